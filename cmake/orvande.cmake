@@ -1,0 +1,76 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# orvande_library(<name> [DEPS <targets>...] [SOURCES <files>...])
+# A static library from the folder's *.cpp (or the given SOURCES); headers are included
+# from the repository root ("engine/base/record.h").
+function(orvande_library name)
+  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
+  if(A_SOURCES)
+    set(_src ${A_SOURCES})
+  else()
+    file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# orvande_test(<name> [PLAIN] [GL] [SOURCES <files>...] [DEPS <targets>...])
+# A GoogleTest program; each test case becomes a CTest test. PLAIN tests also run in the
+# sanitizer build; GL tests need a display (xvfb-run) and carry the label "gl".
+function(orvande_test name)
+  cmake_parse_arguments(A "PLAIN;GL" "" "SOURCES;DEPS" ${ARGN})
+  if(ORVANDE_PLAIN_ONLY AND NOT A_PLAIN)
+    return()
+  endif()
+  if(A_SOURCES)
+    set(_src ${A_SOURCES})
+  else()
+    file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  endif()
+  add_executable(${name} ${_src})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock)
+  if(A_GL)
+    set(_label gl)
+  elseif(A_PLAIN)
+    set(_label plain)
+  else()
+    set(_label qt)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS ${_label}
+      ENVIRONMENT "ORVANDE_RESOURCES=${PROJECT_SOURCE_DIR};ORVANDE_SOURCE_DIR=${PROJECT_SOURCE_DIR};ORVANDE_BUILD_DIR=${PROJECT_BINARY_DIR};QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null")
+endfunction()
+
+# orvande_bench(<name> SOURCES <files>... DEPS <targets>...)
+# A Google Benchmark program; never part of the tests.
+function(orvande_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark_main)
+endfunction()
+
+# orvande_fuzz(<name> SOURCES <files>... DEPS <targets>... CORPUS <dir>)
+# The target defines LLVMFuzzerTestOneInput. The normal build makes <name>_replay, which
+# runs every file of the corpus once (a CTest test); with ORVANDE_FUZZ and clang it also
+# makes the libFuzzer program <name>.
+function(orvande_fuzz name)
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name}_replay ${A_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz_replay_main.cpp)
+  target_include_directories(${name}_replay PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_replay PRIVATE ${A_DEPS})
+  add_test(NAME ${name}_corpus COMMAND ${name}_replay ${A_CORPUS})
+  set_tests_properties(${name}_corpus PROPERTIES LABELS fuzz
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null")
+  if(ORVANDE_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_executable(${name} ${A_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${A_DEPS})
+  endif()
+endfunction()
