@@ -22,14 +22,15 @@ std::string ZipArchive::write(const std::vector<Entry>& entries, std::string& er
   }
   zip_source_keep(src);
   for (const auto& e : entries) {
-    // libzip keeps the data until zip_close, so hand it a copy it frees itself.
-    void* copy = std::malloc(e.bytes.size() ? e.bytes.size() : 1);
-    if (!copy) {
+    // libzip keeps the data until zip_close, so hand it a copy it frees itself (an empty
+    // entry needs no buffer: libzip does not free a zero-length one).
+    void* copy = e.bytes.empty() ? nullptr : std::malloc(e.bytes.size());
+    if (!copy && !e.bytes.empty()) {
       err = "zip: out of memory";
       break;
     }
-    std::memcpy(copy, e.bytes.data(), e.bytes.size());
-    zip_source_t* s = zip_source_buffer(za, copy, e.bytes.size(), 1);
+    if (copy) std::memcpy(copy, e.bytes.data(), e.bytes.size());
+    zip_source_t* s = zip_source_buffer(za, copy, e.bytes.size(), copy ? 1 : 0);
     if (!s) {
       std::free(copy);
       err = "zip: cannot add " + e.name;
