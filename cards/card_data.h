@@ -17,12 +17,18 @@
 class CardData {
  public:
   // --- enumeration tables (entries in value order) ---
-  static constexpr KeyMap<Kind, 3> KIND_KEYS{{{"monster", Kind::MONSTER}, {"spell", Kind::SPELL}, {"trap", Kind::TRAP}}};
-  static constexpr NameMap<Kind, 3> KIND_NAMES{{{Kind::MONSTER, "Monstruo"}, {Kind::SPELL, "Mágica"}, {Kind::TRAP, "Trampa"}}};
-  static constexpr KeyMap<Frame, 4> FRAME_KEYS{{{"normal", Frame::NORMAL}, {"effect", Frame::EFFECT},
-                                                {"ritual", Frame::RITUAL}, {"fusion", Frame::FUSION}}};
-  static constexpr NameMap<Frame, 4> FRAME_NAMES{{{Frame::NORMAL, "Normal"}, {Frame::EFFECT, "Efecto"},
-                                                  {Frame::RITUAL, "Ritual"}, {Frame::FUSION, "Fusión"}}};
+  static constexpr KeyMap<Kind, 3> KIND_KEYS{
+      {{"monster", Kind::MONSTER}, {"spell", Kind::SPELL}, {"trap", Kind::TRAP}}};
+  static constexpr NameMap<Kind, 3> KIND_NAMES{
+      {{Kind::MONSTER, "Monstruo"}, {Kind::SPELL, "Mágica"}, {Kind::TRAP, "Trampa"}}};
+  static constexpr KeyMap<Frame, 4> FRAME_KEYS{{{"normal", Frame::NORMAL},
+                                                {"effect", Frame::EFFECT},
+                                                {"ritual", Frame::RITUAL},
+                                                {"fusion", Frame::FUSION}}};
+  static constexpr NameMap<Frame, 4> FRAME_NAMES{{{Frame::NORMAL, "Normal"},
+                                                  {Frame::EFFECT, "Efecto"},
+                                                  {Frame::RITUAL, "Ritual"},
+                                                  {Frame::FUSION, "Fusión"}}};
   static constexpr KeyMap<SpellTrapType, 7> TYPE_KEYS{{{"normal", SpellTrapType::NORMAL},
                                                        {"continuous", SpellTrapType::CONTINUOUS},
                                                        {"equip", SpellTrapType::EQUIP},
@@ -30,20 +36,27 @@ class CardData {
                                                        {"field", SpellTrapType::FIELD},
                                                        {"ritual", SpellTrapType::RITUAL},
                                                        {"counter", SpellTrapType::COUNTER}}};
-  static constexpr NameMap<SpellTrapType, 7> TYPE_NAMES{{{SpellTrapType::NORMAL, "Normal"},
-                                                         {SpellTrapType::CONTINUOUS, "Continua"},
-                                                         {SpellTrapType::EQUIP, "Equipo"},
-                                                         {SpellTrapType::QUICK_PLAY, "Juego Rápido"},
-                                                         {SpellTrapType::FIELD, "de Campo"},
-                                                         {SpellTrapType::RITUAL, "Ritual"},
-                                                         {SpellTrapType::COUNTER, "Contraefecto"}}};
-  static constexpr KeyMap<Attribute, 7> ATTRIBUTE_KEYS{{{"none", Attribute::NONE}, {"dark", Attribute::DARK},
-                                                        {"light", Attribute::LIGHT}, {"earth", Attribute::EARTH},
-                                                        {"water", Attribute::WATER}, {"fire", Attribute::FIRE},
+  static constexpr NameMap<SpellTrapType, 7> TYPE_NAMES{
+      {{SpellTrapType::NORMAL, "Normal"},
+       {SpellTrapType::CONTINUOUS, "Continua"},
+       {SpellTrapType::EQUIP, "Equipo"},
+       {SpellTrapType::QUICK_PLAY, "Juego Rápido"},
+       {SpellTrapType::FIELD, "de Campo"},
+       {SpellTrapType::RITUAL, "Ritual"},
+       {SpellTrapType::COUNTER, "Contraefecto"}}};
+  static constexpr KeyMap<Attribute, 7> ATTRIBUTE_KEYS{{{"none", Attribute::NONE},
+                                                        {"dark", Attribute::DARK},
+                                                        {"light", Attribute::LIGHT},
+                                                        {"earth", Attribute::EARTH},
+                                                        {"water", Attribute::WATER},
+                                                        {"fire", Attribute::FIRE},
                                                         {"wind", Attribute::WIND}}};
-  static constexpr NameMap<Attribute, 7> ATTRIBUTE_NAMES{{{Attribute::NONE, "—"}, {Attribute::DARK, "OSCURIDAD"},
-                                                          {Attribute::LIGHT, "LUZ"}, {Attribute::EARTH, "TIERRA"},
-                                                          {Attribute::WATER, "AGUA"}, {Attribute::FIRE, "FUEGO"},
+  static constexpr NameMap<Attribute, 7> ATTRIBUTE_NAMES{{{Attribute::NONE, "—"},
+                                                          {Attribute::DARK, "OSCURIDAD"},
+                                                          {Attribute::LIGHT, "LUZ"},
+                                                          {Attribute::EARTH, "TIERRA"},
+                                                          {Attribute::WATER, "AGUA"},
+                                                          {Attribute::FIRE, "FUEGO"},
                                                           {Attribute::WIND, "VIENTO"}}};
   static constexpr KeyMap<Race, 21> RACE_KEYS{{{"none", Race::NONE},
                                                {"dragon", Race::DRAGON},
@@ -87,27 +100,33 @@ class CardData {
                                                  {Race::FISH, "Pez"},
                                                  {Race::SEA_SERPENT, "Serpiente Marina"},
                                                  {Race::BEAST_WARRIOR, "Bestia Guerrero"}}};
-  static constexpr KeyMap<Rarity, 7> RARITY_KEYS{{{"common", Rarity::COMMON}, {"rare", Rarity::RARE},
-                                                  {"super", Rarity::SUPER}, {"ultra", Rarity::ULTRA},
-                                                  {"secret", Rarity::SECRET}, {"gold", Rarity::GOLD},
+  static constexpr KeyMap<Rarity, 7> RARITY_KEYS{{{"common", Rarity::COMMON},
+                                                  {"rare", Rarity::RARE},
+                                                  {"super", Rarity::SUPER},
+                                                  {"ultra", Rarity::ULTRA},
+                                                  {"secret", Rarity::SECRET},
+                                                  {"gold", Rarity::GOLD},
                                                   {"star", Rarity::STAR}}};
-  static constexpr NameMap<Rarity, 7> RARITY_NAMES{{{Rarity::COMMON, "Común"}, {Rarity::RARE, "Rara"},
-                                                    {Rarity::SUPER, "Súper Rara"}, {Rarity::ULTRA, "Ultra Rara"},
-                                                    {Rarity::SECRET, "Secreta"}, {Rarity::GOLD, "Dorada"},
+  static constexpr NameMap<Rarity, 7> RARITY_NAMES{{{Rarity::COMMON, "Común"},
+                                                    {Rarity::RARE, "Rara"},
+                                                    {Rarity::SUPER, "Súper Rara"},
+                                                    {Rarity::ULTRA, "Ultra Rara"},
+                                                    {Rarity::SECRET, "Secreta"},
+                                                    {Rarity::GOLD, "Dorada"},
                                                     {Rarity::STAR, "Estelar Rara"}}};
 
   // --- fields, in declaration order, with their defaults ---
-  std::string id;             ///< card id; 8 digits for packaged cards, "" for duel tokens
-  std::string name_raw;       ///< the stored name; name rules compare this one
+  std::string id;        ///< card id; 8 digits for packaged cards, "" for duel tokens
+  std::string name_raw;  ///< the stored name; name rules compare this one
   Kind kind = Kind::MONSTER;
-  std::string text;           ///< card text in Spanish
-  int limit = 3;              ///< copies allowed per deck (0 = forbidden)
+  std::string text;  ///< card text in Spanish
+  int limit = 3;     ///< copies allowed per deck (0 = forbidden)
   Rarity rarity = Rarity::COMMON;
-  int effect_value = 0;       ///< built-in effect parameter; 0 = the effect's default
+  int effect_value = 0;              ///< built-in effect parameter; 0 = the effect's default
   std::shared_ptr<const Record> fx;  ///< the card script (record key "script"), shared
-  std::string text_en;        ///< English card text (scripted cards)
-  std::string effect_id;      ///< "" none, "script", or a built-in effect id
-  std::string art_path;       ///< packaged art under the resource root (record key "art")
+  std::string text_en;               ///< English card text (scripted cards)
+  std::string effect_id;             ///< "" none, "script", or a built-in effect id
+  std::string art_path;              ///< packaged art under the resource root (record key "art")
   Frame frame = Frame::NORMAL;
   Attribute attribute = Attribute::NONE;
   Race race = Race::NONE;
@@ -116,7 +135,7 @@ class CardData {
   int def = 0;
   std::vector<std::string> materials;  ///< Fusion materials, in order
   SpellTrapType spell_trap_type = SpellTrapType::NORMAL;
-  std::string ritual_id;      ///< ritual spell: the ritual monster it summons
+  std::string ritual_id;  ///< ritual spell: the ritual monster it summons
 
   // --- enumeration look-up ---
   /// The mapped value of key, else appends "<label>: valor desconocido ..." and gives fallback.

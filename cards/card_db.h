@@ -35,13 +35,14 @@ class CardDB {
   static constexpr const char* MIGRATION_PATH = "data/id_migracion.json";
   /// Record keys an override may change.
   static constexpr std::array<std::string_view, 16> EDITABLE{
-      "name", "text", "atk", "def", "level", "attribute", "race", "rarity",
-      "limit", "effect_id", "effect_value", "kind", "frame", "type", "materials", "ritual_id"};
+      "name",  "text",      "atk",          "def",  "level", "attribute", "race",      "rarity",
+      "limit", "effect_id", "effect_value", "kind", "frame", "type",      "materials", "ritual_id"};
   /// Subtypes a spell or trap may take when an edit changes its class.
-  static constexpr std::array<std::string_view, 6> SPELL_TYPES{"normal", "continuous", "equip",
-                                                               "quick_play", "field", "ritual"};
+  static constexpr std::array<std::string_view, 6> SPELL_TYPES{
+      "normal", "continuous", "equip", "quick_play", "field", "ritual"};
   static constexpr std::array<std::string_view, 3> TRAP_TYPES{"normal", "continuous", "counter"};
-  static constexpr std::array<std::string_view, 4> MONSTER_FRAMES{"normal", "effect", "ritual", "fusion"};
+  static constexpr std::array<std::string_view, 4> MONSTER_FRAMES{"normal", "effect", "ritual",
+                                                                  "fusion"};
 
   /// An empty database over a resource root and a user data root ("" = Paths defaults).
   explicit CardDB(std::string resource_root = "", std::string user_root = "");
@@ -134,7 +135,9 @@ class CardDB {
  private:
   struct Hash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
   };
   using CardMap = std::unordered_map<std::string, std::shared_ptr<CardData>, Hash, std::equal_to<>>;
 

@@ -3,10 +3,10 @@
 // definition and compared across the system (ranges, >= tests, statistics keys), so they
 // never change. Their data keys (used in card and pack records) and Spanish display names
 // are the tables of CardData (KIND_KEYS, KIND_NAMES, ...).
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <utility>
-#include <array>
 
 /// Card kind.
 enum class Kind : int { MONSTER = 0, SPELL = 1, TRAP = 2 };
@@ -26,7 +26,15 @@ enum class SpellTrapType : int {
 };
 
 /// Monster attribute.
-enum class Attribute : int { NONE = 0, DARK = 1, LIGHT = 2, EARTH = 3, WATER = 4, FIRE = 5, WIND = 6 };
+enum class Attribute : int {
+  NONE = 0,
+  DARK = 1,
+  LIGHT = 2,
+  EARTH = 3,
+  WATER = 4,
+  FIRE = 5,
+  WIND = 6
+};
 
 /// Monster type.
 enum class Race : int {
@@ -54,7 +62,15 @@ enum class Race : int {
 };
 
 /// Rarity; ordered, every rule compares by value (COMMON < RARE < ... < STAR).
-enum class Rarity : int { COMMON = 0, RARE = 1, SUPER = 2, ULTRA = 3, SECRET = 4, GOLD = 5, STAR = 6 };
+enum class Rarity : int {
+  COMMON = 0,
+  RARE = 1,
+  SUPER = 2,
+  ULTRA = 3,
+  SECRET = 4,
+  GOLD = 5,
+  STAR = 6
+};
 
 /// Data key → value, in table order.
 template <typename E, size_t N>

@@ -43,9 +43,12 @@ class DeckData {
   /// Problems of the deck (translated), empty for a legal deck.
   std::vector<std::string> validate(const CardCounts& owned = CardCounts::object()) const;
   /// The same checks against a given database (the server and tests).
-  std::vector<std::string> validate_with(const CardDB& db, const CardCounts& owned = CardCounts::object()) const;
+  std::vector<std::string> validate_with(const CardDB& db,
+                                         const CardCounts& owned = CardCounts::object()) const;
   /// validate() gives no problem.
-  bool is_valid(const CardCounts& owned = CardCounts::object()) const { return validate(owned).empty(); }
+  bool is_valid(const CardCounts& owned = CardCounts::object()) const {
+    return validate(owned).empty();
+  }
   /// The DeckRecord of the deck.
   DeckRecord to_dict() const;
   /// A deck from a DeckRecord; ids migrated through the database, nothing validated.

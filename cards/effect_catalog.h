@@ -55,7 +55,8 @@ class EffectCatalog {
   static std::vector<std::string> options(const CardData& card, std::string_view base_effect,
                                           bool same_class = true);
   /// "" when the card's effect and parameter are allowed, else the translated reason.
-  static std::string check(const CardData& card, std::string_view base_effect, bool same_class = true);
+  static std::string check(const CardData& card, std::string_view base_effect,
+                           bool same_class = true);
   /// "" for a monster; for a spell or trap the first id of its group ("" for an empty group).
   static std::string default_for(const CardData& card);
   /// True exactly when no base card is given (a class change is then refused).
