@@ -1,0 +1,14 @@
+// The list of checks checkdata runs. A module with packaged data adds its check function
+// in a file of its own and one line here.
+#include "tools/checkdata/card_checks.h"
+#include "tools/checkdata/data_check.h"
+
+const std::vector<DataCheck>& DataCheck::all() {
+  static const std::vector<DataCheck> CHECKS = {
+      {"json", CardChecks::json_files},           {"cards", CardChecks::cards},
+      {"effects", CardChecks::effects},           {"names", CardChecks::names},
+      {"migration", CardChecks::migration},       {"packs", CardChecks::packs},
+      {"starter_deck", CardChecks::starter_deck}, {"fixture", CardChecks::fixture},
+  };
+  return CHECKS;
+}
