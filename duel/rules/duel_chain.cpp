@@ -1,0 +1,105 @@
+// The chain window: links are added while the two sides alternate, then resolved last
+// first. Which cards may respond (chain_options) and what a response does
+// (_chain_activate, _resolve_link's built-in and scripted resolutions) come with spell and
+// trap activation; until then no card has a response and a window closes at once.
+#include "cards/card_data.h"
+#include "duel/rules/duel_script.h"
+#include "duel/rules/duel_state.h"
+#include "engine/base/translation.h"
+
+Task<ChainResult> DuelState::_run_chain(ChainLink first, std::string trigger, TriggerContext ctx) {
+  ChainResult result;
+  if (!chain.empty()) co_return result;
+  int asked = opp(turn_player);
+  if (first.valid()) {
+    asked = opp(first.player);
+    chain.push_back(std::move(first));
+    FxEvent e;
+    e.kind = "chain_add";
+    e.link = chain.back();
+    e.index = 1;
+    co_await _fx(std::move(e));
+  }
+  for (int passes = 0; passes < 2 && winner < 0; asked = opp(asked)) {
+    ChooserRequest r;
+    r.options = chain_options(asked, trigger, ctx);
+    ChainLink link;
+    if (!r.options.empty()) {
+      r.purpose = "chain";
+      r.prompt = "¿Responder?";
+      r.optional = true;
+      r.trigger = trigger;
+      r.ctx = ctx;
+      r.chain = chain;
+      auto pick = co_await _ask_cards(asked, std::move(r));
+      if (!pick.empty()) link = co_await _chain_activate(pick.front(), asked, ctx);
+    }
+    if (!link.valid()) {
+      ++passes;
+      continue;
+    }
+    passes = 0;
+    chain.push_back(std::move(link));
+    FxEvent e;
+    e.kind = "chain_add";
+    e.link = chain.back();
+    e.index = static_cast<int>(chain.size());
+    co_await _fx(std::move(e));
+  }
+  while (!chain.empty() && winner < 0) {
+    ChainLink link = chain.back();
+    FxEvent e;
+    e.kind = "chain_resolve";
+    e.link = link;
+    e.index = static_cast<int>(chain.size());
+    co_await _fx(std::move(e));
+    co_await _resolve_link(link, result);
+    if (!chain.empty()) chain.pop_back();
+  }
+  chain.clear();
+  FxEvent end;
+  end.kind = "chain_end";
+  co_await _fx(std::move(end));
+  co_return result;
+}
+
+std::vector<CardRef> DuelState::chain_options(int, const std::string&, const TriggerContext&) const {
+  return {};  // responses arrive with spell and trap activation
+}
+
+bool DuelState::_response_ok(CardRef, int, const std::string&, const TriggerContext&) const { return false; }
+
+Task<ChainLink> DuelState::_chain_activate(CardRef, int, TriggerContext) { co_return ChainLink{}; }
+
+ChainLink DuelState::_make_link(CardRef c, std::string kind, ActivationContext ctx) const {
+  ChainLink l;
+  l.card = c;
+  l.player = card(c).owner;
+  l.kind = std::move(kind);
+  l.speed = spell_speed(c);
+  l.ctx = std::move(ctx);
+  return l;
+}
+
+int DuelState::spell_speed(CardRef c) const {
+  const DuelCard& d = card(c);
+  if (d.is_trap()) return d.data->spell_trap_type == SpellTrapType::COUNTER ? 3 : 2;
+  if (d.is_spell()) return d.data->spell_trap_type == SpellTrapType::QUICK_PLAY ? 2 : 1;
+  if (d.has_effect("hand_guard")) return 2;
+  if (d.scripted() && d.data->fx && get_bool(*d.data->fx, "handresp", false)) return 2;
+  return 1;
+}
+
+Task<void> DuelState::_resolve_link(ChainLink link, ChainResult& result) {
+  fx_actor = link.player;
+  if (link.negated) {
+    co_await _fx_card("negate", link.card);
+  } else if (link.kind == "ignite") {
+    co_await _resolve_ignite(link.card, link.ctx, result);
+  } else if (link.kind == "trap") {
+    co_await _resolve_trap(link.card, link, result);
+  } else {
+    co_await _resolve(link.card, link.ctx, result);
+  }
+  fx_actor = -1;
+}

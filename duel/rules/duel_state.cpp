@@ -1,0 +1,147 @@
+#include "duel/rules/duel_state.h"
+
+#include "cards/card_data.h"
+#include "cards/card_db.h"
+#include "engine/base/translation.h"
+
+DuelState::DuelState() {
+  cards.emplace_back();  // uid 0 names no card
+  player_names = {tr("Tú"), tr("Rival")};
+}
+
+CardRef DuelState::_new_card(const std::string& id, int side, int zone, std::string* err) {
+  const CardData* def = CardDB::get().get_card(id);
+  if (!def) {
+    if (err) *err = "Carta desconocida: " + id;
+    return NO_CARD;
+  }
+  DuelCard c;
+  c.uid = _next_uid++;
+  c.data = def;
+  c.owner = side;
+  c.zone = zone;
+  int& count = _copy_count[std::to_string(side) + ":" + id];
+  c.copy_idx = count++;
+  cards.push_back(std::move(c));
+  _net_assign(cards.back().uid);
+  return cards.back().uid;
+}
+
+CardRef DuelState::make_token(int side, const std::string& name, int race, int attribute, int level,
+                              int atk, int def, bool no_tribute) {
+  auto data = std::make_shared<CardData>();
+  data->name_raw = name;
+  data->kind = Kind::MONSTER;
+  data->frame = Frame::NORMAL;
+  data->race = static_cast<Race>(race);
+  data->attribute = static_cast<Attribute>(attribute);
+  data->level = level;
+  data->atk = atk;
+  data->def = def;
+  data->limit = 0;
+  data->text = tr("Ficha");
+  _token_defs.push_back(data);
+  DuelCard c;
+  c.uid = _next_uid++;
+  c.data = data.get();
+  c.owner = side;
+  c.zone = Zone::NONE;
+  c.token = true;
+  c.no_tribute = no_tribute;
+  cards.push_back(std::move(c));
+  _net_assign(cards.back().uid);
+  return cards.back().uid;
+}
+
+void DuelState::_shuffle(std::vector<CardRef>& pile, Rng* gen) { (gen ? *gen : rng).shuffle(pile); }
+
+void DuelState::_net_assign(CardRef ref) {
+  DuelCard& c = card(ref);
+  int seat = slot_of[static_cast<size_t>(c.owner)];
+  if (seat < 0) {
+    c.net_id = c.uid;
+    return;
+  }
+  c.net_id = seat * NET_SEAT_STRIDE + _net_count[static_cast<size_t>(c.owner)]++;
+  by_net_id[c.net_id] = ref;
+}
+
+std::array<int, 2> DuelState::side_order() const {
+  // Online each client is side 0 of its own state: walking seats keeps peers in step.
+  if (slot_of[0] >= 0 && slot_of[1] >= 0 && slot_of[1] < slot_of[0]) return {1, 0};
+  return {0, 1};
+}
+
+std::vector<CardRef> DuelState::monsters_of(int p) const {
+  std::vector<CardRef> out;
+  for (CardRef c : sides[static_cast<size_t>(p)].monsters)
+    if (c) out.push_back(c);
+  return out;
+}
+
+std::vector<CardRef> DuelState::spelltraps_of(int p) const {
+  const Half& h = sides[static_cast<size_t>(p)];
+  std::vector<CardRef> out;
+  for (CardRef c : h.spells)
+    if (c) out.push_back(c);
+  if (h.field) out.push_back(h.field);
+  return out;
+}
+
+std::vector<CardRef> DuelState::all_monsters() const {
+  std::vector<CardRef> out;
+  for (int p : side_order())
+    for (CardRef c : sides[static_cast<size_t>(p)].monsters)
+      if (c) out.push_back(c);
+  return out;
+}
+
+std::vector<CardRef> DuelState::all_spelltraps_list() const {
+  std::vector<CardRef> out;
+  for (int p : side_order()) {
+    auto st = spelltraps_of(p);
+    out.insert(out.end(), st.begin(), st.end());
+  }
+  return out;
+}
+
+std::vector<CardRef> DuelState::all_cards() const {
+  std::vector<CardRef> out;
+  for (int p = 0; p < 2; ++p) {
+    const Half& h = sides[static_cast<size_t>(p)];
+    for (const auto* pile : {&h.deck, &h.hand, &h.grave, &h.extra, &h.banished})
+      out.insert(out.end(), pile->begin(), pile->end());
+    auto m = monsters_of(p);
+    out.insert(out.end(), m.begin(), m.end());
+    auto st = spelltraps_of(p);
+    out.insert(out.end(), st.begin(), st.end());
+  }
+  return out;
+}
+
+bool DuelState::zone_blocked(int p, int slot) const {
+  for (const ZoneBlock& b : zone_blocks) {
+    if (b.p != p || b.slot != slot) continue;
+    if (b.src && card(b.src).zone == Zone::SPELL && card(b.src).face_up) return true;
+    if (b.dim && card(b.dim).zone == Zone::BANISHED) return true;
+  }
+  return false;
+}
+
+int DuelState::free_monster_slot(int p) const {
+  const Half& h = sides[static_cast<size_t>(p)];
+  for (int s : SLOT_ORDER)
+    if (!h.monsters[static_cast<size_t>(s)] && (zone_blocks.empty() || !zone_blocked(p, s))) return s;
+  return -1;
+}
+
+int DuelState::free_spell_slot(int p) const {
+  const Half& h = sides[static_cast<size_t>(p)];
+  for (int s : SLOT_ORDER)
+    if (!h.spells[static_cast<size_t>(s)]) return s;
+  return -1;
+}
+
+std::string DuelState::shown_title(CardRef c, int receiving_side) const {
+  return receiving_side == 0 ? card(c).title() : tr("una carta");
+}
