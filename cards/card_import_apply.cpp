@@ -231,6 +231,11 @@ Record CardImport::_override_record(const std::string& id, const CardData& card,
   const Record current = card.to_dict();
   const Record custom = db.custom_fields(id);
   Record rec = built;
+  // A row that changes the effect without a value gives the new effect its default: the
+  // old effect's value may not even be allowed on it (or on no effect at all).
+  if (const Record* e = find_key(built, "effect_id"); e && !built.contains("effect_value") &&
+                                                      CardData::key_text(*e) != card.effect_id)
+    rec["effect_value"] = 0;
   for (std::string_view key : CardDB::EDITABLE) {
     const std::string k(key);
     if (rec.contains(k)) continue;

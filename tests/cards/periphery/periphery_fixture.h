@@ -21,7 +21,7 @@ namespace periphery {
 
 inline const char* FIXTURE_CARDS = R"({"cards": [
   {"id": "00000123", "name": "Búho Sabio", "kind": "monster", "frame": "effect", "attribute": "light",
-   "race": "spellcaster", "level": 4, "atk": 1500, "def": 1200, "rarity": "rare", "effect_id": "gain_lp_300",
+   "race": "spellcaster", "level": 4, "atk": 1500, "def": 1200, "rarity": "rare", "effect_id": "gain_lp_300", "effect_value": 500,
    "text": "Un búho que lo ve todo."},
   {"id": "10000001", "name": "Dragón Rojo", "kind": "monster", "frame": "normal", "attribute": "fire",
    "race": "dragon", "level": 7, "atk": 2400, "def": 2000, "rarity": "super", "text": "Escupe fuego."},
