@@ -1,0 +1,60 @@
+#pragma once
+// PlayerIdentity: how the player is shown to themselves and to rivals, over a ProfileState:
+// the name, the avatar portrait (built-in avatars and the rival portraits unlocked by 30
+// recorded wins against that rival), the title among the unlocked achievements, the accent
+// colour and the favourite card. Rival avatars follow the packaged opponents file, read
+// through the card database's JSON reader on each question.
+#include <string>
+#include <vector>
+
+#include <QColor>
+
+#include "core/profile_state.h"
+#include "engine/base/record.h"
+
+class CardDB;
+class CardData;
+
+class PlayerIdentity {
+ public:
+  static constexpr size_t NAME_LIMIT = 16;
+  static constexpr size_t MOTTO_MAX = 40;
+  static constexpr int AVATAR_WINS = 30;
+  static constexpr const char* DEFAULT_TITLE = "Novato";
+  static constexpr const char* DEFAULT_AVATAR = "velkar";
+  static constexpr const char* OPPONENTS_PATH = "data/opponents.json";
+
+  /// The eight accent colours as "rrggbb".
+  static const std::vector<std::string>& ACCENTS();
+  /// Built-in avatar ids and their names.
+  static const std::vector<std::pair<std::string, std::string>>& AVATARS();
+
+  /// The player's name translated.
+  static std::string display_name(const ProfileState& p);
+  /// Trims, cuts to 16 characters, "DUELISTA" when nothing is left; the stored name.
+  static std::string set_player_name(ProfileState& p, const std::string& text);
+  /// {"id", "name"} per opponent of the opponents file, in file order.
+  static Record rival_avatar_list(const CardDB& db);
+  /// True for "", a built-in id and a rival avatar id.
+  static bool is_valid_avatar(const CardDB& db, const std::string& id);
+  /// Wins recorded against the rival of a rival avatar (0 for other ids).
+  static int64_t avatar_wins(const ProfileState& p, const CardDB& db, const std::string& id);
+  /// True for "" and built-in ids; a rival avatar once its wins reach AVATAR_WINS.
+  static bool avatar_unlocked(const ProfileState& p, const CardDB& db, const std::string& id);
+  /// "", the built-in ids, then the unlocked rival avatars in file order.
+  static std::vector<std::string> avatar_options(const ProfileState& p, const CardDB& db);
+  /// The built-in name, else the rival's name, else "".
+  static std::string avatar_name(const CardDB& db, const std::string& id);
+  /// The portrait slot of an avatar id.
+  static std::string avatar_slot(const std::string& id);
+  /// The portrait slot of the profile's avatar.
+  static std::string player_slot(const ProfileState& p);
+  /// "Novato", then the names of unlocked active achievements in table order, each once.
+  static std::vector<std::string> available_titles(const ProfileState& p);
+  /// The profile's title when available, else "Novato".
+  static std::string current_title(const ProfileState& p);
+  /// The accent colour at the profile's index held within 0..7.
+  static QColor accent_color(const ProfileState& p);
+  /// The favourite card when the database knows it, else nullptr.
+  static const CardData* fav_card(const ProfileState& p, const CardDB& db);
+};

@@ -1,0 +1,67 @@
+#include "core/profile_state.h"
+
+#include <algorithm>
+
+#include "engine/base/translation.h"
+
+const DeckData* ProfileState::active_deck() const {
+  if (active_index < 0 || active_index >= static_cast<int>(decks.size())) return nullptr;
+  return &decks[active_index];
+}
+
+DeckData* ProfileState::active_deck() {
+  if (active_index < 0 || active_index >= static_cast<int>(decks.size())) return nullptr;
+  return &decks[active_index];
+}
+
+void ProfileState::replace_active_deck(const DeckData& deck) {
+  if (decks.empty()) {
+    decks.push_back(deck);
+    active_index = 0;
+    return;
+  }
+  active_index = std::clamp(active_index, 0, static_cast<int>(decks.size()) - 1);
+  decks[active_index] = deck;
+}
+
+int ProfileState::add_deck(const DeckData& deck) {
+  if (static_cast<int>(decks.size()) >= MAX_DECKS) return -1;
+  decks.push_back(deck);
+  return static_cast<int>(decks.size()) - 1;
+}
+
+std::string ProfileState::delete_deck(int index) {
+  if (decks.size() <= 1) return tr("Debes conservar al menos un mazo");
+  if (index < 0 || index >= static_cast<int>(decks.size())) return tr("Ese mazo no existe");
+  decks.erase(decks.begin() + index);
+  if (active_index > index || active_index >= static_cast<int>(decks.size()))
+    active_index = std::max(0, active_index - 1);
+  return "";
+}
+
+void ProfileState::set_active_deck(int index) {
+  if (index >= 0 && index < static_cast<int>(decks.size())) active_index = index;
+}
+
+std::string ProfileState::new_deck_name() const {
+  for (int n = static_cast<int>(decks.size()) + 1;; ++n) {
+    const std::string name = fmt("Mazo %d", n);
+    const bool taken = std::any_of(decks.begin(), decks.end(), [&](const DeckData& d) { return d.deck_name == name; });
+    if (!taken) return name;
+  }
+}
+
+std::string* ProfileState::equipped_slot(std::string_view kind) {
+  return const_cast<std::string*>(static_cast<const ProfileState*>(this)->equipped_slot(kind));
+}
+
+const std::string* ProfileState::equipped_slot(std::string_view kind) const {
+  if (kind == "sleeve") return &sleeve_id;
+  if (kind == "mat") return &mat_id;
+  if (kind == "frame") return &frame_id;
+  if (kind == "fx") return &fx_id;
+  if (kind == "theme") return &theme_id;
+  if (kind == "aura") return &aura_id;
+  if (kind == "emoji") return &emoji_id;
+  return nullptr;
+}

@@ -1,0 +1,219 @@
+#include "core/settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QKeySequence>
+
+#include "core/settings_file.h"
+#include "engine/base/files.h"
+
+const Record& Settings::DEFAULT_SETTINGS() {
+  static const Record d = *parse_record(R"J({
+    "master": 1.0, "music": 0.7, "sfx": 0.9, "fullscreen": false, "lang": "auto",
+    "tutorial_seen": false, "vsync": true, "mute_unfocused": false, "emotes": true,
+    "show_fps": true, "duel_music": "auto", "text_scale": 1.0, "colorblind": 0,
+    "contrast": false, "reduce_motion": false, "gfx_quality": 2, "fps_limit": 0,
+    "fx_attr": true, "fx_entrance": true, "fx_ui": true, "fx_duel": true,
+    "fx_playable": true, "fx_shine": true})J");
+  return d;
+}
+
+const std::vector<Settings::KeyAction>& Settings::KEY_ACTIONS() {
+  static const std::vector<KeyAction> v = {
+      {"ui_up", "Arriba", Qt::Key_Up, 0},
+      {"ui_down", "Abajo", Qt::Key_Down, 0},
+      {"ui_left", "Izquierda", Qt::Key_Left, 0},
+      {"ui_right", "Derecha", Qt::Key_Right, 0},
+      {"ui_accept", "Aceptar", Qt::Key_Return, Qt::Key_Enter},
+      {"ui_cancel", "Volver / Pausa", Qt::Key_Escape, 0},
+      {"duel_phase", "Siguiente fase (duelo)", Qt::Key_B, 0},
+      {"duel_end", "Terminar turno (duelo)", Qt::Key_E, 0},
+      {"duel_emote", "Emotes (duelo)", Qt::Key_T, 0},
+  };
+  return v;
+}
+
+const std::vector<std::string>& Settings::SECRET_KEYS() {
+  static const std::vector<std::string> v = {"acct_rt", "online_secret"};
+  return v;
+}
+
+const std::vector<std::string>& Settings::DUEL_MUSIC() {
+  static const std::vector<std::string> v = {"auto", "duel_kael", "duel_sera", "duel_nefer", "duel"};
+  return v;
+}
+
+const std::vector<std::string>& Settings::FX_SWITCHES() {
+  static const std::vector<std::string> v = {"fx_attr", "fx_entrance", "fx_ui", "fx_duel", "fx_playable", "fx_shine"};
+  return v;
+}
+
+Settings::Settings() { reset_bindings(); }
+
+static bool is_secret(const std::string& key) {
+  const auto& s = Settings::SECRET_KEYS();
+  return std::find(s.begin(), s.end(), key) != s.end();
+}
+
+bool Settings::load(const std::string& dir) {
+  reset_bindings();
+  const std::optional<Record> file = SettingsFile::read(Files::join(dir, FILE_NAME));
+  if (file) {
+    const Record stored = get_obj(*file, "settings");
+    for (auto& [key, value] : values.items())
+      if (const Record* v = find_key(stored, key)) value = *v;
+    for (const auto& [key, value] : stored.items())
+      if (!values.contains(key)) values[key] = value;
+    const Record keys = get_obj(*file, "keys");
+    for (const KeyAction& a : KEY_ACTIONS()) {
+      const int64_t code = get_int(keys, a.action, 0, 0, INT32_MAX);
+      if (code != 0) bindings[a.action] = static_cast<int>(code);
+    }
+  }
+  // Older files kept the secrets in plain text; the private file wins and the next save
+  // moves them out of settings.cfg.
+  if (const std::optional<Record> file_secrets = SettingsFile::read(Files::join(dir, SECRETS_NAME))) {
+    const Record secrets = get_obj(*file_secrets, "secrets");
+    for (const auto& [key, value] : secrets.items())
+      if (is_secret(key)) values[key] = value;
+  }
+  const std::string music = get_str(values, "duel_music", "", 32);
+  if (std::find(DUEL_MUSIC().begin(), DUEL_MUSIC().end(), music) == DUEL_MUSIC().end()) values["duel_music"] = "auto";
+  repair_graphics();
+  return file.has_value();
+}
+
+std::string Settings::save(const std::string& dir) const {
+  Record plain = Record::object(), secret = Record::object();
+  for (const auto& [key, value] : values.items()) (is_secret(key) ? secret : plain)[key] = value;
+  Record keys = Record::object();
+  for (const KeyAction& a : KEY_ACTIONS()) keys[a.action] = binding(a.action);
+  std::string err = SettingsFile::write(Files::join(dir, FILE_NAME), {{"settings", plain}, {"keys", keys}});
+  const std::string secrets_path = Files::join(dir, SECRETS_NAME);
+  if (!secret.empty()) {
+    const std::string e = SettingsFile::write(secrets_path, {{"secrets", secret}}, 0600);
+    if (err.empty()) err = e;
+  } else if (Files::exists(secrets_path)) {
+    Files::remove(secrets_path);
+  }
+  return err;
+}
+
+void Settings::reset() {
+  const Record old = values;
+  values = DEFAULT_SETTINGS();
+  for (const char* keep : {"lang", "tutorial_seen"})
+    if (old.contains(keep)) values[keep] = old[keep];
+  // Keys of other services (sign-in, guest identity, server address, badge) survive.
+  for (const auto& [key, value] : old.items())
+    if (!DEFAULT_SETTINGS().contains(key)) values[key] = value;
+  values["fullscreen"] = false;
+  reset_bindings();
+  repair_graphics();
+}
+
+void Settings::repair_graphics() {
+  values["gfx_quality"] = get_int(values, "gfx_quality", 2, 0, 2);
+  for (const std::string& k : FX_SWITCHES()) values[k] = get_bool(values, k, true);
+  values["vsync"] = get_bool(values, "vsync", true);
+  const int64_t fps = get_int(values, "fps_limit", 0, INT64_MIN, INT64_MAX);
+  const bool listed = fps == 0 || fps == 30 || fps == 60 || fps == 120;
+  const Record* raw = find_key(values, "fps_limit");
+  values["fps_limit"] = (listed && raw && raw->is_number()) ? fps : 0;
+}
+
+bool Settings::set_volume(const std::string& kind, double value) {
+  if (kind != "master" && kind != "music" && kind != "sfx") return false;
+  values[kind] = std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
+  return true;
+}
+
+double Settings::volume(const std::string& kind) const {
+  return get_num(values, kind, get_num(DEFAULT_SETTINGS(), kind, 1.0, 0.0, 1.0), 0.0, 1.0);
+}
+
+const Settings::KeyAction* Settings::find_action(const std::string& action) {
+  for (const KeyAction& a : KEY_ACTIONS())
+    if (action == a.action) return &a;
+  return nullptr;
+}
+
+std::string Settings::set_binding(const std::string& action, int key) {
+  if (!find_action(action) || key == 0) return "";
+  const int previous = binding(action);
+  std::string gave_up;
+  for (auto& [other, bound] : bindings) {
+    if (other != action && bound == key) {
+      bound = previous;
+      gave_up = other;
+    }
+  }
+  bindings[action] = key;
+  return gave_up;
+}
+
+void Settings::reset_bindings() {
+  bindings.clear();
+  for (const KeyAction& a : KEY_ACTIONS()) bindings[a.action] = a.key;
+}
+
+int Settings::binding(const std::string& action) const {
+  auto it = bindings.find(action);
+  return it == bindings.end() ? 0 : it->second;
+}
+
+std::vector<int> Settings::keys_of(const std::string& action) const {
+  const KeyAction* a = find_action(action);
+  const int key = binding(action);
+  std::vector<int> out;
+  if (key) out.push_back(key);
+  if (a && a->second && key == a->key) out.push_back(a->second);
+  return out;
+}
+
+std::string Settings::key_text(int key) {
+  switch (key) {
+    case Qt::Key_Return: return "Enter";
+    case Qt::Key_Enter: return "Kp Enter";
+    case Qt::Key_Escape: return "Esc";
+    case 0: return "?";
+    default: break;
+  }
+  const QString name = QKeySequence(key).toString(QKeySequence::NativeText);
+  return name.isEmpty() ? "?" : name.toStdString();
+}
+
+std::string Settings::key_name(const std::string& action) const { return key_text(binding(action)); }
+
+// Whole words only, so "Esc" never eats the start of "Escape".
+std::string Settings::replace_word(const std::string& text, const std::string& word, const std::string& by) {
+  auto is_word_char = [](unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; };
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t at = text.find(word, i);
+    if (at == std::string::npos) break;
+    const bool left = at == 0 || !is_word_char(static_cast<unsigned char>(text[at - 1]));
+    const size_t end = at + word.size();
+    const bool right = end >= text.size() || !is_word_char(static_cast<unsigned char>(text[end]));
+    out += text.substr(i, at - i);
+    out += (left && right) ? by : word;
+    i = end;
+  }
+  return out + text.substr(i);
+}
+
+std::string Settings::hint(const std::string& text) const {
+  std::string out = replace_word(text, "Enter", key_name("ui_accept"));
+  out = replace_word(out, "Esc", key_name("ui_cancel"));
+  const bool arrows_default = binding("ui_up") == Qt::Key_Up && binding("ui_down") == Qt::Key_Down &&
+                              binding("ui_left") == Qt::Key_Left && binding("ui_right") == Qt::Key_Right;
+  if (!arrows_default) {
+    const std::string keys = key_name("ui_up") + " " + key_name("ui_down") + " " + key_name("ui_left") + " " +
+                             key_name("ui_right");
+    out = replace_word(out, "Flechas", keys);
+    out = replace_word(out, "Arrows", keys);
+  }
+  return out;
+}

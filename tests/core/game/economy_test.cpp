@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "core/economy.h"
+#include "game_fixture.h"
+
+namespace {
+class EconomyTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    access = std::make_unique<StateAccess>(p);
+    GameAccess::install(access.get());
+    Economy::seed_random(7);
+  }
+  ProfileState p;
+  std::unique_ptr<StateAccess> access;
+};
+
+TEST_F(EconomyTest, BuyPackPaysAndAddsTheCards) {
+  p.duel_points = 250;
+  Rng rng(42);
+  const Record pulls = Economy::buy_pack(p, *db, "p1", &rng);
+  ASSERT_EQ(pulls.size(), 5u);
+  EXPECT_EQ(p.duel_points, 150);
+  int64_t total = 0;
+  for (const auto& [id, n] : p.collection.items()) total += n.get<int64_t>();
+  EXPECT_EQ(total, 5);
+  std::map<std::string, int> seen;
+  for (const Record& pull : pulls) {
+    const std::string id = pull["id"];
+    EXPECT_EQ(pull["new"].get<bool>(), seen[id]++ == 0) << id;
+  }
+}
+
+TEST_F(EconomyTest, BuyPackRefusals) {
+  p.duel_points = 99;
+  EXPECT_TRUE(Economy::buy_pack(p, *db, "p1").empty());
+  EXPECT_EQ(p.duel_points, 99);
+  EXPECT_TRUE(Economy::buy_pack(p, *db, "nope").empty());
+  EXPECT_TRUE(Economy::buy_pack(p, *db, "empty").empty());  // empty pool takes no DP
+  EXPECT_EQ(p.duel_points, 99);
+}
+
+TEST_F(EconomyTest, FoilChanceFollowsRarity) {
+  int star = 0;
+  for (int i = 0; i < 2000; ++i) {
+    EXPECT_FALSE(Economy::roll_foil(p, *db, "10000001"));  // common
+    star += Economy::roll_foil(p, *db, "10000008");          // star
+  }
+  EXPECT_NEAR(star / 2000.0, 0.30, 0.04);
+  EXPECT_EQ(Economy::foil_count(p, "10000008"), star);
+  EXPECT_EQ(Economy::foil_count(p, "10000001"), 0);
+  EXPECT_FALSE(Economy::roll_foil(p, *db, "99999999"));
+}
+
+TEST_F(EconomyTest, CollectionIgnoresUnknownCards) {
+  Economy::add_to_collection(p, *db, "99999999");
+  Economy::add_to_collection(p, *db, "10000001", 2);
+  EXPECT_EQ(p.collection, (Record{{"10000001", 2}}));
+  EXPECT_EQ(Economy::owned_copies(p, "10000001"), 2);
+}
+
+TEST_F(EconomyTest, CosmeticRefusalTexts) {
+  p.duel_points = 100;
+  EXPECT_EQ(Economy::buy_cosmetic(p, "mat", "ruby"), "Ese artículo no existe");
+  EXPECT_EQ(Economy::buy_cosmetic(p, "sleeve", "classic"), "Ya lo tienes");
+  EXPECT_EQ(Economy::buy_cosmetic(p, "sleeve", "jade"), "Te faltan 250 DP");
+  EXPECT_EQ(Economy::equip_cosmetic(p, "sleeve", "jade"), "Aún no lo tienes");
+  EXPECT_EQ(Economy::equip_cosmetic(p, "aura", "nada"), "Ese artículo no existe");
+  p.duel_points = 400;
+  EXPECT_EQ(Economy::buy_cosmetic(p, "sleeve", "jade"), "");
+  EXPECT_EQ(p.duel_points, 50);
+  EXPECT_EQ(p.sleeve_id, "classic");  // buying does not equip
+  EXPECT_EQ(Economy::buy_cosmetic(p, "sleeve", "jade"), "Ya lo tienes");
+  EXPECT_EQ(Economy::equip_cosmetic(p, "sleeve", "jade"), "");
+  EXPECT_EQ(Economy::equipped_cosmetic(p, "sleeve"), "jade");
+  EXPECT_EQ(Economy::equipped_cosmetic(p, "hat"), "classic");
+}
+
+TEST_F(EconomyTest, StickerPacksAndSlots) {
+  p.owned_cosmetics = {"emoji:symbols"};
+  EXPECT_EQ(Economy::equip_cosmetic(p, "emoji", "symbols"), "");
+  EXPECT_EQ(p.emoji_slots, (std::vector<std::string>{"heart", "star", "fire", "bolt", "crown", "trophy", "", ""}));
+  // Equipping without replacing the wheel.
+  p.emoji_slots = {"grin", "", "", "", "", "", "", ""};
+  p.owned_cosmetics.push_back("emoji:party");
+  EXPECT_EQ(Economy::equip_sticker_pack(p, "party"), "");
+  EXPECT_EQ(p.emoji_id, "party");
+  EXPECT_EQ(p.emoji_slots[0], "grin");
+  EXPECT_EQ(Economy::equip_sticker_pack(p, "animals"), "Aún no lo tienes");
+
+  Economy::set_emoji_slots(p, Record{"grin", "grin", "joy", "cool", "dragon", "star", "cake", "cry", "love", "angry"});
+  EXPECT_EQ(p.emoji_slots, (std::vector<std::string>{"grin", "", "joy", "cool", "", "star", "cake", "cry"}));
+
+  p.emoji_slots = {"grin", "", "star", "", "", "", "", ""};
+  Economy::emoji_fill_empty(p, "symbols");
+  EXPECT_EQ(p.emoji_slots, (std::vector<std::string>{"grin", "heart", "star", "fire", "bolt", "crown", "trophy", ""}));
+  const std::vector<std::string> full = p.emoji_slots;
+  p.emoji_slots[7] = "joy";
+  Economy::emoji_fill_empty(p, "party");
+  EXPECT_EQ(p.emoji_slots[7], "joy");
+
+  p.owned_cosmetics = {};  // the symbols pack is no longer owned
+  EXPECT_EQ(Economy::emoji_loadout(p), (std::vector<std::string>{"grin", "joy"}));
+  EXPECT_TRUE(Economy::owns_sticker(p, "cry"));
+  EXPECT_FALSE(Economy::owns_sticker(p, "gg"));
+  EXPECT_EQ(Economy::emoji_pack_slots("nope"), std::vector<std::string>(8));
+}
+}  // namespace
