@@ -165,7 +165,8 @@ Task<void> DuelState::_coin_zero(CardRef a) {
     e.title = card(src).title();
     e.results = {heads};
     co_await _fx(std::move(e));
-    co_await _log(trf("%s: lanzas una moneda y sale %s.", card(src).title(), heads ? tr("cara") : tr("cruz")));
+    std::string face = tr(heads ? "cara" : "cruz");
+    co_await _log(trf("%s: lanzas una moneda y sale %s.", card(src).title(), face));
     if (!heads) continue;
     card(a).temp_atk -= atk_of(a);
     co_await _log(trf("%s: el ATK de %s pasa a 0.", card(src).title(), card(a).title()));
@@ -248,7 +249,7 @@ Task<std::string> DuelState::_i_attack(CardRef a, CardRef t) {
     TriggerContext tc;
     tc.attacker = a;
     tc.target = t;
-    res = co_await _run_chain(ChainLink{}, "attack", std::move(tc));
+    res = co_await _run_chain(ChainLink(), "attack", std::move(tc));
   }
   if (res.attack_negated) {
     co_await _log(tr("El ataque es anulado."));

@@ -65,7 +65,8 @@ Task<void> DuelState::_damage_step(CardRef a, CardRef t, bool no_damage) {
     e.title = card(caller).title();
     e.results = {right};
     co_await _fx(std::move(e));
-    co_await _log(trf("%s: lanzas una moneda y %s.", card(caller).title(), right ? tr("aciertas") : tr("fallas")));
+    std::string call = tr(right ? "aciertas" : "fallas");
+    co_await _log(trf("%s: lanzas una moneda y %s.", card(caller).title(), call));
     CardRef other = caller == a ? t : a;
     if (right && card(other).zone == Zone::MONSTER) {
       co_await _destroy_battle(other, caller);

@@ -94,7 +94,7 @@ Task<void> DuelState::_battle_damage(int p, int amount, bool avoided, CardRef at
     t.attacker = attacker;
     t.victim = p;
     t.direct = direct;
-    co_await _run_chain(ChainLink{}, "damage", std::move(t));
+    co_await _run_chain(ChainLink(), "damage", std::move(t));
   }
   if (winner >= 0 || !card(attacker).scripted() || p == card(attacker).owner) co_return;
   TriggerContext t;

@@ -305,7 +305,7 @@ Task<bool> DuelState::destroy(CardRef ref, std::string reason, bool by_spell) {
     t.card = ref;
     t.owner = ctrl;
     t.reason = reason;
-    co_await _run_chain(ChainLink{}, "monlost", std::move(t));
+    co_await _run_chain(ChainLink(), "monlost", std::move(t));
   }
   co_return true;
 }

@@ -126,7 +126,8 @@ Task<std::string> DuelState::_i_normal_summon(CardRef c, bool set_down) {
   int slot = free_monster_slot(p);
   if (slot < 0 || winner >= 0) {
     co_await _run_deferred();
-    co_return slot < 0 ? tr("No tienes casillas libres") : "";
+    std::string out = slot < 0 ? tr("No tienes casillas libres") : std::string();
+    co_return out;
   }
   _place_monster(c, slot, !set_down, set_down);
   card(c).trib_mat = tributes.empty() ? NO_CARD : tributes.front();
@@ -137,7 +138,8 @@ Task<std::string> DuelState::_i_normal_summon(CardRef c, bool set_down) {
     co_await _fx_card("set", c);
     co_return "";
   }
-  co_await _log(trf("%s invoca a %s%s.", name_of(p), card(c).title(), n > 0 ? tr(" por Sacrificio") : ""));
+  std::string by_tribute = n > 0 ? tr(" por Sacrificio") : std::string();
+  co_await _log(trf("%s invoca a %s%s.", name_of(p), card(c).title(), by_tribute));
   {
     FxEvent e;
     e.kind = "summon";
@@ -166,7 +168,7 @@ Task<std::string> DuelState::_i_normal_summon(CardRef c, bool set_down) {
   }
   TriggerContext t;
   t.monster = c;
-  if (winner < 0 && card(c).on_field()) co_await _run_chain(ChainLink{}, "summon", t);
+  if (winner < 0 && card(c).on_field()) co_await _run_chain(ChainLink(), "summon", t);
   if (winner < 0 && card(c).on_field()) co_await _fire_script(c, "summon", t);
   if (n > 0 && winner < 0 && card(c).on_field()) co_await _fire_script(c, "tsummon", t);
   co_return "";
@@ -228,7 +230,8 @@ Task<std::string> DuelState::_i_change_position(CardRef c) {
     co_return "";
   }
   d.defense = !d.defense;
-  co_await _log(trf("%s pasa a %s.", d.title(), d.defense ? "defensa" : "ataque"));
+  const char* word = d.defense ? "defensa" : "ataque";
+  co_await _log(trf("%s pasa a %s.", d.title(), word));
   co_await _fx_card("position", c);
   co_return "";
 }

@@ -1,0 +1,79 @@
+// duelsim: runs N duels between the built-in simple players and prints one JSON line per
+// duel and a closing summary with the throughput.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "cards/card_db.h"
+#include "duel/rules/duel_sim.h"
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "engine/base/record.h"
+#include "tools/duelsim/duelsim_options.h"
+
+namespace {
+
+std::string resource_root(const DuelsimOptions& o) {
+  if (!o.resources.empty()) return o.resources;
+  if (std::getenv("ORVANDE_RESOURCES")) return Paths::resource_root();
+  if (Files::exists("data/cards.json")) return ".";
+  return Paths::resource_root();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  DuelsimOptions o;
+  std::string err = o.parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (err == "help") {
+    std::fputs(DuelsimOptions::usage(), stdout);
+    return 0;
+  }
+  if (!err.empty()) {
+    std::fprintf(stderr, "duelsim: %s\n%s", err.c_str(), DuelsimOptions::usage());
+    return 2;
+  }
+  auto db = std::make_shared<CardDB>(resource_root(o), "");
+  db->set_custom_enabled(false);  // the packaged cards only: runs repeat on every machine
+  db->start();
+  CardDB::install(db);
+  if (!db->has_data()) {
+    std::fprintf(stderr, "duelsim: no card data under %s (use --resources)\n", db->resource_root().c_str());
+    return 1;
+  }
+  DeckData d0, d1;
+  err = DuelSim::load_deck(o.deck0, d0);
+  if (err.empty()) err = o.deck1.empty() ? (d1 = d0, std::string()) : DuelSim::load_deck(o.deck1, d1);
+  if (!err.empty()) {
+    std::fprintf(stderr, "duelsim: %s\n", err.c_str());
+    return 1;
+  }
+  int wins[3] = {0, 0, 0};
+  int unfinished = 0;
+  int64_t events = 0;
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < o.duels; ++i) {
+    DuelSimResult r = DuelSim::run(d0, d1, o.seed + i, o.pass, o.turns, &err);
+    if (!err.empty()) {
+      std::fprintf(stderr, "duelsim: %s\n", err.c_str());
+      return 1;
+    }
+    if (r.winner >= 0 && r.winner <= 2) ++wins[r.winner];
+    else ++unfinished;
+    events += r.events;
+    if (!o.quiet) std::printf("%s\n", dump_record(DuelSim::to_record(r)).c_str());
+  }
+  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  Record summary{{"summary", true},
+                 {"duels", o.duels},
+                 {"wins", Record::array({wins[0], wins[1]})},
+                 {"draws", wins[2]},
+                 {"no_result", unfinished},
+                 {"events", events},
+                 {"seconds", secs},
+                 {"duels_per_s", secs > 0 ? o.duels / secs : 0.0},
+                 {"events_per_s", secs > 0 ? static_cast<double>(events) / secs : 0.0}};
+  std::printf("%s\n", dump_record(summary).c_str());
+  return 0;
+}
