@@ -82,7 +82,8 @@ bool CardPublisher::_skip_dir(const std::string& rel, const std::string& name) {
 
 bool CardPublisher::_skip_file(const std::string& rel, const std::string& name) {
   if (name.empty() || name[0] == '.') return true;
-  if (extension_of(name) == "zip") return true;
+  // Any case: the art packs are found as ".zip" in any case, and no archive may travel.
+  if (Utf8::lower(extension_of(name)) == "zip") return true;
   for (std::string_view f : SKIP_FILES)
     if (name == f) return true;
   return rel == "data" && name == "cards.json";
