@@ -109,6 +109,8 @@ class MemServer {
     s->push_frame(id, bytes);
     s->poll();
   }
+  // Connections that ping every 10 s while the clock runs (their pongs are not kept).
+  std::vector<int> keepalive;
   // Advances the fake clock by secs in steps of at most 0.25 s, polling at each.
   void step(double secs) {
     int64_t left = static_cast<int64_t>(secs * 1000);
@@ -117,7 +119,15 @@ class MemServer {
       Clock::advance_fake(d);
       ms += d;
       left -= d;
+      _since_ping += d;
+      if (_since_ping >= 10000) {
+        _since_ping = 0;
+        for (int id : keepalive) s->push_frame(id, "{\"t\":\"ping\"}");
+      }
       s->poll();
+      for (int id : keepalive)
+        if (ServerClient* c = s->client(id))
+          std::erase_if(c->outbox, [](const std::string& t) { return t.rfind("{\"t\":\"pong\"", 0) == 0; });
     }
   }
   // Every message sent to a connection since the last take.
@@ -136,6 +146,7 @@ class MemServer {
       if (get_str(r, "t") == type) found = r;
     return found;
   }
+  int64_t _since_ping = 0;
   bool alive(int id) { return s->client(id) != nullptr; }
   bool logged(const std::string& part) const {
     for (auto& l : log)
@@ -149,6 +160,8 @@ class MemServer {
     send(b, request("queue", nb, "h"));
     take(a);
     take(b);
+    keepalive.push_back(a);
+    keepalive.push_back(b);
     return {a, b};
   }
 };
