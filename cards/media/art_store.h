@@ -83,13 +83,21 @@ class ArtStore {
   static bool is_safe_id(std::string_view id);
   /// Lower-case ASCII letters and digits of a text, accents folded (the file-name slug).
   static std::string slug(std::string_view text);
-  /// Overrides the folders (tests); "" restores the defaults. Also drops the pack index.
-  static void set_dirs_for_tests(const std::string& user_dir, const std::string& pub,
-                                 const std::vector<std::string>& zip_dirs);
+  /// Decodes a picture file (PNG, JPEG, WebP), reduced to MAX_SOURCE and converted to
+  /// RGBA8888; a null image when unreadable or empty.
+  static QImage decode_file(const std::string& path);
+  /// PNG bytes of a picture; "" when it cannot be encoded.
+  static std::string png_bytes(const QImage& picture);
+  /// The folders searched for art packs: "art_zips" under the resource root, then beside
+  /// the running program.
+  static std::vector<std::string> pack_dirs();
+  /// Empties the texture cache and forgets the pack index (tests, full reset).
+  static void reset();
 
  private:
   static std::string _find(const std::vector<std::string>& folders, const std::string& base);
   static std::vector<std::string> _search_folders();
   static const std::string& _pack_for(const std::string& entry);
   static QImage _cached(const std::string& key, const std::string& path, bool full);
+  static void _remove_pictures(const std::string& id, const std::string& keep);
 };

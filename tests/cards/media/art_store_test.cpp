@@ -1,0 +1,192 @@
+#include "cards/media/art_store.h"
+
+#include "cards/card_db.h"
+#include "engine/base/zip_archive.h"
+#include "media_fixture.h"
+
+namespace {
+
+using media::encoded;
+using media::picture;
+
+class ArtStoreTest : public media::Fixture {
+ protected:
+  std::string art() { return ArtStore::dir(); }
+  const CardData* card(const char* id) { return CardDB::get().get_card(id); }
+  void make_pack(const std::string& name, const std::vector<ZipArchive::Entry>& entries) {
+    std::string err;
+    const std::string bytes = ZipArchive::write(entries, err);
+    ASSERT_EQ(err, "");
+    write_file(res + "/art_zips/" + name, bytes);
+  }
+};
+
+TEST(ArtStoreCrop, Rectangles) {
+  struct Case {
+    QSize source;
+    double zoom, ox, oy;
+    bool full;
+    QRect expected;
+  } cases[] = {
+      {{1000, 1000}, 1, 0.5, 0.5, false, {0, 92, 1000, 817}},
+      {{1000, 1000}, 1, 0.5, 0.5, true, {156, 0, 688, 1000}},
+      {{1000, 500}, 1, 0.5, 0.5, false, {194, 0, 612, 500}},
+      {{1000, 500}, 0.5, 0.5, 0.5, false, {194, 0, 612, 500}},  // zoom below 1 counts as 1
+      {{1000, 500}, 1, 2.0, 0.5, false, {388, 0, 612, 500}},    // ox limited to 1
+      {{1000, 500}, 1, -3, 0.5, false, {0, 0, 612, 500}},
+      {{1000, 1000}, 2, 0, 1, false, {0, 592, 500, 408}},
+      {{1, 1}, 10, 0.5, 0.5, true, {0, 0, 1, 1}},  // never below one pixel
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ArtStore::crop_rect(c.source, c.zoom, c.ox, c.oy, c.full), c.expected) << c.source.width() << "x" << c.source.height();
+}
+
+TEST(ArtStoreCrop, FitGivesTheOutputSizes) {
+  const QImage src = picture(1000, 500, Qt::red, Qt::blue);
+  EXPECT_EQ(ArtStore::fit(src).size(), QSize(480, 392));
+  EXPECT_EQ(ArtStore::fit(src, 1, 0.5, 0.5, true).size(), QSize(600, 872));
+  EXPECT_EQ(ArtStore::fit(src).format(), QImage::Format_RGBA8888);
+  // Cropped at the left edge, the art-window crop of 612 px holds red and blue; at the
+  // right edge of a whole-card crop only blue.
+  const QImage right = ArtStore::fit(src, 1, 1.0, 0.5, true);
+  EXPECT_EQ(right.pixelColor(10, 400), QColor(Qt::blue));
+  EXPECT_TRUE(ArtStore::fit(QImage()).isNull());
+}
+
+TEST_F(ArtStoreTest, LoadSourceFormatsAndReduction) {
+  struct Case {
+    const char* name;
+    const char* format;
+    QSize size, expected;
+  } cases[] = {
+      {"a.png", "PNG", {300, 200}, {300, 200}},
+      {"b.jpg", "JPG", {320, 240}, {320, 240}},
+      {"c.webp", "WEBP", {64, 32}, {64, 32}},
+      {"d.png", "PNG", {4200, 2100}, {4096, 2048}},
+      {"e.png", "PNG", {10, 9000}, {4, 4096}},
+  };
+  for (const Case& c : cases) {
+    write_file(base + "/" + c.name, encoded(picture(c.size.width(), c.size.height()), c.format));
+    const QImage img = ArtStore::load_source(base + "/" + c.name);
+    EXPECT_EQ(img.size(), c.expected) << c.name;
+    EXPECT_EQ(img.format(), QImage::Format_RGBA8888) << c.name;
+  }
+  write_file(base + "/junk.png", "not a picture");
+  EXPECT_TRUE(ArtStore::load_source(base + "/junk.png").isNull());
+  EXPECT_TRUE(ArtStore::load_source(base + "/none.png").isNull());
+}
+
+TEST_F(ArtStoreTest, TexturesFitOrKeepTheirSize) {
+  write_file(art() + "/10000001.png", encoded(picture(1000, 500), "PNG"));
+  write_file(art() + "/10000002.png", encoded(picture(960, 784), "PNG"));
+  EXPECT_EQ(ArtStore::texture_for(card("10000001")).size(), QSize(480, 392));
+  EXPECT_EQ(ArtStore::texture_for(card("10000002")).size(), QSize(960, 784));
+  const QImage first = ArtStore::texture_for(card("10000001"));
+  EXPECT_EQ(ArtStore::texture_for(card("10000001")).cacheKey(), first.cacheKey());  // reused
+  EXPECT_TRUE(ArtStore::texture_for(card("10000003")).isNull());
+  EXPECT_TRUE(ArtStore::texture_for(nullptr).isNull());
+  EXPECT_EQ(ArtStore::mode_of("10000001"), "art");
+  EXPECT_EQ(ArtStore::mode_of("10000003"), "");
+}
+
+TEST_F(ArtStoreTest, WholeCardPictureWinsAndSavingOneModeDropsTheOther) {
+  write_file(art() + "/00000123.jpg", encoded(picture(480, 392), "JPG"));
+  write_file(art() + "/00000123_full.webp", encoded(picture(300, 436), "WEBP"));
+  EXPECT_EQ(ArtStore::mode_of("00000123"), "full");
+  EXPECT_EQ(ArtStore::full_texture_for(card("00000123")).size(), QSize(300, 436));
+  EXPECT_EQ(ArtStore::save("00000123", picture(600, 872), true), "");
+  EXPECT_FALSE(Files::exists(art() + "/00000123.jpg"));
+  EXPECT_FALSE(Files::exists(art() + "/00000123_full.webp"));
+  EXPECT_TRUE(Files::exists(art() + "/00000123_full.png"));
+  EXPECT_EQ(ArtStore::mode_of("00000123"), "full");
+  EXPECT_EQ(ArtStore::full_texture_for(card("00000123")).size(), QSize(600, 872));
+  ArtStore::remove("00000123");
+  EXPECT_EQ(ArtStore::mode_of("00000123"), "");
+}
+
+TEST_F(ArtStoreTest, LockIgnoresTheUserFolder) {
+  write_file(art() + "/10000001.png", encoded(picture(480, 392), "PNG"));
+  write_file(res + "/art_pub/10000002.png", encoded(picture(480, 392), "PNG"));
+  write_file(res + "/data/locked.flag", "locked");
+  reload();
+  EXPECT_EQ(ArtStore::file_for("10000001"), "");
+  EXPECT_EQ(ArtStore::file_for("10000002"), res + "/art_pub/10000002.png");
+  EXPECT_EQ(ArtStore::save("10000001", picture(480, 392)), "Esta copia está bloqueada: no se pueden editar las cartas");
+  ArtStore::remove("10000001");
+  EXPECT_TRUE(Files::exists(art() + "/10000001.png"));
+  EXPECT_TRUE(ArtStore::import_many({art() + "/10000001.png"}).empty());
+}
+
+TEST_F(ArtStoreTest, ArtPacks) {
+  make_pack("a.zip", {{"10000001_full.jpg", encoded(picture(300, 436, Qt::green), "JPG")},
+                      {"10000002_full.JPG", encoded(picture(300, 436), "JPG")},
+                      {"sub/10000003_full.jpg", encoded(picture(300, 436), "JPG")},
+                      {"10000004_full.jpg", encoded(picture(300, 436), "JPG")}});
+  make_pack("b.ZIP", {{"10000001_full.jpg", "second archive loses"}, {"10000005_full.jpg", encoded(picture(600, 400), "JPG")}});
+  write_file(res + "/art_zips/broken.zip", "not a zip");
+  write_file(res + "/art_pub/10000004_full.png", encoded(picture(300, 436), "PNG"));
+  const std::string ref = ArtStore::full_file_for("10000001");
+  EXPECT_EQ(ref, "pack:" + res + "/art_zips/a.zip|10000001_full.jpg");
+  EXPECT_EQ(ArtStore::full_texture_for(card("10000001")).size(), QSize(300, 436));
+  EXPECT_EQ(ArtStore::full_file_for("10000002"), "");
+  EXPECT_EQ(ArtStore::full_file_for("10000003"), "");
+  EXPECT_EQ(ArtStore::full_file_for("10000004"), res + "/art_pub/10000004_full.png");
+  EXPECT_EQ(ArtStore::full_texture_for(card("10000005")).size(), QSize(600, 872));  // fitted
+  EXPECT_TRUE(ArtStore::load_source("pack:" + res + "/art_zips/a.zip").isNull());
+  EXPECT_TRUE(ArtStore::load_source("pack:a|b|c").isNull());
+  EXPECT_TRUE(ArtStore::load_source("pack:" + res + "/art_zips/a.zip|missing.jpg").isNull());
+}
+
+TEST_F(ArtStoreTest, IdsFromFileNames) {
+  struct Case {
+    const char* name;
+    const char* id;
+  } cases[] = {
+      {"/x/y/10000001.png", "10000001"}, {"123.png", "00000123"},     {" 123 .jpg", "00000123"},
+      {"Búho Sabio_full.webp", "00000123"}, {"BUHO-SABIO.PNG", "00000123"}, {"dragon rojo_FULL.jpg", "10000001"},
+      {"nadie.png", ""},                {"___.png", ""},               {"99.png", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ArtStore::id_for_filename(c.name), c.id) << c.name;
+  EXPECT_EQ(ArtStore::slug("Ñandú Über-Rápido 2"), "nanduuberrapido2");
+}
+
+TEST_F(ArtStoreTest, ImportMany) {
+  const std::string in = base + "/in";
+  write_file(in + "/123.png", encoded(picture(1000, 1000), "PNG"));
+  write_file(in + "/123_full.jpg", encoded(picture(800, 800), "JPG"));
+  write_file(in + "/Dragón Rojo.webp", encoded(picture(50, 50), "WEBP"));
+  write_file(in + "/nadie.png", encoded(picture(50, 50), "PNG"));
+  write_file(in + "/rota.png", "broken");
+  write_file(in + "/notas.txt", "x");
+  Files::make_dirs(in + "/sub.png");
+  const std::vector<std::string> paths = ArtStore::images_in(in);
+  EXPECT_EQ(paths.size(), 5u);
+  const std::vector<std::string> ids = ArtStore::import_many(paths);
+  EXPECT_EQ(ids, std::vector<std::string>({"00000123", "00000123", "10000001"}));
+  EXPECT_EQ(ArtStore::mode_of("00000123"), "full");
+  EXPECT_FALSE(Files::exists(art() + "/00000123.png"));
+  EXPECT_EQ(ArtStore::load_source(art() + "/10000001.png").size(), QSize(480, 392));
+  EXPECT_TRUE(ArtStore::images_in(base + "/missing").empty());
+}
+
+TEST_F(ArtStoreTest, UnsafeIdsNeverReachTheFileSystem) {
+  write_file(base + "/evil.png", encoded(picture(480, 392), "PNG"));
+  for (const char* id : {"../evil", "a/b", "", "x.y", "..", "a\\b"}) {
+    EXPECT_FALSE(ArtStore::is_safe_id(id)) << id;
+    EXPECT_EQ(ArtStore::file_for(id), "") << id;
+    EXPECT_EQ(ArtStore::full_file_for(id), "") << id;
+    EXPECT_NE(ArtStore::save(id, picture(480, 392)), "") << id;
+  }
+  ArtStore::remove("../evil");
+  EXPECT_TRUE(Files::exists(base + "/evil.png"));
+  EXPECT_TRUE(ArtStore::is_safe_id("Card_01-b"));
+}
+
+TEST_F(ArtStoreTest, InvalidateDropsCachedTextures) {
+  write_file(art() + "/10000001.png", encoded(picture(480, 392, Qt::red), "PNG"));
+  EXPECT_EQ(ArtStore::texture_for(card("10000001")).pixelColor(1, 1), QColor(Qt::red));
+  ASSERT_EQ(ArtStore::save("10000001", picture(480, 392, Qt::blue)), "");
+  EXPECT_EQ(ArtStore::texture_for(card("10000001")).pixelColor(1, 1), QColor(Qt::blue));
+}
+
+}  // namespace
