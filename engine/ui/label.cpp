@@ -1,0 +1,187 @@
+#include "engine/ui/label.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/utf8.h"
+#include "engine/ui/canvas.h"
+
+namespace {
+
+// The first n code points of s.
+QString prefix(const QString& s, int n) {
+  int i = 0;
+  for (int seen = 0; i < s.size() && seen < n; ++seen) i += (s[i].isHighSurrogate() && i + 1 < s.size()) ? 2 : 1;
+  return s.left(i);
+}
+
+int codepoints(const QString& s) {
+  int n = 0;
+  for (int i = 0; i < s.size(); ++n) i += (s[i].isHighSurrogate() && i + 1 < s.size()) ? 2 : 1;
+  return n;
+}
+
+}  // namespace
+
+Label::Label(const std::string& text, Node* parent) : Control(parent), _text(text) {
+  set_mouse_filter(MouseFilter::Ignore);
+  update_minimum_size();
+}
+
+void Label::_dirty() {
+  update_minimum_size();
+  queue_redraw();
+}
+
+void Label::set_text(const std::string& t) {
+  if (t == _text) return;
+  _text = t;
+  _dirty();
+}
+
+void Label::set_alignment(int align) {
+  _align = align;
+  queue_redraw();
+}
+
+void Label::set_wrap(bool on) {
+  _wrap = on;
+  _dirty();
+}
+
+void Label::set_max_lines(int n) {
+  _max_lines = std::max(0, n);
+  _dirty();
+}
+
+void Label::set_visible_characters(int n) {
+  if (n == _visible_chars) return;
+  _visible_chars = n;
+  queue_redraw();
+}
+
+void Label::set_clip_text(bool on) {
+  _clip_text = on;
+  queue_redraw();
+}
+
+int Label::character_count() const { return static_cast<int>(Utf8::length(_text)); }
+
+void Label::set_outline(int px, Color c) {
+  set_constant_override("outline_size", px);
+  set_color_override("font_outline_color", c);
+}
+
+void Label::set_shadow(QPointF offset, Color c) {
+  _shadow_offset = offset;
+  set_color_override("font_shadow_color", c);
+}
+
+std::vector<Label::Line> Label::_layout(double width, double* total) const {
+  std::vector<Line> out;
+  const QFont f = font();
+  const QFontMetricsF fm(f);
+  const QStringList paras = QString::fromStdString(_text).split('\n');
+  double y = 0;
+  for (const QString& para : paras) {
+    if (!_wrap) {
+      out.push_back({para, fm.horizontalAdvance(para), y, fm.ascent()});
+      y += fm.lineSpacing();
+      continue;
+    }
+    QTextLayout layout(para, f);
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    bool any = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(std::max(1.0, width));
+      const QString part = para.mid(line.textStart(), line.textLength());
+      out.push_back({part, line.naturalTextWidth(), y, fm.ascent()});
+      y += fm.lineSpacing();
+      any = true;
+    }
+    layout.endLayout();
+    if (!any) {
+      out.push_back({QString(), 0, y, fm.ascent()});
+      y += fm.lineSpacing();
+    }
+  }
+  if (_max_lines > 0 && static_cast<int>(out.size()) > _max_lines) {
+    out.resize(_max_lines);
+    y = _max_lines * fm.lineSpacing();
+  }
+  if (total) *total = y;
+  return out;
+}
+
+int Label::line_count() const { return static_cast<int>(_layout(size().width(), nullptr).size()); }
+
+QSizeF Label::content_minimum_size() const {
+  const int outline = constant("outline_size", 0);
+  double h = 0;
+  if (_wrap) {
+    _layout(size().width(), &h);
+    return QSizeF(1 + 2 * outline, h + 2 * outline);
+  }
+  double w = 0;
+  for (const auto& l : _layout(0, &h)) w = std::max(w, l.width);
+  return QSizeF(std::ceil(w) + 2 * outline, std::ceil(h) + 2 * outline);
+}
+
+void Label::size_changed() {
+  // A wrapped label's height follows its width.
+  if (_wrap) update_minimum_size();
+}
+
+void Label::theme_refresh() { queue_redraw(); }
+
+float Label::overdraw() const {
+  return static_cast<float>(constant("outline_size", 0) + std::max(std::abs(_shadow_offset.x()), std::abs(_shadow_offset.y())));
+}
+
+void Label::draw(Canvas& c) {
+  if (_text.empty() || _visible_chars == 0) return;
+  double total = 0;
+  const auto lines = _layout(size().width(), &total);
+  const QFont f = font();
+  const int outline = constant("outline_size", 0);
+  const Color fc = color("font_color"), oc = color("font_outline_color"), sc = color("font_shadow_color");
+  double top = 0;
+  if (_align & Qt::AlignVCenter) top = (size().height() - total) / 2;
+  else if (_align & Qt::AlignBottom) top = size().height() - total;
+  QPainter& p = c.painter();
+  p.save();
+  if (_clip_text) p.setClipRect(rect(), Qt::IntersectClip);
+  p.setFont(f);
+  int left_chars = _visible_chars < 0 ? 1 << 30 : _visible_chars;
+  const bool path_mode = outline > 0 || _shadow_offset != QPointF();
+  QPainterPath path;
+  for (const auto& l : lines) {
+    if (left_chars <= 0) break;
+    QString shown = l.text;
+    const int n = codepoints(shown);
+    if (n > left_chars) shown = prefix(shown, left_chars);
+    left_chars -= n;
+    double x = 0;
+    if (_align & Qt::AlignHCenter) x = (size().width() - l.width) / 2;
+    else if (_align & Qt::AlignRight) x = size().width() - l.width;
+    const QPointF base(x, top + l.y + l.ascent);
+    if (path_mode) path.addText(base, f, shown);
+    else {
+      p.setPen(c.tint(fc));
+      p.drawText(base, shown);
+    }
+  }
+  if (path_mode) {
+    p.setRenderHint(QPainter::Antialiasing);
+    if (_shadow_offset != QPointF()) p.fillPath(path.translated(_shadow_offset), c.tint(sc));
+    if (outline > 0) p.strokePath(path, QPen(c.tint(oc), outline * 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(path, c.tint(fc));
+  }
+  p.restore();
+}

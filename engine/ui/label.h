@@ -1,0 +1,62 @@
+#pragma once
+// Label: a text in the control's font, size and "font_color", aligned in its rectangle,
+// optionally word-wrapped (then cut after max_lines), clipped, outlined ("outline_size"
+// pixels in "font_outline_color") and shadowed ("font_shadow_color" at shadow offset).
+// visible_characters reveals the text character by character without re-wrapping it
+// (the layout of the whole text is kept and only the first characters are painted).
+#include <QString>
+#include <vector>
+
+#include "engine/ui/control.h"
+
+class Label : public Control {
+  Q_OBJECT
+ public:
+  explicit Label(const std::string& text = "", Node* parent = nullptr);
+  void set_text(const std::string& t);
+  const std::string& text() const { return _text; }
+  /// Qt::Alignment flags for the text inside the rectangle.
+  void set_alignment(int align);
+  int alignment() const { return _align; }
+  void set_wrap(bool on);
+  bool wrap() const { return _wrap; }
+  /// With wrap: at most this many lines are shown (0 = all).
+  void set_max_lines(int n);
+  /// Characters shown (-1 = all).
+  void set_visible_characters(int n);
+  int visible_characters() const { return _visible_chars; }
+  /// Number of characters (code points) of the text.
+  int character_count() const;
+  /// Outline thickness in pixels (0 = none).
+  void set_outline(int px, Color c = Color::black());
+  void set_shadow(QPointF offset, Color c = Color(0, 0, 0, 0.5f));
+  /// Cuts the drawing at the rectangle's edges.
+  void set_clip_text(bool on);
+  /// Number of lines the text takes at the current width.
+  int line_count() const;
+  QSizeF content_minimum_size() const override;
+  void draw(Canvas& c) override;
+  std::string theme_class() const override { return "Label"; }
+
+ protected:
+  void size_changed() override;
+  void theme_refresh() override;
+  float overdraw() const override;
+
+ private:
+  struct Line {
+    QString text;
+    double width = 0;
+    double y = 0;  // top of the line
+    double ascent = 0;
+  };
+  std::vector<Line> _layout(double width, double* total_height) const;
+  void _dirty();
+  std::string _text;
+  bool _clip_text = false;
+  int _align = Qt::AlignLeft | Qt::AlignVCenter;
+  bool _wrap = false;
+  int _max_lines = 0;
+  int _visible_chars = -1;
+  QPointF _shadow_offset;
+};

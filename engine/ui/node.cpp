@@ -1,0 +1,248 @@
+#include "engine/ui/node.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/frame_loop.h"
+#include "engine/ui/stage.h"
+
+Node::Node(Node* parent) : QGraphicsObject(nullptr) {
+  setFlag(QGraphicsItem::ItemHasNoContents, true);
+  if (parent) parent->add_child(this);
+}
+
+Node::~Node() {
+  // Coroutines first: their frames may point at this node's members.
+  _tasks.clear();
+  _in_tree = false;
+  // Children go now, while this node is still whole (QGraphicsItem would delete them
+  // after our members are gone).
+  const auto kids = children();
+  for (Node* c : kids) delete c;
+  if (Node* p = parent_node()) p->_children_erase(this);
+}
+
+void Node::_children_erase(Node* c) {
+  auto it = std::find(_children.begin(), _children.end(), c);
+  if (it != _children.end()) _children.erase(it);
+}
+
+void Node::add_child(Node* child) {
+  if (!child || child == this || child->parent_node() == this) return;
+  if (Node* old = child->parent_node()) old->remove_child(child);
+  else if (child->_in_tree) child->propagate_exit();
+  child->setParentItem(this);
+  _children.push_back(child);
+  children_changed();
+  if (_in_tree) child->propagate_enter(_stage);
+}
+
+void Node::remove_child(Node* child) {
+  if (!child || child->parent_node() != this) return;
+  if (child->_in_tree) child->propagate_exit();
+  _children_erase(child);
+  child->setParentItem(nullptr);
+  if (child->scene()) child->scene()->removeItem(child);
+  children_changed();
+}
+
+void Node::move_child(Node* child, int index) {
+  auto it = std::find(_children.begin(), _children.end(), child);
+  if (it == _children.end()) return;
+  _children.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(_children.size()));
+  _children.insert(_children.begin() + index, child);
+  // Re-stack so drawing follows the new order (z still ranks first).
+  for (int i = static_cast<int>(_children.size()) - 2; i >= 0; --i) _children[i]->stackBefore(_children[i + 1]);
+  children_changed();
+}
+
+Node* Node::parent_node() const { return dynamic_cast<Node*>(parentItem()); }
+
+std::vector<Node*> Node::children() const { return _children; }
+
+int Node::child_count() const { return static_cast<int>(_children.size()); }
+
+Node* Node::child(int i) const { return i >= 0 && i < child_count() ? _children[i] : nullptr; }
+
+int Node::index_in_parent() const {
+  Node* p = parent_node();
+  if (!p) return -1;
+  auto it = std::find(p->_children.begin(), p->_children.end(), this);
+  return it == p->_children.end() ? -1 : static_cast<int>(it - p->_children.begin());
+}
+
+void Node::queue_free() {
+  if (_freeing) return;
+  _freeing = true;
+  if (FrameLoop* loop = FrameLoop::instance()) loop->add_free(this);
+  else delete this;
+}
+
+bool Node::is_descendant_of(const Node* n) const {
+  for (const Node* p = this; p; p = p->parent_node()) {
+    if (p == n) return true;
+  }
+  return false;
+}
+
+Stage* Node::stage() const { return _in_tree ? _stage.data() : nullptr; }
+
+Node* Node::find(const std::string& name) const {
+  for (Node* c : _children) {
+    if (c->_name == name) return c;
+    if (Node* f = c->find(name)) return f;
+  }
+  return nullptr;
+}
+
+void Node::set_position(QPointF p) { setPos(p); }
+
+void Node::set_pivot(QPointF p) {
+  if (_pivot == p) return;
+  _pivot = p;
+  _update_transform();
+}
+
+void Node::set_rotation(double radians) {
+  if (_rotation == radians) return;
+  _rotation = radians;
+  _update_transform();
+}
+
+void Node::set_scale(QPointF s) {
+  if (_scale == s) return;
+  _scale = s;
+  _update_transform();
+}
+
+void Node::_update_transform() {
+  QTransform t;
+  t.translate(_pivot.x(), _pivot.y());
+  t.rotateRadians(_rotation);
+  // A zero scale makes the transform singular, which Qt refuses to draw or map.
+  t.scale(_scale.x() == 0 ? 1e-6 : _scale.x(), _scale.y() == 0 ? 1e-6 : _scale.y());
+  t.translate(-_pivot.x(), -_pivot.y());
+  setTransform(t);
+}
+
+bool Node::is_visible_in_tree() const { return isVisible() && (!parentItem() || parentItem()->isVisible()) && isVisibleTo(nullptr); }
+
+static void update_tree(QGraphicsItem* it) {
+  it->update();
+  for (QGraphicsItem* c : it->childItems()) update_tree(c);
+}
+
+void Node::set_modulate(Color c) {
+  if (c == _modulate) return;
+  const bool rgb_changed = c.r != _modulate.r || c.g != _modulate.g || c.b != _modulate.b;
+  _modulate = c;
+  setOpacity(std::clamp(c.a, 0.0f, 1.0f));
+  if (rgb_changed) update_tree(this);
+}
+
+void Node::set_self_modulate(Color c) {
+  if (c == _self_modulate) return;
+  _self_modulate = c;
+  update();
+}
+
+void Node::set_alpha(float a) { set_modulate(_modulate.with_alpha(a)); }
+
+Color Node::effective_modulate() const {
+  Color m(_self_modulate.r, _self_modulate.g, _self_modulate.b, _self_modulate.a);
+  for (const Node* n = this; n; n = n->parent_node()) {
+    m.r *= n->_modulate.r;
+    m.g *= n->_modulate.g;
+    m.b *= n->_modulate.b;
+  }
+  return m;
+}
+
+void Node::set_process(bool on) {
+  if (_processing == on) return;
+  _processing = on;
+  if (!_in_tree || !_stage) return;
+  if (on) _stage->loop().add_processing(this);
+  else _stage->loop().remove_processing(this);
+}
+
+bool Node::runs_when_paused() const {
+  for (const Node* n = this; n; n = n->parent_node()) {
+    if (n->_pause_mode == PauseMode::Always) return true;
+    if (n->_pause_mode == PauseMode::Stop) return false;
+  }
+  return false;
+}
+
+void Node::set_draw_rect(const QRectF& r) { change_draw_rect(r); }
+
+void Node::change_draw_rect(const QRectF& r) {
+  if (r == _draw_rect) return;
+  prepareGeometryChange();
+  _draw_rect = r;
+  setFlag(QGraphicsItem::ItemHasNoContents, r.isEmpty());
+}
+
+void Node::set_clip_children(bool on) { setFlag(QGraphicsItem::ItemClipsChildrenToShape, on); }
+
+void Node::start(Task<> t) {
+  if (t.done()) return;
+  // Drop finished tasks now and then so long-lived nodes do not accumulate frames.
+  std::erase_if(_tasks, [](const Task<>& x) { return x.done(); });
+  _tasks.push_back(std::move(t));
+}
+
+int Node::running_tasks() const {
+  return static_cast<int>(std::count_if(_tasks.begin(), _tasks.end(), [](const Task<>& t) { return !t.done(); }));
+}
+
+void Node::set_meta(const std::string& key, Record v) { _meta[key] = std::move(v); }
+
+Record Node::meta(const std::string& key) const {
+  auto it = _meta.find(key);
+  return it == _meta.end() ? Record() : it->second;
+}
+
+QRectF Node::boundingRect() const { return _draw_rect; }
+
+QPainterPath Node::shape() const {
+  QPainterPath p;
+  p.addRect(_draw_rect);
+  return p;
+}
+
+void Node::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  Canvas c(*p, effective_modulate());
+  draw(c);
+}
+
+void Node::propagate_enter(Stage* s) {
+  _stage = s;
+  _in_tree = true;
+  if (_processing && s) s->loop().add_processing(this);
+  entered();
+  emit tree_entered();
+  if (auto* ctl = dynamic_cast<Control*>(this); ctl && s) s->notify_control_entered(ctl);
+  const auto kids = _children;
+  for (Node* c : kids) {
+    if (c->parent_node() == this) c->propagate_enter(s);
+  }
+  if (!_was_ready) {
+    _was_ready = true;
+    ready();
+  }
+}
+
+void Node::propagate_exit() {
+  if (!_in_tree) return;
+  emit tree_exiting();
+  exiting();
+  const auto kids = _children;
+  for (Node* c : kids) c->propagate_exit();
+  if (_processing && _stage) _stage->loop().remove_processing(this);
+  _in_tree = false;
+}
