@@ -55,6 +55,10 @@ int AdminClient::run(const std::map<std::string, std::string>& opts, std::ostrea
     loop.quit();
   });
   QObject::connect(&ws, &QWebSocket::disconnected, &loop, [&] { loop.quit(); });
+  // A refused or failed connection never reaches "disconnected".
+  QObject::connect(&ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &loop, [&] {
+    if (ws.state() == QAbstractSocket::UnconnectedState) loop.quit();
+  });
   QTimer::singleShot(WAIT_MS, &loop, [&] { loop.quit(); });
   ws.open(url);
   loop.exec();

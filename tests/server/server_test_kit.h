@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/atomic_file.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -227,6 +228,8 @@ inline int free_port() {
   return t.serverPort();
 }
 
+using Env = std::vector<std::pair<std::string, std::string>>;
+
 // A real `servidor` process with a temporary data folder.
 class LiveServer {
  public:
@@ -234,7 +237,7 @@ class LiveServer {
   QProcess proc;
   int port = 0;
   std::string out;
-  explicit LiveServer(std::vector<std::pair<std::string, std::string>> env = {},
+  explicit LiveServer(Env env = {},
                       QStringList args = {}, bool wait_listen = true) {
     app();
     port = free_port();
