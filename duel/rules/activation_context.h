@@ -11,4 +11,11 @@ struct ActivationContext {
   std::vector<CardRef> pick;
   Record script;  // the gathered effect context of a scripted effect (null when none)
   bool cancel = false;
+  CardRef target = NO_CARD;        // built-in effects: the one chosen card
+  CardRef ritual = NO_CARD;        // "ritual_summon": the Ritual monster
+  std::vector<CardRef> tributes;   // "ritual_summon": the chosen tributes
+  CardRef fusion = NO_CARD;        // "fusion_summon": the Fusion monster
+  std::vector<CardRef> materials;  // "fusion_summon": its materials
+  int target_link = -1;            // a response: index in the chain of the link it answered
+  Record trigger_ctx;              // a response: the window's trigger context (dictionary form)
 };

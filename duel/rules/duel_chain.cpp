@@ -1,7 +1,6 @@
 // The chain window: links are added while the two sides alternate, then resolved last
 // first. Which cards may respond (chain_options) and what a response does
-// (_chain_activate, _resolve_link's built-in and scripted resolutions) come with spell and
-// trap activation; until then no card has a response and a window closes at once.
+// (_chain_activate, _resolve_link) are in duel_chain_responses.cpp.
 #include "cards/card_data.h"
 #include "duel/rules/duel_script.h"
 #include "duel/rules/duel_state.h"
@@ -9,7 +8,13 @@
 
 Task<ChainResult> DuelState::_run_chain(ChainLink first, std::string trigger, TriggerContext ctx) {
   ChainResult result;
-  if (!chain.empty()) co_return result;
+  if (_chain_active || !chain.empty()) {
+    // One window at a time. A link offered meanwhile (a flip, a trigger, a spell that has
+    // already left the hand) resolves at once without answers, so no card is left waiting.
+    if (first.valid()) co_await _resolve_link(std::move(first), result);
+    co_return result;
+  }
+  _chain_active = true;
   int asked = opp(turn_player);
   if (first.valid()) {
     asked = opp(first.player);
@@ -57,19 +62,12 @@ Task<ChainResult> DuelState::_run_chain(ChainLink first, std::string trigger, Tr
     if (!chain.empty()) chain.pop_back();
   }
   chain.clear();
+  _chain_active = false;
   FxEvent end;
   end.kind = "chain_end";
   co_await _fx(std::move(end));
   co_return result;
 }
-
-std::vector<CardRef> DuelState::chain_options(int, const std::string&, const TriggerContext&) const {
-  return {};  // responses arrive with spell and trap activation
-}
-
-bool DuelState::_response_ok(CardRef, int, const std::string&, const TriggerContext&) const { return false; }
-
-Task<ChainLink> DuelState::_chain_activate(CardRef, int, TriggerContext) { co_return ChainLink{}; }
 
 ChainLink DuelState::_make_link(CardRef c, std::string kind, ActivationContext ctx) const {
   ChainLink l;
@@ -88,18 +86,4 @@ int DuelState::spell_speed(CardRef c) const {
   if (d.has_effect("hand_guard")) return 2;
   if (d.scripted() && d.data->fx && get_bool(*d.data->fx, "handresp", false)) return 2;
   return 1;
-}
-
-Task<void> DuelState::_resolve_link(ChainLink link, ChainResult& result) {
-  fx_actor = link.player;
-  if (link.negated) {
-    co_await _fx_card("negate", link.card);
-  } else if (link.kind == "ignite") {
-    co_await _resolve_ignite(link.card, link.ctx, result);
-  } else if (link.kind == "trap") {
-    co_await _resolve_trap(link.card, link, result);
-  } else {
-    co_await _resolve(link.card, link.ctx, result);
-  }
-  fx_actor = -1;
 }

@@ -62,6 +62,12 @@ class DuelScript {
   static std::string can_do(const DuelState& d, CardRef c, const TriggerContext& ctx);
   /// Gathers choices, targets and costs; `cancel` set when the player cancelled.
   static Task<ActivationContext> gather(DuelState& d, CardRef c, TriggerContext ctx);
+  /// True when one of the card's triggers other than "main" answers the chain window and
+  /// can_do with the window's context gives "" (the chain's response test for scripts).
+  static bool response_ok(const DuelState& d, CardRef c, int p, const std::string& trigger,
+                          const TriggerContext& ctx);
+  /// True for a set scripted trap whose trigger list holds "main" or "free".
+  static bool manual_trap(const DuelState& d, CardRef c);
   /// Resolves the card's effect with the gathered context.
   static Task<void> resolve(DuelState& d, CardRef c, ActivationContext ctx, ChainResult* result);
 };

@@ -317,4 +317,24 @@ class DuelState {
   Task<void> _resolve(CardRef c, ActivationContext ctx, ChainResult& result);
   Task<void> _resolve_trap(CardRef c, ChainLink link, ChainResult& result);
   Task<void> _resolve_ignite(CardRef c, ActivationContext ctx, ChainResult& result);
+
+  // ---- activation helpers and built-in target pools (duel_activate.cpp, duel_builtin_pools.cpp) ----
+  /// True while a chain window asks or resolves, links or not: no second window opens then.
+  bool _chain_active = false;
+  /// The five activation locks shared by can_activate and the chain's response test ("" = none).
+  std::string _activation_lock(CardRef c) const;
+  /// The opponent of p's face-up monsters, in slot order.
+  std::vector<CardRef> _foe_faceup(int p) const;
+  /// Among p's opponent's face-up monsters the highest printed DEF (first on ties), else none.
+  CardRef _strongest_def_foe(int p) const;
+  /// Among p's opponent's face-up monsters the lowest current ATK (first on ties), else none.
+  CardRef _weakest_foe(int p) const;
+  /// Every spell/trap and field card of both sides except c, in seat order.
+  std::vector<CardRef> _other_spelltraps(CardRef c) const;
+  /// The monsters in p's graveyard that are not Fusion monsters, in pile order.
+  std::vector<CardRef> _recover_pool(int p) const;
+  /// The monsters in both graveyards, seat order, that are neither Fusion nor Ritual.
+  std::vector<CardRef> _revive_pool() const;
+  /// p's face-up monsters not in Defence Position.
+  std::vector<CardRef> _attack_position_monsters(int p) const;
 };
