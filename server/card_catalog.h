@@ -22,4 +22,6 @@ class CardCatalog {
   virtual std::vector<Entry> all() const = 0;
   /// The Spanish name of a card, else its raw name, else the id itself.
   virtual std::string spanish_name(const std::string& id) const = 0;
+  /// The current id of a legacy card id (the id itself when no migration is known).
+  virtual std::string migrate_id(const std::string& id) const { return id; }
 };

@@ -37,3 +37,5 @@ std::string CardDbCatalog::spanish_name(const std::string& id) const {
   if (it != names.end() && it->is_string() && !it->get<std::string>().empty()) return it->get<std::string>();
   return c->name_raw.empty() ? id : c->name_raw;
 }
+
+std::string CardDbCatalog::migrate_id(const std::string& id) const { return _db().migrate_id(id); }

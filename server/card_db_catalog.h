@@ -16,6 +16,7 @@ class CardDbCatalog : public CardCatalog {
                                          const std::vector<std::string>& extra) const override;
   std::vector<Entry> all() const override;
   std::string spanish_name(const std::string& id) const override;
+  std::string migrate_id(const std::string& id) const override;
 
  private:
   const CardDB& _db() const;

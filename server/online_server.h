@@ -39,9 +39,11 @@ class QTcpServer;
 class QTcpSocket;
 class QTimer;
 class QWebSocketServer;
+class ServerStores;
 
 class OnlineServer : public QObject {
   Q_OBJECT
+  friend class ServerStores;
 
  public:
   static constexpr int VERSION = 2;
@@ -161,6 +163,8 @@ class OnlineServer : public QObject {
   const CardCatalog& cards() const { return *_cards; }
   /// The administration events, newest first.
   const std::vector<Record>& events() const { return _events; }
+  /// The stores outside the core (accounts, mailbox, market, statistics, guard), made on first use.
+  ServerStores& stores();
 
  signals:
   /// The administration asked for a restart and no hook is set: the host should exit(0).
@@ -307,6 +311,7 @@ class OnlineServer : public QObject {
 
  private:
   std::shared_ptr<const CardCatalog> _cards;
+  std::shared_ptr<ServerStores> _stores;  // see server_stores.h
   std::string _data_hash;
   bool _running = false;
   bool _in_memory = false;

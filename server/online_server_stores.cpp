@@ -1,41 +1,47 @@
 // The bridge from the server core to the stores that live outside it (accounts and cloud
-// profiles, statistics, address guard, market, backups). Each function has a working
-// default for a server without that store; the stores fill them in.
+// profiles, statistics, address guard, market, backups), all kept by ServerStores.
 #include "server/online_server.h"
+#include "server/server_stores.h"
 
-void OnlineServer::_load_stores() {}
-
-void OnlineServer::_save_stores() {}
-
-std::string OnlineServer::_account_session(const std::string&, const std::string&) { return ""; }
-
-bool OnlineServer::_is_account_pid(const std::string&) { return false; }
-
-const Record& OnlineServer::_accounts_map() {
-  static const Record none = Record::object();
-  return none;
+ServerStores& OnlineServer::stores() {
+  if (!_stores) _stores = std::make_shared<ServerStores>(*this);
+  return *_stores;
 }
 
-void OnlineServer::_stat_count(const std::string&) {}
+void OnlineServer::_load_stores() { stores().load(); }
 
-void OnlineServer::_stats_tick() {}
+void OnlineServer::_save_stores() { stores().save(); }
 
-Record OnlineServer::_stats_history(int) { return Record{{"history", Record::array()}}; }
-
-Record OnlineServer::_stats_today() { return Record::object(); }
-
-bool OnlineServer::_guard_blocked(const std::string&, const std::string&) { return false; }
-
-bool OnlineServer::_guard_fail(const std::string&, const std::string&) { return false; }
-
-Record OnlineServer::_guard_info() {
-  return Record{{"limits", ip_limits}, {"max_accounts", max_accounts_per_ip}, {"blocked_now", 0}, {"blocked_total", 0}};
+std::string OnlineServer::_account_session(const std::string& user, const std::string& rt) {
+  return stores().session(user, rt);
 }
 
-void OnlineServer::_sweep_stores() {}
+bool OnlineServer::_is_account_pid(const std::string& pid) { return stores().is_account_pid(pid); }
 
-std::string OnlineServer::_backup_copy() { return ""; }
+const Record& OnlineServer::_accounts_map() { return stores().accounts_map(); }
 
-int OnlineServer::_market_count() { return 0; }
+void OnlineServer::_stat_count(const std::string& key) { stores().stat_count(key); }
 
-Record OnlineServer::_countries() { return Record::object(); }
+void OnlineServer::_stats_tick() { stores().stats_tick(); }
+
+Record OnlineServer::_stats_history(int days) { return stores().stats_history(days); }
+
+Record OnlineServer::_stats_today() { return stores().stats_today(); }
+
+bool OnlineServer::_guard_blocked(const std::string& kind, const std::string& key) {
+  return stores().guard_blocked(kind, key);
+}
+
+bool OnlineServer::_guard_fail(const std::string& kind, const std::string& key) {
+  return stores().guard_fail(kind, key);
+}
+
+Record OnlineServer::_guard_info() { return stores().guard_info(); }
+
+void OnlineServer::_sweep_stores() { stores().sweep(); }
+
+std::string OnlineServer::_backup_copy() { return stores().backup_copy(); }
+
+int OnlineServer::_market_count() { return stores().market_count(); }
+
+Record OnlineServer::_countries() { return stores().countries(); }
