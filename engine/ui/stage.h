@@ -23,14 +23,13 @@
 #include <vector>
 
 #include "engine/ui/color.h"
+#include "engine/ui/control.h"
 #include "engine/ui/frame_loop.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/input_map.h"
+#include "engine/ui/panel_container.h"
 
-class Control;
 class Label;
-class Node;
-class PanelContainer;
 class PostProcess;
 
 class Stage : public QGraphicsView {

@@ -1,0 +1,11 @@
+#pragma once
+// HintText: whole-word replacement in key hints, so that putting the bound key's name in
+// place of "Esc" never touches "Escape" (nor a word that merely contains the name).
+#include <string>
+
+class HintText {
+ public:
+  /// text with every whole-word occurrence of word replaced (letters and digits on
+  /// either side make it part of a longer word).
+  static std::string replace_word(const std::string& text, const std::string& word, const std::string& replacement);
+};

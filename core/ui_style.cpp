@@ -1,0 +1,87 @@
+#include "core/ui_style.h"
+
+#include "core/juice.h"
+#include "engine/ui/button.h"
+#include "engine/ui/container.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_container.h"
+
+const std::vector<std::string>& UI::TITLE_FAMILIES() {
+  static const std::vector<std::string> v = {"Cinzel", "Trajan Pro", "Palatino Linotype", "Georgia", "Times New Roman",
+                                             "serif"};
+  return v;
+}
+
+const QFont& UI::title_font() {
+  static const QFont font = Fonts::system_font(TITLE_FAMILIES(), TITLE_WEIGHT, 20, true);
+  return font;
+}
+
+StyleBox UI::box(Color fill, Color border, float border_width, float radius, float margin) {
+  return StyleBox::flat(fill, border, border_width, radius, margin);
+}
+
+StyleBox UI::glow_box(Color fill, Color border, Color glow) {
+  StyleBox s = box(fill, border, 2, 6, 16);
+  s.set_shadow(glow, 12);
+  return s;
+}
+
+Button* UI::menu_button(const std::string& text, int font_size, float margin) {
+  auto* b = new Button(text);
+  b->set_font_override(title_font());
+  b->set_font_size_override(font_size);
+  b->set_color_override("font_color", TEXT);
+  for (const char* k : {"font_hover_color", "font_pressed_color", "font_focus_color"}) b->set_color_override(k, Color::white());
+  const StyleBox rest = box(Color(0.1f, 0.08f, 0.2f, 0.8f), Color(0.35f, 0.28f, 0.55f), 1, 3, margin);
+  StyleBox active = box(Color(0.3f, 0.21f, 0.07f, 0.95f), GOLD, 2, 3, margin);
+  active.set_shadow(GOLD.with_alpha(0.25f), 8);
+  StyleBox disabled = rest;
+  disabled.bg = rest.bg.with_alpha(0.4f);
+  b->set_style_override("normal", rest);
+  b->set_style_override("hover", active);
+  b->set_style_override("pressed", active);
+  b->set_style_override("focus", active);
+  b->set_style_override("disabled", disabled);
+  Juice::button(b);
+  return b;
+}
+
+Label* UI::label(const std::string& text, int font_size, Color color, bool title) {
+  auto* l = new Label(text);
+  l->set_font_size_override(font_size);
+  l->set_color_override("font_color", color);
+  if (title) l->set_font_override(title_font());
+  return l;
+}
+
+Control* UI::guard(Control* c) {
+  if (Node* p = c->parent_node()) p->remove_child(c);
+  auto* g = new Control();
+  g->set_name("guard");
+  g->set_clip_contents(true);
+  g->set_mouse_filter(Control::MouseFilter::Pass);
+  g->set_h_size_flags(c->h_size_flags());
+  g->set_stretch_ratio(c->stretch_ratio());
+  g->set_v_size_flags(Control::SIZE_EXPAND_FILL);
+  g->set_custom_minimum_size(QSizeF(c->minimum_size().width(), 0));
+  auto* scroll = new ScrollContainer(g);
+  scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
+  scroll->set_anchors_preset(Control::Preset::FullRect);
+  c->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+  c->set_v_size_flags(Control::SIZE_EXPAND_FILL);
+  scroll->add_child(c);
+  return g;
+}
+
+void UI::guard_all(Container* row) {
+  const auto kids = row->children();
+  for (int i = 0; i < static_cast<int>(kids.size()); ++i) {
+    auto* c = dynamic_cast<Control*>(kids[i]);
+    if (!c) continue;
+    Control* g = guard(c);
+    row->add_child(g);
+    row->move_child(g, i);
+  }
+}
