@@ -233,8 +233,8 @@ Record CardImport::_override_record(const std::string& id, const CardData& card,
   Record rec = built;
   // A row that changes the effect without a value gives the new effect its default: the
   // old effect's value may not even be allowed on it (or on no effect at all).
-  if (const Record* e = find_key(built, "effect_id"); e && !built.contains("effect_value") &&
-                                                      CardData::key_text(*e) != card.effect_id)
+  if (const Record* e = find_key(built, "effect_id");
+      e && !built.contains("effect_value") && CardData::key_text(*e) != card.effect_id)
     rec["effect_value"] = 0;
   for (std::string_view key : CardDB::EDITABLE) {
     const std::string k(key);

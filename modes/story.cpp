@@ -8,7 +8,9 @@ namespace {
 constexpr size_t MAX_CHAPTERS = 100;
 constexpr size_t MAX_NODES = 100;
 
-Record empty_story() { return {{"chapters", Record::array()}, {"prologue", Record::array()}}; }
+Record empty_story() {
+  return {{"chapters", Record::array()}, {"prologue", Record::array()}};
+}
 
 std::string text_of(const Record& v) {
   if (v.is_string()) return v.get<std::string>();
@@ -53,7 +55,9 @@ const Record& Story::data() {
   return _cache();
 }
 
-Record Story::chapters() { return get_arr(data(), "chapters", MAX_CHAPTERS); }
+Record Story::chapters() {
+  return get_arr(data(), "chapters", MAX_CHAPTERS);
+}
 
 const Record& Story::nodes() {
   data();
@@ -68,12 +72,14 @@ Record Story::node(const std::string& id) {
 
 std::string Story::txt(const Record& v) {
   if (!v.is_object()) return text_of(v);
-  if (const Record* t = find_key(v, Translation::locale()); t && t->is_string()) return t->get<std::string>();
+  if (const Record* t = find_key(v, Translation::locale()); t && t->is_string())
+    return t->get<std::string>();
   return get_str(v, "es");
 }
 
 std::string Story::line_text(const Record& line) {
   if (!line.is_object()) return "";
-  if (const Record* t = find_key(line, Translation::locale()); t && t->is_string()) return t->get<std::string>();
+  if (const Record* t = find_key(line, Translation::locale()); t && t->is_string())
+    return t->get<std::string>();
   return get_str(line, "es");
 }

@@ -51,7 +51,9 @@ int64_t stamp_of(const std::string& path) {
   return info.exists() ? info.lastModified().toSecsSinceEpoch() : 0;
 }
 
-bool is_file(const std::string& path) { return Files::exists(path) && !Files::is_dir(path); }
+bool is_file(const std::string& path) {
+  return Files::exists(path) && !Files::is_dir(path);
+}
 
 std::string ext_of(const std::string& name) {
   const size_t dot = name.rfind('.');
@@ -71,7 +73,8 @@ bool ends_with_full(const std::string& base) {
 
 QImage to_rgba(QImage img) {
   if (img.isNull()) return img;
-  return img.format() == QImage::Format_RGBA8888 ? img : img.convertToFormat(QImage::Format_RGBA8888);
+  return img.format() == QImage::Format_RGBA8888 ? img
+                                                 : img.convertToFormat(QImage::Format_RGBA8888);
 }
 
 QImage reduce(const QImage& img) {
@@ -89,18 +92,24 @@ bool near_aspect(const QImage& img, double aspect) {
 
 }  // namespace
 
-std::string ArtStore::dir() { return CardPublisher::art_dir(); }
+std::string ArtStore::dir() {
+  return CardPublisher::art_dir();
+}
 
-std::string ArtStore::pub_dir() { return Files::join(CardDB::get().resource_root(), "art_pub"); }
+std::string ArtStore::pub_dir() {
+  return Files::join(CardDB::get().resource_root(), "art_pub");
+}
 
 std::vector<std::string> ArtStore::pack_dirs() {
-  return {Files::join(CardDB::get().resource_root(), "art_zips"), Files::join(Paths::program_dir(), "art_zips")};
+  return {Files::join(CardDB::get().resource_root(), "art_zips"),
+          Files::join(Paths::program_dir(), "art_zips")};
 }
 
 bool ArtStore::is_safe_id(std::string_view id) {
   if (id.empty()) return false;
   for (char c : id)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+          c == '-'))
       return false;
   return true;
 }
@@ -136,7 +145,8 @@ const std::string& ArtStore::_pack_for(const std::string& entry) {
         const std::string path = Files::join(folder, name);
         std::vector<std::string> names;
         if (!ZipFile::names(path, names).empty()) continue;
-        for (const std::string& n : names) index.entries.emplace(n, path);  // the first archive keeps a name
+        for (const std::string& n : names)
+          index.entries.emplace(n, path);  // the first archive keeps a name
       }
   }
   auto it = index.entries.find(entry);
@@ -153,7 +163,9 @@ std::string ArtStore::full_file_for(const std::string& id) {
   return std::string(PACK_PREFIX) + archive + "|" + entry;
 }
 
-bool ArtStore::has_custom(const std::string& id) { return !file_for(id).empty() || !full_file_for(id).empty(); }
+bool ArtStore::has_custom(const std::string& id) {
+  return !file_for(id).empty() || !full_file_for(id).empty();
+}
 
 std::string ArtStore::mode_of(const std::string& id) {
   if (!full_file_for(id).empty()) return "full";
@@ -163,7 +175,8 @@ std::string ArtStore::mode_of(const std::string& id) {
 
 QImage ArtStore::resize_smooth(const QImage& src, int w, int h) {
   if (src.isNull()) return src;
-  return to_rgba(src.scaled(std::max(1, w), std::max(1, h), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  return to_rgba(
+      src.scaled(std::max(1, w), std::max(1, h), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QImage ArtStore::decode_file(const std::string& path) {
@@ -183,7 +196,8 @@ QImage ArtStore::load_source(const std::string& path) {
   if (archive.empty() || entry.empty()) return QImage();
   std::string bytes;
   if (!ZipFile::read_entry(archive, entry, bytes).empty()) return QImage();
-  QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "JPG");
+  QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                static_cast<int>(bytes.size()), "JPG");
   if (img.isNull() || img.width() < 1 || img.height() < 1) return QImage();
   return to_rgba(img);
 }
@@ -201,7 +215,8 @@ QRect ArtStore::crop_rect_for(QSize source, double aspect, double zoom, double o
   const double x = (w - cw) * std::clamp(ox, 0.0, 1.0);
   const double y = (h - ch) * std::clamp(oy, 0.0, 1.0);
   return QRect(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
-               std::max(1, static_cast<int>(std::lround(cw))), std::max(1, static_cast<int>(std::lround(ch))));
+               std::max(1, static_cast<int>(std::lround(cw))),
+               std::max(1, static_cast<int>(std::lround(ch))));
 }
 
 QRect ArtStore::crop_rect(QSize source, double zoom, double ox, double oy, bool full) {
@@ -217,7 +232,8 @@ QImage ArtStore::fit(const QImage& source, double zoom, double ox, double oy, bo
 QImage ArtStore::_cached(const std::string& key, const std::string& path, bool full) {
   const int64_t stamp = stamp_of(path);
   auto it = cache().find(key);
-  if (it != cache().end() && it->second.path == path && it->second.stamp == stamp) return it->second.texture;
+  if (it != cache().end() && it->second.path == path && it->second.stamp == stamp)
+    return it->second.texture;
   QImage img = load_source(path);
   if (img.isNull()) return img;
   if (!near_aspect(img, full ? FULL_ASPECT : ASPECT)) img = fit(img, 1.0, 0.5, 0.5, full);
@@ -311,9 +327,11 @@ std::string ArtStore::id_for_filename(const std::string& name) {
   if (ends_with_full(base)) base.resize(base.size() - 5);
   const std::string low = Utf8::lower(base);
   if (db.has_card(low)) return low;
-  const bool numeric = !base.empty() && base.size() < 8 &&
-                       base.find_first_not_of("0123456789", (base[0] == '+' || base[0] == '-') ? 1 : 0) == std::string::npos &&
-                       base.find_first_of("0123456789") != std::string::npos;
+  const bool numeric =
+      !base.empty() && base.size() < 8 &&
+      base.find_first_not_of("0123456789", (base[0] == '+' || base[0] == '-') ? 1 : 0) ==
+          std::string::npos &&
+      base.find_first_of("0123456789") != std::string::npos;
   if (numeric) {
     const std::string padded = std::string(8 - base.size(), '0') + base;
     if (db.has_card(padded)) return padded;

@@ -24,13 +24,13 @@ struct KindSize {
 };
 
 constexpr KindSize SIZES[] = {
-    {"portrait", 400, 400}, {"bg", 1280, 720}, {"menu", 436, 340},
+    {"portrait", 400, 400}, {"bg", 1280, 720},    {"menu", 436, 340},
     {"logo", 900, 300},     {"sleeve", 600, 872}, {"mat", 992, 960},
 };
 
 constexpr std::string_view UNSAFE = ":/\\?*|%<>\"";
 constexpr std::string_view FREE_DUEL_RIVALS[] = {"kael", "sera", "nefer"};
-constexpr std::string_view MENU_ITEMS[] = {"story", "survival", "duel", "deck", "shop",
+constexpr std::string_view MENU_ITEMS[] = {"story",      "survival",  "duel",    "deck", "shop",
                                            "collection", "customize", "options", "quit"};
 constexpr unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr const char* WRITE_FAILED = "No se pudo guardar la imagen";
@@ -41,7 +41,9 @@ std::map<std::string, QImage>& cache() {
   return c;
 }
 
-bool is_file(const std::string& path) { return Files::exists(path) && !Files::is_dir(path); }
+bool is_file(const std::string& path) {
+  return Files::exists(path) && !Files::is_dir(path);
+}
 
 uint32_t be32(std::string_view b, size_t at) {
   return (static_cast<uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
@@ -50,9 +52,13 @@ uint32_t be32(std::string_view b, size_t at) {
          static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3]));
 }
 
-Record slot(std::string id, std::string label) { return {{"id", std::move(id)}, {"label", std::move(label)}}; }
+Record slot(std::string id, std::string label) {
+  return {{"id", std::move(id)}, {"label", std::move(label)}};
+}
 
-Record group(std::string_view title, Record list) { return {{"title", title}, {"slots", std::move(list)}}; }
+Record group(std::string_view title, Record list) {
+  return {{"title", title}, {"slots", std::move(list)}};
+}
 
 std::string capital(std::string_view id) {
   std::string s(id);
@@ -62,7 +68,9 @@ std::string capital(std::string_view id) {
 
 }  // namespace
 
-std::string CustomImg::dir() { return Files::join(CardDB::get().user_root(), DIR); }
+std::string CustomImg::dir() {
+  return Files::join(CardDB::get().user_root(), DIR);
+}
 
 std::string CustomImg::kind_of(std::string_view s) {
   if (s.rfind("portrait", 0) == 0) return "portrait";
@@ -93,9 +101,13 @@ std::string CustomImg::safe_name(std::string_view s) {
   return out;
 }
 
-std::string CustomImg::path_for(std::string_view s) { return Files::join(dir(), safe_name(s) + ".png"); }
+std::string CustomImg::path_for(std::string_view s) {
+  return Files::join(dir(), safe_name(s) + ".png");
+}
 
-bool CustomImg::has(std::string_view s) { return is_file(path_for(s)); }
+bool CustomImg::has(std::string_view s) {
+  return is_file(path_for(s));
+}
 
 QImage CustomImg::texture(const std::string& s) {
   if (auto it = cache().find(s); it != cache().end()) return it->second;
@@ -117,7 +129,8 @@ QRectF CustomImg::cover_source(QSizeF tex, QSizeF target) {
   return QRectF((tex.width() - vw) / 2.0, (tex.height() - vh) / 2.0, vw, vh);
 }
 
-void CustomImg::draw_cover(QPainter& painter, const QImage& tex, const QRectF& target, const QColor& tint) {
+void CustomImg::draw_cover(QPainter& painter, const QImage& tex, const QRectF& target,
+                           const QColor& tint) {
   if (tex.isNull() || target.isEmpty()) return;
   const QRectF src = cover_source(tex.size(), target.size());
   if (tint == QColor(Qt::white)) {
@@ -125,7 +138,8 @@ void CustomImg::draw_cover(QPainter& painter, const QImage& tex, const QRectF& t
     return;
   }
   // Tinting multiplies every channel, alpha included, as a modulate colour does.
-  QImage tinted = tex.copy(src.toAlignedRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage tinted =
+      tex.copy(src.toAlignedRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter p(&tinted);
   p.setCompositionMode(QPainter::CompositionMode_Multiply);
   p.fillRect(tinted.rect(), QColor(tint.red(), tint.green(), tint.blue()));
@@ -136,8 +150,10 @@ void CustomImg::draw_cover(QPainter& painter, const QImage& tex, const QRectF& t
 }
 
 void CustomImg::invalidate(const std::string& s) {
-  if (s.empty()) cache().clear();
-  else cache().erase(s);
+  if (s.empty())
+    cache().clear();
+  else
+    cache().erase(s);
 }
 
 bool CustomImg::png_header_size(std::string_view b, int& width, int& height) {
@@ -156,7 +172,8 @@ std::string CustomImg::pack_for_rival(std::string_view s) {
   if (!has(s)) return "";
   const QImage img = ArtStore::decode_file(path_for(s));
   if (img.isNull()) return "";
-  const QImage small = img.scaled(SEND_SIDE, SEND_SIDE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage small =
+      img.scaled(SEND_SIDE, SEND_SIDE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const std::string png = ArtStore::png_bytes(small);
   if (png.empty()) return "";
   std::string text = Base64::encode(png);
@@ -171,7 +188,8 @@ bool CustomImg::set_remote(std::string_view text) {
   // The text comes from the network: look at the header before letting a decoder near it.
   int w = 0, h = 0;
   if (!png_header_size(*bytes, w, h) || w > REMOTE_MAX_SIDE || h > REMOTE_MAX_SIDE) return false;
-  QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()), "PNG");
+  QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                static_cast<int>(bytes->size()), "PNG");
   if (img.isNull() || img.width() > REMOTE_MAX_SIDE || img.height() > REMOTE_MAX_SIDE) return false;
   cache()[REMOTE_SLOT] = img.convertToFormat(QImage::Format_RGBA8888);
   return true;
@@ -182,7 +200,9 @@ bool CustomImg::has_remote() {
   return it != cache().end() && !it->second.isNull();
 }
 
-QImage CustomImg::load_source(const std::string& path) { return ArtStore::decode_file(path); }
+QImage CustomImg::load_source(const std::string& path) {
+  return ArtStore::decode_file(path);
+}
 
 QRect CustomImg::crop_rect(QSize source, double a, double zoom, double ox, double oy) {
   return ArtStore::crop_rect_for(source, a, zoom, ox, oy);
@@ -191,14 +211,15 @@ QRect CustomImg::crop_rect(QSize source, double a, double zoom, double ox, doubl
 QImage CustomImg::fit(std::string_view s, const QImage& source, double zoom, double ox, double oy) {
   if (source.isNull()) return QImage();
   const QSize size = out_size(s);
-  return ArtStore::resize_smooth(source.copy(crop_rect(source.size(), aspect(s), zoom, ox, oy)), size.width(),
-                                 size.height());
+  return ArtStore::resize_smooth(source.copy(crop_rect(source.size(), aspect(s), zoom, ox, oy)),
+                                 size.width(), size.height());
 }
 
 std::string CustomImg::save(std::string_view s, const QImage& picture) {
   std::string result;
   const std::string bytes = ArtStore::png_bytes(picture);
-  if (!Files::make_dirs(dir()).empty() || bytes.empty() || !AtomicFile::write(path_for(s), bytes).empty())
+  if (!Files::make_dirs(dir()).empty() || bytes.empty() ||
+      !AtomicFile::write(path_for(s), bytes).empty())
     result = tr(WRITE_FAILED);
   invalidate(std::string(s));
   return result;
@@ -221,13 +242,16 @@ Record CustomImg::slot_list() {
   Record out = Record::array();
   Record story = Record::array({slot("portrait_player", "Tú (jugador)")});
   for (const Record& node : Story::nodes())
-    story.push_back(slot("portrait_" + get_str(node, "id", "", 256), get_str(get_obj(node, "rival"), "name", "", 256)));
+    story.push_back(slot("portrait_" + get_str(node, "id", "", 256),
+                         get_str(get_obj(node, "rival"), "name", "", 256)));
   out.push_back(group("RETRATOS: TÚ E HISTORIA", std::move(story)));
 
   Record free_duel = Record::array();
-  for (std::string_view id : FREE_DUEL_RIVALS) free_duel.push_back(slot("portrait_" + std::string(id), capital(id)));
+  for (std::string_view id : FREE_DUEL_RIVALS)
+    free_duel.push_back(slot("portrait_" + std::string(id), capital(id)));
   for (const auto& [id, label] : Survival::THEMES)
-    free_duel.push_back(slot("portrait_surv_" + std::string(id), "Supervivencia: " + std::string(label)));
+    free_duel.push_back(
+        slot("portrait_surv_" + std::string(id), "Supervivencia: " + std::string(label)));
   out.push_back(group("RETRATOS: DUELO LIBRE Y SUPERVIVENCIA", std::move(free_duel)));
 
   Record bosses = Record::array();
@@ -235,14 +259,16 @@ Record CustomImg::slot_list() {
     bosses.push_back(slot("portrait_boss_" + get_str(b, "id"), "Jefe: " + get_str(b, "name")));
   out.push_back(group("RETRATOS: MODO JEFE", std::move(bosses)));
 
-  out.push_back(group("FONDOS Y TÍTULO", Record::array({slot("bg_menu", "Fondo de los menús"),
-                                                         slot("bg_title", "Fondo de la pantalla de título"),
-                                                         slot("title_logo", "Logo del título")})));
+  out.push_back(
+      group("FONDOS Y TÍTULO", Record::array({slot("bg_menu", "Fondo de los menús"),
+                                              slot("bg_title", "Fondo de la pantalla de título"),
+                                              slot("title_logo", "Logo del título")})));
   Record menu = Record::array();
   for (std::string_view item : MENU_ITEMS)
     menu.push_back(slot("menu_" + std::string(item), "Carta del menú: " + std::string(item)));
   out.push_back(group("CARTA DEL MENÚ", std::move(menu)));
-  out.push_back(group("FUNDA Y TAPETE PROPIOS", Record::array({slot("sleeve_custom", "Funda personalizada"),
-                                                                slot("mat_custom", "Tapete personalizado")})));
+  out.push_back(
+      group("FUNDA Y TAPETE PROPIOS", Record::array({slot("sleeve_custom", "Funda personalizada"),
+                                                     slot("mat_custom", "Tapete personalizado")})));
   return out;
 }

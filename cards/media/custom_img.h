@@ -79,6 +79,7 @@ class CustomImg {
   static void remove(std::string_view slot);
   /// How many listed slots have a picture of the player's own.
   static int count();
-  /// The slot list (`slots`, renamed: Qt defines that word as a macro): groups {"title", "slots": [{"id", "label"}]} (Spanish source texts).
+  /// The slot list (`slots`, renamed: Qt defines that word as a macro): groups {"title", "slots":
+  /// [{"id", "label"}]} (Spanish source texts).
   static Record slot_list();
 };

@@ -23,8 +23,8 @@ std::string ZipFile::names(const std::string& path, std::vector<std::string>& ou
   return "";
 }
 
-std::string ZipFile::read_entry(const std::string& path, const std::string& name,
-                                std::string& out, size_t max_bytes) {
+std::string ZipFile::read_entry(const std::string& path, const std::string& name, std::string& out,
+                                size_t max_bytes) {
   out.clear();
   int code = 0;
   zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &code);

@@ -12,6 +12,6 @@ class ZipFile {
   static std::string names(const std::string& path, std::vector<std::string>& out,
                            size_t max_entries = 100000);
   /// Bytes of the entry called name (exact match); "" or the reason (missing, too large).
-  static std::string read_entry(const std::string& path, const std::string& name,
-                                std::string& out, size_t max_bytes = 64u << 20);
+  static std::string read_entry(const std::string& path, const std::string& name, std::string& out,
+                                size_t max_bytes = 64u << 20);
 };

@@ -38,7 +38,8 @@ TEST(ArtStoreCrop, Rectangles) {
       {{1, 1}, 10, 0.5, 0.5, true, {0, 0, 1, 1}},  // never below one pixel
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ArtStore::crop_rect(c.source, c.zoom, c.ox, c.oy, c.full), c.expected) << c.source.width() << "x" << c.source.height();
+    EXPECT_EQ(ArtStore::crop_rect(c.source, c.zoom, c.ox, c.oy, c.full), c.expected)
+        << c.source.width() << "x" << c.source.height();
 }
 
 TEST(ArtStoreCrop, FitGivesTheOutputSizes) {
@@ -59,10 +60,8 @@ TEST_F(ArtStoreTest, LoadSourceFormatsAndReduction) {
     const char* format;
     QSize size, expected;
   } cases[] = {
-      {"a.png", "PNG", {300, 200}, {300, 200}},
-      {"b.jpg", "JPG", {320, 240}, {320, 240}},
-      {"c.webp", "WEBP", {64, 32}, {64, 32}},
-      {"d.png", "PNG", {4200, 2100}, {4096, 2048}},
+      {"a.png", "PNG", {300, 200}, {300, 200}}, {"b.jpg", "JPG", {320, 240}, {320, 240}},
+      {"c.webp", "WEBP", {64, 32}, {64, 32}},   {"d.png", "PNG", {4200, 2100}, {4096, 2048}},
       {"e.png", "PNG", {10, 9000}, {4, 4096}},
   };
   for (const Case& c : cases) {
@@ -111,7 +110,8 @@ TEST_F(ArtStoreTest, LockIgnoresTheUserFolder) {
   reload();
   EXPECT_EQ(ArtStore::file_for("10000001"), "");
   EXPECT_EQ(ArtStore::file_for("10000002"), res + "/art_pub/10000002.png");
-  EXPECT_EQ(ArtStore::save("10000001", picture(480, 392)), "Esta copia está bloqueada: no se pueden editar las cartas");
+  EXPECT_EQ(ArtStore::save("10000001", picture(480, 392)),
+            "Esta copia está bloqueada: no se pueden editar las cartas");
   ArtStore::remove("10000001");
   EXPECT_TRUE(Files::exists(art() + "/10000001.png"));
   EXPECT_TRUE(ArtStore::import_many({art() + "/10000001.png"}).empty());
@@ -122,7 +122,8 @@ TEST_F(ArtStoreTest, ArtPacks) {
                       {"10000002_full.JPG", encoded(picture(300, 436), "JPG")},
                       {"sub/10000003_full.jpg", encoded(picture(300, 436), "JPG")},
                       {"10000004_full.jpg", encoded(picture(300, 436), "JPG")}});
-  make_pack("b.ZIP", {{"10000001_full.jpg", "second archive loses"}, {"10000005_full.jpg", encoded(picture(600, 400), "JPG")}});
+  make_pack("b.ZIP", {{"10000001_full.jpg", "second archive loses"},
+                      {"10000005_full.jpg", encoded(picture(600, 400), "JPG")}});
   write_file(res + "/art_zips/broken.zip", "not a zip");
   write_file(res + "/art_pub/10000004_full.png", encoded(picture(300, 436), "PNG"));
   const std::string ref = ArtStore::full_file_for("10000001");
@@ -142,9 +143,15 @@ TEST_F(ArtStoreTest, IdsFromFileNames) {
     const char* name;
     const char* id;
   } cases[] = {
-      {"/x/y/10000001.png", "10000001"}, {"123.png", "00000123"},     {" 123 .jpg", "00000123"},
-      {"Búho Sabio_full.webp", "00000123"}, {"BUHO-SABIO.PNG", "00000123"}, {"dragon rojo_FULL.jpg", "10000001"},
-      {"nadie.png", ""},                {"___.png", ""},               {"99.png", ""},
+      {"/x/y/10000001.png", "10000001"},
+      {"123.png", "00000123"},
+      {" 123 .jpg", "00000123"},
+      {"Búho Sabio_full.webp", "00000123"},
+      {"BUHO-SABIO.PNG", "00000123"},
+      {"dragon rojo_FULL.jpg", "10000001"},
+      {"nadie.png", ""},
+      {"___.png", ""},
+      {"99.png", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ArtStore::id_for_filename(c.name), c.id) << c.name;
   EXPECT_EQ(ArtStore::slug("Ñandú Über-Rápido 2"), "nanduuberrapido2");

@@ -16,12 +16,18 @@ TEST(CustomImgSlots, KindsSizesAndNames) {
     const char* kind;
     QSize size;
   } cases[] = {
-      {"portrait_player", "portrait", {400, 400}}, {"bg_title", "bg", {1280, 720}},
-      {"bgx", "bg", {1280, 720}},                  {"menu_shop", "menu", {436, 340}},
-      {"menu", "portrait", {400, 400}},            {"avatar_owl", "portrait", {400, 400}},
-      {"title_logo", "logo", {900, 300}},          {"title_logo2", "portrait", {400, 400}},
-      {"sleeve_custom", "sleeve", {600, 872}},     {"mat_custom", "mat", {992, 960}},
-      {"rival_online", "portrait", {400, 400}},    {"portrait_bg", "portrait", {400, 400}},
+      {"portrait_player", "portrait", {400, 400}},
+      {"bg_title", "bg", {1280, 720}},
+      {"bgx", "bg", {1280, 720}},
+      {"menu_shop", "menu", {436, 340}},
+      {"menu", "portrait", {400, 400}},
+      {"avatar_owl", "portrait", {400, 400}},
+      {"title_logo", "logo", {900, 300}},
+      {"title_logo2", "portrait", {400, 400}},
+      {"sleeve_custom", "sleeve", {600, 872}},
+      {"mat_custom", "mat", {992, 960}},
+      {"rival_online", "portrait", {400, 400}},
+      {"portrait_bg", "portrait", {400, 400}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CustomImg::kind_of(c.slot), c.kind) << c.slot;
@@ -148,12 +154,15 @@ TEST_F(CustomImgTest, SlotListWithoutStory) {
   const Record& free_duel = groups[1]["slots"];
   ASSERT_EQ(free_duel.size(), 11u);
   EXPECT_EQ(free_duel[0], Record({{"id", "portrait_kael"}, {"label", "Kael"}}));
-  EXPECT_EQ(free_duel[10], Record({{"id", "portrait_surv_dragones"}, {"label", "Supervivencia: Dragones"}}));
+  EXPECT_EQ(free_duel[10],
+            Record({{"id", "portrait_surv_dragones"}, {"label", "Supervivencia: Dragones"}}));
   EXPECT_EQ(groups[2]["slots"].size(), 5u);
-  EXPECT_EQ(groups[2]["slots"][0], Record({{"id", "portrait_boss_ignarok"}, {"label", "Jefe: Ignarok"}}));
+  EXPECT_EQ(groups[2]["slots"][0],
+            Record({{"id", "portrait_boss_ignarok"}, {"label", "Jefe: Ignarok"}}));
   EXPECT_EQ(groups[3]["slots"][2]["id"], "title_logo");
   EXPECT_EQ(groups[4]["slots"].size(), 9u);
-  EXPECT_EQ(groups[4]["slots"][8], Record({{"id", "menu_quit"}, {"label", "Carta del menú: quit"}}));
+  EXPECT_EQ(groups[4]["slots"][8],
+            Record({{"id", "menu_quit"}, {"label", "Carta del menú: quit"}}));
   EXPECT_EQ(groups[5]["slots"][1]["id"], "mat_custom");
 }
 

@@ -47,7 +47,9 @@ class Fixture : public periphery::Fixture {
     Story::reset();
     periphery::Fixture::TearDown();
   }
-  void write_file(const std::string& path, const std::string& bytes) { ASSERT_EQ(AtomicFile::write(path, bytes), ""); }
+  void write_file(const std::string& path, const std::string& bytes) {
+    ASSERT_EQ(AtomicFile::write(path, bytes), "");
+  }
 };
 
 }  // namespace media

@@ -1,13 +1,11 @@
 // The story data the image slots read.
-#include "modes/story.h"
-
 #include <filesystem>
 #include <set>
 
 #include "cards/deck_data.h"
-
 #include "engine/base/translation.h"
 #include "media_fixture.h"
+#include "modes/story.h"
 
 namespace {
 
@@ -71,7 +69,8 @@ TEST(PackagedStory, NodesAndDecksAreSound) {
       EXPECT_FALSE(get_str(get_obj(n, "rival"), "name").empty()) << id;
       EXPECT_FALSE(get_arr(n, "pre", 100).empty()) << id;
       const DeckData deck = DeckData::from_counts(id, get_obj(n, "main"), get_obj(n, "extra"));
-      EXPECT_TRUE(deck.validate_with(*db).empty()) << id << ": " << Record(deck.validate_with(*db)).dump();
+      EXPECT_TRUE(deck.validate_with(*db).empty())
+          << id << ": " << Record(deck.validate_with(*db)).dump();
       if (const std::string card = get_str(n, "reward_card"); !card.empty()) {
         EXPECT_TRUE(db->has_card(card)) << id;
       }

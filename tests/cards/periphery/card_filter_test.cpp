@@ -29,20 +29,42 @@ TEST_F(CardFilterTest, Criteria) {
       {"no accent folding", [](CardFilter& f) { f.text = "buho"; }, "00000123", 0, false},
       {"blank text", [](CardFilter& f) { f.text = "   "; }, "10000003", 0, true},
       {"card text off", [](CardFilter& f) { f.text = "fuego"; }, "10000001", 0, false},
-      {"card text on", [](CardFilter& f) { f.text = "FUEGO"; f.text_too = true; }, "10000001", 0, true},
+      {"card text on",
+       [](CardFilter& f) {
+         f.text = "FUEGO";
+         f.text_too = true;
+       },
+       "10000001", 0, true},
       {"rarity", [](CardFilter& f) { f.rarity = 2; }, "10000001", 0, true},
       {"rarity other", [](CardFilter& f) { f.rarity = 2; }, "10000002", 0, false},
-      {"monster criterion rejects spell", [](CardFilter& f) { f.atk_min = 0; }, "10000003", 0, false},
-      {"attribute", [](CardFilter& f) { f.attribute = enum_value(Attribute::FIRE); }, "10000001", 0, true},
+      {"monster criterion rejects spell", [](CardFilter& f) { f.atk_min = 0; }, "10000003", 0,
+       false},
+      {"attribute", [](CardFilter& f) { f.attribute = enum_value(Attribute::FIRE); }, "10000001", 0,
+       true},
       {"race", [](CardFilter& f) { f.race = enum_value(Race::WARRIOR); }, "10000001", 0, false},
-      {"level inclusive", [](CardFilter& f) { f.level_min = 4; f.level_max = 4; }, "10000002", 0, true},
-      {"inverted bounds", [](CardFilter& f) { f.level_min = 8; f.level_max = 4; }, "10000006", 0, false},
+      {"level inclusive",
+       [](CardFilter& f) {
+         f.level_min = 4;
+         f.level_max = 4;
+       },
+       "10000002", 0, true},
+      {"inverted bounds",
+       [](CardFilter& f) {
+         f.level_min = 8;
+         f.level_max = 4;
+       },
+       "10000006", 0, false},
       {"atk max", [](CardFilter& f) { f.atk_max = 2000; }, "10000001", 0, false},
       {"def min", [](CardFilter& f) { f.def_min = 2000; }, "10000001", 0, true},
       {"continuous spell", [](CardFilter& f) { f.spell_type = 1; }, "10000004", 0, true},
       {"continuous trap", [](CardFilter& f) { f.spell_type = 1; }, "10000005", 0, true},
       {"subtype rejects monster", [](CardFilter& f) { f.spell_type = 1; }, "10000001", 0, false},
-      {"subtype and monster criterion", [](CardFilter& f) { f.spell_type = 1; f.atk_min = 0; }, "10000004", 0, false},
+      {"subtype and monster criterion",
+       [](CardFilter& f) {
+         f.spell_type = 1;
+         f.atk_min = 0;
+       },
+       "10000004", 0, false},
       {"in deck", [](CardFilter& f) { f.avail = "in_deck"; }, "10000001", 1, true},
       {"in deck none", [](CardFilter& f) { f.avail = "in_deck"; }, "10000001", 0, false},
       {"not in deck", [](CardFilter& f) { f.avail = "not_in_deck"; }, "10000001", 0, true},
@@ -82,13 +104,24 @@ TEST_F(CardFilterTest, SummaryAndCount) {
     int count;
     const char* summary;
   } cases[] = {
-      {[](CardFilter& f) { f.sort_key = "cat"; f.descending = true; }, 1, "orden: categoría ↓"},
-      {[](CardFilter& f) { f.level_min = 8; f.level_max = 4; }, 2, "Nv 8–4"},
+      {[](CardFilter& f) {
+         f.sort_key = "cat";
+         f.descending = true;
+       },
+       1, "orden: categoría ↓"},
+      {[](CardFilter& f) {
+         f.level_min = 8;
+         f.level_max = 4;
+       },
+       2, "Nv 8–4"},
       {[](CardFilter& f) { f.atk_min = 1000; }, 1, "ATK ≥1000"},
       {[](CardFilter& f) { f.def_max = 500; }, 1, "DEF ≤500"},
       {[](CardFilter& f) { f.rarity = 2; }, 1, "SR Súper Rara"},
-      {[](CardFilter& f) { f.race = enum_value(Race::SPELLCASTER); f.spell_type = 3; }, 2,
-       "Lanzador de Conjuros  ·  Juego Rápido"},
+      {[](CardFilter& f) {
+         f.race = enum_value(Race::SPELLCASTER);
+         f.spell_type = 3;
+       },
+       2, "Lanzador de Conjuros  ·  Juego Rápido"},
       {[](CardFilter& f) {
          f.attribute = enum_value(Attribute::DARK);
          f.level_min = 4;
@@ -98,7 +131,11 @@ TEST_F(CardFilterTest, SummaryAndCount) {
          f.descending = true;
        },
        5, "Oscuridad  ·  Nv 4  ·  con copias libres para añadir  ·  orden: atk ↓"},
-      {[](CardFilter& f) { f.text = "x"; f.text_too = true; }, 0, ""},
+      {[](CardFilter& f) {
+         f.text = "x";
+         f.text_too = true;
+       },
+       0, ""},
   };
   for (const Case& c : cases) {
     CardFilter f;

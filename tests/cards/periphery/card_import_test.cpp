@@ -32,9 +32,9 @@ TEST(CardImportCsv, SeparatorChoice) {
     const char* text;
     Table expected;
   } cases[] = {
-      {"a,b;c\n1,2;3\n", {{"a", "b;c"}, {"1", "2;3"}}},           // equal counts: comma wins
+      {"a,b;c\n1,2;3\n", {{"a", "b;c"}, {"1", "2;3"}}},              // equal counts: comma wins
       {"a;b;c,d\n1;2;3,4", {{"a", "b", "c,d"}, {"1", "2", "3,4"}}},  // more semicolons
-      {"a\tb;c\n", {{"a\tb", "c"}}},                                  // tab loses a tie to ";"
+      {"a\tb;c\n", {{"a\tb", "c"}}},                                 // tab loses a tie to ";"
       {"a\tb\tc;d\n", {{"a", "b", "c;d"}}},
       {"\"x;y;z\",b\n", {{"x;y;z,b"}}},  // quoted characters count too: ";" wins
   };
@@ -48,7 +48,7 @@ TEST(CardImportCsv, QuotingAndLines) {
   } cases[] = {
       {"id;texto\n1;\"uno; dos\nY tres\"\n", {{"id", "texto"}, {"1", "uno; dos\nY tres"}}},
       {"a,b\r\n\"say \"\"hi\"\"\",x\r\n", {{"a", "b"}, {"say \"hi\"", "x"}}},
-      {"a,b\n\n1,2", {{"a", "b"}, {"1", "2"}}},          // empty line dropped, last line kept
+      {"a,b\n\n1,2", {{"a", "b"}, {"1", "2"}}},           // empty line dropped, last line kept
       {"a;b\n;\n;\n", {{"a", "b"}, {"", ""}, {"", ""}}},  // bare separators stay rows
       {"\xEF\xBB\xBFid,x\n", {{"id", "x"}}},
       {"ab\"c\"d,e\n", {{"abcd", "e"}}},  // a quote may open anywhere in a cell
@@ -63,11 +63,25 @@ TEST(CardImportColumns, SynonymsAndNormalisation) {
     const char* column;
     const char* field;
   } cases[] = {
-      {"ID", "id"},          {"Código", "id"},        {"Nombre", "name"},         {" Descripción ", "text"},
-      {"Tipo de carta", "kind"}, {"tipo-carta", "subtype"}, {"Marco", "subtype"}, {"ESTRELLAS", "level"},
-      {"Ataque", "atk"},     {"defensa", "def"},      {"Tipo monstruo", "race"},  {"Límite", "limit"},
-      {"copias max", "limit"}, {"Effect ID", "effect_id"}, {"valor", "effect_value"}, {"Monstruo ritual", "ritual_id"},
-      {"materials", "materials"}, {"color", ""},      {"type", ""},
+      {"ID", "id"},
+      {"Código", "id"},
+      {"Nombre", "name"},
+      {" Descripción ", "text"},
+      {"Tipo de carta", "kind"},
+      {"tipo-carta", "subtype"},
+      {"Marco", "subtype"},
+      {"ESTRELLAS", "level"},
+      {"Ataque", "atk"},
+      {"defensa", "def"},
+      {"Tipo monstruo", "race"},
+      {"Límite", "limit"},
+      {"copias max", "limit"},
+      {"Effect ID", "effect_id"},
+      {"valor", "effect_value"},
+      {"Monstruo ritual", "ritual_id"},
+      {"materials", "materials"},
+      {"color", ""},
+      {"type", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CardImport::field_of(c.column), c.field) << c.column;
   EXPECT_EQ(CardImport::norm("  Juego Rápido-Ñandú à è Ü "), "juego_rapido_nandu_a_e_u");
@@ -78,32 +92,40 @@ TEST(CardImportColumns, ValueText) {
     Record value;
     const char* text;
   } cases[] = {
-      {1500, "1500"}, {1500.0, "1500"}, {4.5, "4.5"}, {" x ", "x"}, {true, "true"},
-      {Record({"a", 2, 3.0}), "a|2|3"}, {nullptr, ""}, {-2.0, "-2"},
+      {1500, "1500"}, {1500.0, "1500"}, {4.5, "4.5"},
+      {" x ", "x"},   {true, "true"},   {Record({"a", 2, 3.0}), "a|2|3"},
+      {nullptr, ""},  {-2.0, "-2"},
   };
   for (const Case& c : cases) EXPECT_EQ(CardImport::value_text(c.value), c.text) << c.value.dump();
 }
 
 TEST(CardImportRows, LaterColumnWinsAndIdRequired) {
-  const Record rows = CardImport::rows_from({{{"id", "1"}, {"nombre", "A"}, {"name", ""}, {"otra", "x"}}});
+  const Record rows =
+      CardImport::rows_from({{{"id", "1"}, {"nombre", "A"}, {"name", ""}, {"otra", "x"}}});
   EXPECT_EQ(rows["error"], "");
   EXPECT_EQ(rows["rows"][0], Record({{"id", "1"}, {"name", ""}}));
-  EXPECT_EQ(CardImport::rows_from({{{"nombre", "A"}}})["error"], "La tabla necesita una columna 'id'");
+  EXPECT_EQ(CardImport::rows_from({{{"nombre", "A"}}})["error"],
+            "La tabla necesita una columna 'id'");
   EXPECT_EQ(CardImport::rows_from(Record::array())["error"], "La tabla necesita una columna 'id'");
 }
 
 TEST_F(CardImportTest, ReadFileErrors) {
   EXPECT_EQ(CardImport::read_file(base + "/missing.csv")["error"], "No se pudo abrir el archivo");
-  EXPECT_EQ(CardImport::read_file(write("bad.JSON", "42"))["error"], "El archivo JSON no es válido");
-  EXPECT_EQ(CardImport::read_file(write("broken.json", "{"))["error"], "El archivo JSON no es válido");
-  EXPECT_EQ(CardImport::read_file(write("header.csv", "id;nombre\n"))["error"], "La tabla necesita una columna 'id'");
+  EXPECT_EQ(CardImport::read_file(write("bad.JSON", "42"))["error"],
+            "El archivo JSON no es válido");
+  EXPECT_EQ(CardImport::read_file(write("broken.json", "{"))["error"],
+            "El archivo JSON no es válido");
+  EXPECT_EQ(CardImport::read_file(write("header.csv", "id;nombre\n"))["error"],
+            "La tabla necesita una columna 'id'");
 }
 
 TEST_F(CardImportTest, ReadJsonShapes) {
-  const Record obj = CardImport::read_file(write("o.json", R"({"10000001": {"atk": 1500.0, "type": "field"}, "10000002": 3})"));
+  const Record obj = CardImport::read_file(
+      write("o.json", R"({"10000001": {"atk": 1500.0, "type": "field"}, "10000002": 3})"));
   EXPECT_EQ(obj["error"], "");
   EXPECT_EQ(obj["rows"], Record({{{"atk", "1500"}, {"id", "10000001"}}, {{"id", "10000002"}}}));
-  const Record arr = CardImport::read_file(write("a.json", R"([{"id": 10000001, "materials": ["a", "b"]}, 7])"));
+  const Record arr =
+      CardImport::read_file(write("a.json", R"([{"id": 10000001, "materials": ["a", "b"]}, 7])"));
   EXPECT_EQ(arr["rows"], Record({{{"id", "10000001"}, {"materials", "a|b"}}}));
 }
 
@@ -113,15 +135,29 @@ TEST_F(CardImportTest, EnumLookup) {
     const char* value;
     const char* key;
   } cases[] = {
-      {"kind", "Mágica", "spell"},       {"kind", "magica", "spell"},        {"kind", "MAGICA", "spell"},
-      {"kind", "spell", "spell"},        {"kind", "Monstruo", "monster"},    {"kind", "carta", ""},
-      {"type", "Juego Rápido", "quick_play"}, {"type", "de Campo", "field"}, {"type", "campo", "field"},
-      {"frame", "Juego Rápido", ""},     {"frame", "Efecto", "effect"},      {"frame", "Fusión", "fusion"},
-      {"race", "Lanzador de Conjuros", "spellcaster"}, {"race", "beast_warrior", "beast_warrior"},
-      {"attribute", "—", "none"},        {"attribute", "Oscuridad", "dark"}, {"rarity", "Súper Rara", "super"},
-      {"rarity", "estelar", "star"},     {"rarity", "Estelar Rara", "star"}, {"rarity", "mítica", ""},
+      {"kind", "Mágica", "spell"},
+      {"kind", "magica", "spell"},
+      {"kind", "MAGICA", "spell"},
+      {"kind", "spell", "spell"},
+      {"kind", "Monstruo", "monster"},
+      {"kind", "carta", ""},
+      {"type", "Juego Rápido", "quick_play"},
+      {"type", "de Campo", "field"},
+      {"type", "campo", "field"},
+      {"frame", "Juego Rápido", ""},
+      {"frame", "Efecto", "effect"},
+      {"frame", "Fusión", "fusion"},
+      {"race", "Lanzador de Conjuros", "spellcaster"},
+      {"race", "beast_warrior", "beast_warrior"},
+      {"attribute", "—", "none"},
+      {"attribute", "Oscuridad", "dark"},
+      {"rarity", "Súper Rara", "super"},
+      {"rarity", "estelar", "star"},
+      {"rarity", "Estelar Rara", "star"},
+      {"rarity", "mítica", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(CardImport::_enum_lookup(c.enumeration, c.value), c.key) << c.value;
+  for (const Case& c : cases)
+    EXPECT_EQ(CardImport::_enum_lookup(c.enumeration, c.value), c.key) << c.value;
 }
 
 TEST_F(CardImportTest, CardReferences) {
@@ -149,43 +185,51 @@ TEST_F(CardImportTest, BuildFieldsErrors) {
       {"10000006", {{"materials", "10000001 + Nadie "}}, "Material de Fusión no válido: Nadie"},
       {"10000008", {{"ritual_id", "Nadie"}}, "El Ritual necesita un monstruo de Ritual válido"},
   };
-  for (const Case& c : cases) EXPECT_EQ(CardImport::build_fields(card(c.id), c.row)["error"], c.error) << c.row.dump();
+  for (const Case& c : cases)
+    EXPECT_EQ(CardImport::build_fields(card(c.id), c.row)["error"], c.error) << c.row.dump();
 }
 
 TEST_F(CardImportTest, BuildFieldsValues) {
-  const Record spell = CardImport::build_fields(card("10000004"), {{"subtype", "Juego Rápido"}, {"rarity", "comun"}});
+  const Record spell = CardImport::build_fields(card("10000004"),
+                                                {{"subtype", "Juego Rápido"}, {"rarity", "comun"}});
   EXPECT_EQ(spell["fields"], Record({{"rarity", "common"}, {"type", "quick_play"}}));
   const Record normal = CardImport::build_fields(card("00000123"), {{"subtype", "Normal"}});
   EXPECT_EQ(normal["fields"], Record({{"frame", "normal"}, {"effect_id", ""}}));
   for (const char* none : {"ninguno", "Sin efecto", "none", " - "})
-    EXPECT_EQ(CardImport::build_fields(card("00000123"), {{"effect_id", none}})["fields"], Record({{"effect_id", ""}}));
+    EXPECT_EQ(CardImport::build_fields(card("00000123"), {{"effect_id", none}})["fields"],
+              Record({{"effect_id", ""}}));
   for (const char* name : {"ganar lp cada turno", "GANAR LP CADA TURNO", "gain_lp_300"})
-    EXPECT_EQ(CardImport::build_fields(card("10000002"), {{"effect_id", name}})["fields"]["effect_id"], "gain_lp_300");
-  const Record fusion = CardImport::build_fields(card("10000006"), {{"materials", "10000001+ Guerrero Gris;;"}});
+    EXPECT_EQ(
+        CardImport::build_fields(card("10000002"), {{"effect_id", name}})["fields"]["effect_id"],
+        "gain_lp_300");
+  const Record fusion =
+      CardImport::build_fields(card("10000006"), {{"materials", "10000001+ Guerrero Gris;;"}});
   EXPECT_EQ(fusion["fields"]["materials"], Record({"10000001", "10000002"}));
-  const Record kind = CardImport::build_fields(card("10000002"), {{"kind", "Trampa"}, {"subtype", "continua"}});
+  const Record kind =
+      CardImport::build_fields(card("10000002"), {{"kind", "Trampa"}, {"subtype", "continua"}});
   EXPECT_EQ(kind["fields"], Record({{"kind", "trap"}, {"type", "continuous"}}));
 }
 
 TEST_F(CardImportTest, ReportCountsRows) {
   const Record result = import_text("t.csv",
                                     "id;atk;nombre\n"
-                                    "10000002;1600;\n"   // changed
-                                    "123;1500;\n"        // short id, same values
-                                    "old-777;;\n"        // legacy id, nothing else: same
-                                    "55555555;100;\n"    // unknown
-                                    "10000001;abc;\n"    // bad value
-                                    ";;\n;;\n");         // bare separators
+                                    "10000002;1600;\n"  // changed
+                                    "123;1500;\n"       // short id, same values
+                                    "old-777;;\n"       // legacy id, nothing else: same
+                                    "55555555;100;\n"   // unknown
+                                    "10000001;abc;\n"   // bad value
+                                    ";;\n;;\n");        // bare separators
   EXPECT_EQ(result["rows"], 7);
   EXPECT_EQ(result["changed"], 1);
   EXPECT_EQ(result["same"], 2);
   EXPECT_EQ(result["unknown"], Record({"55555555"}));
-  EXPECT_EQ(result["errors"], Record({"10000001: 'atk' debe ser un número entero (no abc)", "fila 7: falta el id",
-                                      "fila 8: falta el id"}));
+  EXPECT_EQ(result["errors"], Record({"10000001: 'atk' debe ser un número entero (no abc)",
+                                      "fila 7: falta el id", "fila 8: falta el id"}));
   EXPECT_EQ(card("10000002").atk, 1600);
   EXPECT_EQ(CardImport::summary(result),
             "1 cartas cambiadas, 2 sin cambios, 3 con error, 1 ids desconocidos\n"
-            "10000001: 'atk' debe ser un número entero (no abc)\nfila 7: falta el id\nfila 8: falta el id");
+            "10000001: 'atk' debe ser un número entero (no abc)\nfila 7: falta el id\nfila 8: "
+            "falta el id");
   EXPECT_TRUE(Files::exists(user + "/cards_custom.json"));
 }
 
@@ -237,20 +281,24 @@ TEST_F(CardImportTest, LockedCopyRefusesEveryChange) {
   const Record result = import_text("k.csv", "id;atk\n10000001;100\n10000002;1500\n");
   EXPECT_EQ(result["changed"], 0);
   EXPECT_EQ(result["same"], 1);
-  EXPECT_EQ(result["errors"], Record({"10000001: Esta copia está bloqueada: no se pueden editar las cartas"}));
+  EXPECT_EQ(result["errors"],
+            Record({"10000001: Esta copia está bloqueada: no se pueden editar las cartas"}));
   EXPECT_FALSE(Files::exists(user + "/cards_custom.json"));
 }
 
 TEST_F(CardImportTest, TemplateRoundTrip) {
   const std::string table = CardImport::template_csv();
-  ASSERT_EQ(table.rfind("\xEF\xBB\xBFid;nombre;texto;categoria;subtipo;nivel;atk;def;atributo;raza;rareza;"
-                        "copias_max;efecto;valor_efecto;materiales;ritual\n",
-                        0),
+  ASSERT_EQ(table.rfind(
+                "\xEF\xBB\xBFid;nombre;texto;categoria;subtipo;nivel;atk;def;atributo;raza;rareza;"
+                "copias_max;efecto;valor_efecto;materiales;ritual\n",
+                0),
             0u);
-  EXPECT_NE(table.find("\n10000002;Guerrero Gris;\"Un soldado; leal, firme.\";Monstruo;Normal;4;1500;1000;TIERRA;"
+  EXPECT_NE(table.find("\n10000002;Guerrero Gris;\"Un soldado; leal, "
+                       "firme.\";Monstruo;Normal;4;1500;1000;TIERRA;"
                        "Guerrero;Común;3;;;;\n"),
             std::string::npos);
-  EXPECT_NE(table.find("\n10000003;Rayo Veloz;\"Rápido como el \"\"rayo\"\".\";Mágica;Juego Rápido;;;;;;Común;3;;;;\n"),
+  EXPECT_NE(table.find("\n10000003;Rayo Veloz;\"Rápido como el \"\"rayo\"\".\";Mágica;Juego "
+                       "Rápido;;;;;;Común;3;;;;\n"),
             std::string::npos);
   EXPECT_NE(table.find(";10000001|10000002;\n"), std::string::npos);
   EXPECT_EQ(table.back(), '\n');
@@ -264,13 +312,18 @@ TEST_F(CardImportTest, TemplateRoundTrip) {
 
 TEST_F(CardImportTest, EffectsHelp) {
   const std::string help = CardImport::effects_help();
-  EXPECT_EQ(help.rfind("EFECTOS DISPONIBLES (columna 'efecto' de la tabla: escribe el id o el nombre)\n\n", 0), 0u);
+  EXPECT_EQ(
+      help.rfind(
+          "EFECTOS DISPONIBLES (columna 'efecto' de la tabla: escribe el id o el nombre)\n\n", 0),
+      0u);
   EXPECT_NE(help.find("gain_lp_300  ·  Ganar LP cada turno\n    Para: Monstruo de Efecto\n"
                       "    Texto: Una vez por turno: puedes ganar {n} LP.\n"
                       "    Valor (LP): de 50 a 5000, de 50 en 50; por defecto 300\n\n"),
             std::string::npos);
-  EXPECT_NE(help.find("script  ·  Efecto especial\n    Para: (solo cartas especiales)\n"), std::string::npos);
-  EXPECT_NE(help.find("ritual_summon  ·  Invocación por Ritual\n    Para: Mágica Ritual\n"), std::string::npos);
+  EXPECT_NE(help.find("script  ·  Efecto especial\n    Para: (solo cartas especiales)\n"),
+            std::string::npos);
+  EXPECT_NE(help.find("ritual_summon  ·  Invocación por Ritual\n    Para: Mágica Ritual\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ class CardPublisherTest : public periphery::Fixture {
     art = user + "/art";
     CardPublisher::set_art_dir("");
   }
-  void put(const std::string& rel, const std::string& bytes) { AtomicFile::write(res + "/" + rel, bytes); }
+  void put(const std::string& rel, const std::string& bytes) {
+    AtomicFile::write(res + "/" + rel, bytes);
+  }
   std::vector<ZipArchive::Entry> entries(const std::string& zip) {
     std::string bytes;
     EXPECT_EQ(Files::read(out + "/" + zip, bytes), "");
@@ -62,7 +64,8 @@ TEST_F(CardPublisherTest, ArtFilesAndEditedCards) {
   EXPECT_EQ(r["cards"], 1);
   EXPECT_EQ(r["art"], 1);
   const auto list = entries(CardPublisher::SMALL_ZIP);
-  ASSERT_EQ(names(list), std::vector<std::string>({"data/cards.json", "data/locked.flag", "art_pub/x.PNG"}));
+  ASSERT_EQ(names(list),
+            std::vector<std::string>({"data/cards.json", "data/locked.flag", "art_pub/x.PNG"}));
   EXPECT_EQ(list[2].bytes, "png-bytes");
   EXPECT_NE(list[0].bytes.find("2500"), std::string::npos);
 }
@@ -97,10 +100,10 @@ TEST_F(CardPublisherTest, ProjectArchiveOrderAndSkips) {
   ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
   EXPECT_TRUE(r["full_zip"].get<bool>());
   const std::vector<std::string> expected = {
-      "proyecto/a/b/tests/t.txt",  "proyecto/a/b/cards.json",
-      "proyecto/a/z.txt",          "proyecto/data/extra.json", "proyecto/data/id_migracion.json",
-      "proyecto/data/packs.json",  "proyecto/CMakeLists.txt", "proyecto/data/cards.json",
-      "proyecto/data/locked.flag", "proyecto/art_pub/y.png",
+      "proyecto/a/b/tests/t.txt", "proyecto/a/b/cards.json",         "proyecto/a/z.txt",
+      "proyecto/data/extra.json", "proyecto/data/id_migracion.json", "proyecto/data/packs.json",
+      "proyecto/CMakeLists.txt",  "proyecto/data/cards.json",        "proyecto/data/locked.flag",
+      "proyecto/art_pub/y.png",
   };
   EXPECT_EQ(names(entries(CardPublisher::FULL_ZIP)), expected);
 }

@@ -10,15 +10,21 @@ using periphery::Fixture;
 class DeckStatsTest : public Fixture {};
 
 Record analysis(int main, int monsters, int spells, int traps, int high) {
-  return {{"main", main}, {"monsters", monsters}, {"spells", spells}, {"traps", traps}, {"high", high}};
+  return {
+      {"main", main}, {"monsters", monsters}, {"spells", spells}, {"traps", traps}, {"high", high}};
 }
 
 constexpr const char* FEW = "Pocos monstruos: con menos de 12 te costará defenderte y atacar.";
-constexpr const char* ALL_MON = "Casi todo son monstruos: añade algunas Mágicas o Trampas para apoyarte.";
-constexpr const char* MANY_ST = "Demasiadas Mágicas/Trampas: te pueden faltar monstruos para ganar el campo.";
-constexpr const char* MANY_HIGH = "Muchos monstruos de nivel 5 o más (necesitan tributo): tu mano puede atascarse.";
-constexpr const char* NO_HIGH = "Sin monstruos de nivel 5 o más: te faltan cartas fuertes para cerrar el duelo.";
-constexpr const char* BIG = "Tu mazo tiene más de 45 cartas: con 40 robas tus mejores cartas más a menudo.";
+constexpr const char* ALL_MON =
+    "Casi todo son monstruos: añade algunas Mágicas o Trampas para apoyarte.";
+constexpr const char* MANY_ST =
+    "Demasiadas Mágicas/Trampas: te pueden faltar monstruos para ganar el campo.";
+constexpr const char* MANY_HIGH =
+    "Muchos monstruos de nivel 5 o más (necesitan tributo): tu mano puede atascarse.";
+constexpr const char* NO_HIGH =
+    "Sin monstruos de nivel 5 o más: te faltan cartas fuertes para cerrar el duelo.";
+constexpr const char* BIG =
+    "Tu mazo tiene más de 45 cartas: con 40 robas tus mejores cartas más a menudo.";
 constexpr const char* BALANCED = "Tu mazo está equilibrado.";
 
 bool has_tip(const std::vector<std::string>& tips, const char* tip) {
@@ -45,10 +51,13 @@ TEST(DeckStatsTips, ThresholdsAreStrict) {
       {analysis(40, 20, 10, 10, 4), BALANCED, true},
       {analysis(40, 11, 15, 14, 3), BALANCED, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(has_tip(DeckStats::tips(c.a), c.tip), c.expected) << c.a.dump() << " " << c.tip;
+  for (const Case& c : cases)
+    EXPECT_EQ(has_tip(DeckStats::tips(c.a), c.tip), c.expected) << c.a.dump() << " " << c.tip;
 }
 
-TEST(DeckStatsTips, EmptyDeckHasNoTips) { EXPECT_TRUE(DeckStats::tips(analysis(0, 0, 0, 0, 0)).empty()); }
+TEST(DeckStatsTips, EmptyDeckHasNoTips) {
+  EXPECT_TRUE(DeckStats::tips(analysis(0, 0, 0, 0, 0)).empty());
+}
 
 TEST(DeckStatsTips, OrderFollowsTheRules) {
   const auto tips = DeckStats::tips(analysis(50, 5, 30, 15, 5));
@@ -64,7 +73,8 @@ TEST(DeckStatsTally, RatesAndRecords) {
     Record tally;
     int games, rate;
   } cases[] = {
-      {{1, 1, 1}, 3, 33}, {{1, 0, 1}, 2, 50}, {{2, 1, 0}, 3, 67}, {{0, 0, 0}, 0, 0}, {{1, 1}, 2, 50}, {"x", 0, 0},
+      {{1, 1, 1}, 3, 33}, {{1, 0, 1}, 2, 50}, {{2, 1, 0}, 3, 67},
+      {{0, 0, 0}, 0, 0},  {{1, 1}, 2, 50},    {"x", 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DeckStats::games(c.tally), c.games) << c.tally.dump();

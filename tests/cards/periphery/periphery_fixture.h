@@ -2,13 +2,12 @@
 // A small card database in temporary resource and user roots, installed for one test,
 // with a default game service for the variant holdings.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "cards/card_db.h"
 #include "cards/game_access.h"
@@ -47,7 +46,9 @@ class Fixture : public ::testing::Test {
   void SetUp() override {
     namespace fs = std::filesystem;
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    base = (fs::temp_directory_path() / ("orvande_periphery_" + std::to_string(::getpid()) + "_" + sanitized(name))).string();
+    base = (fs::temp_directory_path() /
+            ("orvande_periphery_" + std::to_string(::getpid()) + "_" + sanitized(name)))
+               .string();
     fs::remove_all(base);
     res = base + "/res";
     user = base + "/user";

@@ -1,7 +1,6 @@
-#include "cards/variants_data.h"
-
 #include <map>
 
+#include "cards/variants_data.h"
 #include "periphery_fixture.h"
 
 namespace {
@@ -10,7 +9,9 @@ namespace {
 class CountingGame : public NullGameAccess {
  public:
   void stat_add(const std::string& key, int amount) override { stats[key] += amount; }
-  void stat_max(const std::string& key, int value) override { stats[key] = std::max(stats[key], value); }
+  void stat_max(const std::string& key, int value) override {
+    stats[key] = std::max(stats[key], value);
+  }
   std::map<std::string, int> stats;
 };
 
@@ -40,9 +41,11 @@ TEST(VariantsRoll, ChanceAndPick) {
     uint32_t pick;
     const char* expected;
   } cases[] = {
-      {0.0, 0, "crimson"}, {0.0049, 7, "storm"}, {0.001, 9, "eclipse"}, {0.005, 3, ""}, {0.9, 3, ""},
+      {0.0, 0, "crimson"}, {0.0049, 7, "storm"}, {0.001, 9, "eclipse"},
+      {0.005, 3, ""},      {0.9, 3, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(Variants::roll_from(c.chance, c.pick), c.expected) << c.chance;
+  for (const Case& c : cases)
+    EXPECT_EQ(Variants::roll_from(c.chance, c.pick), c.expected) << c.chance;
 }
 
 TEST(VariantsRoll, RoughlyOneInTwoHundred) {
@@ -90,11 +93,14 @@ TEST_F(VariantsTest, CopiesAndCurrent) {
 }
 
 TEST_F(VariantsTest, CycleAndSetUse) {
-  holdings() = {{"10000001", {{"have", {"frost", "storm"}}, {"n", {{"frost", 1}, {"storm", 1}}}, {"use", "storm"}}}};
+  holdings() = {
+      {"10000001",
+       {{"have", {"frost", "storm"}}, {"n", {{"frost", 1}, {"storm", 1}}}, {"use", "storm"}}}};
   struct Step {
     int step;
     const char* expected;
-  } steps[] = {{1, ""}, {-1, "storm"}, {-1, "frost"}, {-1, ""}, {2, "storm"}, {4, ""}, {5, "storm"}};
+  } steps[] = {{1, ""},      {-1, "storm"}, {-1, "frost"}, {-1, ""},
+               {2, "storm"}, {4, ""},       {5, "storm"}};
   for (const Step& s : steps) EXPECT_EQ(Variants::cycle("10000001", s.step), s.expected);
   EXPECT_EQ(Variants::cycle("10000002"), "");
   EXPECT_FALSE(holdings().contains("10000002"));
@@ -108,7 +114,10 @@ TEST_F(VariantsTest, CycleAndSetUse) {
 
 TEST_F(VariantsTest, SanitizeCleans) {
   const Record raw = {
-      {"10000001", {{"have", {"frost", "plaid", "frost", 5, "storm"}}, {"n", {{"frost", 0}, {"plaid", 4}}}, {"use", "ghost"}}},
+      {"10000001",
+       {{"have", {"frost", "plaid", "frost", 5, "storm"}},
+        {"n", {{"frost", 0}, {"plaid", 4}}},
+        {"use", "ghost"}}},
       {"10000003", {{"have", Record::array()}, {"use", ""}}},
       {"99999999", {{"have", {"frost"}}}},
       {"10000004", "not an entry"},
@@ -116,7 +125,8 @@ TEST_F(VariantsTest, SanitizeCleans) {
   };
   const Record clean = Variants::sanitize(raw);
   const Record expected = {
-      {"10000001", {{"have", {"frost", "storm"}}, {"n", {{"frost", 1}, {"storm", 1}}}, {"use", ""}}},
+      {"10000001",
+       {{"have", {"frost", "storm"}}, {"n", {{"frost", 1}, {"storm", 1}}}, {"use", ""}}},
       {"10000005", {{"have", {"cosmic"}}, {"n", {{"cosmic", 1}}}, {"use", "cosmic"}}},
   };
   EXPECT_EQ(clean, expected);
@@ -127,11 +137,13 @@ TEST_F(VariantsTest, SanitizeFollowsIdMigration) {
   // "old-777" became "10000002": its copies join those already held under the new id.
   const Record raw = {
       {"10000002", {{"have", {"storm"}}, {"n", {{"storm", 2}}}, {"use", ""}}},
-      {"old-777", {{"have", {"storm", "frost"}}, {"n", {{"storm", 1}, {"frost", 3}}}, {"use", "frost"}}},
+      {"old-777",
+       {{"have", {"storm", "frost"}}, {"n", {{"storm", 1}, {"frost", 3}}}, {"use", "frost"}}},
   };
   const Record clean = Variants::sanitize(raw);
   const Record expected = {
-      {"10000002", {{"have", {"storm", "frost"}}, {"n", {{"storm", 3}, {"frost", 3}}}, {"use", "frost"}}},
+      {"10000002",
+       {{"have", {"storm", "frost"}}, {"n", {{"storm", 3}, {"frost", 3}}}, {"use", "frost"}}},
   };
   EXPECT_EQ(clean, expected);
 }
