@@ -128,8 +128,11 @@ TEST(DuelFlow, EmptyDeckLosesUnlessTheDrawIsSkipped) {
     d.sides[0].skip_draws = c.skip_draws;
     now(d.begin_turn());
     EXPECT_EQ(d.winner, c.winner) << c.skip_draws;
-    if (c.winner == 1) EXPECT_EQ(d.win_reason, "Tú no puede robar");
-    else EXPECT_EQ(d.phase, Phase::MAIN1);
+    if (c.winner == 1) {
+      EXPECT_EQ(d.win_reason, "Tú no puede robar");
+    } else {
+      EXPECT_EQ(d.phase, Phase::MAIN1);
+    }
   }
 }
 
@@ -287,6 +290,48 @@ TEST(DuelDeterminism, ACopyPlaysOnIdentically) {
   EXPECT_EQ(d.log_lines, copy.log_lines);
   EXPECT_EQ(d.winner, copy.winner);
   EXPECT_EQ(d.rng.state(), copy.rng.state());
+}
+
+}  // namespace
+
+#include "duel/rules/duel_opponent.h"
+
+namespace {
+
+TEST(DuelOpponentRecord, FieldsSetNamesLifePointsAndModifiers) {
+  struct Case {
+    const char* name;
+    const char* record;
+    bool online;
+    std::string rival;
+    int lp0, lp1;
+    bool boss;
+    size_t phases;
+    int boss_atk, ply_regen, ply_cap;
+  } cases[] = {
+      {"bare", "{}", false, "Rival", 8000, 8000, false, 0, 0, 0, 8000},
+      {"short name first", R"({"name":"Long Name","short_name":"Shorty"})", false, "Shorty", 8000, 8000, false, 0, 0, 0, 8000},
+      {"online keeps the name", R"({"name":"Peer","short_name":"P"})", true, "Peer", 8000, 8000, false, 0, 0, 0, 8000},
+      {"boss phases", R"({"lp":12000,"boss_phases":[{"at":0.5,"atk":300},{"at":0.25}]})", false, "Rival", 8000, 12000, true, 2, 0, 0, 8000},
+      {"mods replace phases", R"({"boss_phases":[{"at":0.5}],"mods":{"atk":200,"draw":1}})", false, "Rival", 8000, 8000, true, 0, 200, 0, 8000},
+      {"player mods", R"({"lp_player":4000,"pmods":{"regen":500}})", false, "Rival", 4000, 8000, false, 0, 0, 500, 4000},
+      {"damaged values", R"({"lp":"x","lp_player":-5,"boss_phases":"no","mods":[1]})", false, "Rival", 1, 8000, false, 0, 0, 0, 8000},
+  };
+  for (const Case& c : cases) {
+    DuelState d;
+    DuelOpponent::apply(d, *parse_object(c.record), c.online);
+    EXPECT_EQ(d.player_names[1], c.rival) << c.name;
+    EXPECT_EQ(d.sides[0].lp, c.lp0) << c.name;
+    EXPECT_EQ(d.sides[1].lp, c.lp1) << c.name;
+    EXPECT_EQ(d.boss.set, c.boss) << c.name;
+    EXPECT_EQ(d.boss.phases.size(), c.phases) << c.name;
+    EXPECT_EQ(d._boss_atk, c.boss_atk) << c.name;
+    EXPECT_EQ(d._ply_regen, c.ply_regen) << c.name;
+    EXPECT_EQ(d._ply_cap, c.ply_cap) << c.name;
+    if (c.boss) {
+      EXPECT_EQ(d.boss.lp, c.lp1) << c.name;
+    }
+  }
 }
 
 }  // namespace
