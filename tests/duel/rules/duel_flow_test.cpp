@@ -335,3 +335,36 @@ TEST(DuelOpponentRecord, FieldsSetNamesLifePointsAndModifiers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DuelFlow, FivePiecesWinOnTheNextDrawNotAtSetUp) {
+  DuelState d;
+  ASSERT_EQ(d.setup(vanilla_deck(), vanilla_deck(), 11, 0), "");
+  Board b(d);
+  // Replace the opening hand by the five pieces, keeping every zone consistent.
+  for (CardRef c : d.sides[0].hand) {
+    d.card(c).zone = Zone::DECK;
+    d.sides[0].deck.push_back(c);
+  }
+  d.sides[0].hand.clear();
+  b.hand(0, tc::ZORVATH);
+  for (const std::string& id : tc::PIECES) b.hand(0, id);
+  EXPECT_TRUE(d.has_zorvath(0));
+  EXPECT_EQ(now(d.run(2)), -1);  // turn 1 draws nothing for the first player
+  EXPECT_EQ(d.winner, -1);
+  EXPECT_EQ(now(d.run(3)), 0);  // turn 3: side 0's next draw
+  EXPECT_EQ(d.win_reason, "Zorvath");
+  EXPECT_EQ(d.log_lines[d.log_lines.size() - 2], "¡Tú reúne las cinco piezas del Zorvath!");
+}
+
+TEST(DuelFlow, FourPiecesAreNotEnough) {
+  DuelState d;
+  Board b(d);
+  b.hand(0, tc::ZORVATH);
+  for (int i = 0; i < 3; ++i) b.hand(0, tc::PIECES[i]);
+  b.hand(0, tc::PIECES[0]);  // a duplicate counts once
+  EXPECT_FALSE(d.has_zorvath(0));
+}
+
+}  // namespace

@@ -46,6 +46,11 @@ Record card_list() {
       st(tc::FIRE_FIELD, "Test Volcano", "spell", "field", "field_fire_up"),
       st(tc::SPELL, "Test Spell", "spell", "normal"),
       st(tc::TRAP, "Test Trap", "trap", "normal"),
+      mon(tc::ZORVATH, "Zorvath the Sealed", 3, 1000, 1000, "dark", "effect", "zorvath"),
+      mon(tc::PIECES[0], "Left Arm of Zorvath", 1, 200, 300, "dark"),
+      mon(tc::PIECES[1], "Right Arm of Zorvath", 1, 200, 300, "dark"),
+      mon(tc::PIECES[2], "Left Leg of Zorvath", 1, 200, 300, "dark"),
+      mon(tc::PIECES[3], "Right Leg of Zorvath", 1, 200, 300, "dark"),
   });
 }
 

@@ -36,6 +36,8 @@ inline const std::string ZERO = "10000015";       // L1 0/0
 inline const std::string FIRE_FIELD = "20000001"; // field spell field_fire_up
 inline const std::string SPELL = "20000002";      // normal spell
 inline const std::string TRAP = "30000001";       // normal trap
+inline const std::string ZORVATH = "10000016";    // effect zorvath (the head)
+inline const std::string PIECES[4] = {"10000017", "10000018", "10000019", "10000020"};
 }  // namespace tc
 
 class DuelTestEnv : public ::testing::Environment {
