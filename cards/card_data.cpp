@@ -32,6 +32,16 @@ std::optional<E> value_in(const KeyMap<E, N>& map, std::string_view key) {
   return std::nullopt;
 }
 
+// A text field; texts no longer in bytes than the cap in characters need no cutting.
+std::string text_field(const Record& r, std::string_view key, size_t max_chars) {
+  const Record* v = find_key(r, key);
+  if (v && v->is_string()) {
+    const std::string& s = v->get_ref<const std::string&>();
+    if (s.size() <= max_chars) return s;
+  }
+  return get_str(r, key, "", max_chars);
+}
+
 std::string field_text(const Record& r, std::string_view key) {
   const Record* v = find_key(r, key);
   return v ? CardData::key_text(*v) : std::string();
@@ -123,14 +133,14 @@ CardData CardData::from_dict(const Record& r, std::vector<std::string>& errors) 
   CardData c;
   c.id = field_text(r, "id");
   const std::string label = "carta '" + (find_key(r, "id") ? c.id : std::string("?")) + "'";
-  c.name_raw = get_str(r, "name", "", 1000);
-  c.text = get_str(r, "text", "", 20000);
-  c.effect_id = get_str(r, "effect_id", "", 200);
+  c.name_raw = text_field(r, "name", 1000);
+  c.text = text_field(r, "text", 20000);
+  c.effect_id = text_field(r, "effect_id", 200);
   if (const Record* s = find_key(r, "script"); s && s->is_object())
     c.fx = std::make_shared<const Record>(*s);
-  c.text_en = get_str(r, "text_en", "", 20000);
+  c.text_en = text_field(r, "text_en", 20000);
   c.effect_value = static_cast<int>(get_int(r, "effect_value", 0, -WIDE, WIDE));
-  c.art_path = get_str(r, "art", "", 1000);
+  c.art_path = text_field(r, "art", 1000);
   c.kind = lookup(KIND_KEYS, field_text(r, "kind"), label + " (kind)", errors, Kind::MONSTER);
   const Record* rar = find_key(r, "rarity");
   c.rarity = lookup(RARITY_KEYS, rar ? key_text(*rar) : "common", label + " (rarity)", errors,

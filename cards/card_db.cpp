@@ -7,6 +7,7 @@
 #include "cards/effect_catalog.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
+#include "engine/base/json_reader.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/translation.h"
@@ -74,7 +75,7 @@ std::string CardDB::_data_file(const std::string& path) const {
 std::optional<Record> CardDB::read_json(const std::string& path) const {
   std::string text;
   if (!Files::read(_data_file(path), text).empty()) return std::nullopt;
-  return parse_record(text);
+  return JsonReader::parse(text);
 }
 
 void CardDB::_fail(const std::string& problem) {
@@ -101,10 +102,14 @@ void CardDB::load_all(const std::string& path) {
     _card_errors = _errors;
     return;
   }
-  Record cards = *list;
+  // The entries are moved into the stored records: the file's tree is not needed after.
+  Record cards = std::move((*file)["cards"]);
   if (is_default && !fixture) _merge_backup(cards);
+  _cards.reserve(cards.size());
+  _base.reserve(cards.size());
+  _order.reserve(cards.size());
   int number = 0;
-  for (const Record& entry : cards) {
+  for (Record& entry : cards) {
     ++number;
     if (static_cast<size_t>(number) > MAX_CARDS) {
       _fail(fmt("%s: demasiadas cartas, se ignoran las que pasan de %d", _card_file,
@@ -149,7 +154,7 @@ void CardDB::_merge_backup(Record& cards) const {
   }
 }
 
-void CardDB::_register(const Record& entry, int number) {
+void CardDB::_register(Record& entry, int number) {
   std::vector<std::string> errs;
   CardData card = CardData::from_dict(entry, errs);
   for (const std::string& e : errs) _fail(e);
@@ -160,7 +165,7 @@ void CardDB::_register(const Record& entry, int number) {
     return;
   }
   _order.push_back(card.id);
-  _base.emplace(card.id, entry);
+  _base.emplace(card.id, std::move(entry));
   const std::string id = card.id;
   _cards.emplace(id, std::make_shared<CardData>(std::move(card)));
 }

@@ -143,7 +143,7 @@ class CardDB {
 
   void _fail(const std::string& problem);
   void _merge_backup(Record& cards) const;
-  void _register(const Record& entry, int number);
+  void _register(Record& entry, int number);
   void _load_custom();
   std::string _apply(const std::string& id, const Record& fields);
   std::string _save_custom();
