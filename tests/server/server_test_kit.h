@@ -216,8 +216,12 @@ class WsClient {
   bool wait_closed(int ms = 4000) { return wait([&] { return closed; }, ms); }
 };
 
-inline std::string source_dir() { return Files::env("ORVANDE_SOURCE_DIR", "."); }
-inline std::string build_dir() { return Files::env("ORVANDE_BUILD_DIR", "."); }
+#ifndef ORVANDE_TEST_SOURCE_DIR
+#define ORVANDE_TEST_SOURCE_DIR "."
+#define ORVANDE_TEST_BUILD_DIR "."
+#endif
+inline std::string source_dir() { return Files::env("ORVANDE_SOURCE_DIR", ORVANDE_TEST_SOURCE_DIR); }
+inline std::string build_dir() { return Files::env("ORVANDE_BUILD_DIR", ORVANDE_TEST_BUILD_DIR); }
 inline std::string fixture_root() { return source_dir() + "/tests/server/fixture"; }
 inline std::string fixture_hash() { return Sha256::file_hex(fixture_root() + "/data/cards.json"); }
 
@@ -254,7 +258,7 @@ class LiveServer {
     proc.setProcessChannelMode(QProcess::MergedChannels);
     proc.start(QString::fromStdString(build_dir() + "/app/servidor"), args);
     proc.waitForStarted(5000);
-    if (wait_listen) wait_log("escuchando", 8000);
+    if (wait_listen && !wait_log("escuchando", 8000)) ADD_FAILURE() << "servidor did not start: " << out << " state " << proc.state() << " err " << proc.error() << " code " << proc.exitCode() << " " << proc.errorString().toStdString();
   }
   ~LiveServer() {
     if (proc.state() != QProcess::NotRunning) {
