@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QKeySequence>
 
+#include "core/gfx.h"
+#include "core/hint_text.h"
 #include "core/settings_file.h"
 #include "engine/base/files.h"
+#include "engine/ui/input_event.h"
+#include "engine/ui/input_map.h"
 
 const Record& Settings::DEFAULT_SETTINGS() {
   static const Record d = *parse_record(R"J({
@@ -25,7 +28,7 @@ const std::vector<Settings::KeyAction>& Settings::KEY_ACTIONS() {
       {"ui_down", "Abajo", Qt::Key_Down, 0},
       {"ui_left", "Izquierda", Qt::Key_Left, 0},
       {"ui_right", "Derecha", Qt::Key_Right, 0},
-      {"ui_accept", "Aceptar", Qt::Key_Return, Qt::Key_Enter},
+      {"ui_accept", "Aceptar", Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD},
       {"ui_cancel", "Volver / Pausa", Qt::Key_Escape, 0},
       {"duel_phase", "Siguiente fase (duelo)", Qt::Key_B, 0},
       {"duel_end", "Terminar turno (duelo)", Qt::Key_E, 0},
@@ -113,15 +116,7 @@ void Settings::reset() {
   repair_graphics();
 }
 
-void Settings::repair_graphics() {
-  values["gfx_quality"] = get_int(values, "gfx_quality", 2, 0, 2);
-  for (const std::string& k : FX_SWITCHES()) values[k] = get_bool(values, k, true);
-  values["vsync"] = get_bool(values, "vsync", true);
-  const int64_t fps = get_int(values, "fps_limit", 0, INT64_MIN, INT64_MAX);
-  const bool listed = fps == 0 || fps == 30 || fps == 60 || fps == 120;
-  const Record* raw = find_key(values, "fps_limit");
-  values["fps_limit"] = (listed && raw && raw->is_number()) ? fps : 0;
-}
+void Settings::repair_graphics() { Gfx::sanitize(values); }
 
 bool Settings::set_volume(const std::string& kind, double value) {
   if (kind != "master" && kind != "music" && kind != "sfx") return false;
@@ -172,48 +167,20 @@ std::vector<int> Settings::keys_of(const std::string& action) const {
   return out;
 }
 
-std::string Settings::key_text(int key) {
-  switch (key) {
-    case Qt::Key_Return: return "Enter";
-    case Qt::Key_Enter: return "Kp Enter";
-    case Qt::Key_Escape: return "Esc";
-    case 0: return "?";
-    default: break;
-  }
-  const QString name = QKeySequence(key).toString(QKeySequence::NativeText);
-  return name.isEmpty() ? "?" : name.toStdString();
-}
+std::string Settings::key_text(int key) { return key == 0 ? "?" : InputMap::key_name(key); }
 
 std::string Settings::key_name(const std::string& action) const { return key_text(binding(action)); }
 
-// Whole words only, so "Esc" never eats the start of "Escape".
-std::string Settings::replace_word(const std::string& text, const std::string& word, const std::string& by) {
-  auto is_word_char = [](unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; };
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t at = text.find(word, i);
-    if (at == std::string::npos) break;
-    const bool left = at == 0 || !is_word_char(static_cast<unsigned char>(text[at - 1]));
-    const size_t end = at + word.size();
-    const bool right = end >= text.size() || !is_word_char(static_cast<unsigned char>(text[end]));
-    out += text.substr(i, at - i);
-    out += (left && right) ? by : word;
-    i = end;
-  }
-  return out + text.substr(i);
-}
-
 std::string Settings::hint(const std::string& text) const {
-  std::string out = replace_word(text, "Enter", key_name("ui_accept"));
-  out = replace_word(out, "Esc", key_name("ui_cancel"));
+  std::string out = HintText::replace_word(text, "Enter", key_name("ui_accept"));
+  out = HintText::replace_word(out, "Esc", key_name("ui_cancel"));
   const bool arrows_default = binding("ui_up") == Qt::Key_Up && binding("ui_down") == Qt::Key_Down &&
                               binding("ui_left") == Qt::Key_Left && binding("ui_right") == Qt::Key_Right;
   if (!arrows_default) {
     const std::string keys = key_name("ui_up") + " " + key_name("ui_down") + " " + key_name("ui_left") + " " +
                              key_name("ui_right");
-    out = replace_word(out, "Flechas", keys);
-    out = replace_word(out, "Arrows", keys);
+    out = HintText::replace_word(out, "Flechas", keys);
+    out = HintText::replace_word(out, "Arrows", keys);
   }
   return out;
 }

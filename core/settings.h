@@ -77,5 +77,4 @@ class Settings {
 
  private:
   static const KeyAction* find_action(const std::string& action);
-  static std::string replace_word(const std::string& text, const std::string& word, const std::string& by);
 };

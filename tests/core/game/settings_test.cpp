@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <QKeySequence>
+#include "engine/ui/input_event.h"
 
 #include "core/settings.h"
 #include "core/settings_file.h"
@@ -110,11 +110,11 @@ TEST_F(SettingsTest, BindingsSwapOnClash) {
   EXPECT_EQ(s.set_binding("duel_phase", Qt::Key_Escape), "ui_cancel");
   EXPECT_EQ(s.binding("duel_phase"), Qt::Key_Escape);
   EXPECT_EQ(s.binding("ui_cancel"), Qt::Key_B);
-  EXPECT_EQ(s.keys_of("ui_accept"), (std::vector<int>{Qt::Key_Return, Qt::Key_Enter}));
+  EXPECT_EQ(s.keys_of("ui_accept"), (std::vector<int>{Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD}));
   EXPECT_EQ(s.set_binding("ui_accept", Qt::Key_Space), "");
   EXPECT_EQ(s.keys_of("ui_accept"), std::vector<int>{Qt::Key_Space});
   s.reset_bindings();
-  EXPECT_EQ(s.keys_of("ui_accept"), (std::vector<int>{Qt::Key_Return, Qt::Key_Enter}));
+  EXPECT_EQ(s.keys_of("ui_accept"), (std::vector<int>{Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD}));
   EXPECT_EQ(s.key_name("nothing"), "?");
 }
 

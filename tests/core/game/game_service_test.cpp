@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "core/access.h"
+#include "core/game.h"
+#include "core/window_fit.h"
+#include "engine/base/log.h"
+#include "engine/ui/audio_player.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/control.h"
+#include "engine/ui/item_list.h"
+#include "engine/ui/stage.h"
+#include "game_fixture.h"
+
+namespace {
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "game_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* a = new QApplication(argc, argv);
+  return *a;
+}
+
+// A screen that counts the cancel commands it receives.
+class CountingScreen : public Control {
+ public:
+  explicit CountingScreen(int* backs) : _backs(backs) {
+    set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+    set_process_unhandled_input(true);
+  }
+  bool unhandled_input(const InputEvent& ev) override {
+    const bool cancel = (ev.is_key() && ev.key == Qt::Key_Escape && ev.pressed) ||
+                        (ev.type == InputEvent::Type::Action && ev.action == "ui_cancel" && ev.pressed);
+    if (cancel) ++*_backs;
+    return cancel;
+  }
+
+ private:
+  int* _backs;
+};
+
+class GameServiceTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    app();
+    GameFixture::SetUp();
+    stage = std::make_unique<Stage>(false);
+    for (const char* name : {"main_menu", "a", "b", "story", "duel"})
+      stage->register_screen(name, [this] { return new CountingScreen(&backs); });
+    game = new Game(stage.get(), db, res, user);
+    stage->root()->add_child(game);
+    Game::install(game);
+    game->start_up();
+    Log::set_sink([this](const std::string& line) { log.push_back(line); }, true);
+  }
+  void TearDown() override {
+    Log::set_sink(nullptr);
+    Game::install(nullptr);
+    stage.reset();
+    GameFixture::TearDown();
+  }
+  void run(double seconds) { stage->loop().advance(seconds, 1.0 / 60); }
+
+  std::unique_ptr<Stage> stage;
+  Game* game = nullptr;
+  int backs = 0;
+  std::vector<std::string> log;
+};
+
+TEST_F(GameServiceTest, StartUpMakesAndSavesANewProfile) {
+  EXPECT_TRUE(Files::exists(user + "/profile.json"));
+  ASSERT_EQ(game->decks.size(), 1u);
+  EXPECT_EQ(game->decks[0].deck_name, "Inicio");
+  EXPECT_EQ(&GameAccess::get(), static_cast<GameAccess*>(game));
+  EXPECT_EQ(game->active_lang, "es");  // "auto" on a headless display
+}
+
+TEST_F(GameServiceTest, OnlyTheFirstOfTwoSceneChangesRuns) {
+  game->start(game->goto_scene("a"));
+  game->start(game->goto_scene("b"));
+  EXPECT_TRUE(game->changing_scene());
+  run(1.5);
+  EXPECT_FALSE(game->changing_scene());
+  EXPECT_EQ(stage->current_screen_name(), "a");
+  game->start(game->goto_scene("nowhere"));
+  EXPECT_FALSE(game->changing_scene());
+}
+
+TEST_F(GameServiceTest, LockedSceneLeadsToTheMainMenu) {
+  game->start(game->goto_scene("story"));
+  run(1.5);
+  EXPECT_EQ(stage->current_screen_name(), "main_menu");
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.back().find("Escena bloqueada: story"), std::string::npos);
+}
+
+TEST_F(GameServiceTest, ReducedMotionUsesTheFade) {
+  game->settings.values["reduce_motion"] = true;
+  static_cast<Access*>(game->access)->apply();
+  game->start(game->goto_scene("a"));
+  run(0.2);
+  EXPECT_NE(stage->current_screen_name(), "a");  // still closing (0.3 s)
+  run(0.2);
+  EXPECT_EQ(stage->current_screen_name(), "a");
+  EXPECT_TRUE(game->changing_scene());  // opening
+  run(0.4);
+  EXPECT_FALSE(game->changing_scene());
+}
+
+TEST_F(GameServiceTest, WipeClosesIn032Seconds) {
+  game->start(game->goto_scene("a"));
+  run(0.25);
+  EXPECT_NE(stage->current_screen_name(), "a");
+  run(0.12);
+  EXPECT_EQ(stage->current_screen_name(), "a");
+}
+
+TEST_F(GameServiceTest, RightClickActsAsEscapeOutsideListsAndTheDuel) {
+  stage->change_screen("a");
+  stage->dispatch(InputEvent::mouse_button(QPointF(600, 300), Qt::RightButton, true));
+  run(0.1);
+  EXPECT_EQ(backs, 1);
+  auto* list = new ItemList();
+  list->set_rect(QRectF(0, 0, 200, 200));
+  stage->current_screen()->add_child(list);
+  stage->dispatch(InputEvent::mouse_button(QPointF(50, 50), Qt::RightButton, true));
+  run(0.1);
+  EXPECT_EQ(backs, 1);
+  stage->change_screen("duel");
+  stage->dispatch(InputEvent::mouse_button(QPointF(600, 300), Qt::RightButton, true));
+  run(0.1);
+  EXPECT_EQ(backs, 0 + 1);
+}
+
+TEST_F(GameServiceTest, F3TogglesTheCounterAndSaves) {
+  stage->dispatch(InputEvent::key_event(Qt::Key_F3, true));
+  EXPECT_FALSE(game->settings.values["show_fps"].get<bool>());
+  Settings stored;
+  stored.load(user);
+  EXPECT_FALSE(stored.values["show_fps"].get<bool>());
+}
+
+TEST_F(GameServiceTest, AchievementsUnlockOnceAndSave) {
+  game->stat_add("duels");
+  Files::remove(user + "/profile.json");
+  const Record fresh = game->check_achievements();
+  ASSERT_EQ(fresh.size(), 1u);
+  EXPECT_EQ(fresh[0]["id"], "first_duel");
+  EXPECT_TRUE(Files::exists(user + "/profile.json"));
+  EXPECT_TRUE(game->notice_queue().empty());  // headless: no notices
+  Files::remove(user + "/profile.json");
+  EXPECT_TRUE(game->check_achievements().empty());
+  EXPECT_FALSE(Files::exists(user + "/profile.json"));  // nothing new, nothing saved
+}
+
+TEST_F(GameServiceTest, BadgeIsSavedOnlyWhenItChanges) {
+  game->set_my_badge({{"b", " VIP "}, {"bc", "#00FF00"}});
+  EXPECT_EQ(game->my_badge(), (Record{{"b", "VIP"}, {"bc", "00ff00"}}));
+  Files::remove(user + "/settings.cfg");
+  game->set_my_badge({{"b", "VIP"}, {"bc", "00ff00"}});
+  EXPECT_FALSE(Files::exists(user + "/settings.cfg"));
+}
+
+TEST(WindowFit, LimitsToTheScreenAt16By9) {
+  EXPECT_EQ(WindowFit::fit(QRect(0, 0, 1366, 728), QSize(1920, 1080), QSize(0, 30)), QRect(69, 4, 1227, 690));
+  EXPECT_EQ(WindowFit::fit(QRect(0, 0, 1920, 1080), QSize(1280, 720), QSize(0, 0)), QRect(320, 180, 1280, 720));
+  EXPECT_EQ(WindowFit::fit(QRect(0, 0, 1920, 1080), QSize(1000, 1000), QSize(0, 0)).size(), QSize(1000, 563));
+}
+
+TEST(Language, Resolution) {
+  struct Case {
+    const char* code;
+    bool headless;
+    const char* locale;
+    const char* expected;
+  };
+  const Case cases[] = {{"auto", false, "es_MX", "es"}, {"auto", false, "pt_BR", "en"}, {"auto", false, "ES_es", "es"},
+                        {"auto", true, "en_US", "es"},  {"fr", false, "fr_FR", "es"},  {"en", true, "es_ES", "en"},
+                        {"es", false, "en_US", "es"}};
+  for (const Case& c : cases) EXPECT_EQ(Game::resolve_language(c.code, c.headless, c.locale), c.expected) << c.code << c.locale;
+  EXPECT_EQ(Game::language_for_locale("Es"), "es");
+}
+
+TEST_F(GameServiceTest, UnknownLanguageCodeIsStoredAsSpanish) {
+  game->set_language("fr");
+  EXPECT_EQ(game->settings.values["lang"], "es");
+  EXPECT_EQ(game->active_lang, "es");
+}
+
+class GameAudioTest : public GameServiceTest {
+ protected:
+  GameAudio& audio() { return game->audio(); }
+};
+
+TEST_F(GameAudioTest, VolumesDriveTheBuses) {
+  game->set_volume("master", 0.5);
+  EXPECT_NEAR(AudioEngine::get().bus_db(AudioEngine::Bus::Master), -6.02, 0.01);
+  EXPECT_FALSE(AudioEngine::get().bus_muted(AudioEngine::Bus::Master));
+  game->set_volume("master", 0.0);
+  EXPECT_TRUE(AudioEngine::get().bus_muted(AudioEngine::Bus::Master));
+  EXPECT_NEAR(AudioEngine::get().bus_db(AudioEngine::Bus::Master), -60, 0.01);
+  game->set_volume("music", 2.0);
+  EXPECT_DOUBLE_EQ(game->settings.volume("music"), 1.0);
+  EXPECT_NEAR(AudioEngine::get().bus_db(AudioEngine::Bus::Music), 0, 1e-9);
+  game->set_volume("master", 1.0);
+}
+
+class PackagedAudioTest : public GameAudioTest {
+ protected:
+  void SetUp() override {
+    GameAudioTest::SetUp();
+    packaged = std::make_unique<GameAudio>(Files::env("ORVANDE_SOURCE_DIR", "/work/main"));
+  }
+  std::unique_ptr<GameAudio> packaged;
+};
+
+TEST_F(PackagedAudioTest, EveryKeyHasItsFile) {
+  for (const auto& [key, base] : GameAudio::MUSIC()) EXPECT_TRUE(packaged->stream(base)) << key;
+  for (const std::string& key : GameAudio::SFX()) EXPECT_TRUE(packaged->stream("audio/sfx_" + key)) << key;
+  for (const char* key : {"duel", "duel_kael", "duel_sera", "duel_nefer"}) EXPECT_TRUE(packaged->has_layers(key)) << key;
+}
+
+TEST_F(PackagedAudioTest, SoundsTakeTheSixPlayersInTurn) {
+  for (int i = 0; i < 7; ++i) packaged->play_sfx("move");
+  EXPECT_EQ(packaged->next_sfx_player(), 1);
+  for (int i = 0; i < GameAudio::SFX_PLAYERS; ++i) EXPECT_TRUE(packaged->sfx_player(i)->is_playing()) << i;
+  packaged->play_sfx("nope");
+  EXPECT_EQ(packaged->next_sfx_player(), 1);
+  packaged->play_sfx("hit", 1.2);
+  EXPECT_DOUBLE_EQ(packaged->sfx_player(1)->pitch(), 1.2);
+}
+
+TEST_F(PackagedAudioTest, MusicCrossFadesAndKeepsTheSameTrack) {
+  packaged->play_music("menu");
+  const int active = packaged->active_music_player();
+  EXPECT_TRUE(packaged->music_player(active)->is_playing());
+  EXPECT_TRUE(packaged->music_player(active)->is_fading());
+  packaged->play_music("menu");
+  EXPECT_EQ(packaged->active_music_player(), active);
+  packaged->play_music("nothing_here");
+  EXPECT_EQ(packaged->current_music(), "nothing_here");
+  EXPECT_TRUE(packaged->music_player(active)->is_fading());  // the old track fades out
+  EXPECT_FALSE(packaged->music_player(1 - active)->is_playing());
+  packaged->set_music_intensity(2);  // no layered track
+  EXPECT_EQ(packaged->music_level(), -1);
+}
+
+TEST_F(PackagedAudioTest, LayeredTrackStartsItsStemsTogether) {
+  packaged->play_music("menu");
+  packaged->play_music_layers("duel", 1);
+  EXPECT_EQ(packaged->current_music(), "layers:duel");
+  EXPECT_EQ(packaged->music_level(), 1);
+  const int g = packaged->layer_group();
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(packaged->layer_player(g * 4 + k)->is_playing());
+  packaged->play_music_layers("duel", 3);  // same track: only the intensity
+  EXPECT_EQ(packaged->layer_group(), g);
+  EXPECT_EQ(packaged->music_level(), 3);
+  packaged->play_music("menu");
+  EXPECT_EQ(packaged->music_level(), -1);
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(packaged->layer_player(g * 4 + k)->is_fading());
+  EXPECT_EQ(GameAudio::volume_db(0.001), -60);
+}
+
+TEST_F(GameAudioTest, MissingFilesPlayNothing) {
+  // The test resource root has no audio folder.
+  audio().play_sfx("move");
+  EXPECT_EQ(audio().next_sfx_player(), 0);
+  audio().play_music_layers("duel");
+  EXPECT_EQ(audio().current_music(), "duel");  // fell back to the plain track, which is missing
+}
+}  // namespace
