@@ -32,8 +32,9 @@ TEST(ChainWindow, WithoutOptionsRaisesOnlyTheEnd) {
   EXPECT_EQ(t.run(t.d.attack(a)), "");
   EXPECT_TRUE(t.requests(0, "chain").empty());
   EXPECT_TRUE(t.requests(1, "chain").empty());
-  EXPECT_EQ(t.of("chain_end").size(), 1u);
+  EXPECT_EQ(t.of("chain_end").size(), 2u);  // the attack window and the battle damage window
   EXPECT_TRUE(t.of("chain_add").empty());
+  EXPECT_TRUE(t.in_order({"attack", "chain_end", "damage", "lp", "chain_end"}));
   EXPECT_EQ(t.lp(1), 6500);
 }
 
@@ -45,7 +46,7 @@ TEST(ChainWindow, CounterTrapNegatesTheSpellAndOnlySpeedThreeMayFollow) {
   t.answer(1, {counter});
   EXPECT_EQ(t.run(t.d.activate(spell)), "");
   ASSERT_EQ(t.requests(1, "chain").size(), 1u);  // the opponent is asked first
-  const ChooserRequest& r = t.requests(1, "chain")[0];
+  const ChooserRequest r = t.requests(1, "chain")[0];
   EXPECT_EQ(r.options, std::vector<CardRef>{counter});
   EXPECT_EQ(r.trigger, "activate");
   EXPECT_EQ(r.prompt, "¿Responder?");
@@ -116,7 +117,7 @@ TEST(ChainWindow, AttackAnswersOnlyAsTheFirstLink) {
   t.answer(1, {first});
   EXPECT_EQ(t.run(t.d.attack(a)), "");
   ASSERT_EQ(t.requests(1, "chain").size(), 1u);
-  EXPECT_EQ(t.requests(1, "chain")[0].options, (std::vector<CardRef>{first, second}));
+  EXPECT_EQ(t.requests(1, "chain")[0].options, (std::vector<CardRef>{second, first}));  // slot 1, then 2
   EXPECT_EQ(t.d.card(second).zone, Zone::SPELL);
   EXPECT_EQ(t.d.card(a).zone, Zone::MONSTER);
 }

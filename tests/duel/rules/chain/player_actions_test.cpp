@@ -169,8 +169,8 @@ const std::vector<Refusal> REFUSALS = {
     {"ritual_full_row", "No tienes casillas libres", activating([](ChainDuel& t) {
        t.hand(0, cc::LORD);
        t.hand(0, cc::TITAN);
-       for (int i = 0; i < 5; ++i) t.mon(1, cc::SMALL);
-       for (int s = 0; s < 5; ++s) t.d.zone_blocks.push_back({0, s, NO_CARD, NO_CARD});
+       const CardRef src = t.st(1, id("peace_atk_1500"), true);
+       for (int s = 0; s < 5; ++s) t.d.zone_blocks.push_back({0, s, src, NO_CARD});
        return t.hand(0, id("ritual_summon"));
      })},
     {"fusion_no_materials", "No tienes Materiales para ninguna Fusión", activating([](ChainDuel& t) {
