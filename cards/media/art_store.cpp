@@ -35,6 +35,11 @@ std::map<std::string, CacheEntry>& cache() {
   return c;
 }
 
+std::map<std::string, QImage>& packaged() {
+  static std::map<std::string, QImage> p;
+  return p;
+}
+
 struct PackIndex {
   bool built = false;
   std::map<std::string, std::string> entries;  // entry name → archive path
@@ -253,7 +258,11 @@ QImage ArtStore::texture_for(const CardData* card) {
   if (art.rfind("res://", 0) == 0) art = art.substr(6);
   // Packaged art must stay inside the resource root.
   if (art.find("..") != std::string::npos) return QImage();
-  return decode_file(Files::join(CardDB::get().resource_root(), art));
+  // Packaged art never changes while the game runs: decode it once.
+  const std::string path = Files::join(CardDB::get().resource_root(), art);
+  auto [it, fresh] = packaged().try_emplace(path);
+  if (fresh) it->second = decode_file(path);
+  return it->second;
 }
 
 QImage ArtStore::full_texture_for(const CardData* card) {
@@ -274,6 +283,7 @@ void ArtStore::invalidate(const std::string& id) {
 
 void ArtStore::reset() {
   cache().clear();
+  packaged().clear();
   pack_index() = PackIndex();
 }
 

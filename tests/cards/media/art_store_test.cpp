@@ -189,6 +189,21 @@ TEST_F(ArtStoreTest, UnsafeIdsNeverReachTheFileSystem) {
   EXPECT_TRUE(ArtStore::is_safe_id("Card_01-b"));
 }
 
+TEST_F(ArtStoreTest, PackagedArtIsTheFallback) {
+  write_file(res + "/data/cards.json",
+             R"({"cards": [{"id": "10000001", "name": "A", "kind": "monster",
+    "level": 4, "atk": 1, "def": 1, "text": "t", "art": "res://art/a.png"},
+    {"id": "10000002", "name": "B", "kind": "monster", "level": 4, "atk": 1, "def": 1, "text": "t",
+     "art": "../outside.png"}]})");
+  write_file(res + "/art/a.png", encoded(picture(240, 196, Qt::green), "PNG"));
+  write_file(base + "/outside.png", encoded(picture(240, 196), "PNG"));
+  reload();
+  EXPECT_EQ(ArtStore::texture_for(card("10000001")).pixelColor(3, 3), QColor(Qt::green));
+  EXPECT_TRUE(ArtStore::texture_for(card("10000002")).isNull());
+  write_file(art() + "/10000001.png", encoded(picture(240, 196, Qt::blue), "PNG"));
+  EXPECT_EQ(ArtStore::texture_for(card("10000001")).pixelColor(3, 3), QColor(Qt::blue));
+}
+
 TEST_F(ArtStoreTest, InvalidateDropsCachedTextures) {
   write_file(art() + "/10000001.png", encoded(picture(480, 392, Qt::red), "PNG"));
   EXPECT_EQ(ArtStore::texture_for(card("10000001")).pixelColor(1, 1), QColor(Qt::red));
