@@ -171,3 +171,25 @@ TEST_F(MovesTest, LifePointsNeverGoBelowZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DuelSlots, BlockedMonsterSlotsAreSkippedWhileTheirSourceStays) {
+  DuelState d;
+  Board b(d);
+  CardRef src = b.spell(1, tc::TRAP, true);
+  d.zone_blocks.push_back({0, 2, src, NO_CARD});
+  EXPECT_TRUE(d.zone_blocked(0, 2));
+  EXPECT_EQ(d.free_monster_slot(0), 1);
+  EXPECT_EQ(d.free_spell_slot(0), 2);  // spell/trap slots ignore blocks
+  d.card(src).face_up = false;
+  EXPECT_FALSE(d.zone_blocked(0, 2));  // a lapsed block stays listed but stops blocking
+  EXPECT_EQ(d.free_monster_slot(0), 2);
+  CardRef gone = b.grave(0, tc::WALL);
+  d.zone_blocks.push_back({0, 3, NO_CARD, gone});
+  EXPECT_FALSE(d.zone_blocked(0, 3));
+  now(d._banish(gone));
+  EXPECT_TRUE(d.zone_blocked(0, 3));
+}
+
+}  // namespace
