@@ -36,12 +36,13 @@ class BenchCatalog : public CardCatalog {
 // The bare echo server: every text frame goes straight back.
 class Echo : public QObject {
  public:
-  QWebSocketServer srv{"echo", QWebSocketServer::NonSecureMode};
+  QWebSocketServer* srv = nullptr;  // made in start(), in the echo thread
   void start() {
-    srv.setMaxPendingConnections(200);
-    srv.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&srv, &QWebSocketServer::newConnection, this, [this] {
-      while (auto* ws = srv.nextPendingConnection())
+    srv = new QWebSocketServer("echo", QWebSocketServer::NonSecureMode, this);
+    srv->setMaxPendingConnections(200);
+    srv->listen(QHostAddress::LocalHost, 0);
+    QObject::connect(srv, &QWebSocketServer::newConnection, this, [this] {
+      while (auto* ws = srv->nextPendingConnection())
         QObject::connect(ws, &QWebSocket::textMessageReceived, ws, [ws](const QString& t) { ws->sendTextMessage(t); });
     });
   }
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
   }, Qt::BlockingQueuedConnection);
   QMetaObject::invokeMethod(echo, [&] {
     echo->start();
-    echo_port = echo->srv.serverPort();
+    echo_port = echo->srv->serverPort();
   }, Qt::BlockingQueuedConnection);
 
   held("servidor", server_port, held_n, every, held_secs);
