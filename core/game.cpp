@@ -228,6 +228,13 @@ bool Game::on_input(const InputEvent& ev) {
     save_settings();
     return true;
   }
+  // The platform's back request (a phone's back button) acts as the cancel command,
+  // except where leaving is the screen's own business: the main menu and the title.
+  if (ev.is_key() && ev.pressed && ev.key == Qt::Key_Back) {
+    const std::string& screen = _stage->current_screen_name();
+    if (screen != MAIN_MENU && screen != TITLE) _stage->loop().call_deferred([this] { send_back(); }, this);
+    return true;
+  }
   if (right_click_is_back(ev)) {
     _stage->loop().call_deferred([this] { send_back(); }, this);
     return true;

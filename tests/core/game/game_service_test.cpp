@@ -133,6 +133,27 @@ TEST_F(GameServiceTest, RightClickActsAsEscapeOutsideListsAndTheDuel) {
   EXPECT_EQ(backs, 0 + 1);
 }
 
+TEST_F(GameServiceTest, PlatformBackRequestOutsideTheMenu) {
+  stage->change_screen("a");
+  stage->dispatch(InputEvent::key_event(Qt::Key_Back, true));
+  run(0.1);
+  EXPECT_EQ(backs, 1);
+  stage->change_screen("main_menu");
+  stage->dispatch(InputEvent::key_event(Qt::Key_Back, true));
+  run(0.1);
+  EXPECT_EQ(backs, 1);
+}
+
+TEST_F(GameServiceTest, FullScreenOnAHeadlessDisplayIsOnlyStored) {
+  int settled = 0;
+  QObject::connect(game, &Game::fullscreen_changed, [&](bool) { ++settled; });
+  game->set_fullscreen(true);
+  run(0.3);
+  EXPECT_EQ(game->settings.values["fullscreen"], true);
+  EXPECT_FALSE(stage->isFullScreen());
+  EXPECT_EQ(settled, 0);
+}
+
 TEST_F(GameServiceTest, F3TogglesTheCounterAndSaves) {
   stage->dispatch(InputEvent::key_event(Qt::Key_F3, true));
   EXPECT_FALSE(game->settings.values["show_fps"].get<bool>());
