@@ -1,0 +1,111 @@
+// Whole duels per second on one core between two decks built from the packaged card set's
+// cards with built-in effects. Both sides activate every spell, trap and ignition effect the
+// rules allow at the start of each turn, then play as the simple player does (summon, set,
+// attack with everything); every chain request is answered with its first option, so set
+// traps and hand responders answer attacks, summons and activations. Reports duels/s,
+// events/s and the share of duels that ended before the turn limit.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "cards/card_data.h"
+#include "cards/card_db.h"
+#include "cards/deck_data.h"
+#include "duel/rules/duel_state.h"
+#include "duel/rules/simple_player.h"
+
+namespace {
+
+CardDB& cards() {
+  static std::shared_ptr<CardDB> db = [] {
+    const char* env = std::getenv("ORVANDE_RESOURCES");
+    auto d = std::make_shared<CardDB>(env ? env : ORVANDE_SOURCE_DIR, "");
+    d->set_custom_enabled(false);
+    d->start();
+    CardDB::install(d);
+    return d;
+  }();
+  return *db;
+}
+
+bool builtin(const CardData* c) { return !c->effect_id.empty() && c->effect_id != "script"; }
+
+// Up to `copies` of each card that `want` accepts, in file order, until `limit` cards.
+void take(DeckData& deck, size_t limit, int copies, bool (*want)(const CardData*), size_t skip) {
+  size_t seen = 0;
+  for (const CardData* c : cards().all()) {
+    if (deck.main.size() >= limit) return;
+    if (!want(c) || seen++ < skip) continue;
+    for (int i = 0; i < copies && deck.main.size() < limit; ++i) deck.main.push_back(c->id);
+  }
+}
+
+// A 40-card deck: effect monsters, built-in spells and traps, vanilla monsters to fill, and
+// the Fusion monsters of the set in the extra deck. `skip` varies the picks between decks.
+DeckData effect_deck(size_t skip) {
+  DeckData deck;
+  take(deck, 16, 2, [](const CardData* c) { return c->is_monster() && builtin(c) && c->level <= 4 && c->frame == Frame::EFFECT; }, skip);
+  take(deck, 28, 1, [](const CardData* c) { return c->is_spell() && builtin(c); }, skip);
+  take(deck, 34, 1, [](const CardData* c) { return c->is_trap() && builtin(c); }, skip);
+  take(deck, 40, 3, [](const CardData* c) { return c->is_monster() && c->frame == Frame::NORMAL && c->level <= 4; }, skip);
+  for (const CardData* c : cards().all())
+    if (c->is_extra_deck() && deck.extra.size() < 5) deck.extra.push_back(c->id);
+  return deck;
+}
+
+Task<ChooserAnswer> first_answer(DuelState& d, ChooserRequest r) {
+  if (r.purpose == "chain") co_return ChooserAnswer{r.options.front()};
+  co_return d._default_pick(r);
+}
+
+// Activates every card the checks allow, then plays the simple player's turn.
+Task<void> effect_turn(DuelState& d) {
+  const int p = d.turn_player;
+  std::vector<CardRef> mine = d.sides[static_cast<size_t>(p)].hand;
+  for (CardRef c : d.spelltraps_of(p)) mine.push_back(c);
+  for (CardRef c : d.monsters_of(p)) mine.push_back(c);
+  for (CardRef c : mine) {
+    if (d.winner >= 0) co_return;
+    if (d.can_activate(c).empty()) co_await d.activate(c);
+    else if (d.can_ignite(c).empty()) co_await d.activate_ignition(c);
+  }
+  if (d.winner < 0) co_await SimplePlayer::play_turn(d);
+}
+
+void BM_BuiltinEffectDuel(benchmark::State& state) {
+  const DeckData d0 = effect_deck(0), d1 = effect_deck(3);
+  if (d0.main.size() < 40 || d1.main.size() < 40) {
+    state.SkipWithError("no card data (set ORVANDE_RESOURCES)");
+    return;
+  }
+  int64_t seed = 1, events = 0, ended = 0, links = 0;
+  for (auto _ : state) {
+    DuelState d;
+    if (!d.setup(d0, d1, seed++).empty()) {
+      state.SkipWithError("deck set-up failed");
+      return;
+    }
+    for (int p = 0; p < 2; ++p) {
+      d.turn_ctrl[static_cast<size_t>(p)] = &effect_turn;
+      d.chooser[static_cast<size_t>(p)] = &first_answer;
+    }
+    d.fx = [&links](const DuelState&, FxEvent e) {
+      links += e.kind == "chain_add";
+      return Task<void>{};
+    };
+    Task<int> t = d.run(200);
+    benchmark::DoNotOptimize(t.done());
+    events += d.event_count;
+    ended += d.winner >= 0;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["duels/s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+  state.counters["events/s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
+  state.counters["ended"] = static_cast<double>(ended) / n;
+  state.counters["links/duel"] = static_cast<double>(links) / n;
+}
+BENCHMARK(BM_BuiltinEffectDuel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
