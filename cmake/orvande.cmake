@@ -31,8 +31,12 @@ function(orvande_test name)
   if(NOT _src)
     return()
   endif()
-  add_executable(${name} ${_src})
+  # tests/test_env.cpp gives every test program its environment (resource root, offscreen Qt,
+  # silent audio) before main, whether CTest or a developer starts it.
+  add_executable(${name} ${_src} ${PROJECT_SOURCE_DIR}/tests/test_env.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    ORVANDE_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORVANDE_TEST_BUILD_DIR="${PROJECT_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock)
   if(A_GL)
     set(_label gl)
@@ -44,8 +48,7 @@ function(orvande_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS ${_label}
-      ENVIRONMENT "ORVANDE_RESOURCES=${PROJECT_SOURCE_DIR};ORVANDE_SOURCE_DIR=${PROJECT_SOURCE_DIR};ORVANDE_BUILD_DIR=${PROJECT_BINARY_DIR};QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null")
+    PROPERTIES LABELS ${_label})
 endfunction()
 
 # orvande_bench(<name> SOURCES <files>... DEPS <targets>...)
