@@ -10,11 +10,14 @@
 // The class is implemented over several files, one concern each: duel_state.cpp (creation,
 // identity, slots, queries), duel_moves.cpp (card movement), duel_control.cpp (changes of
 // control), duel_protocol.cpp (decisions, events, log), duel_flow.cpp (set-up, turns,
-// phases), duel_end_phase.cpp (End Phase, draws, boss phases, the end), duel_life.cpp (life
-// points, battle damage), duel_stats.cpp (ATK/DEF and effect queries), duel_summon.cpp,
-// duel_battle.cpp, duel_battle_destroy.cpp, duel_actions.cpp (public actions and the
-// lockstep hook), duel_chain.cpp (the chain window) and duel_activation.cpp (spell and trap
-// activation, rule summons, unions, built-in resolution: declared here, built later).
+// phases), duel_standby.cpp (Standby Phase rules), duel_end_phase.cpp (End Phase, draws,
+// boss phases, the end), duel_life.cpp (life points, battle damage), duel_stats.cpp
+// (ATK/DEF and effect queries), duel_effects.cpp (script triggers, flip effects, deck
+// search), duel_summon.cpp, duel_pools.cpp (ritual and fusion pools, target queries),
+// duel_battle.cpp, duel_battle_damage.cpp (damage step, destruction by battle),
+// duel_actions.cpp (public actions and the lockstep hook), duel_chain*.cpp (the chain),
+// duel_activate*.cpp, duel_builtin_*.cpp and duel_reactions.cpp (spell and trap
+// activation, built-in effects and continuous reactions).
 //
 // Conventions: a side is 0 or 1 and `opp(p)` is 1 - p; a card's controller is `owner`.
 // Every walk over both sides goes in seat order (`side_order`): side 0 first offline, the
