@@ -79,27 +79,32 @@ std::optional<Record> CardDB::read_json(const std::string& path) const {
 }
 
 void CardDB::_fail(const std::string& problem) {
-  _errors.push_back(problem);
+  (_loading_packs ? _pack_errors : _card_errors).push_back(problem);
+  _join_errors();
   Log::warn("CardDB: ", problem);
 }
 
+void CardDB::_join_errors() {
+  _errors = _card_errors;
+  _errors.insert(_errors.end(), _pack_errors.begin(), _pack_errors.end());
+}
+
 void CardDB::load_all(const std::string& path) {
-  const bool is_default = path.empty() || path == DATA_PATH;
-  const bool fixture = is_default && !Files::env("CARDS_FIXTURE").empty();
+  const bool is_default = path.empty() || path == DATA_PATH || path == FIXTURE_PATH;
+  const bool fixture = path == FIXTURE_PATH || (is_default && !Files::env("CARDS_FIXTURE").empty());
   _card_file = fixture ? FIXTURE_PATH : (is_default ? DATA_PATH : path);
   _cards.clear();
   _order.clear();
   _base.clear();
   _custom = Record::object();
-  _errors.clear();
-  _packs.clear();
+  _card_errors.clear();
+  _join_errors();
   _loaded = false;
 
   std::optional<Record> file = read_json(_card_file);
   const Record* list = file ? find_key(*file, "cards") : nullptr;
   if (!list || !list->is_array()) {
     _fail(fmt("%s: debe ser un objeto con una lista \"cards\"", _card_file));
-    _card_errors = _errors;
     return;
   }
   // The entries are moved into the stored records: the file's tree is not needed after.
@@ -130,7 +135,6 @@ void CardDB::load_all(const std::string& path) {
     _locked = Files::exists(Files::join(_root, LOCK_PATH));
     _load_custom();
   }
-  _card_errors = _errors;
 }
 
 void CardDB::_merge_backup(Record& cards) const {
@@ -173,7 +177,14 @@ void CardDB::_register(Record& entry, int number) {
 void CardDB::load_packs(const std::string& path) {
   const std::string file_path = path.empty() ? std::string(PACKS_PATH) : path;
   _packs.clear();
-  _errors = _card_errors;
+  _pack_errors.clear();
+  _join_errors();
+  _loading_packs = true;
+  _load_pack_list(file_path);
+  _loading_packs = false;
+}
+
+void CardDB::_load_pack_list(const std::string& file_path) {
   std::optional<Record> file = read_json(file_path);
   const Record* list = file ? find_key(*file, "packs") : nullptr;
   if (!list || !list->is_array()) {

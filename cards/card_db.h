@@ -142,6 +142,8 @@ class CardDB {
   using CardMap = std::unordered_map<std::string, std::shared_ptr<CardData>, Hash, std::equal_to<>>;
 
   void _fail(const std::string& problem);
+  void _join_errors();
+  void _load_pack_list(const std::string& file_path);
   void _merge_backup(Record& cards) const;
   void _register(Record& entry, int number);
   void _load_custom();
@@ -163,6 +165,8 @@ class CardDB {
   Record _custom = Record::object();
   std::vector<std::string> _errors;
   std::vector<std::string> _card_errors;
+  std::vector<std::string> _pack_errors;
+  bool _loading_packs = false;
   std::vector<PackData> _packs;
   mutable bool _migration_read = false;
   mutable std::unordered_map<std::string, std::string> _migration;

@@ -313,3 +313,23 @@ TEST_F(CardDBTest, InstalledDatabaseIsTheProcessWideOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CardDBLoad, ReloadingCardsKeepsThePacksAndTheirProblems) {
+  CardTestEnv env;
+  env.cards(Record::array({monster_rec("1", "A")}));
+  env.packs(Record::array(
+      {Record{{"id", "p"}, {"name", "P"}, {"price", 0}, {"weights", {{"common", 1}}}}}));
+  env.start();
+  const PackData* pack = env.db->get_pack("p");
+  ASSERT_NE(pack, nullptr);
+  env.cards(Record::array({monster_rec("1", "A"), monster_rec("1", "B")}));
+  env.db->load_all();
+  EXPECT_EQ(env.db->get_pack("p"), pack);
+  EXPECT_EQ(env.db->errors(),
+            (std::vector<std::string>{"carta '1' (#2): id repetido, se ignora",
+                                      "sobre 'p' (#1): el precio debe ser mayor que 0"}));
+}
+
+}  // namespace
