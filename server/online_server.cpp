@@ -389,7 +389,6 @@ ServerClient& OnlineServer::_new_client(QWebSocket* ws, const std::string& ip) {
     connect(ws, &QWebSocket::disconnected, this, &OnlineServer::_wake);
   }
   ++_connections;
-  _stat_count("connections");
   auto& ref = *c;
   _clients[id] = std::move(c);
   return ref;

@@ -204,7 +204,6 @@ void OnlineServer::_start_room(ServerClient& a, ServerClient& b, bool friendly) 
   int first = static_cast<int>(_rng.next_u32() % 2);
   r->turn_side = first;
   ++_matches;
-  _stat_count("matches");
   _stat_count(friendly ? "f" : "m");
   Record decks = Record::array({a.deck.value_or(Record::object()), b.deck.value_or(Record::object())});
   int room_id = r->id;
