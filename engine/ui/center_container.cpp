@@ -3,7 +3,7 @@
 CenterContainer::CenterContainer(Node* parent) : Container(parent) {}
 
 QSizeF CenterContainer::content_minimum_size() const {
-  QSizeF m;
+  QSizeF m(0, 0);
   for (Control* c : visible_controls()) m = m.expandedTo(c->minimum_size());
   return m;
 }

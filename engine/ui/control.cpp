@@ -150,7 +150,9 @@ void Control::set_custom_minimum_size(QSizeF s) {
   update_minimum_size();
 }
 
-QSizeF Control::minimum_size() const { return _custom_min.expandedTo(content_minimum_size()); }
+QSizeF Control::minimum_size() const {
+  return _custom_min.expandedTo(content_minimum_size()).expandedTo(QSizeF(0, 0));
+}
 
 void Control::update_minimum_size() {
   emit minimum_size_changed();

@@ -64,7 +64,7 @@ class Control : public Node {
   /// max(custom minimum size, what the content needs).
   QSizeF minimum_size() const;
   /// What the control's content needs (labels: their text; containers: their children).
-  virtual QSizeF content_minimum_size() const { return {}; }
+  virtual QSizeF content_minimum_size() const { return QSizeF(0, 0); }
   /// Tells the parent container that the minimum size changed.
   void update_minimum_size();
   void set_h_size_flags(int f);
@@ -180,8 +180,8 @@ class Control : public Node {
  private:
   friend class Container;
   void _anchors_from_rect();
-  QSizeF _size;
-  QSizeF _custom_min;
+  QSizeF _size{0, 0};
+  QSizeF _custom_min{0, 0};
   double _anchor[4] = {0, 0, 0, 0};
   double _offset[4] = {0, 0, 0, 0};
   int _hflags = SIZE_FILL;

@@ -148,7 +148,7 @@ int InputMap::key_from_name(const std::string& name) {
     if (n == kn.name) return kn.key | flag;
   }
   const QKeySequence seq = QKeySequence::fromString(QString::fromStdString(n), QKeySequence::PortableText);
-  if (seq.isEmpty()) return 0;
+  if (seq.isEmpty() || seq[0].key() == Qt::Key_unknown) return 0;
   return seq[0].toCombined() | flag;
 }
 

@@ -62,10 +62,16 @@ void ItemList::set_scroll(double v) {
   queue_redraw();
 }
 
+void ItemList::size_changed() {
+  set_scroll(_scroll);
+  ensure_visible(_selected);
+}
+
 void ItemList::ensure_visible(int i) {
   if (i < 0 || i >= item_count()) return;
   const StyleBox s = style("panel");
   const double view = size().height() - s.margin_top - s.margin_bottom;
+  if (view < row_height()) return;  // not laid out yet
   const double top = i * row_height(), bottom = top + row_height();
   if (top < _scroll) set_scroll(top);
   else if (bottom > _scroll + view) set_scroll(bottom - view);

@@ -34,6 +34,9 @@ class ItemList : public Control {
   void draw(Canvas& c) override;
   std::string theme_class() const override { return "ItemList"; }
 
+ protected:
+  void size_changed() override;
+
  signals:
   void item_selected(int index);
   void item_activated(int index);

@@ -12,7 +12,7 @@ void MarginContainer::set_margins(int left, int top, int right, int bottom) {
 }
 
 QSizeF MarginContainer::content_minimum_size() const {
-  QSizeF m;
+  QSizeF m(0, 0);
   for (Control* c : visible_controls()) m = m.expandedTo(c->minimum_size());
   return m + QSizeF(constant("margin_left") + constant("margin_right"), constant("margin_top") + constant("margin_bottom"));
 }

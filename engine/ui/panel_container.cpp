@@ -8,7 +8,7 @@ PanelContainer::PanelContainer(Node* parent) : Container(parent) {
 
 QSizeF PanelContainer::content_minimum_size() const {
   const StyleBox s = style("panel");
-  QSizeF m;
+  QSizeF m(0, 0);
   for (Control* c : visible_controls()) m = m.expandedTo(c->minimum_size());
   return m + QSizeF(s.margin_left + s.margin_right, s.margin_top + s.margin_bottom);
 }

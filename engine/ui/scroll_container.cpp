@@ -34,7 +34,7 @@ void ScrollContainer::set_vertical_mode(Mode m) {
 }
 
 QSizeF ScrollContainer::content_minimum_size() const {
-  QSizeF m;
+  QSizeF m(0, 0);
   if (Control* c = _content()) {
     const QSizeF cm = c->minimum_size();
     if (_hmode == Mode::Disabled) m.setWidth(cm.width());

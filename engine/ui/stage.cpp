@@ -58,6 +58,8 @@ Stage::Stage(bool use_gl, QWidget* parent) : QGraphicsView(parent) {
     QSurfaceFormat fmt = QSurfaceFormat::defaultFormat();
     fmt.setSwapInterval(_vsync ? 1 : 0);
     gl->setFormat(fmt);
+    // The view paints the FBO itself; reading it back must not clear it first.
+    gl->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     setViewport(gl);
     _gl = true;
   }
@@ -208,7 +210,12 @@ void Stage::_route_pointer(const InputEvent& ev) {
   bool handled = false;
   for (Control* c = target; c; c = dynamic_cast<Control*>(c->parent_node())) {
     if (c->mouse_filter() == Control::MouseFilter::Ignore) continue;
-    if (c->gui_input(ev) || c->mouse_filter() == Control::MouseFilter::Stop) {
+    if (c->gui_input(ev)) {
+      handled = true;
+      break;
+    }
+    // The wheel goes on to a scrolling ancestor when nobody under the pointer used it.
+    if (c->mouse_filter() == Control::MouseFilter::Stop && ev.type != InputEvent::Type::Wheel) {
       handled = true;
       break;
     }
@@ -411,6 +418,13 @@ QImage Stage::grab_image() {
   return img;
 }
 
+QImage Stage::grab_viewport() {
+  Control::flush_layout();
+  viewport()->repaint();
+  if (auto* gl = qobject_cast<QOpenGLWidget*>(viewport())) return gl->grabFramebuffer();
+  return viewport()->grab().toImage();
+}
+
 std::string Stage::grab(const std::string& path) {
   const QImage img = grab_image();
   if (!img.save(QString::fromStdString(path), "PNG")) return "could not write " + path;
@@ -440,15 +454,19 @@ QImage Stage::render_node(Node* n, QSize size, Color clear) {
 }
 
 double Stage::fit_scale() const {
-  return std::min(viewport()->width() / static_cast<double>(WIDTH), viewport()->height() / static_cast<double>(HEIGHT));
+  // No frame and no scroll bars: the viewport is the whole widget.
+  return std::min(width() / static_cast<double>(WIDTH), height() / static_cast<double>(HEIGHT));
 }
 
 QPointF Stage::fit_offset() const {
   const double k = fit_scale();
-  return QPointF((viewport()->width() - WIDTH * k) / 2, (viewport()->height() - HEIGHT * k) / 2);
+  return QPointF((width() - WIDTH * k) / 2, (height() - HEIGHT * k) / 2);
 }
 
-QPointF Stage::to_stage(QPointF widget_pt) const { return viewportTransform().inverted().map(widget_pt); }
+QPointF Stage::to_stage(QPointF widget_pt) const {
+  const double k = std::max(0.01, fit_scale());
+  return (widget_pt - fit_offset()) / k;
+}
 
 void Stage::set_fullscreen(bool on) {
   if (on) showFullScreen();

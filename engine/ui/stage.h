@@ -120,6 +120,9 @@ class Stage : public QGraphicsView {
   const PostProcess* post_process() const { return _post; }
   /// Draws the stage at 1280×720 into an image (layout flushed, post-process applied).
   QImage grab_image();
+  /// Paints the window now and reads back what the viewport shows (letterbox included,
+  /// through GL on the GL viewport).
+  QImage grab_viewport();
   /// grab_image() saved as PNG at path; "" or the reason.
   std::string grab(const std::string& path);
   /// Renders a detached node into an image of the given size (offscreen target).

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QOpenGLWidget>
+
+#include "engine/ui/color_rect.h"
+#include "engine/ui/shader_rect.h"
+#include "engine/ui/stage.h"
+
+namespace {
+
+// The GL test needs a real display (xvfb-run); the other tests run offscreen.
+QApplication* gl_app() {
+  static int argc = 1;
+  static char name[] = "orvande_gl_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
+    return new QApplication(argc, argv);
+  }();
+  return app;
+}
+
+TEST(ShaderGl, ShaderRectDrawsItsProgramOnTheGlViewport) {
+  gl_app();
+  if (Stage::is_headless()) GTEST_SKIP() << "no display";
+  Stage stage(true);
+  ASSERT_TRUE(stage.is_gl());
+  stage.show();
+  auto* screen = new Control();
+  screen->set_anchors_preset(Control::Preset::FullRect);
+  stage.set_screen(screen, "gl");
+  auto* under = new ColorRect(Color(0, 0, 1), screen);
+  under->set_rect(QRectF(0, 0, 1280, 720));
+  auto* shader = new ShaderRect(
+      "uniform vec4 u_tint;\n"
+      "vec4 shade(vec2 uv) { return uv.x < 0.5 ? vec4(1.0, 0.0, 0.0, 1.0) : u_tint; }\n",
+      screen);
+  shader->set_uniform("u_tint", Color(0, 1, 0, 0.5f));
+  shader->set_rect(QRectF(100, 100, 200, 100));
+  auto* broken = new ShaderRect("vec4 shade(vec2 uv) { return nonsense; }", screen);
+  broken->set_rect(QRectF(500, 500, 10, 10));
+  stage.loop().step(1.0 / 60);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const QImage img = stage.grab_viewport();
+  ASSERT_FALSE(img.isNull());
+  const double k = stage.fit_scale();
+  const QPointF off = stage.fit_offset();
+  auto at = [&](double x, double y) { return img.pixelColor(static_cast<int>(off.x() + x * k), static_cast<int>(off.y() + y * k)); };
+  EXPECT_TRUE(shader->is_live()) << shader->error();
+  const QColor left = at(150, 150), right = at(250, 150), outside = at(50, 50);
+  EXPECT_GT(left.red(), 240);
+  EXPECT_LT(left.blue(), 15);
+  // Half-transparent green over blue.
+  EXPECT_NEAR(right.green(), 128, 6);
+  EXPECT_NEAR(right.blue(), 128, 6);
+  EXPECT_GT(outside.blue(), 240);
+  EXPECT_FALSE(broken->is_live());
+  EXPECT_FALSE(broken->error().empty());
+}
+
+TEST(ShaderGl, RasterStageLeavesTheStillDrawing) {
+  gl_app();
+  Stage stage(false);
+  auto* screen = new Control();
+  stage.set_screen(screen, "raster");
+  auto* shader = new ShaderRect("vec4 shade(vec2 uv) { return vec4(1.0); }", screen);
+  shader->set_rect(QRectF(0, 0, 50, 50));
+  const QImage img = stage.grab_image();
+  EXPECT_FALSE(shader->is_live());
+  EXPECT_FALSE(shader->can_run());
+  EXPECT_EQ(img.pixelColor(10, 10), QColor(0, 0, 0));
+}
+
+}  // namespace
