@@ -145,3 +145,30 @@ TEST(DuelActions, LockstepHookReportsTopLevelActionsOfSideZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DuelProtocol, EventDictionaryForms) {
+  FxEvent direct;
+  direct.kind = "attack";
+  direct.card = 7;
+  EXPECT_EQ(dump_record(direct.to_record()), R"({"attacker":7,"target":null})");
+  FxEvent normal;
+  normal.kind = "summon";
+  normal.card = 3;
+  normal.tributes = 1;
+  EXPECT_EQ(dump_record(normal.to_record()), R"({"card":3,"special":false,"tributes":1})");
+  normal.special = true;
+  normal.tributes = 0;
+  normal.how = "revive";
+  EXPECT_EQ(dump_record(normal.to_record()), R"({"card":3,"special":true,"tributes":0,"how":"revive"})");
+  FxEvent end;
+  end.kind = "chain_end";
+  EXPECT_EQ(dump_record(end.to_record()), "{}");
+  TriggerContext t;
+  t.trig = "summon";
+  t.monster = 4;
+  EXPECT_EQ(dump_record(t.to_record()), R"({"_trig":"summon","monster":4})");
+}
+
+}  // namespace
