@@ -46,8 +46,8 @@ inline Record download(kit::WsClient& c) {
   return Record{{"data", data}, {"rev", rev}, {"parts", n}};
 }
 
-/// An administrator command over its own connection; every answer until admin_result.
-inline std::vector<Record> admin(int port, Record cmd) {
+/// An administrator command over its own connection; every answer up to the first of type until.
+inline std::vector<Record> admin(int port, Record cmd, const std::string& until = "admin_result") {
   kit::WsClient a;
   std::vector<Record> out;
   if (!a.open(port)) return out;
@@ -56,7 +56,7 @@ inline std::vector<Record> admin(int port, Record cmd) {
   a.send(cmd);
   kit::WsClient::wait([&] {
     for (const auto& r : a.got)
-      if (get_str(r, "t") == "admin_result") return true;
+      if (get_str(r, "t") == until) return true;
     return false;
   }, 8000);
   return a.got;
