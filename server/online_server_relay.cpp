@@ -18,9 +18,16 @@ void OnlineServer::_relay(ServerClient& c, const Record& m) {
   r->last_act = _now();
   Record d = m.contains("d") ? m["d"] : Record::object();
   if (d.is_object() && d.value("m", Record()) == Record("end")) r->turn_side = 1 - r->turn_side;
+  size_t bytes = dump_record(d).size();
   r->log.push_back(Record{{"n", r->seq}, {"from", side}, {"d", d}});
+  r->log_sizes.push_back(bytes);
+  r->log_bytes += bytes;
   if (r->ref) r->ref->feed(side, d);
-  if (r->log.size() > RELAY_LOG_CAP) r->log.pop_front();
+  while (r->log.size() > RELAY_LOG_CAP || (r->log_bytes > ServerRoom::LOG_MAX_BYTES && r->log.size() > 1)) {
+    r->log_bytes -= r->log_sizes.front();
+    r->log_sizes.pop_front();
+    r->log.pop_front();
+  }
   ServerClient* o = _side_client(*r, 1 - side);
   if (o && r->lost[static_cast<size_t>(1 - side)] < 0)
     _send(*o, Record{{"t", "act"}, {"n", r->seq}, {"from", side}, {"d", d}});

@@ -10,12 +10,18 @@
 #include "server/room_referee.h"
 
 struct ServerRoom {
+  // The relay log also stops at this many bytes of payload text, so a flood of large
+  // payloads cannot hold gigabytes per room; the oldest entries go first.
+  static constexpr size_t LOG_MAX_BYTES = 8u << 20;
+
   int id = 0;
   std::array<int, 2> ids{0, 0};
   int seq = 0;
   std::array<std::string, 2> tokens;
   std::array<std::string, 2> pids;
   std::deque<Record> log;  // {"n", "from", "d"}, oldest first
+  std::deque<size_t> log_sizes;  // payload text size of each log entry
+  size_t log_bytes = 0;
   std::array<double, 2> lost{-1, -1};
   double last_act = 0;
   int turn_side = 0;

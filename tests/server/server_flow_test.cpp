@@ -223,13 +223,11 @@ TEST(ServerRelay, NumbersAcksAndResume) {
   Record got = m.last(b, "act");
   EXPECT_EQ(got["n"], 1);
   EXPECT_EQ(got["from"], 0);
-  std::string token_b = get_str(m.s->room(1)->tokens[1] == "" ? Record() : Record{{"t", m.s->room(1)->tokens[1]}}, "t");
+  std::string token_b = m.s->room(1)->tokens[1];
   m.send(b, act(2));
   m.take(a);
   // b drops; a's payloads are logged and acknowledged only.
-  m.s->client(b)->closed = false;
-  ServerClient* cb = m.s->client(b);
-  m.s->_drop(*cb);
+  m.s->_drop(*m.s->client(b));
   EXPECT_EQ(m.last(a, "opp_lost")["grace"], 40);
   m.send(a, act(3));
   m.send(a, act(4));
@@ -497,4 +495,25 @@ TEST(ServerResults, CheatCountsOncePerSideAndReports) {
   int fresh = m.join();
   m.send(fresh, Record{{"t", "report"}, {"why", "x"}});
   EXPECT_TRUE(m.take(fresh).empty());
+}
+
+TEST(ServerRelay, LogKeepsTheNewestEntriesWithinItsCaps) {
+  MemServer m;
+  auto [a, b] = m.ranked_pair();
+  std::string big(60000, 'x');
+  for (int i = 0; i < 150; ++i) {
+    m.send(a, Record{{"t", "act"}, {"d", {{"m", "x"}, {"pad", big}}}});
+    if (i % 100 == 99) m.step(1.0);
+  }
+  ServerRoom* r = m.s->room(1);
+  ASSERT_NE(r, nullptr);
+  EXPECT_LE(r->log_bytes, ServerRoom::LOG_MAX_BYTES);
+  EXPECT_LT(r->log.size(), 150u);
+  EXPECT_EQ(r->log.back()["n"], 150);
+  m.take(b);
+  m.s->_drop(*m.s->client(b));
+  int nb = m.join();
+  m.send(nb, Record{{"t", "resume"}, {"room", 1}, {"token", r->tokens[1]}, {"last", 0}});
+  auto msgs = m.take(nb);
+  EXPECT_EQ(msgs.size(), 1 + r->log.size());
 }
