@@ -257,3 +257,24 @@ TEST(LiveServer, RestartEndsWithCodeZeroAndKeepsTheRanking) {
   Files::read(srv.path("ranking.json"), text);
   EXPECT_NE(text.find(kit::hex_id(3)), std::string::npos);
 }
+
+TEST(LiveServer, UnfinishedHandshakeIsDroppedAfterTenSeconds) {
+  LiveServer srv;
+  QTcpSocket s;
+  s.connectToHost("127.0.0.1", static_cast<quint16>(srv.port));
+  ASSERT_TRUE(s.waitForConnected(3000));
+  s.write("GET / HTTP/1.1\r\n");  // never finished
+  s.flush();
+  QElapsedTimer t;
+  t.start();
+  ASSERT_TRUE(WsClient::wait([&] {
+    s.waitForReadyRead(20);
+    s.readAll();
+    return s.state() != QAbstractSocket::ConnectedState;
+  }, 14000));
+  EXPECT_GE(t.elapsed(), 9000);
+  WsClient c;  // the server still answers
+  ASSERT_TRUE(c.open(srv.port));
+  c.send(Record{{"t", "ping"}});
+  EXPECT_EQ(c.next("pong")["online"], 1);
+}
