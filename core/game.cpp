@@ -37,6 +37,10 @@
 
 namespace {
 Game* g_game = nullptr;
+std::vector<std::function<void(Game&)>>& start_hooks() {
+  static std::vector<std::function<void(Game&)>> hooks;
+  return hooks;
+}
 std::function<std::unordered_map<std::string, std::string>()>& english_source() {
   static std::function<std::unordered_map<std::string, std::string>()> source;
   return source;
@@ -58,6 +62,10 @@ Game::Game(Stage* stage, std::shared_ptr<CardDB> db, std::string resource_root, 
       _db(db ? std::move(db) : CardDB::installed()),
       _resource_root(resource_root.empty() ? Paths::resource_root() : std::move(resource_root)),
       _user_root(user_root.empty() ? Paths::user_root() : std::move(user_root)) {
+  if (!_db) {
+    CardDB::get();  // makes and installs the default database
+    _db = CardDB::installed();
+  }
   set_name("Game");
   set_pause_mode(PauseMode::Always);
 }
@@ -75,6 +83,8 @@ void Game::install(Game* game) {
   KitContext::install(game);
 }
 
+void Game::add_start_hook(std::function<void(Game&)> hook) { start_hooks().push_back(std::move(hook)); }
+
 void Game::set_english_source(std::function<std::unordered_map<std::string, std::string>()> source) {
   english_source() = std::move(source);
 }
@@ -85,6 +95,9 @@ void Game::start_up() {
   load_profile();
   if (_stage) {
     _stage->loop().call_deferred([this] { fit_window(); }, this);
+    _stage->loop().call_deferred([this] {
+      for (const auto& hook : start_hooks()) hook(*this);
+    }, this);
     _overlay = _stage->layer(Stage::LAYER_OVERLAY);
     _cover = new ColorRect(Color(0, 0, 0, 0));
     _cover->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));

@@ -83,6 +83,9 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   static std::string resolve_language(const std::string& code, bool headless, const std::string& system_locale);
   /// Sends the back command (the cancel action pressed and released).
   void send_back();
+  /// Adds a step that runs at the end of the first frame after start-up (the rarity badges
+  /// build their images there; they live above this library).
+  static void add_start_hook(std::function<void(Game&)> hook);
   /// Where the English table comes from (the string table registers itself here).
   static void set_english_source(std::function<std::unordered_map<std::string, std::string>()> source);
 

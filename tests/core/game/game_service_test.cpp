@@ -76,6 +76,18 @@ TEST_F(GameServiceTest, StartUpMakesAndSavesANewProfile) {
   EXPECT_EQ(game->active_lang, "es");  // "auto" on a headless display
 }
 
+int g_started = 0;
+
+TEST_F(GameServiceTest, StartHooksRunAtTheEndOfTheFirstFrame) {
+  run(1.0 / 60);  // the fixture's service has had its first frame
+  Game::add_start_hook([](Game&) { ++g_started; });
+  Game second(stage.get(), db, res, user);
+  second.start_up();
+  EXPECT_EQ(g_started, 0);
+  run(1.0 / 60);
+  EXPECT_EQ(g_started, 1);
+}
+
 TEST_F(GameServiceTest, OnlyTheFirstOfTwoSceneChangesRuns) {
   game->start(game->goto_scene("a"));
   game->start(game->goto_scene("b"));
