@@ -4,6 +4,7 @@
 
 #include "core/access.h"
 #include "core/game.h"
+#include "core/scene_wipe.h"
 #include "core/window_fit.h"
 #include "engine/base/log.h"
 #include "engine/ui/audio_player.h"
@@ -193,6 +194,24 @@ TEST_F(GameServiceTest, BadgeIsSavedOnlyWhenItChanges) {
   Files::remove(user + "/settings.cfg");
   game->set_my_badge({{"b", "VIP"}, {"bc", "00ff00"}});
   EXPECT_FALSE(Files::exists(user + "/settings.cfg"));
+}
+
+TEST_F(GameServiceTest, WipeCoversOutsideTheDiamond) {
+  stage->set_clear_color(Color(1, 1, 1, 1));
+  auto* wipe = new SceneWipe();
+  stage->layer(Stage::LAYER_OVERLAY)->add_child(wipe);
+  wipe->set_progress(0.5);
+  QImage img = stage->grab_image();
+  const QColor corner = img.pixelColor(5, 5), centre = img.pixelColor(640, 360);
+  EXPECT_LT(corner.red(), 20);
+  EXPECT_LT(corner.blue(), 30);
+  EXPECT_GT(centre.red(), 200);
+  wipe->set_progress(1.0);
+  img = stage->grab_image();
+  EXPECT_LT(img.pixelColor(640, 360).red(), 20);
+  wipe->set_progress(0.0);
+  img = stage->grab_image();
+  EXPECT_GT(img.pixelColor(5, 5).red(), 200);
 }
 
 TEST(WindowFit, LimitsToTheScreenAt16By9) {
