@@ -7,10 +7,16 @@ std::string HintText::replace_word(const std::string& text, const std::string& w
   const QString w = QRegularExpression::escape(QString::fromStdString(word));
   const QRegularExpression re("(?<![\\p{L}\\p{N}])" + w + "(?![\\p{L}\\p{N}])",
                               QRegularExpression::UseUnicodePropertiesOption);
-  QString out = QString::fromStdString(text);
-  QString rep = QString::fromStdString(replacement);
-  // The replacement is plain text: no back-references.
-  rep.replace("\\", "\\\\");
-  out.replace(re, rep);
+  // Built by hand: the replacement is plain text, never a pattern with back-references.
+  const QString in = QString::fromStdString(text);
+  const QString rep = QString::fromStdString(replacement);
+  QString out;
+  qsizetype at = 0;
+  for (auto it = re.globalMatch(in); it.hasNext();) {
+    const auto m = it.next();
+    out += in.mid(at, m.capturedStart() - at) + rep;
+    at = m.capturedEnd();
+  }
+  out += in.mid(at);
   return out.toStdString();
 }

@@ -82,8 +82,8 @@ QMarginsF Mobile::margins_for(QSizeF window, QRectF safe, QSizeF screen) {
   // The visible width of the design space over the window width.
   const double k = Stage::WIDTH / window.width();
   return QMarginsF(std::max(0.0, k * safe.left()), std::max(0.0, k * safe.top()),
-                   std::max(0.0, k * (screen.width() - safe.right() - 1)),
-                   std::max(0.0, k * (screen.height() - safe.bottom() - 1)));
+                   std::max(0.0, k * (screen.width() - safe.right())),
+                   std::max(0.0, k * (screen.height() - safe.bottom())));
 }
 
 QMarginsF Mobile::safe_margins() {

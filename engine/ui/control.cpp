@@ -292,6 +292,7 @@ void Control::queue_layout() {
 }
 
 void Control::flush_layout() {
+  Node::flush_entries();
   auto& q = layout_queue();
   for (int round = 0; round < 64 && !q.empty(); ++round) {
     std::vector<QPointer<Control>> batch;

@@ -62,6 +62,7 @@ void FrameLoop::step(double dt) {
   _dt = dt;
   _time += dt;
   ++_frame;
+  Node::flush_entries();
   // 1. input
   if (_stage) _stage->frame_input();
   // 2. process

@@ -9,9 +9,39 @@
 #include "engine/ui/frame_loop.h"
 #include "engine/ui/stage.h"
 
+namespace {
+std::vector<QPointer<Node>>& pending_entries() {
+  static std::vector<QPointer<Node>> v;
+  return v;
+}
+}  // namespace
+
 Node::Node(Node* parent) : QGraphicsObject(nullptr) {
   setFlag(QGraphicsItem::ItemHasNoContents, true);
-  if (parent) parent->add_child(this);
+  if (!parent) return;
+  // Only the structure now: this object is still being built.
+  setParentItem(parent);
+  parent->_children.push_back(this);
+  parent->children_changed();
+  if (parent->_in_tree) {
+    _enter_structure(parent->_stage);
+    _entry_pending = true;
+    pending_entries().push_back(this);
+  }
+}
+
+void Node::flush_entries() {
+  auto& q = pending_entries();
+  while (!q.empty()) {
+    auto batch = std::move(q);
+    q.clear();
+    std::vector<Node*> live;
+    for (auto& n : batch) {
+      if (n && n->_in_tree && n->_entry_pending) live.push_back(n);
+    }
+    for (Node* n : live) n->_enter_notify();
+    for (auto it = live.rbegin(); it != live.rend(); ++it) (*it)->_enter_ready();
+  }
 }
 
 Node::~Node() {
@@ -220,21 +250,37 @@ void Node::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   draw(c);
 }
 
-void Node::propagate_enter(Stage* s) {
+void Node::_enter_structure(Stage* s) {
   _stage = s;
   _in_tree = true;
+  for (Node* c : _children) c->_enter_structure(s);
+}
+
+void Node::_enter_notify() {
+  _entry_pending = false;
+  Stage* s = _stage;
   if (_processing && s) s->loop().add_processing(this);
   entered();
   emit tree_entered();
   if (auto* ctl = dynamic_cast<Control*>(this); ctl && s) s->notify_control_entered(ctl);
+}
+
+void Node::_enter_ready() {
+  if (_was_ready || !_in_tree) return;
+  _was_ready = true;
+  ready();
+}
+
+void Node::propagate_enter(Stage* s) {
+  if (!_in_tree) _enter_structure(s);
+  _stage = s;
+  _in_tree = true;
+  _enter_notify();
   const auto kids = _children;
   for (Node* c : kids) {
     if (c->parent_node() == this) c->propagate_enter(s);
   }
-  if (!_was_ready) {
-    _was_ready = true;
-    ready();
-  }
+  _enter_ready();
 }
 
 void Node::propagate_exit() {

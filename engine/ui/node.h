@@ -154,6 +154,12 @@ class Node : public QGraphicsObject {
   /// Engine use: marks the subtree as entered/left (called by the stage and add_child).
   void propagate_enter(Stage* s);
   void propagate_exit();
+  /// Delivers the entry callbacks of nodes that were made with a parent already in the
+  /// tree. Such a node is in the tree from its constructor on, but its entered(),
+  /// ready() and the stage's control hooks wait for the next frame step, layout pass,
+  /// routed event or grab, when the whole object exists (a constructor cannot call the
+  /// overrides of the class being built).
+  static void flush_entries();
 
  signals:
   void tree_entered();
@@ -167,6 +173,9 @@ class Node : public QGraphicsObject {
 
  private:
   void _update_transform();
+  void _enter_structure(Stage* s);
+  void _enter_notify();
+  void _enter_ready();
   QPointF _pivot;
   QPointF _scale{1, 1};
   double _rotation = 0;
@@ -178,6 +187,7 @@ class Node : public QGraphicsObject {
   bool _processing = false;
   bool _unhandled = false;
   bool _freeing = false;
+  bool _entry_pending = false;
   PauseMode _pause_mode = PauseMode::Inherit;
   std::string _name;
   std::map<std::string, Record> _meta;

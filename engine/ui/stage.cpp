@@ -158,6 +158,7 @@ void Stage::remove_capture(Node* n) {
 }
 
 void Stage::dispatch(const InputEvent& ev) {
+  Node::flush_entries();
   _input_map.note(ev);
   auto obs = _observers;
   for (auto& [id, o] : obs) {
