@@ -56,8 +56,9 @@ DeckData effect_deck(size_t skip) {
 }
 
 Task<ChooserAnswer> first_answer(DuelState& d, ChooserRequest r) {
-  if (r.purpose == "chain") co_return ChooserAnswer{r.options.front()};
-  co_return d._default_pick(r);
+  ChooserAnswer out = d._default_pick(r);
+  if (r.purpose == "chain") out.assign(1, r.options.front());
+  co_return out;
 }
 
 // Activates every card the checks allow, then plays the simple player's turn.

@@ -115,7 +115,7 @@ Task<std::string> DuelState::_i_activate(CardRef ref) {
   std::string err = can_activate(ref);
   if (!err.empty()) co_return err;
   ActivationContext ctx = co_await _gather(ref);
-  if (ctx.cancel) co_return std::string("Cancelado");
+  if (ctx.cancel) co_return "Cancelado";
   DuelCard& c = card(ref);
   const int p = c.owner;
   Half& h = sides[static_cast<size_t>(p)];
@@ -149,7 +149,7 @@ Task<std::string> DuelState::_i_activate(CardRef ref) {
   co_await _cont_on_activate(ref, p);
   _enforce_pos();
   co_await _murlo_check();
-  co_return std::string();
+  co_return "";
 }
 
 std::string DuelState::can_ignite(CardRef ref) const {
@@ -184,7 +184,7 @@ Task<std::string> DuelState::_i_activate_ignition(CardRef ref) {
   } else {
     ctx = co_await DuelBuiltin::gather_ignite(*this, ref);
   }
-  if (ctx.cancel) co_return std::string("Cancelado");
+  if (ctx.cancel) co_return "Cancelado";
   DuelCard& c = card(ref);
   // Stamped before the window: a negated use still counts for this turn.
   c.used_effect_turn = turn;
@@ -193,7 +193,7 @@ Task<std::string> DuelState::_i_activate_ignition(CardRef ref) {
   TriggerContext t;
   t.card = ref;
   co_await _run_chain(_make_link(ref, "ignite", std::move(ctx)), "ignite", std::move(t));
-  co_return std::string();
+  co_return "";
 }
 
 Task<void> DuelState::_resolve(CardRef ref, ActivationContext ctx, ChainResult& result) {

@@ -47,7 +47,8 @@ Task<ActivationContext> DuelBuiltin::gather_ignite(DuelState& d, CardRef ref) {
     r.prompt = tr("Destruye 1 monstruo del rival");
     r.options = d.monsters_of(DuelState::opp(p));
   } else {
-    co_return ActivationContext{};
+    ActivationContext none;  // an effect that chooses nothing
+    co_return none;
   }
   r.optional = true;
   r.source = ref;

@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr const char* NO_FACEUP = "No hay monstruos boca arriba en el campo";
-constexpr const char* FOE_NO_FACEUP = "El rival no tiene monstruos boca arriba";
-constexpr const char* DECK_SHORT = "No quedan cartas suficientes en el Deck";
-constexpr const char* NO_FREE_SLOT = "No tienes casillas libres";
-
 bool is(const DuelCard& c, std::string_view id) { return c.effect() == id; }
 
 bool is_equip_or_boost(const DuelCard& c) {
@@ -41,7 +36,7 @@ std::string ritual_err(const DuelState& d, CardRef c, int p) {
   const std::vector<CardRef> pool = d._ritual_pool(p, rt);
   const int level = d.card(rt).data->level;
   if (level_sum(d, pool) < level) return trf("No tienes tributos suficientes (Nivel %d)", level);
-  if (d.free_monster_slot(p) < 0 && !any_on_field(d, pool)) return tr(NO_FREE_SLOT);
+  if (d.free_monster_slot(p) < 0 && !any_on_field(d, pool)) return tr("No tienes casillas libres");
   return "";
 }
 
@@ -49,17 +44,17 @@ std::string ritual_err(const DuelState& d, CardRef c, int p) {
 std::string multi_err(const DuelState& d, const DuelCard& c, int p) {
   const int foe = DuelState::opp(p);
   if (is(c, "control_turn")) {
-    if (d._foe_faceup(p).empty()) return tr(FOE_NO_FACEUP);
-    if (d.free_monster_slot(p) < 0) return tr(NO_FREE_SLOT);
+    if (d._foe_faceup(p).empty()) return tr("El rival no tiene monstruos boca arriba");
+    if (d.free_monster_slot(p) < 0) return tr("No tienes casillas libres");
   } else if (is(c, "discard_sweep_faceup")) {
     int others = 0;
     for (CardRef h : d.sides[static_cast<size_t>(p)].hand) others += h != c.uid;
     if (others == 0) return tr("Necesitas otra carta en la mano para descartar");
-    if (d._foe_faceup(p).empty()) return tr(FOE_NO_FACEUP);
+    if (d._foe_faceup(p).empty()) return tr("El rival no tiene monstruos boca arriba");
   } else if (is(c, "both_discard_redraw")) {
-    if (deck_size(d, p) < hand_size(d, p) || deck_size(d, foe) < hand_size(d, foe)) return tr(DECK_SHORT);
+    if (deck_size(d, p) < hand_size(d, p) || deck_size(d, foe) < hand_size(d, foe)) return tr("No quedan cartas suficientes en el Deck");
   } else if (is(c, "revive_any_grave")) {
-    if (d.free_monster_slot(p) < 0) return tr(NO_FREE_SLOT);
+    if (d.free_monster_slot(p) < 0) return tr("No tienes casillas libres");
     if (d._revive_pool().empty()) return tr("No hay monstruos que revivir");
   } else if (is(c, "pay_lp_foe_discard")) {
     if (d.sides[static_cast<size_t>(p)].lp <= c.value(1000)) return tr("No tienes LP suficientes");
@@ -152,10 +147,10 @@ std::string DuelBuiltin::activation_err(const DuelState& d, CardRef ref) {
   if (is(c, "ritual_summon")) return ritual_err(d, ref, p);
   if (is(c, "fusion_summon"))
     return d.fusion_options(p).empty() ? tr("No tienes Materiales para ninguna Fusión") : "";
-  if (is(c, "draw_2") && deck_size(d, p) < c.value(2)) return tr(DECK_SHORT);
+  if (is(c, "draw_2") && deck_size(d, p) < c.value(2)) return tr("No quedan cartas suficientes en el Deck");
   if ((is(c, "draw3_discard2") && deck_size(d, p) < 3) || (is(c, "draw_1_foe_gains_lp") && deck_size(d, p) == 0))
-    return tr(DECK_SHORT);
-  if ((is_equip_or_boost(c) || is(c, "flip_face_down")) && d._equip_targets().empty()) return tr(NO_FACEUP);
+    return tr("No quedan cartas suficientes en el Deck");
+  if ((is_equip_or_boost(c) || is(c, "flip_face_down")) && d._equip_targets().empty()) return tr("No hay monstruos boca arriba en el campo");
   if (is(c, "no_attack_turns") && d.turn <= d.sides[static_cast<size_t>(foe)].no_attack_until)
     return tr("El rival ya no puede atacar");
   if (is(c, "recover_monster") && d._recover_pool(p).empty()) return tr("No tienes monstruos en el Cementerio");
@@ -164,7 +159,7 @@ std::string DuelBuiltin::activation_err(const DuelState& d, CardRef ref) {
   if (is(c, "destroy_all_foe_monsters") && d.monsters_of(foe).empty()) return tr("El rival no tiene monstruos");
   if (is(c, "destroy_all_monsters") && d.all_monsters().empty()) return tr("No hay monstruos en el campo");
   if ((is(c, "destroy_top_def_foe") || is(c, "destroy_weakest_foe")) && d._foe_faceup(p).empty())
-    return tr(FOE_NO_FACEUP);
+    return tr("El rival no tiene monstruos boca arriba");
   if (is(c, "destroy_all_spelltrap") && d._other_spelltraps(ref).empty())
     return tr("No hay otras Mágicas/Trampas en el campo");
   if ((is(c, "destroy_one_spelltrap") || is(c, "quick_destroy_spelltrap")) && d.spelltraps_of(foe).empty())

@@ -113,7 +113,10 @@ Task<ChainLink> DuelState::_chain_activate(CardRef c, int p, TriggerContext ctx)
   _pending_tctx = ctx;
   ActivationContext got = co_await _gather(c);
   _pending_tctx = TriggerContext{};
-  if (got.cancel) co_return ChainLink{};
+  if (got.cancel) {
+    ChainLink none;
+    co_return none;
+  }
   got.trigger_ctx = ctx.to_record();
   if (!chain.empty()) got.target_link = static_cast<int>(chain.size()) - 1;
   DuelCard& d = card(c);

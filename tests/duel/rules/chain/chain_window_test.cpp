@@ -221,7 +221,9 @@ TEST(ChainWindow, OneWindowAtATime) {
       nested_asked = t.asked[1].size() != before;
     }
     t.asked[1].push_back(r);
-    co_return r.purpose == "chain" ? ChooserAnswer{trap} : ChooserAnswer{};
+    ChooserAnswer out;
+    if (r.purpose == "chain") out.push_back(trap);
+    co_return out;
   };
   EXPECT_EQ(t.run(t.d.attack(a)), "");
   EXPECT_FALSE(nested_asked);

@@ -354,6 +354,72 @@ TEST(PlayerActions, RitualWithExactlyTheLevelSucceeds) {
   EXPECT_EQ(t.d.card(lord).zone, Zone::MONSTER);
 }
 
+TEST(PlayerActions, AFieldSpellReplacesTheOldOneAlsoWhenItIsNegated) {
+  ChainDuel t;
+  const CardRef old = t.st(0, id("field_water_up"), true);
+  const CardRef counter = t.st(1, id("negate_spell"));
+  const CardRef s = t.hand(0, id("field_fire_up"));
+  t.answer(1, {counter});
+  EXPECT_EQ(t.run(t.d.activate(s)), "");
+  EXPECT_EQ(t.d.card(old).grave_reason, "replaced");
+  EXPECT_EQ(t.d.card(s).grave_reason, "negated");
+  EXPECT_EQ(t.d.sides[0].field, NO_CARD);
+}
+
+TEST(PlayerActions, SpellsThatWaitOffTheBoardNeedNoFreeSlot) {
+  for (const char* effect : {"gain_lp_1000", "gain_lp_1000_quick", "ritual_summon"}) {
+    ChainDuel t;
+    for (int i = 0; i < 5; ++i) t.st(0, id("negate_attack"));
+    t.hand(0, cc::LORD);
+    t.hand(0, cc::TITAN);
+    EXPECT_EQ(t.d.can_activate(t.hand(0, id(effect))), "") << effect;
+  }
+}
+
+TEST(PlayerActions, PayLpFoeDiscardAsksForAsManyAsTheFoeHolds) {
+  ChainDuel t;
+  const CardRef only = t.hand(1, cc::SMALL);
+  EXPECT_EQ(t.run(t.d.activate(t.hand(0, id("pay_lp_foe_discard")))), "");
+  ASSERT_EQ(t.requests(1, "discard").size(), 1u);
+  EXPECT_EQ(t.requests(1, "discard")[0].count, 1);
+  EXPECT_EQ(t.d.card(only).grave_reason, "discard");
+}
+
+TEST(PlayerActions, MutualBurnOnABorrowedAttackerHurtsBothPlayers) {
+  ChainDuel t;
+  const CardRef borrowed = t.mon(1, cc::WARRIOR);
+  const CardRef trap = t.st(1, id("mutual_burn_destroy"));
+  t.answer(0, {borrowed});
+  EXPECT_EQ(t.run(t.d.activate(t.hand(0, id("control_turn")))), "");
+  ASSERT_EQ(t.d.card(borrowed).owner, 0);
+  t.run(t.d.next_phase());
+  t.answer(1, {trap});
+  EXPECT_EQ(t.run(t.d.attack(borrowed)), "");
+  EXPECT_EQ(t.d.card(borrowed).zone, Zone::GRAVE);
+  EXPECT_EQ(t.lp(0), 6500);
+  EXPECT_EQ(t.lp(1), 6500);
+}
+
+TEST(PlayerActions, ThePeekOfSideOneNamesSideOne) {
+  ChainDuel t;
+  t.d.turn_player = 1;
+  const CardRef s = t.st(1, id("peek_top_card"), true);
+  EXPECT_EQ(t.run(t.d.activate_ignition(s)), "");
+  ASSERT_EQ(t.of("peek").size(), 1u);
+  EXPECT_EQ(t.of("peek")[0].player, 1);
+  EXPECT_EQ(t.d.peeked, t.side(1).deck.back());
+}
+
+TEST(PlayerActions, ARefusedChoiceLeavesTheIgnitionUnused) {
+  ChainDuel t;
+  t.mon(1, cc::WARRIOR);
+  const CardRef m = t.mon(0, id("destroy_monster_once_per_turn"));
+  t.answer(0, {});
+  EXPECT_EQ(t.run(t.d.activate_ignition(m)), "Cancelado");
+  EXPECT_EQ(t.d.card(m).used_effect_turn, -1);
+  EXPECT_EQ(t.d.can_ignite(m), "");
+}
+
 struct NetCall {
   std::string name;
   std::vector<NetArg> args;
