@@ -56,20 +56,20 @@ const Record& Achievements::LIST() {
 }
 
 const std::vector<std::string>& Achievements::DISABLED_MODES() {
-  static const std::vector<std::string> v = {"story", "daily", "survival", "league",
-                                             "boss", "expedition", "tournament", "draft"};
+  static const std::vector<std::string> v = {"story", "daily",      "survival",   "league",
+                                             "boss",  "expedition", "tournament", "draft"};
   return v;
 }
 
 const std::vector<std::string>& Achievements::LOCKED_SCENES() {
-  static const std::vector<std::string> v = {"story", "reto", "survival", "liga",
-                                             "jefe", "expedicion", "tournament", "draft"};
+  static const std::vector<std::string> v = {"story", "reto",       "survival",   "liga",
+                                             "jefe",  "expedicion", "tournament", "draft"};
   return v;
 }
 
 const std::vector<std::pair<std::string, std::string>>& Achievements::MODE_BY_PREFIX() {
   static const std::vector<std::pair<std::string, std::string>> v = {
-      {"story_", "story"}, {"surv_", "survival"}, {"daily_", "daily"},
+      {"story_", "story"}, {"surv_", "survival"},   {"daily_", "daily"},
       {"boss_", "boss"},   {"tour_", "tournament"}, {"liga_", "league"}};
   return v;
 }
@@ -100,7 +100,8 @@ Record Achievements::active() {
   return out;
 }
 
-int64_t Achievements::value_of(const Record& row, const Record& counters, int64_t wins, int64_t collection_size) {
+int64_t Achievements::value_of(const Record& row, const Record& counters, int64_t wins,
+                               int64_t collection_size) {
   const std::string stat = get_str(row, "stat", "", 64);
   if (stat == "wins") return wins;
   if (stat == "collection") return collection_size;
@@ -113,7 +114,8 @@ Record Achievements::newly_done(const Record& counters, int64_t wins, int64_t co
   for (const Record& row : LIST()) {
     const std::string id = row["id"].get<std::string>();
     if (std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end()) continue;
-    if (value_of(row, counters, wins, collection_size) >= row["goal"].get<int64_t>()) out.push_back(row);
+    if (value_of(row, counters, wins, collection_size) >= row["goal"].get<int64_t>())
+      out.push_back(row);
   }
   return out;
 }

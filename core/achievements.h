@@ -31,7 +31,8 @@ class Achievements {
   static Record active();
   /// Progress of a row: total wins for "wins", the collection size for "collection", else
   /// the named counter (0 when missing).
-  static int64_t value_of(const Record& row, const Record& counters, int64_t wins, int64_t collection_size);
+  static int64_t value_of(const Record& row, const Record& counters, int64_t wins,
+                          int64_t collection_size);
   /// Rows of the whole table, in order, not yet unlocked whose progress reaches the goal.
   static Record newly_done(const Record& counters, int64_t wins, int64_t collection_size,
                            const std::vector<std::string>& unlocked);

@@ -7,8 +7,9 @@
 void DuelRecords::record_duel(ProfileState& p, const std::string& rival, const std::string& mode,
                               const std::string& deck, int64_t result, int64_t turns, int64_t lp) {
   result = std::clamp<int64_t>(result, 0, 2);
-  Record entry = {{"opp", Utf8::cut(rival, NAME_CUT)}, {"mode", mode}, {"deck", Utf8::cut(deck, NAME_CUT)},
-                  {"res", result}, {"turns", std::max<int64_t>(0, turns)}, {"lp", lp}};
+  Record entry = {{"opp", Utf8::cut(rival, NAME_CUT)},    {"mode", mode},
+                  {"deck", Utf8::cut(deck, NAME_CUT)},    {"res", result},
+                  {"turns", std::max<int64_t>(0, turns)}, {"lp", lp}};
   if (!p.history.is_array()) p.history = Record::array();
   p.history.insert(p.history.begin(), entry);
   while (p.history.size() > HISTORY_MAX) p.history.erase(p.history.end() - 1);
@@ -39,7 +40,8 @@ void DuelRecords::stat_add(ProfileState& p, const std::string& name, int64_t amo
 }
 
 void DuelRecords::stat_max(ProfileState& p, const std::string& name, int64_t value) {
-  if (value > stat(p, name) || !p.stats.contains(name)) p.stats[name] = std::max(stat(p, name), value);
+  if (value > stat(p, name) || !p.stats.contains(name))
+    p.stats[name] = std::max(stat(p, name), value);
 }
 
 int64_t DuelRecords::stat(const ProfileState& p, const std::string& name) {

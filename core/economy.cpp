@@ -22,13 +22,16 @@ Rng& Economy::random() {
   return rng;
 }
 
-void Economy::seed_random(uint64_t seed) { random().seed(seed); }
+void Economy::seed_random(uint64_t seed) {
+  random().seed(seed);
+}
 
 int64_t Economy::owned_copies(const ProfileState& p, const std::string& id) {
   return get_int(p.collection, id, 0, 0, INT64_MAX);
 }
 
-void Economy::add_to_collection(ProfileState& p, const CardDB& db, const std::string& id, int64_t copies) {
+void Economy::add_to_collection(ProfileState& p, const CardDB& db, const std::string& id,
+                                int64_t copies) {
   if (!db.has_card(id) || copies <= 0) return;
   p.collection[id] = owned_copies(p, id) + copies;
 }
@@ -72,9 +75,11 @@ Record Economy::buy_pack(ProfileState& p, const CardDB& db, const std::string& p
 }
 
 bool Economy::owns_cosmetic(const ProfileState& p, const std::string& kind, const std::string& id) {
-  if (Cosmetics::exists(kind, id) && Cosmetics::item(kind, id)["price"].get<int64_t>() == 0) return true;
+  if (Cosmetics::exists(kind, id) && Cosmetics::item(kind, id)["price"].get<int64_t>() == 0)
+    return true;
   const std::string key = kind + ":" + id;
-  return std::find(p.owned_cosmetics.begin(), p.owned_cosmetics.end(), key) != p.owned_cosmetics.end();
+  return std::find(p.owned_cosmetics.begin(), p.owned_cosmetics.end(), key) !=
+         p.owned_cosmetics.end();
 }
 
 std::string Economy::buy_cosmetic(ProfileState& p, const std::string& kind, const std::string& id) {
@@ -87,7 +92,8 @@ std::string Economy::buy_cosmetic(ProfileState& p, const std::string& kind, cons
   return "";
 }
 
-std::string Economy::equip_cosmetic(ProfileState& p, const std::string& kind, const std::string& id) {
+std::string Economy::equip_cosmetic(ProfileState& p, const std::string& kind,
+                                    const std::string& id) {
   const std::string refusal = equip_only(p, kind, id);
   if (!refusal.empty()) return refusal;
   if (kind == "emoji") p.emoji_slots = emoji_pack_slots(id);
@@ -120,7 +126,8 @@ std::string Economy::equipped_cosmetic(const ProfileState& p, const std::string&
 std::vector<std::string> Economy::emoji_pack_slots(const std::string& pack_id) {
   std::vector<std::string> wheel;
   if (Cosmetics::exists("emoji", pack_id))
-    for (const Record& s : Cosmetics::item("emoji", pack_id)["stickers"]) wheel.push_back(s.get<std::string>());
+    for (const Record& s : Cosmetics::item("emoji", pack_id)["stickers"])
+      wheel.push_back(s.get<std::string>());
   wheel.resize(ProfileState::EMOJI_SLOTS);
   return wheel;
 }
@@ -135,7 +142,8 @@ void Economy::set_emoji_slots(ProfileState& p, const Record& list) {
   if (list.is_array()) {
     for (const Record& entry : list) {
       if (wheel.size() >= static_cast<size_t>(ProfileState::EMOJI_SLOTS)) break;
-      std::string s = entry.is_string() ? entry.get<std::string>() : (entry.is_null() ? "" : entry.dump());
+      std::string s =
+          entry.is_string() ? entry.get<std::string>() : (entry.is_null() ? "" : entry.dump());
       const bool repeated = std::find(wheel.begin(), wheel.end(), s) != wheel.end();
       if (!s.empty() && (!owns_sticker(p, s) || repeated)) s.clear();
       wheel.push_back(s);

@@ -21,7 +21,8 @@ class Economy {
   /// Copies of the card in the collection.
   static int64_t owned_copies(const ProfileState& p, const std::string& id);
   /// Adds copies when the database knows the card.
-  static void add_to_collection(ProfileState& p, const CardDB& db, const std::string& id, int64_t copies = 1);
+  static void add_to_collection(ProfileState& p, const CardDB& db, const std::string& id,
+                                int64_t copies = 1);
   /// The foil chance of a card's rarity (0 for rarities that never give a foil).
   static double foil_chance(const CardDB& db, const std::string& id);
   /// Rolls the foil chance; a foil adds one to the card's foil count.
@@ -31,14 +32,16 @@ class Economy {
   /// Buys and opens one pack: the list of PackPull {"id", "new", "variant", "foil"}, empty
   /// when refused (no such pack, too few DP, empty pool). Variants are granted through the
   /// installed game service's holdings.
-  static Record buy_pack(ProfileState& p, const CardDB& db, const std::string& pack_id, Rng* rng = nullptr);
+  static Record buy_pack(ProfileState& p, const CardDB& db, const std::string& pack_id,
+                         Rng* rng = nullptr);
 
   /// True when the item is free or "kind:id" is owned.
   static bool owns_cosmetic(const ProfileState& p, const std::string& kind, const std::string& id);
   /// "" when bought (DP paid, item owned, not equipped), else the reason.
   static std::string buy_cosmetic(ProfileState& p, const std::string& kind, const std::string& id);
   /// "" when equipped (a sticker pack also fills the wheel with its stickers), else the reason.
-  static std::string equip_cosmetic(ProfileState& p, const std::string& kind, const std::string& id);
+  static std::string equip_cosmetic(ProfileState& p, const std::string& kind,
+                                    const std::string& id);
   /// Equips a sticker pack and leaves the wheel's slots as they are; "" or the reason.
   static std::string equip_sticker_pack(ProfileState& p, const std::string& id);
   /// The kind's equipped id becomes "classic" (the emoji kind also resets the slots).

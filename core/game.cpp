@@ -57,7 +57,8 @@ const std::map<std::string, std::string>& Game::LANG_NOTES() {
   return m;
 }
 
-Game::Game(Stage* stage, std::shared_ptr<CardDB> db, std::string resource_root, std::string user_root)
+Game::Game(Stage* stage, std::shared_ptr<CardDB> db, std::string resource_root,
+           std::string user_root)
     : _stage(stage),
       _db(db ? std::move(db) : CardDB::installed()),
       _resource_root(resource_root.empty() ? Paths::resource_root() : std::move(resource_root)),
@@ -75,7 +76,9 @@ Game::~Game() {
   if (g_game == this) install(nullptr);
 }
 
-Game* Game::get() { return g_game; }
+Game* Game::get() {
+  return g_game;
+}
 
 void Game::install(Game* game) {
   g_game = game;
@@ -83,9 +86,12 @@ void Game::install(Game* game) {
   KitContext::install(game);
 }
 
-void Game::add_start_hook(std::function<void(Game&)> hook) { start_hooks().push_back(std::move(hook)); }
+void Game::add_start_hook(std::function<void(Game&)> hook) {
+  start_hooks().push_back(std::move(hook));
+}
 
-void Game::set_english_source(std::function<std::unordered_map<std::string, std::string>()> source) {
+void Game::set_english_source(
+    std::function<std::unordered_map<std::string, std::string>()> source) {
   english_source() = std::move(source);
 }
 
@@ -95,9 +101,11 @@ void Game::start_up() {
   load_profile();
   if (_stage) {
     _stage->loop().call_deferred([this] { fit_window(); }, this);
-    _stage->loop().call_deferred([this] {
-      for (const auto& hook : start_hooks()) hook(*this);
-    }, this);
+    _stage->loop().call_deferred(
+        [this] {
+          for (const auto& hook : start_hooks()) hook(*this);
+        },
+        this);
     _overlay = _stage->layer(Stage::LAYER_OVERLAY);
     _cover = new ColorRect(Color(0, 0, 0, 0));
     _cover->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
@@ -130,7 +138,9 @@ void Game::start_up() {
 // ---------------------------------------------------------------------------------------
 // Scenes
 
-bool Game::scene_exists(const std::string& path) const { return _stage && _stage->has_screen(path); }
+bool Game::scene_exists(const std::string& path) const {
+  return _stage && _stage->has_screen(path);
+}
 
 Task<> Game::goto_scene(std::string path) {
   if (_changing || !scene_exists(path)) co_return;
@@ -151,7 +161,9 @@ Task<> Game::scene_change(const std::string& path) {
     _wipe->set_progress(0);
     _wipe->set_visible(true);
     auto close = Tween::create(this);
-    close->method([this](double p) { _wipe->set_progress(p); }, 0, 1, WIPE_CLOSE).trans(Tween::Trans::Quad).ease(Tween::Ease::In);
+    close->method([this](double p) { _wipe->set_progress(p); }, 0, 1, WIPE_CLOSE)
+        .trans(Tween::Trans::Quad)
+        .ease(Tween::Ease::In);
     co_await Await::tween(close);
   } else {
     auto close = Tween::create(this);
@@ -163,7 +175,9 @@ Task<> Game::scene_change(const std::string& path) {
   co_await Await::next_frame();
   if (wipe) {
     auto open = Tween::create(this);
-    open->method([this](double p) { _wipe->set_progress(p); }, 1, 0, WIPE_OPEN).trans(Tween::Trans::Quad).ease(Tween::Ease::Out);
+    open->method([this](double p) { _wipe->set_progress(p); }, 1, 0, WIPE_OPEN)
+        .trans(Tween::Trans::Quad)
+        .ease(Tween::Ease::Out);
     co_await Await::tween(open);
     _wipe->set_visible(false);
   } else {
@@ -224,7 +238,9 @@ void Game::process(double dt) {
   _fps_time = 0;
   const int fps = static_cast<int>(_stage->loop().fps() + 0.5);
   _fps_label->set_text(fmt("%d FPS", fps));
-  _fps_label->set_color_override("font_color", Color::hex(fps >= 55 ? 0xb8ff9a : fps >= 30 ? 0xffe06a : 0xff7a6a));
+  _fps_label->set_color_override("font_color", Color::hex(fps >= 55   ? 0xb8ff9a
+                                                          : fps >= 30 ? 0xffe06a
+                                                                      : 0xff7a6a));
 }
 
 bool Game::right_click_is_back(const InputEvent& ev) const {
@@ -245,7 +261,8 @@ bool Game::on_input(const InputEvent& ev) {
   // except where leaving is the screen's own business: the main menu and the title.
   if (ev.is_key() && ev.pressed && ev.key == Qt::Key_Back) {
     const std::string& screen = _stage->current_screen_name();
-    if (screen != MAIN_MENU && screen != TITLE) _stage->loop().call_deferred([this] { send_back(); }, this);
+    if (screen != MAIN_MENU && screen != TITLE)
+      _stage->loop().call_deferred([this] { send_back(); }, this);
     return true;
   }
   if (right_click_is_back(ev)) {
@@ -271,7 +288,8 @@ std::string Game::language_for_locale(const std::string& locale) {
   return Utf8::lower(locale).rfind("es", 0) == 0 ? "es" : "en";
 }
 
-std::string Game::resolve_language(const std::string& code, bool headless, const std::string& system_locale) {
+std::string Game::resolve_language(const std::string& code, bool headless,
+                                   const std::string& system_locale) {
   if (code == "auto") return headless ? "es" : language_for_locale(system_locale);
   return LANGS().count(code) ? code : "es";
 }
@@ -279,7 +297,8 @@ std::string Game::resolve_language(const std::string& code, bool headless, const
 void Game::set_language(const std::string& code) {
   const bool known = code == "es" || code == "en" || code == "auto";
   settings.values["lang"] = known ? code : "es";
-  active_lang = resolve_language(settings.values["lang"], Stage::is_headless(), QLocale::system().name().toStdString());
+  active_lang = resolve_language(settings.values["lang"], Stage::is_headless(),
+                                 QLocale::system().name().toStdString());
   if (!_english_built) {
     _english_built = true;
     if (english_source()) Translation::add_table("en", english_source()());
@@ -296,7 +315,8 @@ void Game::apply_graphics() {
 }
 
 void Game::apply_volumes() {
-  for (const char* kind : {"master", "music", "sfx"}) _audio->apply_volume(kind, settings.volume(kind));
+  for (const char* kind : {"master", "music", "sfx"})
+    _audio->apply_volume(kind, settings.volume(kind));
 }
 
 void Game::load_settings() {
@@ -308,7 +328,9 @@ void Game::load_settings() {
   if (get_bool(settings.values, "fullscreen", false)) set_fullscreen(true);
 }
 
-void Game::save_settings() { settings.save(_user_root); }
+void Game::save_settings() {
+  settings.save(_user_root);
+}
 
 void Game::reset_settings() {
   settings.reset();
@@ -346,7 +368,9 @@ void Game::reset_bindings() {
 // ---------------------------------------------------------------------------------------
 // Profile
 
-std::string Game::profile_path() const { return Files::join(_user_root, ProfileFile::FILE_NAME); }
+std::string Game::profile_path() const {
+  return Files::join(_user_root, ProfileFile::FILE_NAME);
+}
 
 void Game::save_profile() {
   if (!ProfileFile::save(profile_path(), *this).empty()) return;
@@ -359,15 +383,25 @@ void Game::load_profile() {
   if (loaded.fresh && loaded.save_error.empty() && _account) _account->mark_dirty();
 }
 
-void Game::new_profile() { static_cast<ProfileState&>(*this) = ProfileFile::fresh(*_db); }
+void Game::new_profile() {
+  static_cast<ProfileState&>(*this) = ProfileFile::fresh(*_db);
+}
 
 // ---------------------------------------------------------------------------------------
 // Economy
 
-int64_t Game::owned_copies(const std::string& id) const { return Economy::owned_copies(*this, id); }
-void Game::add_to_collection(const std::string& id, int64_t copies) { Economy::add_to_collection(*this, *_db, id, copies); }
-bool Game::roll_foil(const std::string& id) { return Economy::roll_foil(*this, *_db, id); }
-int64_t Game::foil_count(const std::string& id) const { return Economy::foil_count(*this, id); }
+int64_t Game::owned_copies(const std::string& id) const {
+  return Economy::owned_copies(*this, id);
+}
+void Game::add_to_collection(const std::string& id, int64_t copies) {
+  Economy::add_to_collection(*this, *_db, id, copies);
+}
+bool Game::roll_foil(const std::string& id) {
+  return Economy::roll_foil(*this, *_db, id);
+}
+int64_t Game::foil_count(const std::string& id) const {
+  return Economy::foil_count(*this, id);
+}
 
 Record Game::buy_pack(const std::string& pack_id, Rng* rng) {
   Record pulls = Economy::buy_pack(*this, *_db, pack_id, rng);
@@ -397,32 +431,49 @@ std::string Game::equip_sticker_pack(const std::string& id) {
   return r;
 }
 
-std::string Game::equipped_cosmetic(const std::string& kind) const { return Economy::equipped_cosmetic(*this, kind); }
-std::vector<std::string> Game::emoji_pack_slots(const std::string& pack_id) const { return Economy::emoji_pack_slots(pack_id); }
-bool Game::owns_sticker(const std::string& sticker) const { return Economy::owns_sticker(*this, sticker); }
-void Game::set_emoji_slots(const Record& list) { Economy::set_emoji_slots(*this, list); }
+std::string Game::equipped_cosmetic(const std::string& kind) const {
+  return Economy::equipped_cosmetic(*this, kind);
+}
+std::vector<std::string> Game::emoji_pack_slots(const std::string& pack_id) const {
+  return Economy::emoji_pack_slots(pack_id);
+}
+bool Game::owns_sticker(const std::string& sticker) const {
+  return Economy::owns_sticker(*this, sticker);
+}
+void Game::set_emoji_slots(const Record& list) {
+  Economy::set_emoji_slots(*this, list);
+}
 
 void Game::emoji_fill_empty(const std::string& pack_id) {
   Economy::emoji_fill_empty(*this, pack_id);
   save_profile();
 }
 
-std::vector<std::string> Game::emoji_loadout() const { return Economy::emoji_loadout(*this); }
+std::vector<std::string> Game::emoji_loadout() const {
+  return Economy::emoji_loadout(*this);
+}
 
 // ---------------------------------------------------------------------------------------
 // Records and achievements
 
-void Game::record_duel(const std::string& rival, const std::string& mode, const std::string& deck, int result,
-                       int turns, int lp) {
+void Game::record_duel(const std::string& rival, const std::string& mode, const std::string& deck,
+                       int result, int turns, int lp) {
   DuelRecords::record_duel(*this, rival, mode, deck, result, turns, lp);
 }
 
-void Game::stat_add(const std::string& name, int amount) { DuelRecords::stat_add(*this, name, amount); }
-void Game::stat_max(const std::string& name, int value) { DuelRecords::stat_max(*this, name, value); }
-int64_t Game::stat(const std::string& name) const { return DuelRecords::stat(*this, name); }
+void Game::stat_add(const std::string& name, int amount) {
+  DuelRecords::stat_add(*this, name, amount);
+}
+void Game::stat_max(const std::string& name, int value) {
+  DuelRecords::stat_max(*this, name, value);
+}
+int64_t Game::stat(const std::string& name) const {
+  return DuelRecords::stat(*this, name);
+}
 
 Record Game::check_achievements() {
-  const Record fresh = Achievements::newly_done(stats, wins, static_cast<int64_t>(collection.size()), achievements);
+  const Record fresh =
+      Achievements::newly_done(stats, wins, static_cast<int64_t>(collection.size()), achievements);
   for (const Record& row : fresh) {
     achievements.push_back(row["id"].get<std::string>());
     _notices.push_back(row);
@@ -484,10 +535,16 @@ Task<> Game::run_notice(Node* panel) {
 // ---------------------------------------------------------------------------------------
 // Identity
 
-std::string Game::display_name() const { return PlayerIdentity::display_name(*this); }
-std::string Game::set_player_name(const std::string& text) { return PlayerIdentity::set_player_name(*this, text); }
+std::string Game::display_name() const {
+  return PlayerIdentity::display_name(*this);
+}
+std::string Game::set_player_name(const std::string& text) {
+  return PlayerIdentity::set_player_name(*this, text);
+}
 
-Record Game::my_badge() const { return NameTag::clean(settings.values.value("my_badge", Record())); }
+Record Game::my_badge() const {
+  return NameTag::clean(settings.values.value("my_badge", Record()));
+}
 
 void Game::set_my_badge(const Record& badge) {
   const Record clean = NameTag::clean(badge);
@@ -496,15 +553,39 @@ void Game::set_my_badge(const Record& badge) {
   save_settings();
 }
 
-Record Game::rival_avatar_list() const { return PlayerIdentity::rival_avatar_list(*_db); }
-bool Game::is_valid_avatar(const std::string& id) const { return PlayerIdentity::is_valid_avatar(*_db, id); }
-int64_t Game::avatar_wins(const std::string& id) const { return PlayerIdentity::avatar_wins(*this, *_db, id); }
-bool Game::avatar_unlocked(const std::string& id) const { return PlayerIdentity::avatar_unlocked(*this, *_db, id); }
-std::vector<std::string> Game::avatar_options() const { return PlayerIdentity::avatar_options(*this, *_db); }
-std::string Game::avatar_name(const std::string& id) const { return PlayerIdentity::avatar_name(*_db, id); }
-std::string Game::avatar_slot(const std::string& id) { return PlayerIdentity::avatar_slot(id); }
-std::string Game::player_slot() const { return PlayerIdentity::player_slot(*this); }
-std::vector<std::string> Game::available_titles() const { return PlayerIdentity::available_titles(*this); }
-std::string Game::current_title() const { return PlayerIdentity::current_title(*this); }
-QColor Game::accent_color() const { return PlayerIdentity::accent_color(*this); }
-const CardData* Game::fav_card() const { return PlayerIdentity::fav_card(*this, *_db); }
+Record Game::rival_avatar_list() const {
+  return PlayerIdentity::rival_avatar_list(*_db);
+}
+bool Game::is_valid_avatar(const std::string& id) const {
+  return PlayerIdentity::is_valid_avatar(*_db, id);
+}
+int64_t Game::avatar_wins(const std::string& id) const {
+  return PlayerIdentity::avatar_wins(*this, *_db, id);
+}
+bool Game::avatar_unlocked(const std::string& id) const {
+  return PlayerIdentity::avatar_unlocked(*this, *_db, id);
+}
+std::vector<std::string> Game::avatar_options() const {
+  return PlayerIdentity::avatar_options(*this, *_db);
+}
+std::string Game::avatar_name(const std::string& id) const {
+  return PlayerIdentity::avatar_name(*_db, id);
+}
+std::string Game::avatar_slot(const std::string& id) {
+  return PlayerIdentity::avatar_slot(id);
+}
+std::string Game::player_slot() const {
+  return PlayerIdentity::player_slot(*this);
+}
+std::vector<std::string> Game::available_titles() const {
+  return PlayerIdentity::available_titles(*this);
+}
+std::string Game::current_title() const {
+  return PlayerIdentity::current_title(*this);
+}
+QColor Game::accent_color() const {
+  return PlayerIdentity::accent_color(*this);
+}
+const CardData* Game::fav_card() const {
+  return PlayerIdentity::fav_card(*this, *_db);
+}

@@ -45,7 +45,8 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   static const std::map<std::string, std::string>& LANG_NOTES();
 
   /// The service over a stage and a database ("" roots: the Paths defaults).
-  Game(Stage* stage, std::shared_ptr<CardDB> db, std::string resource_root = "", std::string user_root = "");
+  Game(Stage* stage, std::shared_ptr<CardDB> db, std::string resource_root = "",
+       std::string user_root = "");
   ~Game() override;
   /// The installed service, or nullptr.
   static Game* get();
@@ -58,8 +59,9 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   // --- records carried between screens ---
   Record duel_opponent = Record::object();
   Record online = Record::object();
-  Record story_after = Record::object(), survival_after = Record::object(), league_after = Record::object(),
-         tournament_after = Record::object(), draft_after = Record::object(), bosses_after = Record::object(),
+  Record story_after = Record::object(), survival_after = Record::object(),
+         league_after = Record::object(), tournament_after = Record::object(),
+         draft_after = Record::object(), bosses_after = Record::object(),
          daily_after = Record::object();
   bool cosmetics_shop_mode = false;
   Node* local_server = nullptr;
@@ -80,14 +82,16 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   /// "es" for a locale beginning with "es" (any case), else "en".
   static std::string language_for_locale(const std::string& locale);
   /// The language a stored code gives on this system.
-  static std::string resolve_language(const std::string& code, bool headless, const std::string& system_locale);
+  static std::string resolve_language(const std::string& code, bool headless,
+                                      const std::string& system_locale);
   /// Sends the back command (the cancel action pressed and released).
   void send_back();
   /// Adds a step that runs at the end of the first frame after start-up (the rarity badges
   /// build their images there; they live above this library).
   static void add_start_hook(std::function<void(Game&)> hook);
   /// Where the English table comes from (the string table registers itself here).
-  static void set_english_source(std::function<std::unordered_map<std::string, std::string>()> source);
+  static void set_english_source(
+      std::function<std::unordered_map<std::string, std::string>()> source);
 
   // --- settings ---
   Settings settings;
@@ -118,7 +122,9 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   void play_music_layers(const std::string& key, int intensity = 0, double fade = 1.5) {
     _audio->play_music_layers(key, intensity, fade);
   }
-  void set_music_intensity(int level, double fade = 1.2) { _audio->set_music_intensity(level, fade); }
+  void set_music_intensity(int level, double fade = 1.2) {
+    _audio->set_music_intensity(level, fade);
+  }
   int music_level() const { return _audio->music_level(); }
   void play_sfx(const std::string& key, double pitch = 1.0) { _audio->play_sfx(key, pitch); }
 
@@ -142,8 +148,8 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   std::vector<std::string> emoji_loadout() const;
 
   // --- records and achievements ---
-  void record_duel(const std::string& rival, const std::string& mode, const std::string& deck, int result,
-                   int turns, int lp);
+  void record_duel(const std::string& rival, const std::string& mode, const std::string& deck,
+                   int result, int turns, int lp);
   Record& variants() override { return variant_holdings; }
   void stat_add(const std::string& name, int amount = 1) override;
   void stat_max(const std::string& name, int value) override;

@@ -25,9 +25,9 @@ const std::map<std::string, std::string>& GameAudio::MUSIC() {
 
 const std::vector<std::string>& GameAudio::SFX() {
   static const std::vector<std::string> v = {
-      "move", "accept", "back", "start", "deny", "buy", "flip", "rare", "hit",
-      "damage", "summon", "activate", "win", "lose", "destroy", "heal", "fusion", "ritual",
-      "negate", "chain", "whoosh", "set", "equip", "crit", "turn", "lowlp", "packcut"};
+      "move",   "accept", "back",     "start", "deny",  "buy",     "flip", "rare",   "hit",
+      "damage", "summon", "activate", "win",   "lose",  "destroy", "heal", "fusion", "ritual",
+      "negate", "chain",  "whoosh",   "set",   "equip", "crit",    "turn", "lowlp",  "packcut"};
   return v;
 }
 
@@ -40,14 +40,18 @@ const double GameAudio::LAYER_DB[4][4] = {
     {4, -60, -60, -60}, {1, 0, -60, -60}, {0, 0, 0, -60}, {0, 0, 0, -1}};
 
 const std::map<std::string, std::string>& GameAudio::BUS_NAMES() {
-  static const std::map<std::string, std::string> m = {{"master", "Master"}, {"music", "Music"}, {"sfx", "SFX"}};
+  static const std::map<std::string, std::string> m = {
+      {"master", "Master"}, {"music", "Music"}, {"sfx", "SFX"}};
   return m;
 }
 
 GameAudio::GameAudio(std::string resource_root) : _root(std::move(resource_root)) {
-  for (int i = 0; i < 2; ++i) _music_players.push_back(std::make_unique<AudioPlayer>(AudioEngine::Bus::Music));
-  for (int i = 0; i < 2 * LAYERS; ++i) _layer_players.push_back(std::make_unique<AudioPlayer>(AudioEngine::Bus::Music));
-  for (int i = 0; i < SFX_PLAYERS; ++i) _sfx_players.push_back(std::make_unique<AudioPlayer>(AudioEngine::Bus::Sfx));
+  for (int i = 0; i < 2; ++i)
+    _music_players.push_back(std::make_unique<AudioPlayer>(AudioEngine::Bus::Music));
+  for (int i = 0; i < 2 * LAYERS; ++i)
+    _layer_players.push_back(std::make_unique<AudioPlayer>(AudioEngine::Bus::Music));
+  for (int i = 0; i < SFX_PLAYERS; ++i)
+    _sfx_players.push_back(std::make_unique<AudioPlayer>(AudioEngine::Bus::Sfx));
 }
 
 GameAudio::~GameAudio() = default;
@@ -144,7 +148,8 @@ void GameAudio::set_music_intensity(int level, double fade) {
   level = std::clamp(level, 0, 3);
   if (_layered_key.empty() || level == _level) return;
   _level = level;
-  for (int k = 0; k < LAYERS; ++k) _layer_players[_group * LAYERS + k]->fade_to(LAYER_DB[_level][k], fade);
+  for (int k = 0; k < LAYERS; ++k)
+    _layer_players[_group * LAYERS + k]->fade_to(LAYER_DB[_level][k], fade);
 }
 
 void GameAudio::play_sfx(const std::string& key, double pitch) {
@@ -160,7 +165,9 @@ void GameAudio::play_sfx(const std::string& key, double pitch) {
   p->play();
 }
 
-double GameAudio::volume_db(double value) { return 20.0 * std::log10(std::max(value, 0.001)); }
+double GameAudio::volume_db(double value) {
+  return 20.0 * std::log10(std::max(value, 0.001));
+}
 
 void GameAudio::apply_volume(const std::string& kind, double value) {
   auto it = BUS_NAMES().find(kind);

@@ -23,7 +23,9 @@ static bool built_in(const std::string& id) {
   return std::any_of(v.begin(), v.end(), [&](const auto& a) { return a.first == id; });
 }
 
-std::string PlayerIdentity::display_name(const ProfileState& p) { return tr(p.player_name); }
+std::string PlayerIdentity::display_name(const ProfileState& p) {
+  return tr(p.player_name);
+}
 
 std::string PlayerIdentity::set_player_name(ProfileState& p, const std::string& text) {
   std::string name = Utf8::cut(Utf8::trim(Utf8::valid(text)), NAME_LIMIT);
@@ -56,7 +58,8 @@ bool PlayerIdentity::is_valid_avatar(const CardDB& db, const std::string& id) {
   return id.rfind("rival_", 0) == 0 && rival_entry(rival_avatar_list(db), id);
 }
 
-int64_t PlayerIdentity::avatar_wins(const ProfileState& p, const CardDB& db, const std::string& id) {
+int64_t PlayerIdentity::avatar_wins(const ProfileState& p, const CardDB& db,
+                                    const std::string& id) {
   if (id.rfind("rival_", 0) != 0) return 0;
   const Record list = rival_avatar_list(db);
   const Record* rival = rival_entry(list, id);
@@ -65,7 +68,8 @@ int64_t PlayerIdentity::avatar_wins(const ProfileState& p, const CardDB& db, con
   return (t && t->is_array() && !t->empty()) ? as_int((*t)[0], 0, 0, INT64_MAX) : 0;
 }
 
-bool PlayerIdentity::avatar_unlocked(const ProfileState& p, const CardDB& db, const std::string& id) {
+bool PlayerIdentity::avatar_unlocked(const ProfileState& p, const CardDB& db,
+                                     const std::string& id) {
   if (id.empty() || built_in(id)) return true;
   return avatar_wins(p, db, id) >= AVATAR_WINS;
 }
@@ -102,7 +106,8 @@ std::vector<std::string> PlayerIdentity::available_titles(const ProfileState& p)
   std::vector<std::string> out = {DEFAULT_TITLE};
   for (const Record& row : Achievements::active()) {
     const std::string id = row["id"].get<std::string>(), name = row["name"].get<std::string>();
-    const bool unlocked = std::find(p.achievements.begin(), p.achievements.end(), id) != p.achievements.end();
+    const bool unlocked =
+        std::find(p.achievements.begin(), p.achievements.end(), id) != p.achievements.end();
     if (unlocked && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
   }
   return out;
@@ -111,12 +116,14 @@ std::vector<std::string> PlayerIdentity::available_titles(const ProfileState& p)
 std::string PlayerIdentity::current_title(const ProfileState& p) {
   const std::string title = get_str(p.profile_ext, "title", "", 200);
   const std::vector<std::string> titles = available_titles(p);
-  if (!title.empty() && std::find(titles.begin(), titles.end(), title) != titles.end()) return title;
+  if (!title.empty() && std::find(titles.begin(), titles.end(), title) != titles.end())
+    return title;
   return DEFAULT_TITLE;
 }
 
 QColor PlayerIdentity::accent_color(const ProfileState& p) {
-  const int64_t i = get_int(p.profile_ext, "accent", 0, 0, static_cast<int64_t>(ACCENTS().size()) - 1);
+  const int64_t i =
+      get_int(p.profile_ext, "accent", 0, 0, static_cast<int64_t>(ACCENTS().size()) - 1);
   return QColor(QString::fromStdString("#" + ACCENTS()[i]));
 }
 

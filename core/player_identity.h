@@ -4,10 +4,9 @@
 // recorded wins against that rival), the title among the unlocked achievements, the accent
 // colour and the favourite card. Rival avatars follow the packaged opponents file, read
 // through the card database's JSON reader on each question.
+#include <QColor>
 #include <string>
 #include <vector>
-
-#include <QColor>
 
 #include "core/profile_state.h"
 #include "engine/base/record.h"

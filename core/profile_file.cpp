@@ -22,7 +22,9 @@ constexpr size_t COLLECTION_MAX = 100000;
 constexpr size_t DECK_CARDS_MAX = 200;
 
 // With no card data every id would look unknown; keeping them is the safe choice.
-bool keeps(const CardDB& db, const std::string& id) { return !db.has_data() || db.has_card(id); }
+bool keeps(const CardDB& db, const std::string& id) {
+  return !db.has_data() || db.has_card(id);
+}
 
 std::vector<std::string> id_list(const Record& v, const CardDB& db) {
   std::vector<std::string> out;
@@ -43,7 +45,9 @@ DeckData deck_of(const Record& r, const CardDB& db) {
 }
 
 void drop_unknown(std::vector<std::string>& ids, const CardDB& db) {
-  ids.erase(std::remove_if(ids.begin(), ids.end(), [&](const std::string& id) { return !keeps(db, id); }), ids.end());
+  ids.erase(
+      std::remove_if(ids.begin(), ids.end(), [&](const std::string& id) { return !keeps(db, id); }),
+      ids.end());
 }
 }  // namespace
 
@@ -65,7 +69,8 @@ void ProfileFile::read_decks(ProfileState& p, const Record& root, const CardDB& 
   p.decks.clear();
   const Record decks = get_arr(root, "decks", ProfileState::MAX_DECKS * 4);
   for (const Record& d : decks) {
-    if (d.is_object() && p.decks.size() < static_cast<size_t>(ProfileState::MAX_DECKS)) p.decks.push_back(deck_of(d, db));
+    if (d.is_object() && p.decks.size() < static_cast<size_t>(ProfileState::MAX_DECKS))
+      p.decks.push_back(deck_of(d, db));
   }
   if (decks.empty()) p.decks.push_back(deck_of(get_obj(root, "deck"), db));
   if (p.decks.empty()) p.decks.push_back(DeckData());
@@ -73,7 +78,8 @@ void ProfileFile::read_decks(ProfileState& p, const Record& root, const CardDB& 
     drop_unknown(d.main, db);
     drop_unknown(d.extra, db);
   }
-  p.active_index = static_cast<int>(get_int(root, "active_deck_index", 0, 0, static_cast<int64_t>(p.decks.size()) - 1));
+  p.active_index = static_cast<int>(
+      get_int(root, "active_deck_index", 0, 0, static_cast<int64_t>(p.decks.size()) - 1));
 }
 
 void ProfileFile::read_cosmetics(ProfileState& p, const Record& root) {
@@ -82,18 +88,22 @@ void ProfileFile::read_cosmetics(ProfileState& p, const Record& root) {
     std::string kind, id;
     if (!c.is_string() || !Cosmetics::parse_id(c.get<std::string>(), kind, id)) continue;
     const std::string text = kind + ":" + id;
-    if (std::find(p.owned_cosmetics.begin(), p.owned_cosmetics.end(), text) == p.owned_cosmetics.end())
+    if (std::find(p.owned_cosmetics.begin(), p.owned_cosmetics.end(), text) ==
+        p.owned_cosmetics.end())
       p.owned_cosmetics.push_back(text);
   }
   for (const Record& k : Cosmetics::KINDS()) {
     const std::string kind = k.get<std::string>();
     const std::string id = get_str(root, kind + "_id", "classic", 64);
     Economy::equip_default(p, kind);
-    if (Cosmetics::exists(kind, id) && Economy::owns_cosmetic(p, kind, id)) *p.equipped_slot(kind) = id;
+    if (Cosmetics::exists(kind, id) && Economy::owns_cosmetic(p, kind, id))
+      *p.equipped_slot(kind) = id;
   }
   const Record* wheel = find_key(root, "emoji_slots");
-  if (wheel && wheel->is_array()) Economy::set_emoji_slots(p, *wheel);
-  else p.emoji_slots = Economy::emoji_pack_slots(p.emoji_id);
+  if (wheel && wheel->is_array())
+    Economy::set_emoji_slots(p, *wheel);
+  else
+    p.emoji_slots = Economy::emoji_pack_slots(p.emoji_id);
 }
 
 Record ProfileFile::read_history(const Record& v) {
@@ -102,9 +112,12 @@ Record ProfileFile::read_history(const Record& v) {
   for (const Record& e : v) {
     if (out.size() >= DuelRecords::HISTORY_MAX) break;
     if (!e.is_object()) continue;
-    out.push_back({{"opp", get_str(e, "opp", "?", DuelRecords::NAME_CUT)}, {"mode", get_str(e, "mode", "free", 64)},
-                   {"deck", get_str(e, "deck", "", DuelRecords::NAME_CUT)}, {"res", get_int(e, "res", 1, 0, 2)},
-                   {"turns", get_int(e, "turns", 0, 0, BIG)}, {"lp", get_int(e, "lp", 0, INT64_MIN, BIG)}});
+    out.push_back({{"opp", get_str(e, "opp", "?", DuelRecords::NAME_CUT)},
+                   {"mode", get_str(e, "mode", "free", 64)},
+                   {"deck", get_str(e, "deck", "", DuelRecords::NAME_CUT)},
+                   {"res", get_int(e, "res", 1, 0, 2)},
+                   {"turns", get_int(e, "turns", 0, 0, BIG)},
+                   {"lp", get_int(e, "lp", 0, INT64_MIN, BIG)}});
   }
   return out;
 }
@@ -141,9 +154,11 @@ Record ProfileFile::read_extras(const Record* v, const ProfileState& p, const Ca
   const std::string fav = get_str(ext, "fav_card", "", 64);
   out["fav_card"] = fav.empty() ? "" : db.migrate_id(fav);
   out["title"] = get_str(ext, "title", "", 200);
-  out["accent"] = get_int(ext, "accent", 0, 0, static_cast<int64_t>(PlayerIdentity::ACCENTS().size()) - 1);
+  out["accent"] =
+      get_int(ext, "accent", 0, 0, static_cast<int64_t>(PlayerIdentity::ACCENTS().size()) - 1);
   const std::string avatar = get_str(ext, "avatar", PlayerIdentity::DEFAULT_AVATAR, 64);
-  const bool ok = PlayerIdentity::is_valid_avatar(db, avatar) && PlayerIdentity::avatar_unlocked(p, db, avatar);
+  const bool ok =
+      PlayerIdentity::is_valid_avatar(db, avatar) && PlayerIdentity::avatar_unlocked(p, db, avatar);
   out["avatar"] = ok ? avatar : PlayerIdentity::DEFAULT_AVATAR;
   out["since"] = get_int(ext, "since", Clock::unix_time(), 0, BIG);
   out["starter_seen"] = get_bool(ext, "starter_seen", true);
@@ -166,16 +181,26 @@ ProfileState ProfileFile::read(const Record& root, const CardDB& db) {
   for (const Record& a : get_arr(root, "achievements", 1000))
     p.achievements.push_back(a.is_string() ? a.get<std::string>() : a.dump());
   for (const std::string& key : ProfileSections::KEYS()) {
-    const Record section = ProfileSections::read(key, find_key(root, key), [&](const std::string& id) { return keeps(db, id); });
-    if (key == "story") p.story = section;
-    else if (key == "survival") p.survival = section;
-    else if (key == "league") p.league = section;
-    else if (key == "tournament") p.tournament = section;
-    else if (key == "draft") p.draft = section;
-    else if (key == "bosses") p.bosses = section;
-    else if (key == "daily") p.daily = section;
-    else if (key == "expedition") p.expedition = section;
-    else p.missions = section;
+    const Record section = ProfileSections::read(
+        key, find_key(root, key), [&](const std::string& id) { return keeps(db, id); });
+    if (key == "story")
+      p.story = section;
+    else if (key == "survival")
+      p.survival = section;
+    else if (key == "league")
+      p.league = section;
+    else if (key == "tournament")
+      p.tournament = section;
+    else if (key == "draft")
+      p.draft = section;
+    else if (key == "bosses")
+      p.bosses = section;
+    else if (key == "daily")
+      p.daily = section;
+    else if (key == "expedition")
+      p.expedition = section;
+    else
+      p.missions = section;
   }
   const Record variants = get_obj(root, "variants");
   p.variant_holdings = db.has_data() ? Variants::sanitize(variants) : variants;
@@ -205,13 +230,15 @@ Record ProfileFile::write(const ProfileState& p) {
   for (const DeckData& d : p.decks) r["decks"].push_back(deck_record(d));
   r["active_deck_index"] = p.active_index;
   r["owned_cosmetics"] = p.owned_cosmetics;
-  for (const Record& k : Cosmetics::KINDS()) r[k.get<std::string>() + "_id"] = *p.equipped_slot(k.get<std::string>());
+  for (const Record& k : Cosmetics::KINDS())
+    r[k.get<std::string>() + "_id"] = *p.equipped_slot(k.get<std::string>());
   r["emoji_slots"] = p.emoji_slots;
   r["stats"] = p.stats;
   r["achievements"] = p.achievements;
-  const Record* sections[] = {&p.story, &p.survival, &p.league, &p.tournament, &p.draft,
-                              &p.bosses, &p.daily, &p.expedition, &p.missions};
-  for (size_t i = 0; i < ProfileSections::KEYS().size(); ++i) r[ProfileSections::KEYS()[i]] = *sections[i];
+  const Record* sections[] = {&p.story,  &p.survival, &p.league,     &p.tournament, &p.draft,
+                              &p.bosses, &p.daily,    &p.expedition, &p.missions};
+  for (size_t i = 0; i < ProfileSections::KEYS().size(); ++i)
+    r[ProfileSections::KEYS()[i]] = *sections[i];
   r["variants"] = p.variant_holdings;
   r["foils"] = p.foils;
   r["history"] = p.history;
@@ -233,16 +260,22 @@ ProfileState ProfileFile::fresh(const CardDB& db) {
   p.daily = ProfileSections::fresh("daily");
   p.expedition = ProfileSections::fresh("expedition");
   p.missions = ProfileSections::fresh("missions");
-  p.profile_ext = {{"motto", ""}, {"fav_card", ""}, {"title", ""}, {"accent", 0},
-                   {"avatar", PlayerIdentity::DEFAULT_AVATAR}, {"since", Clock::unix_time()}, {"starter_seen", false}};
+  p.profile_ext = {{"motto", ""},
+                   {"fav_card", ""},
+                   {"title", ""},
+                   {"accent", 0},
+                   {"avatar", PlayerIdentity::DEFAULT_AVATAR},
+                   {"since", Clock::unix_time()},
+                   {"starter_seen", false}};
   const std::optional<Record> starter = db.read_json(STARTER_PATH);
   if (!starter || !starter->is_object()) {
     Log::warn("Game: ", fmt("no se pudo leer %s", Files::join(db.resource_root(), STARTER_PATH)));
     p.decks = {DeckData()};
     return p;
   }
-  const DeckData deck = DeckData::from_counts(get_str(*starter, "name", "Mazo Inicial", 64),
-                                              get_obj(*starter, "main"), get_obj(*starter, "extra"));
+  const DeckData deck =
+      DeckData::from_counts(get_str(*starter, "name", "Mazo Inicial", 64),
+                            get_obj(*starter, "main"), get_obj(*starter, "extra"));
   p.decks = {deck};
   p.active_index = 0;
   for (const std::string& id : deck.main) Economy::add_to_collection(p, db, id);

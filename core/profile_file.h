@@ -22,9 +22,9 @@ class ProfileFile {
   /// What load() found.
   struct Loaded {
     ProfileState state;
-    bool fresh = false;       ///< a new profile was made (missing or unreadable file)
-    std::string moved_to;     ///< where an unreadable file was moved, or ""
-    std::string save_error;   ///< the reason the new profile could not be written, or ""
+    bool fresh = false;      ///< a new profile was made (missing or unreadable file)
+    std::string moved_to;    ///< where an unreadable file was moved, or ""
+    std::string save_error;  ///< the reason the new profile could not be written, or ""
   };
 
   /// The profile of a parsed file (an object), cleaned against the database.

@@ -9,23 +9,36 @@
 namespace {
 constexpr int64_t BIG = INT64_MAX;
 constexpr int64_t SMALL = INT64_MIN;
-Record obj_or_empty(const Record& v, const char* key) { return get_obj(v, key); }
+Record obj_or_empty(const Record& v, const char* key) {
+  return get_obj(v, key);
+}
 }  // namespace
 
 const std::vector<std::string>& ProfileSections::KEYS() {
-  static const std::vector<std::string> keys = {"story", "survival", "league", "tournament", "draft",
-                                                "bosses", "daily", "expedition", "missions"};
+  static const std::vector<std::string> keys = {"story",      "survival",   "league",
+                                                "tournament", "draft",      "bosses",
+                                                "daily",      "expedition", "missions"};
   return keys;
 }
 
 Record ProfileSections::fresh(std::string_view key) {
   if (key == "tournament")
-    return {{"titles", Record::object()}, {"played", 0}, {"run", Record::object()}, {"last", Record::object()}};
-  if (key == "draft") return {{"best", 0}, {"runs", 0}, {"last", Record::object()}, {"run", Record::object()}};
+    return {{"titles", Record::object()},
+            {"played", 0},
+            {"run", Record::object()},
+            {"last", Record::object()}};
+  if (key == "draft")
+    return {{"best", 0}, {"runs", 0}, {"last", Record::object()}, {"run", Record::object()}};
   if (key == "bosses") return {{"defeated", Record::object()}, {"tries", 0}};
   if (key == "daily")
-    return {{"streak", 0}, {"best", 0}, {"last_win", -100}, {"wins", 0}, {"tries", 0},
-            {"today", Record::object()}, {"claimed", Record::array()}, {"done", Record::array()}};
+    return {{"streak", 0},
+            {"best", 0},
+            {"last_win", -100},
+            {"wins", 0},
+            {"tries", 0},
+            {"today", Record::object()},
+            {"claimed", Record::array()},
+            {"done", Record::array()}};
   if (key == "expedition") return Expedition::empty_section();
   return Record::object();
 }
@@ -50,13 +63,15 @@ Record ProfileSections::read_story(const Record& v) {
   const Record stored = get_obj(v, "done");
   for (const auto& [id, n] : stored.items()) done[id] = as_int(n, 0, SMALL, BIG);
   const Record* seen = find_key(v, "seen");
-  return {{"done", done}, {"prologue", get_bool(v, "prologue", false)},
+  return {{"done", done},
+          {"prologue", get_bool(v, "prologue", false)},
           {"seen", seen && seen->is_array() ? *seen : Record::array()}};
 }
 
 Record ProfileSections::read_survival(const Record& v) {
   if (!v.is_object()) return Record::object();
-  Record out = {{"best", get_int(v, "best", 0, SMALL, BIG)}, {"runs", get_int(v, "runs", 0, SMALL, BIG)}};
+  Record out = {{"best", get_int(v, "best", 0, SMALL, BIG)},
+                {"runs", get_int(v, "runs", 0, SMALL, BIG)}};
   const Record run = get_obj(v, "run");
   out["run"] = run.empty() ? Record::object()
                            : Record{{"round", get_int(run, "round", 1, SMALL, BIG)},
@@ -76,7 +91,8 @@ Record ProfileSections::read_league(const Record& v) {
   const Record* claimed = find_key(v, "claimed");
   if (claimed && claimed->is_array()) {
     out["claimed"] = Record::array();
-    for (const Record& c : *claimed) out["claimed"].push_back(as_int(c, 0, 0, League::RANK_COUNT - 1));
+    for (const Record& c : *claimed)
+      out["claimed"].push_back(as_int(c, 0, 0, League::RANK_COUNT - 1));
   } else {
     out["claimed"] = {0};
   }
@@ -92,9 +108,12 @@ Record ProfileSections::league_history(const Record& v) {
   if (!v.is_array()) return out;
   for (const Record& e : v) {
     if (!e.is_object()) continue;
-    out.push_back({{"season", get_int(e, "season", 0, 0, BIG)}, {"rank", get_int(e, "rank", 0, 0, League::RANK_COUNT - 1)},
-                   {"pl", get_int(e, "pl", 0, 0, BIG)}, {"wins", get_int(e, "wins", 0, 0, BIG)},
-                   {"losses", get_int(e, "losses", 0, 0, BIG)}, {"dp", get_int(e, "dp", 0, 0, BIG)},
+    out.push_back({{"season", get_int(e, "season", 0, 0, BIG)},
+                   {"rank", get_int(e, "rank", 0, 0, League::RANK_COUNT - 1)},
+                   {"pl", get_int(e, "pl", 0, 0, BIG)},
+                   {"wins", get_int(e, "wins", 0, 0, BIG)},
+                   {"losses", get_int(e, "losses", 0, 0, BIG)},
+                   {"dp", get_int(e, "dp", 0, 0, BIG)},
                    {"card", get_str(e, "card", "", 64)}});
   }
   while (out.size() > static_cast<size_t>(League::HISTORY_MAX)) out.erase(out.begin());
@@ -108,8 +127,11 @@ Record ProfileSections::league_quests(const Record& v) {
     if (!q.is_object()) continue;
     const std::string id = get_str(q, "id", "", 64);
     if (League::quest_def(id).empty()) continue;
-    list.push_back({{"id", id}, {"goal", get_int(q, "goal", 1, 1, BIG)}, {"base", get_int(q, "base", 0, 0, BIG)},
-                    {"prog", get_int(q, "prog", 0, 0, BIG)}, {"claimed", get_bool(q, "claimed", false)}});
+    list.push_back({{"id", id},
+                    {"goal", get_int(q, "goal", 1, 1, BIG)},
+                    {"base", get_int(q, "base", 0, 0, BIG)},
+                    {"prog", get_int(q, "prog", 0, 0, BIG)},
+                    {"claimed", get_bool(q, "claimed", false)}});
   }
   if (list.empty()) return Record::object();
   return {{"week", get_int(v, "week", -1, SMALL, BIG)}, {"list", list}};
@@ -135,7 +157,9 @@ Record ProfileSections::read_tournament(const Record& v) {
   const Record run = get_obj(v, "run");
   const std::string cup = get_str(run, "cup", "", 64);
   if (!run.empty() && Tournament::is_cup(cup))
-    out["run"] = {{"cup", cup}, {"seed", get_int(run, "seed", 1, SMALL, BIG)}, {"round", get_int(run, "round", 0, 0, 2)}};
+    out["run"] = {{"cup", cup},
+                  {"seed", get_int(run, "seed", 1, SMALL, BIG)},
+                  {"round", get_int(run, "round", 0, 0, 2)}};
   return out;
 }
 
@@ -157,10 +181,12 @@ Record ProfileSections::read_draft(const Record& v, const CardCheck& known) {
   out["last"] = obj_or_empty(v, "last");
   const Record run = get_obj(v, "run");
   if (!run.empty())
-    out["run"] = {{"seed", get_int(run, "seed", 1, SMALL, BIG)}, {"pick", get_int(run, "pick", 0, 0, BIG)},
+    out["run"] = {{"seed", get_int(run, "seed", 1, SMALL, BIG)},
+                  {"pick", get_int(run, "pick", 0, 0, BIG)},
                   {"main", known_ids(run.value("main", Record()), 60, known)},
                   {"extra", known_ids(run.value("extra", Record()), 15, known)},
-                  {"wins", get_int(run, "wins", 0, 0, 3)}, {"losses", get_int(run, "losses", 0, 0, 2)}};
+                  {"wins", get_int(run, "wins", 0, 0, 3)},
+                  {"losses", get_int(run, "losses", 0, 0, 2)}};
   return out;
 }
 
@@ -191,7 +217,8 @@ Record ProfileSections::read_daily(const Record& v) {
   out["last_win"] = get_int(v, "last_win", -100, SMALL, BIG);
   const Record today = get_obj(v, "today");
   if (!today.empty())
-    out["today"] = {{"day", get_int(today, "day", -1, SMALL, BIG)}, {"tries", get_int(today, "tries", 0, 0, BIG)},
+    out["today"] = {{"day", get_int(today, "day", -1, SMALL, BIG)},
+                    {"tries", get_int(today, "tries", 0, 0, BIG)},
                     {"won", get_bool(today, "won", false)}};
   out["claimed"] = number_list(v.value("claimed", Record()), 80);
   out["done"] = number_list(v.value("done", Record()), 80);
@@ -205,7 +232,9 @@ Record ProfileSections::mission_list(const Record& v) {
     if (!m.is_object()) continue;
     const std::string id = get_str(m, "id", "", 64);
     if (Missions::def(id).empty()) continue;
-    out.push_back({{"id", id}, {"goal", get_int(m, "goal", 1, 1, BIG)}, {"base", get_int(m, "base", 0, SMALL, BIG)},
+    out.push_back({{"id", id},
+                   {"goal", get_int(m, "goal", 1, 1, BIG)},
+                   {"base", get_int(m, "base", 0, SMALL, BIG)},
                    {"claimed", get_bool(m, "claimed", false)}});
   }
   return out;
@@ -213,7 +242,9 @@ Record ProfileSections::mission_list(const Record& v) {
 
 Record ProfileSections::read_missions(const Record& v) {
   if (!v.is_object()) return Record::object();
-  return {{"daily", mission_list(v.value("daily", Record()))}, {"weekly", mission_list(v.value("weekly", Record()))},
-          {"day", get_int(v, "day", -1, SMALL, BIG)}, {"week", get_int(v, "week", -1, SMALL, BIG)},
+  return {{"daily", mission_list(v.value("daily", Record()))},
+          {"weekly", mission_list(v.value("weekly", Record()))},
+          {"day", get_int(v, "day", -1, SMALL, BIG)},
+          {"week", get_int(v, "week", -1, SMALL, BIG)},
           {"bonus", get_bool(v, "bonus", false)}};
 }

@@ -46,7 +46,8 @@ void ProfileState::set_active_deck(int index) {
 std::string ProfileState::new_deck_name() const {
   for (int n = static_cast<int>(decks.size()) + 1;; ++n) {
     const std::string name = fmt("Mazo %d", n);
-    const bool taken = std::any_of(decks.begin(), decks.end(), [&](const DeckData& d) { return d.deck_name == name; });
+    const bool taken = std::any_of(decks.begin(), decks.end(),
+                                   [&](const DeckData& d) { return d.deck_name == name; });
     if (!taken) return name;
   }
 }

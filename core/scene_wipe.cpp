@@ -47,7 +47,8 @@ void SceneWipe::draw(Canvas& c) {
   const Color gold(0.95f, 0.80f, 0.35f, 0.9f);
   const QPointF h = window_half_size(_progress);
   const double cx = Stage::WIDTH / 2.0, cy = Stage::HEIGHT / 2.0;
-  const QPointF top(cx, cy - h.y()), right(cx + h.x(), cy), bottom(cx, cy + h.y()), left(cx - h.x(), cy);
+  const QPointF top(cx, cy - h.y()), right(cx + h.x(), cy), bottom(cx, cy + h.y()),
+      left(cx - h.x(), cy);
   const double W = Stage::WIDTH, H = Stage::HEIGHT;
   // Four corner pieces between the screen's edges and the diamond's sides.
   c.polygon({{0, 0}, {cx, 0}, top, left, {0, cy}}, cover);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "core/gfx.h"
 #include "core/hint_text.h"
 #include "core/settings_file.h"
@@ -43,16 +42,20 @@ const std::vector<std::string>& Settings::SECRET_KEYS() {
 }
 
 const std::vector<std::string>& Settings::DUEL_MUSIC() {
-  static const std::vector<std::string> v = {"auto", "duel_kael", "duel_sera", "duel_nefer", "duel"};
+  static const std::vector<std::string> v = {"auto", "duel_kael", "duel_sera", "duel_nefer",
+                                             "duel"};
   return v;
 }
 
 const std::vector<std::string>& Settings::FX_SWITCHES() {
-  static const std::vector<std::string> v = {"fx_attr", "fx_entrance", "fx_ui", "fx_duel", "fx_playable", "fx_shine"};
+  static const std::vector<std::string> v = {"fx_attr", "fx_entrance", "fx_ui",
+                                             "fx_duel", "fx_playable", "fx_shine"};
   return v;
 }
 
-Settings::Settings() { reset_bindings(); }
+Settings::Settings() {
+  reset_bindings();
+}
 
 static bool is_secret(const std::string& key) {
   const auto& s = Settings::SECRET_KEYS();
@@ -76,13 +79,15 @@ bool Settings::load(const std::string& dir) {
   }
   // Older files kept the secrets in plain text; the private file wins and the next save
   // moves them out of settings.cfg.
-  if (const std::optional<Record> file_secrets = SettingsFile::read(Files::join(dir, SECRETS_NAME))) {
+  if (const std::optional<Record> file_secrets =
+          SettingsFile::read(Files::join(dir, SECRETS_NAME))) {
     const Record secrets = get_obj(*file_secrets, "secrets");
     for (const auto& [key, value] : secrets.items())
       if (is_secret(key)) values[key] = value;
   }
   const std::string music = get_str(values, "duel_music", "", 32);
-  if (std::find(DUEL_MUSIC().begin(), DUEL_MUSIC().end(), music) == DUEL_MUSIC().end()) values["duel_music"] = "auto";
+  if (std::find(DUEL_MUSIC().begin(), DUEL_MUSIC().end(), music) == DUEL_MUSIC().end())
+    values["duel_music"] = "auto";
   repair_graphics();
   return file.has_value();
 }
@@ -92,7 +97,8 @@ std::string Settings::save(const std::string& dir) const {
   for (const auto& [key, value] : values.items()) (is_secret(key) ? secret : plain)[key] = value;
   Record keys = Record::object();
   for (const KeyAction& a : KEY_ACTIONS()) keys[a.action] = binding(a.action);
-  std::string err = SettingsFile::write(Files::join(dir, FILE_NAME), {{"settings", plain}, {"keys", keys}});
+  std::string err =
+      SettingsFile::write(Files::join(dir, FILE_NAME), {{"settings", plain}, {"keys", keys}});
   const std::string secrets_path = Files::join(dir, SECRETS_NAME);
   if (!secret.empty()) {
     const std::string e = SettingsFile::write(secrets_path, {{"secrets", secret}}, 0600);
@@ -116,7 +122,9 @@ void Settings::reset() {
   repair_graphics();
 }
 
-void Settings::repair_graphics() { Gfx::sanitize(values); }
+void Settings::repair_graphics() {
+  Gfx::sanitize(values);
+}
 
 bool Settings::set_volume(const std::string& kind, double value) {
   if (kind != "master" && kind != "music" && kind != "sfx") return false;
@@ -167,18 +175,23 @@ std::vector<int> Settings::keys_of(const std::string& action) const {
   return out;
 }
 
-std::string Settings::key_text(int key) { return key == 0 ? "?" : InputMap::key_name(key); }
+std::string Settings::key_text(int key) {
+  return key == 0 ? "?" : InputMap::key_name(key);
+}
 
-std::string Settings::key_name(const std::string& action) const { return key_text(binding(action)); }
+std::string Settings::key_name(const std::string& action) const {
+  return key_text(binding(action));
+}
 
 std::string Settings::hint(const std::string& text) const {
   std::string out = HintText::replace_word(text, "Enter", key_name("ui_accept"));
   out = HintText::replace_word(out, "Esc", key_name("ui_cancel"));
-  const bool arrows_default = binding("ui_up") == Qt::Key_Up && binding("ui_down") == Qt::Key_Down &&
-                              binding("ui_left") == Qt::Key_Left && binding("ui_right") == Qt::Key_Right;
+  const bool arrows_default =
+      binding("ui_up") == Qt::Key_Up && binding("ui_down") == Qt::Key_Down &&
+      binding("ui_left") == Qt::Key_Left && binding("ui_right") == Qt::Key_Right;
   if (!arrows_default) {
-    const std::string keys = key_name("ui_up") + " " + key_name("ui_down") + " " + key_name("ui_left") + " " +
-                             key_name("ui_right");
+    const std::string keys = key_name("ui_up") + " " + key_name("ui_down") + " " +
+                             key_name("ui_left") + " " + key_name("ui_right");
     out = HintText::replace_word(out, "Flechas", keys);
     out = HintText::replace_word(out, "Arrows", keys);
   }

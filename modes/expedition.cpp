@@ -13,7 +13,8 @@ const Record& Expedition::TYPE_NAMES() {
 }
 
 const Record& Expedition::TYPE_COLORS() {
-  static const Record v = {"#c0392b", "#e08a1e", "#8e44ad", "#27ae60", "#2e86de", "#d4af37", "#7a1010"};
+  static const Record v = {"#c0392b", "#e08a1e", "#8e44ad", "#27ae60",
+                           "#2e86de", "#d4af37", "#7a1010"};
   return v;
 }
 
@@ -60,11 +61,16 @@ static Record row_with_id(const Record& table, const std::string& id) {
   return Record::object();
 }
 
-Record Expedition::relic(const std::string& id) { return row_with_id(RELICS(), id); }
-Record Expedition::event_data(const std::string& id) { return row_with_id(EVENTS(), id); }
+Record Expedition::relic(const std::string& id) {
+  return row_with_id(RELICS(), id);
+}
+Record Expedition::event_data(const std::string& id) {
+  return row_with_id(EVENTS(), id);
+}
 
 Record Expedition::empty_section() {
-  return {{"run", Record::object()}, {"best", 0}, {"runs", 0}, {"wins", 0}, {"done", Record::array()}};
+  return {
+      {"run", Record::object()}, {"best", 0}, {"runs", 0}, {"wins", 0}, {"done", Record::array()}};
 }
 
 bool Expedition::in_list(const Record& list, const Record& v) {
@@ -78,7 +84,8 @@ Record Expedition::sanitize(const Record& raw, const CardCheck& known) {
   out["runs"] = get_int(raw, "runs", 0, 0, 100000);
   out["wins"] = get_int(raw, "wins", 0, 0, 100000);
   for (const Record& id : get_arr(raw, "done", 64))
-    if (id.is_string() && in_list(BOSS_IDS(), id) && !in_list(out["done"], id)) out["done"].push_back(id);
+    if (id.is_string() && in_list(BOSS_IDS(), id) && !in_list(out["done"], id))
+      out["done"].push_back(id);
   const Record run = get_obj(raw, "run");
   if (!run.empty()) out["run"] = clean_run(run, known);
   return out;
@@ -100,7 +107,8 @@ Record Expedition::clean_map(const Record& raw) {
     for (const Record& node : raw[f]) {
       Record links = Record::array();
       for (const Record& l : get_arr(node, "l", 16))
-        if (l.is_number_integer() && l.get<int64_t>() >= 0 && l.get<int64_t>() < next) links.push_back(l);
+        if (l.is_number_integer() && l.get<int64_t>() >= 0 && l.get<int64_t>() < next)
+          links.push_back(l);
       floor.push_back({{"t", node["t"]}, {"l", links}});
     }
     map.push_back(floor);
@@ -113,7 +121,8 @@ Record Expedition::clean_run(const Record& raw, const CardCheck& known) {
   if (map.is_null()) return Record::object();
   Record relics = Record::array();
   for (const Record& id : get_arr(raw, "relics", 64))
-    if (id.is_string() && !relic(id.get<std::string>()).empty() && !in_list(relics, id)) relics.push_back(id);
+    if (id.is_string() && !relic(id.get<std::string>()).empty() && !in_list(relics, id))
+      relics.push_back(id);
   Record cards = Record::array();
   for (const Record& id : get_arr(raw, "cards", 100000)) {
     if (cards.size() >= CARDS_MAX) break;
@@ -133,14 +142,17 @@ Record Expedition::clean_run(const Record& raw, const CardCheck& known) {
   Record path = Record::array();
   for (const Record& p : get_arr(raw, "path", FLOORS)) {
     const size_t i = path.size();
-    if (!p.is_number_integer() || p.get<int64_t>() < 0 || p.get<int64_t>() >= static_cast<int64_t>(map[i].size())) break;
+    if (!p.is_number_integer() || p.get<int64_t>() < 0 ||
+        p.get<int64_t>() >= static_cast<int64_t>(map[i].size()))
+      break;
     path.push_back(p);
   }
   run["path"] = path;
   run["cur"] = Record::object();
   run["pending"] = Record::object();
   run["state"] = "map";
-  run["boss"] = (boss && boss->is_string() && in_list(BOSS_IDS(), *boss)) ? *boss : Record("ignarok");
+  run["boss"] =
+      (boss && boss->is_string() && in_list(BOSS_IDS(), *boss)) ? *boss : Record("ignarok");
   const Record cur = get_obj(raw, "cur");
   const int64_t floor = run["floor"].get<int64_t>();
   if (!cur.empty() && get_int(cur, "floor", -1, -1, 99) == floor) {
@@ -156,7 +168,8 @@ Record Expedition::clean_run(const Record& raw, const CardCheck& known) {
   return run;
 }
 
-Record Expedition::clean_pending(const Record& raw, const std::string& type, const CardCheck& known) {
+Record Expedition::clean_pending(const Record& raw, const std::string& type,
+                                 const CardCheck& known) {
   const std::string kind = get_str(raw, "kind", "", 16);
   const Record fallback = (type == "duel" || type == "elite" || type == "boss")
                               ? Record{{"kind", "duel"}, {"type", type}}
@@ -171,7 +184,8 @@ Record Expedition::clean_pending(const Record& raw, const std::string& type, con
     Record choices = Record::array();
     for (const Record& id : get_arr(raw, "choices", 16)) {
       if (!id.is_string()) continue;
-      const bool ok = kind == "cards" ? known(id.get<std::string>()) : !relic(id.get<std::string>()).empty();
+      const bool ok =
+          kind == "cards" ? known(id.get<std::string>()) : !relic(id.get<std::string>()).empty();
       if (ok) choices.push_back(id);
     }
     return choices.empty() ? fallback : Record{{"kind", kind}, {"choices", choices}};
@@ -191,8 +205,11 @@ Record Expedition::clean_stock(const Record& raw) {
     const std::string id = get_str(item, "id", "", 32);
     const bool ok = (t == "relic" && !relic(id).empty()) || t == "heal" || t == "cards";
     if (!ok) continue;
-    stock.push_back({{"t", t}, {"id", id}, {"cost", get_int(item, "cost", 99, 0, 9999)},
-                     {"sold", get_bool(item, "sold", false)}, {"n", get_int(item, "n", 3, INT64_MIN, INT64_MAX)}});
+    stock.push_back({{"t", t},
+                     {"id", id},
+                     {"cost", get_int(item, "cost", 99, 0, 9999)},
+                     {"sold", get_bool(item, "sold", false)},
+                     {"n", get_int(item, "n", 3, INT64_MIN, INT64_MAX)}});
   }
   return stock;
 }

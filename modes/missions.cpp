@@ -57,4 +57,6 @@ int64_t Missions::today() {
   return floor_div(now + static_cast<int64_t>(local.tm_gmtoff), 86400);
 }
 
-int64_t Missions::week_of(int64_t day) { return floor_div(day + 3, 7); }
+int64_t Missions::week_of(int64_t day) {
+  return floor_div(day + 3, 7);
+}

@@ -25,7 +25,8 @@ const Record& Cosmetics::KINDS() {
 }
 
 const Record& Cosmetics::SLEEVES() {
-  static const Record rows = rows_of(R"J([
+  static const Record rows = rows_of(
+      R"J([
     ["classic", "Clásica", 0, "120e0a", "2a1650", "d4af37", "lattice", null, null, "El reverso original: rombos dorados sobre violeta."],
     ["ruby", "Rubí", 150, "1c0608", "6a1018", "f0c060", "lattice", null, null, "Rojo intenso con celosía dorada."],
     ["duelista", "Reverso Duelista", 200, "5a3418", "7a4a22", "c98a3c", "none", null, null, "Cartón marrón con un óvalo negro en el centro."],
@@ -51,12 +52,14 @@ const Record& Cosmetics::SLEEVES() {
     ["live_matrix", "Matriz", 1200, "010a04", "04200e", "3cff80", "live", 3, "circuit", "Lluvia de código verde que cae por el reverso."],
     ["live_aurora", "Aurora Boreal", 1200, "020c14", "0c3a46", "8ff0c8", "live", 4, "waves", "Cortinas de luz verde y violeta que ondulan."],
     ["live_holo", "Holograma", 1500, "06060e", "1c1c3a", "ffffff", "live", 5, "checker", "Reflejos arcoíris que barren el reverso como un holograma."]
-  ])J", {"id", "name", "price", "bg", "bg2", "accent", "pattern", "live", "fallback", "desc"});
+  ])J",
+      {"id", "name", "price", "bg", "bg2", "accent", "pattern", "live", "fallback", "desc"});
   return rows;
 }
 
 const Record& Cosmetics::MATS() {
-  static const Record rows = rows_of(R"J([
+  static const Record rows =
+      rows_of(R"J([
     ["classic", "Clásico", 0, "0b0818", "1c1638", "d4af37", "plain", null, null, "El tapete original de la mesa de duelo."],
     ["desert", "Desierto", 150, "120a1e", "3a2430", "f0c060", "desert", null, null, "Dunas y pirámides bajo una noche estrellada."],
     ["ocean", "Océano", 300, "03101c", "0c3c5c", "7fe0e8", "ocean", null, null, "Aguas profundas con olas lejanas."],
@@ -71,7 +74,8 @@ const Record& Cosmetics::MATS() {
     ["live_snow", "Nevada", 1500, "04121c", "2a6a8a", "d8f4ff", "live", 3, "ocean", "Una nevada tranquila sobre el glaciar."],
     ["live_rain", "Lluvia Nocturna", 1500, "05060e", "1a2238", "9fb8e8", "live", 4, "ocean", "Lluvia fina con ondas en los charcos."],
     ["live_grid", "Red Neón", 1500, "05020e", "1a0838", "40f0ff", "live", 5, "plain", "Una cuadrícula de neón por la que corren pulsos de luz."]
-  ])J", {"id", "name", "price", "c1", "c2", "line", "pattern", "live", "fallback", "desc"});
+  ])J",
+              {"id", "name", "price", "c1", "c2", "line", "pattern", "live", "fallback", "desc"});
   return rows;
 }
 
@@ -103,7 +107,8 @@ const Record& Cosmetics::FRAMES() {
     ["live_comet", "Cometa", 1000, "ffb060", "live", 6, "Un cometa con cola recorre el borde sin parar."],
     ["live_smoke", "Humo Oscuro", 1500, "a060f0", "live", 7, "Volutas de humo violeta que se alzan desde el borde."],
     ["live_prism", "Prisma", 1500, "e0f0ff", "live", 8, "Cristal que refleja todos los colores y lanza destellos."]
-  ])J", {"id", "name", "price", "color", "style", "live", "desc"});
+  ])J",
+                                     {"id", "name", "price", "color", "style", "live", "desc"});
   return rows;
 }
 
@@ -119,19 +124,22 @@ const Record& Cosmetics::FXS() {
     ["void", "Vacío", 500, "5a3aff", "void", "Zarcillos oscuros que se enroscan y una esfera que se traga la luz."],
     ["galaxy", "Galaxia", 500, "8a6bff", "galaxy", "Estrellas de colores que giran y anillos cósmicos."],
     ["rainbow", "Arcoíris", 350, "transparent", "rainbow", "Chispas, anillos y tajos de todos los colores."]
-  ])J", {"id", "name", "price", "tint", "style", "desc"});
+  ])J",
+                                     {"id", "name", "price", "tint", "style", "desc"});
   return rows;
 }
 
 const Record& Cosmetics::THEMES() {
-  static const Record rows = rows_of(R"J([
+  static const Record rows =
+      rows_of(R"J([
     ["classic", "Desierto nocturno", 0, "060413", "34174f", [0.86, 0.55, 0.14], "d4af37", "150b2a", "El cielo violeta con pirámides de siempre."],
     ["aurora", "Aurora", 350, "02121a", "0e5a4a", [0.3, 0.9, 0.7], "8ff0d0", "04201e", "Un cielo verde-azulado con luces boreales."],
     ["sunset", "Atardecer", 350, "1a0a24", "8a3a3a", [1.0, 0.55, 0.3], "ffc08a", "2a0e22", "Naranjas y rosas de última hora de la tarde."],
     ["crimson", "Carmesí", 350, "12020a", "5a0a22", [1.0, 0.25, 0.3], "ff8a8a", "1c0410", "Un cielo rojo sangre."],
     ["midnight", "Medianoche", 350, "01020c", "0c2a6a", [0.3, 0.5, 1.0], "a0c0ff", "050a22", "Azul profundo con estrellas frías."],
     ["emerald", "Esmeralda", 350, "020c06", "166a38", [0.4, 1.0, 0.5], "b0ffc0", "06220f", "Verde bosque con destellos de jade."]
-  ])J", {"id", "name", "price", "top", "bottom", "glow", "dust", "pyr", "desc"});
+  ])J",
+              {"id", "name", "price", "top", "bottom", "glow", "dust", "pyr", "desc"});
   return rows;
 }
 
@@ -146,7 +154,8 @@ const Record& Cosmetics::AURAS() {
     ["fireflies", "Luciérnagas", 350, "b8ff6a", "fireflies", "Lucecitas verdes que vagan y pulsan a su aire."],
     ["runes", "Runas", 350, "b890ff", "runes", "Símbolos violeta que ascienden como un hechizo."],
     ["prism", "Prisma", 350, "ffffff", "prism", "Destellos que cambian de color como un arcoíris."]
-  ])J", {"id", "name", "price", "color", "style", "desc"});
+  ])J",
+                                     {"id", "name", "price", "color", "style", "desc"});
   return rows;
 }
 
@@ -159,7 +168,8 @@ const Record& Cosmetics::EMOJIS() {
     ["reactions", "Pack Reacciones", 350, ["wink", "think", "shock", "sweat", "sleep", "smirk"], "Guiño, duda, susto, nervios, sueño y sonrisa pícara."],
     ["animals", "Pack Animales", 350, ["cat", "dog", "panda", "frog", "fox", "bunny"], "Gato, perro, panda, rana, zorro y conejo."],
     ["party", "Pack Festejo", 350, ["cake", "balloon", "gift", "firework", "party", "medal"], "Pastel, globo, regalo, fuegos artificiales, fiesta y medalla."]
-  ])J", {"id", "name", "price", "stickers", "desc"});
+  ])J",
+                                     {"id", "name", "price", "stickers", "desc"});
   return rows;
 }
 
@@ -217,7 +227,8 @@ bool Cosmetics::exists(std::string_view kind, std::string_view id) {
 
 bool Cosmetics::parse_id(std::string_view cosmetic_id, std::string& kind, std::string& id) {
   const size_t colon = cosmetic_id.find(':');
-  if (colon == std::string_view::npos || cosmetic_id.find(':', colon + 1) != std::string_view::npos) return false;
+  if (colon == std::string_view::npos || cosmetic_id.find(':', colon + 1) != std::string_view::npos)
+    return false;
   const std::string_view k = cosmetic_id.substr(0, colon), i = cosmetic_id.substr(colon + 1);
   if (!exists(k, i)) return false;
   kind = k;
@@ -235,10 +246,15 @@ std::string Cosmetics::pack_of(std::string_view sticker_id) {
 
 QColor Cosmetics::color_of(std::string_view hex) {
   if (hex.size() != 6) return QColor(0, 0, 0, 0);
-  const QColor c(QString::fromLatin1("#") + QString::fromLatin1(hex.data(), static_cast<int>(hex.size())));
+  const QColor c(QString::fromLatin1("#") +
+                 QString::fromLatin1(hex.data(), static_cast<int>(hex.size())));
   return c.isValid() ? c : QColor(0, 0, 0, 0);
 }
 
-QColor Cosmetics::fx_tint(std::string_view id) { return color_of(get_str(item("fx", id), "tint", "transparent", 16)); }
+QColor Cosmetics::fx_tint(std::string_view id) {
+  return color_of(get_str(item("fx", id), "tint", "transparent", 16));
+}
 
-std::string Cosmetics::fx_style(std::string_view id) { return get_str(item("fx", id), "style", "", 32); }
+std::string Cosmetics::fx_style(std::string_view id) {
+  return get_str(item("fx", id), "style", "", 32);
+}

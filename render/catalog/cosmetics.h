@@ -5,10 +5,9 @@
 // "price" and "desc"; the free "classic" row opens each kind. A cosmetic is named in the
 // profile as "kind:id" (a CosmeticId). The drawings and live shaders of the items belong to
 // the card rendering; this class holds only the data.
+#include <QColor>
 #include <string>
 #include <string_view>
-
-#include <QColor>
 
 #include "engine/base/record.h"
 

@@ -21,8 +21,10 @@ Record NameTag::clean(const Record& value) {
   if (!value.is_object()) return out;
   const Record* b = find_key(value, "b");
   std::string text;
-  if (b && b->is_string()) text = b->get<std::string>();
-  else if (b && b->is_number()) text = b->dump();
+  if (b && b->is_string())
+    text = b->get<std::string>();
+  else if (b && b->is_number())
+    text = b->dump();
   text = Utf8::cut(Utf8::trim(Utf8::valid(text)), TEXT_MAX);
   if (!text.empty()) {
     out["b"] = text;
@@ -36,7 +38,9 @@ Record NameTag::clean(const Record& value) {
   return out;
 }
 
-static QColor hex_color(const std::string& hex) { return QColor(QString::fromStdString("#" + hex)); }
+static QColor hex_color(const std::string& hex) {
+  return QColor(QString::fromStdString("#" + hex));
+}
 
 QColor NameTag::badge_color(const Record& badge) {
   const std::string c = clean_color(badge.is_object() ? badge.value("bc", Record()) : Record());

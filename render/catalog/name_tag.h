@@ -3,10 +3,9 @@
 // {"b": badge text, "bc": badge colour, "nc": name colour}, the empty record for none.
 // Every reader of a badge passes it through clean() first. This class holds the record and
 // its colours; the chip widget that shows a badge is built by the card rendering.
+#include <QColor>
 #include <string>
 #include <string_view>
-
-#include <QColor>
 
 #include "engine/base/record.h"
 

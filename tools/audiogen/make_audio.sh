@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the sound generator and writes every music track, layered stem and sound effect
-# into audio/ as Ogg Vorbis. The output is deterministic: the same source gives the same
-# sounds.
+# into audio/ as Ogg Vorbis. The same source gives the same sounds (the files' bytes still
+# differ between runs: each Ogg stream gets a fresh serial number).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)

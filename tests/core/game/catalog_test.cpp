@@ -15,11 +15,13 @@ TEST(Cosmetics, TablesAndOrder) {
   for (const Record& k : Cosmetics::KINDS()) total += Cosmetics::list(k.get<std::string>()).size();
   EXPECT_EQ(total, 97u);
   EXPECT_EQ(ids(Cosmetics::list("sleeve"), 8),
-            (std::vector<std::string>{"classic", "ruby", "duelista", "tide", "ember", "amethyst", "blood", "mono"}));
+            (std::vector<std::string>{"classic", "ruby", "duelista", "tide", "ember", "amethyst",
+                                      "blood", "mono"}));
   EXPECT_EQ(ids(Cosmetics::list("fx"), 2), (std::vector<std::string>{"classic", "nature"}));
   EXPECT_EQ(Cosmetics::list("hat"), Cosmetics::list("sleeve"));
   EXPECT_EQ(&Cosmetics::list("mat"), &Cosmetics::list("mat"));
-  EXPECT_EQ(ids(Cosmetics::list("frame"), 4), (std::vector<std::string>{"classic", "bronze", "gold", "silver"}));
+  EXPECT_EQ(ids(Cosmetics::list("frame"), 4),
+            (std::vector<std::string>{"classic", "bronze", "gold", "silver"}));
 }
 
 TEST(Cosmetics, Lookups) {
@@ -56,12 +58,15 @@ TEST(NameTag, Clean) {
       {R"({"b": "abcdefghijklmnopqrstuvwxy"})", R"({"b": "abcdefghijklmnopqr", "bc": "ffd24a"})"},
       {R"({"b": "   ", "bc": "00ff00"})", R"({})"},
       {R"({"b": "X", "bc": "#AbCdEf", "nc": "#12345"})", R"({"b": "X", "bc": "abcdef"})"},
-      {R"({"b": "X", "bc": "+12345", "nc": "FF00AA"})", R"({"b": "X", "bc": "ffd24a", "nc": "ff00aa"})"},
+      {R"({"b": "X", "bc": "+12345", "nc": "FF00AA"})",
+       R"({"b": "X", "bc": "ffd24a", "nc": "ff00aa"})"},
       {R"({"nc": "00ff00"})", R"({"nc": "00ff00"})"},
   };
-  for (const Case& c : cases) EXPECT_EQ(NameTag::clean(*parse_record(c.in)), *parse_record(c.out)) << c.in;
+  for (const Case& c : cases)
+    EXPECT_EQ(NameTag::clean(*parse_record(c.in)), *parse_record(c.out)) << c.in;
   EXPECT_EQ(NameTag::badge_color(Record::object()).name().toStdString(), "#ffd24a");
   EXPECT_EQ(NameTag::name_color(Record::object(), QColor(Qt::white)), QColor(Qt::white));
-  EXPECT_EQ(NameTag::name_color({{"nc", "102030"}}, QColor(Qt::white)).name().toStdString(), "#102030");
+  EXPECT_EQ(NameTag::name_color({{"nc", "102030"}}, QColor(Qt::white)).name().toStdString(),
+            "#102030");
 }
 }  // namespace

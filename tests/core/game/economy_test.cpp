@@ -1,6 +1,7 @@
+#include "core/economy.h"
+
 #include <gtest/gtest.h>
 
-#include "core/economy.h"
 #include "game_fixture.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(EconomyTest, FoilChanceFollowsRarity) {
   int star = 0;
   for (int i = 0; i < 2000; ++i) {
     EXPECT_FALSE(Economy::roll_foil(p, *db, "10000001"));  // common
-    star += Economy::roll_foil(p, *db, "10000008");          // star
+    star += Economy::roll_foil(p, *db, "10000008");        // star
   }
   EXPECT_NEAR(star / 2000.0, 0.30, 0.04);
   EXPECT_EQ(Economy::foil_count(p, "10000008"), star);
@@ -80,7 +81,8 @@ TEST_F(EconomyTest, CosmeticRefusalTexts) {
 TEST_F(EconomyTest, StickerPacksAndSlots) {
   p.owned_cosmetics = {"emoji:symbols"};
   EXPECT_EQ(Economy::equip_cosmetic(p, "emoji", "symbols"), "");
-  EXPECT_EQ(p.emoji_slots, (std::vector<std::string>{"heart", "star", "fire", "bolt", "crown", "trophy", "", ""}));
+  EXPECT_EQ(p.emoji_slots,
+            (std::vector<std::string>{"heart", "star", "fire", "bolt", "crown", "trophy", "", ""}));
   // Equipping without replacing the wheel.
   p.emoji_slots = {"grin", "", "", "", "", "", "", ""};
   p.owned_cosmetics.push_back("emoji:party");
@@ -89,12 +91,15 @@ TEST_F(EconomyTest, StickerPacksAndSlots) {
   EXPECT_EQ(p.emoji_slots[0], "grin");
   EXPECT_EQ(Economy::equip_sticker_pack(p, "animals"), "Aún no lo tienes");
 
-  Economy::set_emoji_slots(p, Record{"grin", "grin", "joy", "cool", "dragon", "star", "cake", "cry", "love", "angry"});
-  EXPECT_EQ(p.emoji_slots, (std::vector<std::string>{"grin", "", "joy", "cool", "", "star", "cake", "cry"}));
+  Economy::set_emoji_slots(
+      p, Record{"grin", "grin", "joy", "cool", "dragon", "star", "cake", "cry", "love", "angry"});
+  EXPECT_EQ(p.emoji_slots,
+            (std::vector<std::string>{"grin", "", "joy", "cool", "", "star", "cake", "cry"}));
 
   p.emoji_slots = {"grin", "", "star", "", "", "", "", ""};
   Economy::emoji_fill_empty(p, "symbols");
-  EXPECT_EQ(p.emoji_slots, (std::vector<std::string>{"grin", "heart", "star", "fire", "bolt", "crown", "trophy", ""}));
+  EXPECT_EQ(p.emoji_slots, (std::vector<std::string>{"grin", "heart", "star", "fire", "bolt",
+                                                     "crown", "trophy", ""}));
   const std::vector<std::string> full = p.emoji_slots;
   p.emoji_slots[7] = "joy";
   Economy::emoji_fill_empty(p, "party");

@@ -44,9 +44,11 @@ class GameFixture : public ::testing::Test {
       {"id": "p1", "name": "Uno", "price": 100, "cards": 5, "weights": {"common": 1, "rare": 1}},
       {"id": "empty", "name": "Vacio", "price": 10, "cards": 5, "weights": {"common": 1}, "pool": {"ids": ["99999999"]}}]})");
     write_res("data/id_migracion.json", R"({"old_01": "10000001"})");
-    write_res("data/starter_deck.json", R"({"name": "Inicio", "main": {"10000001": 3, "10000003": 2},
+    write_res("data/starter_deck.json",
+              R"({"name": "Inicio", "main": {"10000001": 3, "10000003": 2},
       "extra": {"10000012": 1}, "bonus_collection": {"10000002": 2, "55555555": 1}})");
-    write_res("data/opponents.json", R"({"opponents": [{"id": "kael", "name": "Kael"}, {"id": "sera", "name": "Sera"}]})");
+    write_res("data/opponents.json",
+              R"({"opponents": [{"id": "kael", "name": "Kael"}, {"id": "sera", "name": "Sera"}]})");
     start_db();
   }
   void TearDown() override {
@@ -61,19 +63,25 @@ class GameFixture : public ::testing::Test {
     db->start();
     CardDB::install(db);
   }
-  void write_res(const std::string& rel, const std::string& text) { AtomicFile::write(res + "/" + rel, text); }
+  void write_res(const std::string& rel, const std::string& text) {
+    AtomicFile::write(res + "/" + rel, text);
+  }
   static std::string cards_json() {
     std::string s = R"({"cards": [)";
-    const char* rarities[] = {"common", "common", "rare", "super", "ultra", "secret", "gold", "star",
-                              "common", "rare", "common"};
+    const char* rarities[] = {"common", "common", "rare",   "super", "ultra", "secret",
+                              "gold",   "star",   "common", "rare",  "common"};
     for (int i = 1; i <= 11; ++i) {
       char id[16];
       snprintf(id, sizeof id, "%08d", 10000000 + i);
-      s += std::string(i > 1 ? "," : "") + R"({"id": ")" + id + R"(", "name": "Card )" + std::to_string(i) +
-           R"(", "kind": "monster", "frame": "normal", "attribute": "dark", "race": "dragon", "level": 4, "atk": )" +
-           std::to_string(1000 + i * 100) + R"(, "def": 1000, "text": "Sin efecto.", "rarity": ")" + rarities[i - 1] + R"("})";
+      s +=
+          std::string(i > 1 ? "," : "") + R"({"id": ")" + id + R"(", "name": "Card )" +
+          std::to_string(i) +
+          R"(", "kind": "monster", "frame": "normal", "attribute": "dark", "race": "dragon", "level": 4, "atk": )" +
+          std::to_string(1000 + i * 100) + R"(, "def": 1000, "text": "Sin efecto.", "rarity": ")" +
+          rarities[i - 1] + R"("})";
     }
-    s += R"(, {"id": "10000012", "name": "Fused", "kind": "monster", "frame": "fusion", "attribute": "dark",
+    s +=
+        R"(, {"id": "10000012", "name": "Fused", "kind": "monster", "frame": "fusion", "attribute": "dark",
             "race": "dragon", "level": 7, "atk": 2500, "def": 2000, "rarity": "super", "text": "Fusión.", "materials": ["10000001", "10000002"]})";
     return s + "]}";
   }

@@ -31,8 +31,9 @@ class CountingScreen : public Control {
     set_process_unhandled_input(true);
   }
   bool unhandled_input(const InputEvent& ev) override {
-    const bool cancel = (ev.is_key() && ev.key == Qt::Key_Escape && ev.pressed) ||
-                        (ev.type == InputEvent::Type::Action && ev.action == "ui_cancel" && ev.pressed);
+    const bool cancel =
+        (ev.is_key() && ev.key == Qt::Key_Escape && ev.pressed) ||
+        (ev.type == InputEvent::Type::Action && ev.action == "ui_cancel" && ev.pressed);
     if (cancel) ++*_backs;
     return cancel;
   }
@@ -215,9 +216,12 @@ TEST_F(GameServiceTest, WipeCoversOutsideTheDiamond) {
 }
 
 TEST(WindowFit, LimitsToTheScreenAt16By9) {
-  EXPECT_EQ(WindowFit::fit(QRect(0, 0, 1366, 728), QSize(1920, 1080), QSize(0, 30)), QRect(69, 4, 1227, 690));
-  EXPECT_EQ(WindowFit::fit(QRect(0, 0, 1920, 1080), QSize(1280, 720), QSize(0, 0)), QRect(320, 180, 1280, 720));
-  EXPECT_EQ(WindowFit::fit(QRect(0, 0, 1920, 1080), QSize(1000, 1000), QSize(0, 0)).size(), QSize(1000, 563));
+  EXPECT_EQ(WindowFit::fit(QRect(0, 0, 1366, 728), QSize(1920, 1080), QSize(0, 30)),
+            QRect(69, 4, 1227, 690));
+  EXPECT_EQ(WindowFit::fit(QRect(0, 0, 1920, 1080), QSize(1280, 720), QSize(0, 0)),
+            QRect(320, 180, 1280, 720));
+  EXPECT_EQ(WindowFit::fit(QRect(0, 0, 1920, 1080), QSize(1000, 1000), QSize(0, 0)).size(),
+            QSize(1000, 563));
 }
 
 TEST(Language, Resolution) {
@@ -227,10 +231,13 @@ TEST(Language, Resolution) {
     const char* locale;
     const char* expected;
   };
-  const Case cases[] = {{"auto", false, "es_MX", "es"}, {"auto", false, "pt_BR", "en"}, {"auto", false, "ES_es", "es"},
-                        {"auto", true, "en_US", "es"},  {"fr", false, "fr_FR", "es"},  {"en", true, "es_ES", "en"},
+  const Case cases[] = {{"auto", false, "es_MX", "es"}, {"auto", false, "pt_BR", "en"},
+                        {"auto", false, "ES_es", "es"}, {"auto", true, "en_US", "es"},
+                        {"fr", false, "fr_FR", "es"},   {"en", true, "es_ES", "en"},
                         {"es", false, "en_US", "es"}};
-  for (const Case& c : cases) EXPECT_EQ(Game::resolve_language(c.code, c.headless, c.locale), c.expected) << c.code << c.locale;
+  for (const Case& c : cases)
+    EXPECT_EQ(Game::resolve_language(c.code, c.headless, c.locale), c.expected)
+        << c.code << c.locale;
   EXPECT_EQ(Game::language_for_locale("Es"), "es");
 }
 
@@ -269,14 +276,17 @@ class PackagedAudioTest : public GameAudioTest {
 
 TEST_F(PackagedAudioTest, EveryKeyHasItsFile) {
   for (const auto& [key, base] : GameAudio::MUSIC()) EXPECT_TRUE(packaged->stream(base)) << key;
-  for (const std::string& key : GameAudio::SFX()) EXPECT_TRUE(packaged->stream("audio/sfx_" + key)) << key;
-  for (const char* key : {"duel", "duel_kael", "duel_sera", "duel_nefer"}) EXPECT_TRUE(packaged->has_layers(key)) << key;
+  for (const std::string& key : GameAudio::SFX())
+    EXPECT_TRUE(packaged->stream("audio/sfx_" + key)) << key;
+  for (const char* key : {"duel", "duel_kael", "duel_sera", "duel_nefer"})
+    EXPECT_TRUE(packaged->has_layers(key)) << key;
 }
 
 TEST_F(PackagedAudioTest, SoundsTakeTheSixPlayersInTurn) {
   for (int i = 0; i < 7; ++i) packaged->play_sfx("move");
   EXPECT_EQ(packaged->next_sfx_player(), 1);
-  for (int i = 0; i < GameAudio::SFX_PLAYERS; ++i) EXPECT_TRUE(packaged->sfx_player(i)->is_playing()) << i;
+  for (int i = 0; i < GameAudio::SFX_PLAYERS; ++i)
+    EXPECT_TRUE(packaged->sfx_player(i)->is_playing()) << i;
   packaged->play_sfx("nope");
   EXPECT_EQ(packaged->next_sfx_player(), 1);
   packaged->play_sfx("hit", 1.2);

@@ -12,8 +12,8 @@ TEST(ModeTables, LeagueRanksAndQuests) {
     int64_t pl;
     int rank;
   };
-  for (const Case& c : {Case{0, 0}, Case{299, 0}, Case{300, 1}, Case{699, 1}, Case{700, 2}, Case{3499, 5},
-                        Case{3500, 6}, Case{99999, 6}})
+  for (const Case& c : {Case{0, 0}, Case{299, 0}, Case{300, 1}, Case{699, 1}, Case{700, 2},
+                        Case{3499, 5}, Case{3500, 6}, Case{99999, 6}})
     EXPECT_EQ(League::rank_of(c.pl), c.rank) << c.pl;
   EXPECT_EQ(League::rank_name(-3), "Bronce");
   EXPECT_EQ(League::rank_name(9), "Leyenda");

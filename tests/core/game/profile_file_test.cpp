@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "core/profile_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "core/economy.h"
-#include "core/profile_file.h"
 #include "engine/base/files.h"
 #include "game_fixture.h"
 
@@ -21,11 +21,12 @@ TEST_F(ProfileFileTest, NewProfileHoldsTheStarterDeckAndItsCards) {
   EXPECT_EQ(p.decks[0].main.size(), 5u);
   EXPECT_EQ(p.decks[0].extra, std::vector<std::string>{"10000012"});
   EXPECT_EQ(p.collection["10000001"], 3);
-  EXPECT_EQ(p.collection["10000002"], 2);  // bonus
+  EXPECT_EQ(p.collection["10000002"], 2);           // bonus
   EXPECT_FALSE(p.collection.contains("55555555"));  // unknown bonus card
   EXPECT_EQ(p.duel_points, 3000);
   EXPECT_FALSE(p.profile_ext["starter_seen"].get<bool>());
-  EXPECT_EQ(p.emoji_slots, (std::vector<std::string>{"grin", "joy", "cool", "love", "angry", "cry", "", ""}));
+  EXPECT_EQ(p.emoji_slots,
+            (std::vector<std::string>{"grin", "joy", "cool", "love", "angry", "cry", "", ""}));
 }
 
 TEST_F(ProfileFileTest, MissingStarterFileGivesOneEmptyDeck) {
@@ -44,23 +45,29 @@ struct KeyCase {
 
 TEST_F(ProfileFileTest, EachKeyIsClampedOnLoad) {
   const KeyCase cases[] = {
-      {R"({})", [](const ProfileState& p) {
+      {R"({})",
+       [](const ProfileState& p) {
          EXPECT_EQ(p.player_name, "DUELISTA");
          EXPECT_EQ(p.duel_points, 3000);
          EXPECT_TRUE(p.profile_ext["starter_seen"].get<bool>());
          EXPECT_EQ(p.profile_ext["avatar"], "velkar");
        }},
-      {R"({"player_name": "   "})", [](const ProfileState& p) { EXPECT_EQ(p.player_name, "DUELISTA"); }},
-      {R"({"player_name": "ABCDEFGHIJKLMNOPQRST"})", [](const ProfileState& p) { EXPECT_EQ(p.player_name, "ABCDEFGHIJKLMNOP"); }},
+      {R"({"player_name": "   "})",
+       [](const ProfileState& p) { EXPECT_EQ(p.player_name, "DUELISTA"); }},
+      {R"({"player_name": "ABCDEFGHIJKLMNOPQRST"})",
+       [](const ProfileState& p) { EXPECT_EQ(p.player_name, "ABCDEFGHIJKLMNOP"); }},
       {R"({"collection": {"old_01": 2, "10000001": 1, "99999999": 4, "10000002": -3}})",
-       [](const ProfileState& p) { EXPECT_EQ(p.collection, (Record{{"10000001", 3}})); }},
+       [](const ProfileState& p) {
+         EXPECT_EQ(p.collection, (Record{{"10000001", 3}}));
+       }},
       {R"({"decks": [], "deck": {"name": "Solo", "main": ["10000001", "old_01", "77777777"]}})",
        [](const ProfileState& p) {
          ASSERT_EQ(p.decks.size(), 1u);
          EXPECT_EQ(p.decks[0].deck_name, "Solo");
          EXPECT_EQ(p.decks[0].main, (std::vector<std::string>{"10000001", "10000001"}));
        }},
-      {R"({"decks": []})", [](const ProfileState& p) {
+      {R"({"decks": []})",
+       [](const ProfileState& p) {
          ASSERT_EQ(p.decks.size(), 1u);
          EXPECT_TRUE(p.decks[0].main.empty());
        }},
@@ -86,7 +93,9 @@ TEST_F(ProfileFileTest, EachKeyIsClampedOnLoad) {
          EXPECT_EQ(p.achievements, (std::vector<std::string>{"first_duel", "3"}));
        }},
       {R"({"foils": {"10000005": 2, "10000006": 0, "99999999": 3, "old_01": 1}})",
-       [](const ProfileState& p) { EXPECT_EQ(p.foils, (Record{{"10000005", 2}})); }},
+       [](const ProfileState& p) {
+         EXPECT_EQ(p.foils, (Record{{"10000005", 2}}));
+       }},
       {R"({"profile_ext": {"motto": "0123456789012345678901234567890123456789XYZ", "accent": 9,
            "fav_card": "old_01", "avatar": "rival_kael", "title": "Racha", "since": 5}})",
        [](const ProfileState& p) {
@@ -109,7 +118,8 @@ TEST_F(ProfileFileTest, EachKeyIsClampedOnLoad) {
 TEST_F(ProfileFileTest, HistoryAndTalliesAreCapped) {
   Record root = Record::object();
   root["history"] = Record::array();
-  for (int i = 0; i < 80; ++i) root["history"].push_back({{"opp", std::string(50, 'x')}, {"res", 5}});
+  for (int i = 0; i < 80; ++i)
+    root["history"].push_back({{"opp", std::string(50, 'x')}, {"res", 5}});
   root["history"].push_back("junk");
   root["rival_stats"] = Record::object();
   for (int i = 0; i < 320; ++i) root["rival_stats"]["r" + std::to_string(i)] = {1, 2, 3};
@@ -146,7 +156,8 @@ TEST_F(ProfileFileTest, SaveAndLoadRoundTrip) {
   EXPECT_EQ(back.state.profile_ext, p.profile_ext);
   // A loaded profile saves and loads to the same state.
   ASSERT_EQ(ProfileFile::save(path(), back.state), "");
-  EXPECT_EQ(ProfileFile::write(ProfileFile::load(path(), *db).state), ProfileFile::write(back.state));
+  EXPECT_EQ(ProfileFile::write(ProfileFile::load(path(), *db).state),
+            ProfileFile::write(back.state));
 }
 
 TEST_F(ProfileFileTest, UnreadableProfileIsMovedAsideBeforeANewOne) {
@@ -158,7 +169,12 @@ TEST_F(ProfileFileTest, UnreadableProfileIsMovedAsideBeforeANewOne) {
   std::string kept;
   Files::read(l.moved_to, kept);
   EXPECT_EQ(kept, "{not json");
-  EXPECT_TRUE(parse_object([&] { std::string t; Files::read(path(), t); return t; }()).has_value());
+  EXPECT_TRUE(parse_object([&] {
+                std::string t;
+                Files::read(path(), t);
+                return t;
+              }())
+                  .has_value());
 }
 
 TEST_F(ProfileFileTest, MissingProfileIsMadeAndSaved) {

@@ -1,10 +1,13 @@
+#include "core/profile_sections.h"
+
 #include <gtest/gtest.h>
 
-#include "core/profile_sections.h"
 #include "modes/expedition.h"
 
 namespace {
-bool known(const std::string& id) { return id.rfind("1", 0) == 0; }
+bool known(const std::string& id) {
+  return id.rfind("1", 0) == 0;
+}
 
 Record read(const char* key, const char* json) {
   const std::optional<Record> v = parse_record(json);
@@ -20,8 +23,10 @@ struct SectionCase {
 TEST(ProfileSections, StoredSectionsAreCleaned) {
   const SectionCase cases[] = {
       {"story", R"([1])", R"({})"},
-      {"story", R"({"done": {"a": 2.5, "b": "x"}, "seen": 3})", R"({"done": {"a": 2, "b": 0}, "prologue": false, "seen": []})"},
-      {"survival", R"({"run": {"round": 4}})", R"({"best": 0, "runs": 0, "run": {"round": 4, "lives": 3, "seed": 1, "wins": 0}, "last": {}})"},
+      {"story", R"({"done": {"a": 2.5, "b": "x"}, "seen": 3})",
+       R"({"done": {"a": 2, "b": 0}, "prologue": false, "seen": []})"},
+      {"survival", R"({"run": {"round": 4}})",
+       R"({"best": 0, "runs": 0, "run": {"round": 4, "lives": 3, "seed": 1, "wins": 0}, "last": {}})"},
       {"league", R"({})", R"({})"},
       {"league", R"("nope")", R"({})"},
       {"league", R"({"pl": -5, "claimed": [9, -1], "quests": {"list": [{"id": "zzz"}]}})",
@@ -80,7 +85,8 @@ Record valid_map() {
   for (int f = 0; f < 8; ++f) {
     Record floor = Record::array();
     const int n = f == 7 ? 1 : 2;
-    for (int i = 0; i < n; ++i) floor.push_back({{"t", f == 7 ? "boss" : "duel"}, {"l", {0, 1, 5}}});
+    for (int i = 0; i < n; ++i)
+      floor.push_back({{"t", f == 7 ? "boss" : "duel"}, {"l", {0, 1, 5}}});
     map.push_back(floor);
   }
   return map;
@@ -89,7 +95,10 @@ Record valid_map() {
 TEST(ExpeditionSanitize, DamagedMapDropsOnlyTheRun) {
   Record bad = valid_map();
   bad.erase(bad.end() - 1);  // seven floors
-  Record section = {{"best", 12}, {"runs", 3}, {"wins", 1}, {"done", {"volthar", "volthar", "zenith"}},
+  Record section = {{"best", 12},
+                    {"runs", 3},
+                    {"wins", 1},
+                    {"done", {"volthar", "volthar", "zenith"}},
                     {"run", {{"map", bad}}}};
   EXPECT_EQ(Expedition::sanitize(section, known),
             *parse_record(R"({"run": {}, "best": 8, "runs": 3, "wins": 1, "done": ["volthar"]})"));
@@ -97,9 +106,15 @@ TEST(ExpeditionSanitize, DamagedMapDropsOnlyTheRun) {
 }
 
 TEST(ExpeditionSanitize, RunFieldsAreRebuilt) {
-  Record run = {{"map", valid_map()}, {"floor", 2}, {"lives", 0}, {"boss", "zenith"},
-                {"cards", {"111", "999"}}, {"relics", {"filo", "filo", "nada"}}, {"path", {1, 0, 7, 0}},
-                {"cur", {{"floor", 2}, {"idx", 1}}}, {"pending", {{"kind", "cards"}, {"choices", {"999"}}}}};
+  Record run = {{"map", valid_map()},
+                {"floor", 2},
+                {"lives", 0},
+                {"boss", "zenith"},
+                {"cards", {"111", "999"}},
+                {"relics", {"filo", "filo", "nada"}},
+                {"path", {1, 0, 7, 0}},
+                {"cur", {{"floor", 2}, {"idx", 1}}},
+                {"pending", {{"kind", "cards"}, {"choices", {"999"}}}}};
   const Record out = Expedition::sanitize({{"run", run}}, known)["run"];
   EXPECT_EQ(out["lives"], 1);
   EXPECT_EQ(out["boss"], "ignarok");

@@ -8,10 +8,11 @@
 namespace {
 TEST(DuelRecords, HistoryAndTallies) {
   ProfileState p;
-  for (int i = 0; i < 61; ++i) DuelRecords::record_duel(p, "R" + std::to_string(i), "free", "Deck", i == 0 ? 3 : 0, 5, 100);
+  for (int i = 0; i < 61; ++i)
+    DuelRecords::record_duel(p, "R" + std::to_string(i), "free", "Deck", i == 0 ? 3 : 0, 5, 100);
   ASSERT_EQ(p.history.size(), 60u);
   EXPECT_EQ(p.history[0]["opp"], "R60");
-  EXPECT_EQ(p.history[59]["opp"], "R1");  // the oldest fell off
+  EXPECT_EQ(p.history[59]["opp"], "R1");                                  // the oldest fell off
   EXPECT_EQ(DuelRecords::tally(p.rival_stats, "R0"), (Record{0, 0, 1}));  // 3 counts as a draw
   EXPECT_EQ(DuelRecords::tally(p.deck_stats, "Deck"), (Record{60, 0, 1}));
 
@@ -55,8 +56,9 @@ TEST(Achievements, Tables) {
     const char* path;
     bool locked;
   };
-  for (const Case& c : {Case{"story", true}, Case{"reto", true}, Case{"expedicion", true}, Case{"main_menu", false},
-                        Case{"duel_select", false}, Case{"story2", false}, Case{"", false}}) {
+  for (const Case& c :
+       {Case{"story", true}, Case{"reto", true}, Case{"expedicion", true}, Case{"main_menu", false},
+        Case{"duel_select", false}, Case{"story2", false}, Case{"", false}}) {
     EXPECT_EQ(Achievements::scene_locked(c.path), c.locked) << c.path;
   }
   EXPECT_EQ(Achievements::mode_of(Achievements::find("liga_gold")), "league");
@@ -80,7 +82,8 @@ TEST(Achievements, NewlyDone) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> got;
-    for (const Record& r : Achievements::newly_done(c.counters, c.wins, c.collection, c.unlocked)) got.push_back(r["id"]);
+    for (const Record& r : Achievements::newly_done(c.counters, c.wins, c.collection, c.unlocked))
+      got.push_back(r["id"]);
     EXPECT_EQ(got, c.expected);
   }
 }
@@ -95,7 +98,8 @@ TEST_F(IdentityTest, NameTitleAccent) {
   EXPECT_EQ(PlayerIdentity::accent_color(p).name().toStdString(), "#ecf0f1");
   p.achievements = {"story_1", "win_20", "tour_1", "first_win"};
   EXPECT_EQ(PlayerIdentity::current_title(p), "Novato");  // a disabled mode's achievement
-  EXPECT_EQ(PlayerIdentity::available_titles(p), (std::vector<std::string>{"Novato", "Primera victoria", "Campeón"}));
+  EXPECT_EQ(PlayerIdentity::available_titles(p),
+            (std::vector<std::string>{"Novato", "Primera victoria", "Campeón"}));
   p.profile_ext["title"] = "Campeón";
   EXPECT_EQ(PlayerIdentity::current_title(p), "Campeón");
 }
@@ -111,7 +115,8 @@ TEST_F(IdentityTest, Avatars) {
   p.rival_stats["Kael"] = {29, 3, 0};
   EXPECT_EQ(PlayerIdentity::avatar_options(p, *db), (std::vector<std::string>{"", "velkar"}));
   p.rival_stats["Kael"] = {30, 3, 0};
-  EXPECT_EQ(PlayerIdentity::avatar_options(p, *db), (std::vector<std::string>{"", "velkar", "rival_kael"}));
+  EXPECT_EQ(PlayerIdentity::avatar_options(p, *db),
+            (std::vector<std::string>{"", "velkar", "rival_kael"}));
   EXPECT_EQ(PlayerIdentity::avatar_wins(p, *db, "velkar"), 0);
   p.profile_ext = {{"fav_card", "10000003"}};
   ASSERT_NE(PlayerIdentity::fav_card(p, *db), nullptr);

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "core/settings.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "engine/ui/input_event.h"
-
-#include "core/settings.h"
 #include "core/settings_file.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
+#include "engine/ui/input_event.h"
 
 namespace {
 class SettingsTest : public ::testing::Test {
@@ -35,9 +34,10 @@ TEST_F(SettingsTest, MissingFileLeavesDefaults) {
 }
 
 TEST_F(SettingsTest, RepairsOnLoad) {
-  AtomicFile::write(file(), "[settings]\nduel_music=\"loud\"\ngfx_quality=7\nfx_ui=\"yes\"\nfps_limit=45\n"
-                            "vsync=1\nmaster=0.25\nacct_user=\"ana\"\nbroken line\nmy_badge={\"b\":\"X\"}\n"
-                            "[keys]\nui_up=0\nduel_end=65\n");
+  AtomicFile::write(file(),
+                    "[settings]\nduel_music=\"loud\"\ngfx_quality=7\nfx_ui=\"yes\"\nfps_limit=45\n"
+                    "vsync=1\nmaster=0.25\nacct_user=\"ana\"\nbroken line\nmy_badge={\"b\":\"X\"}\n"
+                    "[keys]\nui_up=0\nduel_end=65\n");
   Settings s;
   EXPECT_TRUE(s.load(dir));
   EXPECT_EQ(s.values["duel_music"], "auto");
@@ -62,7 +62,7 @@ TEST_F(SettingsTest, RoundTripKeepsForeignKeysAndHidesSecrets) {
   ASSERT_EQ(s.save(dir), "");
   EXPECT_EQ(read_file(file()).find("token-123"), std::string::npos);
   EXPECT_EQ(read_file(file()).find("online_secret"), std::string::npos);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat((dir + "/secrets.cfg").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   Settings back;
@@ -110,11 +110,13 @@ TEST_F(SettingsTest, BindingsSwapOnClash) {
   EXPECT_EQ(s.set_binding("duel_phase", Qt::Key_Escape), "ui_cancel");
   EXPECT_EQ(s.binding("duel_phase"), Qt::Key_Escape);
   EXPECT_EQ(s.binding("ui_cancel"), Qt::Key_B);
-  EXPECT_EQ(s.keys_of("ui_accept"), (std::vector<int>{Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD}));
+  EXPECT_EQ(s.keys_of("ui_accept"),
+            (std::vector<int>{Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD}));
   EXPECT_EQ(s.set_binding("ui_accept", Qt::Key_Space), "");
   EXPECT_EQ(s.keys_of("ui_accept"), std::vector<int>{Qt::Key_Space});
   s.reset_bindings();
-  EXPECT_EQ(s.keys_of("ui_accept"), (std::vector<int>{Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD}));
+  EXPECT_EQ(s.keys_of("ui_accept"),
+            (std::vector<int>{Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD}));
   EXPECT_EQ(s.key_name("nothing"), "?");
 }
 
@@ -132,7 +134,8 @@ TEST_F(SettingsTest, Hints) {
 }
 
 TEST(SettingsFileFormat, ParseSkipsJunk) {
-  const Record r = SettingsFile::parse("; note\n[a]\nx=1\ny=\n=3\nbad key=2\n[b]\nz={\"k\": [1, 2]}\n");
+  const Record r =
+      SettingsFile::parse("; note\n[a]\nx=1\ny=\n=3\nbad key=2\n[b]\nz={\"k\": [1, 2]}\n");
   EXPECT_EQ(r, *parse_record(R"({"a": {"x": 1}, "b": {"z": {"k": [1, 2]}}})"));
   EXPECT_EQ(SettingsFile::parse(SettingsFile::format(r)), r);
 }
