@@ -135,9 +135,10 @@ def build():
         level = level_for(i)
         atk, dfn = stats(level)
         en, es = name_for(race, i)
-        line_es, line_en = lines[i % len(lines)]
+        line_es, line_en = lines[(i // len(race_keys)) % len(lines)]
+        extra_es, extra_en = T.ATTRIBUTE_LINES[attr]
         normals.append(monster(1, en, es, attr, race, level, atk, dfn, "normal", rarity_for(level, i),
-                               line_es, line_en))
+                               line_es + " " + extra_es, line_en + " " + extra_en))
 
     # Effect monsters: every monster effect, with the values listed.
     i = 0

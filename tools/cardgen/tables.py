@@ -255,3 +255,13 @@ VERDICT_TEXT = (
     "If there are exactly 5 cards in your Graveyard and no rival can answer: you win the duel.")
 RING_TEXT_PREFIX = ("Solo el monstruo equipado puede ser atacado. ", "Only the equipped monster can be attacked. ")
 HUSK_TEXT_PREFIX = ("Tras 4 turnos equipado, el monstruo evoluciona. ", "After 4 turns equipped, the monster evolves. ")
+
+# A second flavour line by attribute, so normal monsters of one race read differently.
+ATTRIBUTE_LINES = {
+    "dark": ("Prefiere las horas sin luna.", "It prefers the moonless hours."),
+    "light": ("Brilla con un resplandor tranquilo.", "It shines with a calm glow."),
+    "earth": ("La tierra se aquieta bajo sus pies.", "The ground grows still beneath it."),
+    "water": ("Huele a lluvia y a sal.", "It smells of rain and salt."),
+    "fire": ("El aire tiembla de calor a su alrededor.", "The air shimmers with heat around it."),
+    "wind": ("Llega y se va con la brisa.", "It comes and goes with the breeze."),
+}
