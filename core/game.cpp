@@ -146,15 +146,17 @@ Task<> Game::goto_scene(std::string path) {
   if (_changing || !scene_exists(path)) co_return;
   if (Achievements::scene_locked(path)) {
     Log::warn("", "Escena bloqueada: " + path);
-    std::string menu = MAIN_MENU;
-    if (scene_exists(menu)) co_await goto_scene(menu);
-    co_return;
+    if (!scene_exists(MAIN_MENU)) co_return;
+    path = MAIN_MENU;
   }
-  co_await scene_change(path);
+  // The change belongs to the service: the screen that asked for it is freed halfway, and
+  // its waiting coroutine with it, while the change itself must run to its end.
+  _changing = true;
+  start(scene_change(path));
+  if (_changing) co_await _scene_done;
 }
 
-Task<> Game::scene_change(const std::string& path) {
-  _changing = true;
+Task<> Game::scene_change(std::string path) {
   _cover->set_mouse_filter(Control::MouseFilter::Stop);
   const bool wipe = !Access::reduce_motion() && Gfx::ui_anim_ok();
   if (wipe) {
@@ -187,6 +189,7 @@ Task<> Game::scene_change(const std::string& path) {
   }
   _cover->set_mouse_filter(Control::MouseFilter::Ignore);
   _changing = false;
+  _scene_done.fire();
 }
 
 void Game::set_fullscreen(bool on) {

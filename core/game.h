@@ -19,6 +19,7 @@
 #include "core/kit_context.h"
 #include "core/profile_state.h"
 #include "core/settings.h"
+#include "engine/base/event.h"
 #include "engine/base/rng.h"
 #include "engine/base/task.h"
 #include "engine/ui/node.h"
@@ -196,7 +197,7 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   void apply_volumes();
   void fit_window();
   Task<> fullscreen_switch();
-  Task<> scene_change(const std::string& path);
+  Task<> scene_change(std::string path);
   void show_next_notice();
   Task<> run_notice(Node* panel);
 
@@ -217,4 +218,5 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   double _fps_time = 0;
   int _observer = -1;
   std::deque<Record> _notices;
+  Event _scene_done;
 };

@@ -101,6 +101,27 @@ TEST_F(GameServiceTest, OnlyTheFirstOfTwoSceneChangesRuns) {
   EXPECT_FALSE(game->changing_scene());
 }
 
+TEST_F(GameServiceTest, ChangeAskedByTheOutgoingScreenRunsToItsEnd) {
+  stage->change_screen("a");
+  bool after = false;
+  stage->current_screen()->start([](Game* g, bool* flag) -> Task<> {
+    co_await g->goto_scene("b");
+    *flag = true;  // never reached: this screen is gone by then
+  }(game, &after));
+  run(1.5);
+  EXPECT_EQ(stage->current_screen_name(), "b");
+  EXPECT_FALSE(game->changing_scene());
+  EXPECT_FALSE(after);
+  bool done = false;
+  game->start([](Game* g, bool* flag) -> Task<> {
+    co_await g->goto_scene("a");
+    *flag = true;
+  }(game, &done));
+  run(1.5);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(stage->current_screen_name(), "a");
+}
+
 TEST_F(GameServiceTest, LockedSceneLeadsToTheMainMenu) {
   game->start(game->goto_scene("story"));
   run(1.5);
