@@ -26,8 +26,10 @@ void OnlineServer::_install_handlers() {
       {"top", &S::_on_top},
       {"admin", &S::_on_admin},
   };
-  for (const auto& [type, fn] : rows)
-    _handlers[type] = [this, fn](ServerClient& c, const Record& m) { (this->*fn)(c, m); };
+  for (const auto& row : rows) {
+    auto fn = row.second;
+    _handlers[row.first] = [this, fn](ServerClient& c, const Record& m) { (this->*fn)(c, m); };
+  }
 }
 
 void OnlineServer::add_handler(const std::string& type, Handler h) { _handlers[type] = std::move(h); }
