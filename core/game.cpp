@@ -17,6 +17,7 @@
 #include "core/player_identity.h"
 #include "core/profile_file.h"
 #include "core/scene_wipe.h"
+#include "core/ui_style.h"
 #include "core/window_fit.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -497,23 +498,19 @@ void Game::show_next_notice() {
   const Record row = _notices.front();
   _notices.pop_front();
   auto* panel = new PanelContainer();
-  StyleBox box = StyleBox::flat(Color(0.08f, 0.06f, 0.16f, 0.97f), Color::hex(0xd4af37), 2, 10, 12);
-  box.shadow = Color::hex(0xd4af37, 0.35f);
-  box.shadow_size = 10;
-  panel->set_style_override("panel", box);
+  panel->set_style_override("panel", UI::glow_box(Color(0.08f, 0.06f, 0.16f, 0.97f), UI::GOLD,
+                                                  UI::GOLD.with_alpha(0.35f)));
   panel->set_mouse_filter(Control::MouseFilter::Ignore);
   auto* lines = new BoxContainer(true);
-  auto line = [&](const std::string& text, int size, uint32_t colour) {
-    auto* l = new Label(text);
-    l->set_font_size_override(size);
-    l->set_color_override("font_color", Color::hex(colour));
+  auto line = [&](const std::string& text, int size, Color colour, bool title) {
+    Label* l = UI::label(text, size, colour, title);
     l->set_mouse_filter(Control::MouseFilter::Ignore);
     l->set_wrap(true);
     lines->add_child(l);
   };
-  line("★ " + ::tr("LOGRO DESBLOQUEADO"), 16, 0xd4af37);
-  line(::tr(row["name"].get<std::string>()), 24, 0xffe6a0);
-  line(::tr(row["desc"].get<std::string>()), 15, 0xb8b0c8);
+  line("★ " + ::tr("LOGRO DESBLOQUEADO"), 16, UI::GOLD, true);
+  line(::tr(row["name"].get<std::string>()), 24, UI::GOLD_LIGHT, true);
+  line(::tr(row["desc"].get<std::string>()), 15, UI::TEXT_DIM, false);
   panel->add_child(lines);
   panel->set_rect(QRectF(500, -140, 300, 110));
   _overlay->add_child(panel);
