@@ -169,12 +169,14 @@ def build():
             text, text_en = effect_text(eid, 0)
         monster(1, en, es, attr, race, level, atk, dfn, frame, rar, text, text_en, eid)
 
-    # Fusion monsters over normal monsters of levels 2..6 (distinct materials per fusion).
-    pool = [c for c in normals if 2 <= c["level"] <= 6]
-    at = 0
+    # Fusion monsters over normal monsters of levels 2..6, of the fusion's own race where
+    # there are enough of them; no card is a material of two fusions.
+    taken = set()
     for (en, es, attr, race, level, atk, dfn, rar, n) in T.FUSIONS:
-        mats = pool[at:at + n]
-        at += n
+        free = [c for c in normals if 2 <= c["level"] <= 6 and c["id"] not in taken]
+        same = [c for c in free if c["race"] == race]
+        mats = (same + [c for c in free if c not in same])[:n]
+        taken.update(m["id"] for m in mats)
         text = '%s. Solo puede ser Invocada por Fusión.' % " + ".join('"%s"' % names_es[m["name"]] for m in mats)
         text_en = '%s. Can only be Fusion Summoned.' % " + ".join('"%s"' % m["name"] for m in mats)
         c = monster(4, en, es, attr, race, level, atk, dfn, "fusion", rar, text, text_en)
@@ -282,23 +284,26 @@ def starter():
     traps = [by_name[n] for n in ("Parry of the Willow", "Pitfall of Pride", "Sudden Thicket")]
     fusion = first(lambda c: c.get("frame") == "fusion")
     main = {}
+    total = 0
+
+    def put(card_id, copies):
+        nonlocal total
+        copies = min(copies, 40 - total)
+        if copies > 0 and card_id not in main:
+            main[card_id] = copies
+            total += copies
+
     for m in fusion["materials"]:
-        main[m] = 2
-    for c in normal[:8]:
-        main.setdefault(c["id"], 2)
-    for c in effect[:5]:
-        main.setdefault(c["id"], 1)
+        put(m, 2)
     for c in spells + traps:
-        main.setdefault(c["id"], 2)
-    total = sum(main.values())
-    extra_normals = iter(normal[8:])
-    while total < 40:
-        c = next(extra_normals)
-        main[c["id"]] = 1
-        total += 1
+        put(c["id"], 2)
+    for c in effect[:5]:
+        put(c["id"], 1)
+    for c in normal:
+        put(c["id"], 2)
     assert total == 40, total
     bonus = {}
-    for c in normal[12:20]:
+    for c in [c for c in normal if c["id"] not in main][:8]:
         bonus[c["id"]] = 1
     for n in ("Twin Omens", "Mirrored Gate", "Rallying Cry"):
         bonus[by_name[n]["id"]] = 1
