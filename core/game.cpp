@@ -9,6 +9,7 @@
 #include "cards/card_db.h"
 #include "core/access.h"
 #include "core/account_link.h"
+#include "core/achievement_notice.h"
 #include "core/achievements.h"
 #include "core/duel_records.h"
 #include "core/economy.h"
@@ -17,7 +18,6 @@
 #include "core/player_identity.h"
 #include "core/profile_file.h"
 #include "core/scene_wipe.h"
-#include "core/ui_style.h"
 #include "core/window_fit.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -25,12 +25,10 @@
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/await.h"
-#include "engine/ui/box_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/item_list.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
-#include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
 #include "engine/ui/style_box.h"
 #include "engine/ui/tween.h"
@@ -497,22 +495,9 @@ void Game::show_next_notice() {
   if (_notice_showing || _notices.empty() || !_overlay) return;
   const Record row = _notices.front();
   _notices.pop_front();
-  auto* panel = new PanelContainer();
-  panel->set_style_override("panel", UI::glow_box(Color(0.08f, 0.06f, 0.16f, 0.97f), UI::GOLD,
-                                                  UI::GOLD.with_alpha(0.35f)));
-  panel->set_mouse_filter(Control::MouseFilter::Ignore);
-  auto* lines = new BoxContainer(true);
-  auto line = [&](const std::string& text, int size, Color colour, bool title) {
-    Label* l = UI::label(text, size, colour, title);
-    l->set_mouse_filter(Control::MouseFilter::Ignore);
-    l->set_wrap(true);
-    lines->add_child(l);
-  };
-  line("★ " + ::tr("LOGRO DESBLOQUEADO"), 16, UI::GOLD, true);
-  line(::tr(row["name"].get<std::string>()), 24, UI::GOLD_LIGHT, true);
-  line(::tr(row["desc"].get<std::string>()), 15, UI::TEXT_DIM, false);
-  panel->add_child(lines);
-  panel->set_rect(QRectF(500, -140, 300, 110));
+  Control* panel = AchievementNotice::panel(row);
+  panel->set_rect(
+      QRectF(AchievementNotice::X, -140, AchievementNotice::WIDTH, AchievementNotice::HEIGHT));
   _overlay->add_child(panel);
   play_sfx("rare");
   _notice_showing = true;
