@@ -1,0 +1,101 @@
+// Whole duels between decks of built-in effect cards: both sides try every activation and
+// ignition each turn and answer every chain request with its first option. Every duel must
+// run to its end without suspending, leave no card off the board or in two places, and give
+// the same log from the same seed.
+#include <algorithm>
+#include <map>
+
+#include "cards/deck_data.h"
+#include "duel/rules/simple_player.h"
+#include "tests/duel/rules/chain/chain_test_env.h"
+
+namespace {
+
+// Side 0 holds the first half of the effect cards, side 1 the second half; both fill up
+// with vanilla monsters.
+DeckData effect_deck(int half) {
+  DeckData deck;
+  const auto& all = cc::effects();
+  const size_t from = half == 0 ? 0 : all.size() / 2, to = half == 0 ? all.size() / 2 : all.size();
+  for (size_t i = from; i < to; ++i) deck.main.push_back(cc::of(all[i]));
+  for (const std::string& id : {cc::WARRIOR, cc::WEAK, cc::SMALL, cc::WALL, cc::LORD})
+    while (deck.main.size() < 45 && std::count(deck.main.begin(), deck.main.end(), id) < 2) deck.main.push_back(id);
+  deck.extra.push_back(cc::FUSED);
+  return deck;
+}
+
+Task<ChooserAnswer> first_answer(DuelState& d, ChooserRequest r) {
+  ChooserAnswer out = d._default_pick(r);
+  if (r.purpose == "chain" && !r.options.empty()) out.assign(1, r.options.front());
+  co_return out;
+}
+
+Task<void> effect_turn(DuelState& d) {
+  const int p = d.turn_player;
+  std::vector<CardRef> mine = d.sides[static_cast<size_t>(p)].hand;
+  for (CardRef c : d.spelltraps_of(p)) mine.push_back(c);
+  for (CardRef c : d.monsters_of(p)) mine.push_back(c);
+  for (CardRef c : mine) {
+    if (d.winner >= 0) co_return;
+    if (d.can_activate(c).empty()) co_await d.activate(c);
+    else if (d.can_ignite(c).empty()) co_await d.activate_ignition(c);
+  }
+  if (d.winner < 0) co_await SimplePlayer::play_turn(d);
+}
+
+struct Played {
+  bool finished = false;
+  std::vector<std::string> log;
+  std::string problem;
+  int links = 0;
+};
+
+// Every card sits in exactly the one place its zone names (tokens may be nowhere).
+std::string board_problem(const DuelState& d) {
+  std::map<CardRef, int> seen;
+  for (CardRef c : d.all_cards()) ++seen[c];
+  for (size_t i = 1; i < d.cards.size(); ++i) {
+    const DuelCard& c = d.cards[i];
+    const int n = seen[static_cast<CardRef>(i)];
+    if (c.zone == Zone::NONE && !c.token) return "card off the board: " + c.title();
+    if (c.zone != Zone::NONE && n != 1) return "card listed " + std::to_string(n) + " times: " + c.title();
+  }
+  return "";
+}
+
+Played play(int64_t seed) {
+  Played out;
+  DuelState d;
+  EXPECT_EQ(d.setup(effect_deck(0), effect_deck(1), seed), "");
+  for (size_t p = 0; p < 2; ++p) {
+    d.turn_ctrl[p] = &effect_turn;
+    d.chooser[p] = &first_answer;
+  }
+  d.fx = [&out](const DuelState& s, FxEvent e) {
+    out.links += e.kind == "chain_add";
+    if (e.kind == "chain_end" && out.problem.empty()) out.problem = board_problem(s);
+    return Task<void>{};
+  };
+  Task<int> t = d.run(300);
+  out.finished = t.done();
+  if (out.problem.empty()) out.problem = board_problem(d);
+  out.log = d.log_lines;
+  return out;
+}
+
+TEST(EffectDuels, RunToTheEndWithTheBoardWhole) {
+  int links = 0;
+  for (int64_t seed = 1; seed <= 40; ++seed) {
+    Played p = play(seed);
+    EXPECT_TRUE(p.finished) << "seed " << seed;
+    EXPECT_EQ(p.problem, "") << "seed " << seed;
+    links += p.links;
+  }
+  EXPECT_GT(links, 40);  // the chains were really used
+}
+
+TEST(EffectDuels, TheSameSeedGivesTheSameLog) {
+  for (int64_t seed : {7, 19}) EXPECT_EQ(play(seed).log, play(seed).log) << "seed " << seed;
+}
+
+}  // namespace
