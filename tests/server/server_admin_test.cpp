@@ -152,3 +152,27 @@ TEST(ServerSockets, ConnectionLimitClosesTheNewConnectionAtOnce) {
   s.stop();
   Log::set_sink(nullptr);
 }
+
+TEST(ServerFiles, DamagedStoresAreMovedAsideAndTheSaltIsKept) {
+  QTemporaryDir dir;
+  std::string root = dir.path().toStdString();
+  for (const char* f : {"/ranking.json", "/reportes.json", "/ajustes.json"}) AtomicFile::write(root + f, "{{{");
+  auto setup = [&](OnlineServer& s) {
+    s.ranking_path = root + "/ranking.json";
+    s.settings_path = root + "/ajustes.json";
+  };
+  std::string salt;
+  {
+    MemServer m(setup);
+    salt = m.s->ip_salt;
+    EXPECT_EQ(salt.size(), 16u);
+  }
+  int moved = 0;
+  for (auto& n : Files::list(root)) moved += n.find(".unreadable-") != std::string::npos;
+  EXPECT_EQ(moved, 3);
+  MemServer again(setup);
+  EXPECT_EQ(again.s->ip_salt, salt);  // read back from the settings file written at the first start
+  MemServer memory_only;
+  MemServer other;
+  EXPECT_NE(memory_only.s->ip_salt, other.s->ip_salt);
+}
