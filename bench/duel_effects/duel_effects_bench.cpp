@@ -4,6 +4,10 @@
 // attack with everything); every chain request is answered with its first option, so set
 // traps and hand responders answer attacks, summons and activations. Reports duels/s,
 // events/s and the share of duels that ended before the turn limit.
+//
+// effects_a.json and effects_b.json in this folder are the same two decks as deck files,
+// for duelsim's own figures with the simple players:
+//   duelsim bench/duel_effects/effects_a.json bench/duel_effects/effects_b.json -n 2000 --quiet
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
