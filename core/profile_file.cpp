@@ -20,6 +20,8 @@ namespace {
 constexpr int64_t BIG = INT64_MAX;
 constexpr size_t COLLECTION_MAX = 100000;
 constexpr size_t DECK_CARDS_MAX = 200;
+// A sanity cap for hand-edited files; the deck builder itself stops at MAX_DECKS.
+constexpr size_t DECKS_READ_MAX = 100;
 
 // With no card data every id would look unknown; keeping them is the safe choice.
 bool keeps(const CardDB& db, const std::string& id) {
@@ -67,10 +69,9 @@ Record ProfileFile::read_collection(const Record& v, const CardDB& db) {
 
 void ProfileFile::read_decks(ProfileState& p, const Record& root, const CardDB& db) {
   p.decks.clear();
-  const Record decks = get_arr(root, "decks", ProfileState::MAX_DECKS * 4);
+  const Record decks = get_arr(root, "decks", DECKS_READ_MAX);
   for (const Record& d : decks) {
-    if (d.is_object() && p.decks.size() < static_cast<size_t>(ProfileState::MAX_DECKS))
-      p.decks.push_back(deck_of(d, db));
+    if (d.is_object()) p.decks.push_back(deck_of(d, db));
   }
   if (decks.empty()) p.decks.push_back(deck_of(get_obj(root, "deck"), db));
   if (p.decks.empty()) p.decks.push_back(DeckData());
