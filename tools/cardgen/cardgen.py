@@ -201,10 +201,11 @@ def build():
                 text, text_en = T.MURLO_WORLD_TEXT
             elif en == "Helix Grafting":
                 text, text_en = T.HELIX_TEXT
-            elif en in ("Ring of Tethering", "Husk of Becoming"):
-                pre = T.RING_TEXT_PREFIX if en == "Ring of Tethering" else T.HUSK_TEXT_PREFIX
+            elif en == "Ring of Tethering":
+                text, text_en = T.RING_TEXT
+            elif en == "Husk of Becoming":
                 e_es, e_en = effect_text(eid, v)
-                text, text_en = pre[0] + e_es, pre[1] + e_en
+                text, text_en = T.HUSK_TEXT_PREFIX[0] + e_es, T.HUSK_TEXT_PREFIX[1] + e_en
             spell_trap(2, "spell", typ, en, es, eid, v, rar, text, text_en)
     for (en, es, eid, v, rar) in T.SPELL_NORMAL_SCRIPTED:
         spell_trap(2, "spell", "normal", en, es, eid, v, rar, *T.VERDICT_TEXT)
@@ -213,6 +214,14 @@ def build():
     for typ, rows in T.TRAPS.items():
         for (en, es, eid, v, rar) in rows:
             spell_trap(3, "trap", typ, en, es, eid, v, rar)
+
+
+def attach_scripts():
+    for name, script in T.SCRIPTS.items():
+        c = by_name[name]
+        c["effect_id"] = "script"
+        c.pop("effect_value", None)
+        c["script"] = script
 
 
 def check_coverage():
@@ -358,6 +367,7 @@ def write(rel, obj):
 
 def main():
     build()
+    attach_scripts()
     check_coverage()
     write("data/cards.json", {"version": 1, "cards": cards})
     write("data/nombres_es.json", names_es)

@@ -251,10 +251,21 @@ HELIX_TEXT = (
     "Declara 1 Tipo de monstruo: todos los monstruos boca arriba del campo pasan a ser de ese Tipo.",
     "Declare 1 monster Type: all face-up monsters on the field become that Type.")
 VERDICT_TEXT = (
-    "Si hay exactamente 5 cartas en tu Cementerio y ningún rival puede responder: ganas el duelo.",
-    "If there are exactly 5 cards in your Graveyard and no rival can answer: you win the duel.")
-RING_TEXT_PREFIX = ("Solo el monstruo equipado puede ser atacado. ", "Only the equipped monster can be attacked. ")
-HUSK_TEXT_PREFIX = ("Tras 4 turnos equipado, el monstruo evoluciona. ", "After 4 turns equipped, the monster evolves. ")
+    "Elige 1 monstruo que controles: todas las demás cartas del campo y de las manos van al Cementerio. "
+    "Tu oponente Invoca de Modo Especial el monstruo con más ATK de su Deck y ambos combaten una última vez, "
+    "sin daño: gana el duelo el jugador cuyo monstruo sobreviva; si sobreviven o caen los dos, el duelo es un empate. "
+    "Si tu oponente no puede Invocar ningún monstruo, ganas el duelo.",
+    "Choose 1 monster you control: every other card on the field and in the hands goes to the Graveyard. "
+    "Your opponent Special Summons the monster with the highest ATK from their Deck and both fight one last battle, "
+    "without damage: the player whose monster survives wins the duel; if both or neither survive, the duel is a draw. "
+    "If your opponent cannot summon a monster, you win the duel.")
+RING_TEXT = (
+    "Equipa a 1 monstruo que controles: gana 100 ATK y 100 DEF. Mientras controles un monstruo equipado con "
+    "esta carta, tu oponente solo puede atacar a ese monstruo.",
+    "Equip to 1 monster you control: it gains 100 ATK and 100 DEF. While you control a monster equipped with "
+    "this card, your opponent can only attack that monster.")
+HUSK_TEXT_PREFIX = ("Un capullo que envuelve al monstruo hasta que esté listo para cambiar. ",
+                    "A cocoon that wraps the monster until it is ready to change. ")
 
 # A second flavour line by attribute, so normal monsters of one race read differently.
 ATTRIBUTE_LINES = {
@@ -264,4 +275,16 @@ ATTRIBUTE_LINES = {
     "water": ("Huele a lluvia y a sal.", "It smells of rain and salt."),
     "fire": ("El aire tiembla de calor a su alrededor.", "The air shimmers with heat around it."),
     "wind": ("Llega y se va con la brisa.", "It comes and goes with the breeze."),
+}
+
+# Card scripts of the cards whose behaviour the rules give by name or by script key.
+SCRIPTS = {
+    "Murlo Jester": {"passive": ["murlo"]},
+    "Murlo Puppeteer": {"passive": ["murlo"]},
+    "Murlo Tumbling Knight": {"passive": ["murlo"]},
+    "Torvessa Warden": {"passive": ["torvprot"]},
+    "Murlo World": {"cont": {"murlodef": True}},
+    "Helix Grafting": {"ops": [["helixdecl"]]},
+    "Closing Verdict": {"ops": [["closingverdict"]]},
+    "Ring of Tethering": {"equip": {"side": "me", "atk": 100, "def": 100, "flags": ["tether"]}},
 }
