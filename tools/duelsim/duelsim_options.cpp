@@ -15,7 +15,8 @@ bool to_int(const std::string& s, int64_t& out, int64_t lo, int64_t hi) {
 }  // namespace
 
 const char* DuelsimOptions::usage() {
-  return "usage: duelsim [DECK0 [DECK1]] [-n N] [--seed S] [--pass] [--turns T] [--resources DIR] [--quiet]\n";
+  return "usage: duelsim [DECK0 [DECK1]] [-n N] [--seed S] [--pass] [--turns T] [--resources DIR] [--quiet]\n"
+         "               [--ai-a AI] [--ai-b AI]   AI: 0-3[:style] or rule[:skill[:style]]\n";
 }
 
 std::string DuelsimOptions::parse(const std::vector<std::string>& args) {
@@ -43,6 +44,9 @@ std::string DuelsimOptions::parse(const std::vector<std::string>& args) {
       turns = static_cast<int>(n);
     } else if (a == "--resources") {
       if (!value(resources)) return "--resources needs a folder";
+    } else if (a == "--ai-a" || a == "--ai-b") {
+      if (!value(a == "--ai-a" ? ai_a : ai_b) || (a == "--ai-a" ? ai_a : ai_b).empty())
+        return a + " needs a level 0-3 or \"rule\"";
     } else if (!a.empty() && a[0] == '-') {
       return "unknown option " + a;
     } else {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cards/card_db.h"
+#include "duel/ai/ai_duel.h"
 #include "duel/rules/duel_sim.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
@@ -42,9 +43,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "duelsim: no card data under %s (use --resources)\n", db->resource_root().c_str());
     return 1;
   }
+  std::array<std::optional<AiPlayerSpec>, 2> players;
+  for (int p = 0; p < 2 && err.empty(); ++p) {
+    const std::string& text = p == 0 ? o.ai_a : o.ai_b;
+    if (text.empty()) continue;
+    AiPlayerSpec spec;
+    err = AiPlayerSpec::parse(text, spec);
+    if (err.empty()) players[static_cast<size_t>(p)] = spec;
+  }
   DeckData d0, d1;
-  err = DuelSim::load_deck(o.deck0, d0);
-  if (err.empty()) err = o.deck1.empty() ? (d1 = d0, std::string()) : DuelSim::load_deck(o.deck1, d1);
+  if (err.empty()) err = AiDuel::load_deck(o.deck0, d0);
+  if (err.empty()) err = o.deck1.empty() ? (d1 = d0, std::string()) : AiDuel::load_deck(o.deck1, d1);
   if (!err.empty()) {
     std::fprintf(stderr, "duelsim: %s\n", err.c_str());
     return 1;
@@ -54,7 +63,9 @@ int main(int argc, char** argv) {
   int64_t events = 0;
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < o.duels; ++i) {
-    DuelSimResult r = DuelSim::run(d0, d1, o.seed + i, o.pass, o.turns, &err);
+    const bool with_ai = (players[0] || players[1]) && !o.pass;
+    DuelSimResult r = with_ai ? AiDuel::run(d0, d1, o.seed + i, players, o.turns, &err)
+                              : DuelSim::run(d0, d1, o.seed + i, o.pass, o.turns, &err);
     if (!err.empty()) {
       std::fprintf(stderr, "duelsim: %s\n", err.c_str());
       return 1;

@@ -1,0 +1,57 @@
+#include "duel/ai/ai_duel.h"
+
+#include <charconv>
+#include <memory>
+
+#include "cards/card_db.h"
+#include "duel/ai/duel_ai.h"
+#include "duel/rules/duel_state.h"
+#include "duel/rules/simple_player.h"
+#include "engine/base/translation.h"
+
+DuelSimResult AiDuel::run(const DeckData& d0, const DeckData& d1, int64_t seed,
+                          const std::array<std::optional<AiPlayerSpec>, 2>& players, int max_turns,
+                          std::string* err) {
+  DuelSimResult out;
+  DuelState d;
+  std::string problem = d.setup(d0, d1, seed);
+  if (err) *err = problem;
+  out.seed = d.seed_used;
+  if (!problem.empty()) return out;
+  std::array<std::unique_ptr<DuelAI>, 2> ai;
+  for (int p = 0; p < 2; ++p) {
+    const auto& spec = players[static_cast<size_t>(p)];
+    if (spec) {
+      ai[static_cast<size_t>(p)] = spec->make(p);
+      ai[static_cast<size_t>(p)]->install(d);
+    } else {
+      d.turn_ctrl[static_cast<size_t>(p)] = &SimplePlayer::play_turn;
+    }
+  }
+  Task<int> t = d.run(max_turns);
+  out.finished = t.done();
+  out.winner = d.winner;
+  out.reason = d.win_reason;
+  out.turns = d.turn;
+  out.lp0 = d.sides[0].lp;
+  out.lp1 = d.sides[1].lp;
+  out.events = d.event_count;
+  return out;
+}
+
+std::string AiDuel::load_deck(const std::string& source, DeckData& out) {
+  if (!source.starts_with(OPPONENT_PREFIX)) return DuelSim::load_deck(source, out);
+  const std::string key = source.substr(std::string_view(OPPONENT_PREFIX).size());
+  std::optional<Record> file = CardDB::get().read_json(OPPONENTS_PATH);
+  const Record* list = file ? find_key(*file, "opponents") : nullptr;
+  if (!list || !list->is_array()) return trf("No se pudo leer el mazo: %s", std::string(OPPONENTS_PATH));
+  size_t index = 0;
+  auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+  const bool numeric = ec == std::errc() && p == key.data() + key.size() && !key.empty();
+  for (size_t i = 0; i < list->size(); ++i) {
+    const Record& entry = (*list)[i];
+    if (!entry.is_object()) continue;
+    if (get_str(entry, "id", "", 256) == key || (numeric && i == index)) return DuelSim::deck_from_record(entry, out);
+  }
+  return trf("No se pudo leer el mazo: %s", source);
+}

@@ -1,0 +1,28 @@
+#include "duel/rules/duel_clone.h"
+
+namespace {
+
+void empty_hooks(DuelState& d) {
+  d.fx = nullptr;
+  d.log_lines.clear();
+  d.chooser[0] = d.chooser[1] = nullptr;
+  d.turn_ctrl[0] = d.turn_ctrl[1] = nullptr;
+}
+
+}  // namespace
+
+DuelState DuelClone::of(const DuelState& src) {
+  DuelState out(src);
+  empty_hooks(out);
+  return out;
+}
+
+void DuelClone::into(const DuelState& src, DuelState& dst) {
+  if (&src == &dst) {
+    empty_hooks(dst);
+    return;
+  }
+  // Copy assignment reuses the vectors' and the deque's storage of an earlier copy.
+  dst = src;
+  empty_hooks(dst);
+}
