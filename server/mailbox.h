@@ -19,7 +19,7 @@ class Mailbox {
   static constexpr int64_t MAX_COPIES = 9;
   static constexpr int64_t MAX_DP = 100000;
   static constexpr size_t MAX_SRCS = 512;
-  static constexpr size_t HARD_CAP = 2000;
+  static constexpr size_t HARD_CAP = 100000;  // against hostile files only: pending gifts are never cut
 
   /// Points the store at the accounts folder ("" = memory only).
   void set_dir(const std::string& dir) { _dir = dir; }
