@@ -102,6 +102,12 @@ class DuelState {
   std::vector<std::shared_ptr<const CardData>> _token_defs;  // definitions made for tokens
   int64_t seed_used = 0;  // the seed `setup` used (reported by duelsim)
   int64_t event_count = 0;  // presentation events raised (counted with or without a hook)
+  // Card scripts: the latest selection source and cost figures (-1 = none) of this duel,
+  // and the depth of script resolutions running inside one another.
+  CardRef _sel_src = NO_CARD;
+  int _cost_atk = -1;
+  int _cost_lv = -1;
+  int _script_depth = 0;
 
   DuelState();
 
