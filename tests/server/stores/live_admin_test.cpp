@@ -85,6 +85,26 @@ TEST(LiveGuard, AccountsPerAddressAndFailedSignIns) {
   EXPECT_TRUE(get_bool(live::sign_in(other.c, "uno", "secreto1", true), "ok", false));
 }
 
+TEST(LiveGuard, WrongAdministratorKeysBlockTheAddress) {
+  LiveServer s(GUARDED);
+  live::ProxyForwarder fwd(s.port);
+  fwd.source = "10.0.0.7";
+  for (int i = 0; i < 6; ++i) {
+    Record r = live::of_type(live::admin(fwd.port, Record{{"cmd", "flags"}, {"key", "mala"}}), "admin_result");
+    EXPECT_EQ(r["text"], "Clave de administrador incorrecta.") << i;
+  }
+  Record blocked = live::of_type(live::admin(fwd.port, Record{{"cmd", "flags"}}), "admin_result");
+  EXPECT_EQ(blocked["text"], "Demasiados intentos con clave incorrecta desde tu conexión. Espera unos minutos.");
+  live::ProxyForwarder other(s.port);
+  other.source = "10.0.0.8";
+  Record stats = live::of_type(live::admin(other.port, Record{{"cmd", "stats"}}, "admin_stats"), "admin_stats")["data"];
+  EXPECT_EQ(stats["ip"]["blocked_total"], 1);
+  bool event = false;
+  for (const auto& e : stats["events"])
+    event |= get_str(e, "text", "", 200).rfind("Administración: conexión bloqueada 30 min por probar la clave (", 0) == 0;
+  EXPECT_TRUE(event);
+}
+
 TEST(LiveGuard, OffWithoutAddressLimits) {
   LiveServer s;
   WsClient c;
