@@ -34,10 +34,8 @@ void Canvas::round_rect(const QRectF& r, float radius, Color fill) {
 }
 
 void Canvas::line(QPointF a, QPointF b, Color color, float width) {
-  _p.save();
   _p.setPen(QPen(tint(color), width, Qt::SolidLine, Qt::RoundCap));
   _p.drawLine(a, b);
-  _p.restore();
 }
 
 void Canvas::polyline(const std::vector<QPointF>& pts, Color color, float width, bool closed) {
@@ -52,11 +50,9 @@ void Canvas::polyline(const std::vector<QPointF>& pts, Color color, float width,
 
 void Canvas::polygon(const std::vector<QPointF>& pts, Color fill) {
   if (pts.size() < 3) return;
-  _p.save();
   _p.setPen(Qt::NoPen);
   _p.setBrush(tint(fill));
   _p.drawPolygon(pts.data(), static_cast<int>(pts.size()));
-  _p.restore();
 }
 
 void Canvas::polygon_colors(const std::vector<QPointF>& pts, const std::vector<Color>& colors) {
@@ -112,11 +108,10 @@ void Canvas::polygon_uv(const std::vector<QPointF>& pts, const std::vector<QPoin
 }
 
 void Canvas::circle(QPointF center, float radius, Color fill) {
-  _p.save();
+  // Hot path (particles): no state save, every call sets the pen and brush it needs.
   _p.setPen(Qt::NoPen);
   _p.setBrush(tint(fill));
   _p.drawEllipse(center, radius, radius);
-  _p.restore();
 }
 
 void Canvas::circle_outline(QPointF center, float radius, Color color, float width) {

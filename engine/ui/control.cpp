@@ -27,6 +27,9 @@ int depth_of(const Node* n) {
 
 Control::Control(Node* parent) : Node(parent) {
   setFlag(QGraphicsItem::ItemHasNoContents, false);
+  // A control's picture is kept until it asks for a redraw (queue_redraw), so a screen of
+  // still widgets costs one blit each per frame.
+  setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 Control::~Control() = default;

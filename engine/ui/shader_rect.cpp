@@ -7,6 +7,8 @@
 
 ShaderRect::ShaderRect(const std::string& body, Node* parent) : Control(parent), _body(body) {
   set_mouse_filter(MouseFilter::Ignore);
+  // Drawn natively every frame: a cached picture would hide the program.
+  setCacheMode(QGraphicsItem::NoCache);
 }
 
 void ShaderRect::set_shader(const std::string& body) {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSurfaceFormat>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -48,6 +49,9 @@ void collect_focusable(Node* n, std::vector<Control*>& out) {
 
 Stage::Stage(bool use_gl, QWidget* parent) : QGraphicsView(parent) {
   g_stage = this;
+  // Every control keeps its picture in the pixmap cache; Qt's default of 10 MB would
+  // make a full screen of widgets evict each other every frame.
+  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 96 * 1024));
   _loop = std::make_unique<FrameLoop>(this);
   _input_map.add_ui_defaults();
   _scene.setSceneRect(0, 0, WIDTH, HEIGHT);

@@ -70,6 +70,12 @@ QPainterPath rounded(const QRectF& r, float tl, float tr, float br, float bl) {
 
 void StyleBox::draw(Canvas& c, const QRectF& rect) const {
   if (empty || rect.isEmpty()) return;
+  const bool uniform = border_left == border_top && border_top == border_right && border_right == border_bottom;
+  const bool round_same = radius_tl == radius_tr && radius_tr == radius_br && radius_br == radius_bl;
+  if (uniform && round_same && (shadow_size <= 0 || shadow.a <= 0)) {
+    draw_simple(c, rect);
+    return;
+  }
   QPainter& p = c.painter();
   p.save();
   p.setPen(Qt::NoPen);
@@ -84,7 +90,6 @@ void StyleBox::draw(Canvas& c, const QRectF& rect) const {
       p.drawPath(rounded(sr, radius_tl + grow, radius_tr + grow, radius_br + grow, radius_bl + grow));
     }
   }
-  const bool uniform = border_left == border_top && border_top == border_right && border_right == border_bottom;
   const bool has_border = border.a > 0 && (border_left > 0 || border_top > 0 || border_right > 0 || border_bottom > 0);
   QPainterPath outer = rounded(rect, radius_tl, radius_tr, radius_br, radius_bl);
   if (has_border && uniform) {
@@ -96,8 +101,11 @@ void StyleBox::draw(Canvas& c, const QRectF& rect) const {
       p.setBrush(c.tint(bg));
       p.drawPath(inner);
     }
-    p.setBrush(c.tint(border));
-    p.drawPath(outer.subtracted(inner));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(c.tint(border), w));
+    p.drawPath(rounded(rect.adjusted(w / 2, w / 2, -w / 2, -w / 2), std::max(0.0f, radius_tl - w / 2),
+                       std::max(0.0f, radius_tr - w / 2), std::max(0.0f, radius_br - w / 2),
+                       std::max(0.0f, radius_bl - w / 2)));
   } else {
     if (draw_center && bg.a > 0) {
       p.setBrush(c.tint(bg));
@@ -111,6 +119,39 @@ void StyleBox::draw(Canvas& c, const QRectF& rect) const {
       p.drawRect(QRectF(rect.left(), rect.top(), border_left, rect.height()));
       p.drawRect(QRectF(rect.right() - border_right, rect.top(), border_right, rect.height()));
     }
+  }
+  p.restore();
+}
+
+void StyleBox::draw_simple(Canvas& c, const QRectF& rect) const {
+  // The common case (one border width, one radius, no shadow) without path operations:
+  // the fill inside the border, then the border as one stroke along its middle line.
+  QPainter& p = c.painter();
+  const float w = border.a > 0 ? border_left : 0;
+  const float r = radius_tl;
+  if (r <= 0) {
+    if (draw_center && bg.a > 0) p.fillRect(rect.adjusted(w, w, -w, -w), c.tint(bg));
+    if (w > 0) {
+      const QColor bc = c.tint(border);
+      p.fillRect(QRectF(rect.left(), rect.top(), rect.width(), w), bc);
+      p.fillRect(QRectF(rect.left(), rect.bottom() - w, rect.width(), w), bc);
+      p.fillRect(QRectF(rect.left(), rect.top() + w, w, rect.height() - 2 * w), bc);
+      p.fillRect(QRectF(rect.right() - w, rect.top() + w, w, rect.height() - 2 * w), bc);
+    }
+    return;
+  }
+  p.save();
+  if (draw_center && bg.a > 0) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.tint(bg));
+    const float ri = std::max(0.0f, r - w);
+    p.drawRoundedRect(rect.adjusted(w, w, -w, -w), ri, ri);
+  }
+  if (w > 0) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(c.tint(border), w));
+    const float rm = std::max(0.0f, r - w / 2);
+    p.drawRoundedRect(rect.adjusted(w / 2, w / 2, -w / 2, -w / 2), rm, rm);
   }
   p.restore();
 }

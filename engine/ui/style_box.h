@@ -43,4 +43,8 @@ struct StyleBox {
   float overdraw() const;
   /// Draws the box into rect.
   void draw(Canvas& c, const QRectF& rect) const;
+
+ private:
+  void draw_simple(Canvas& c, const QRectF& rect) const;
+ public:
 };
