@@ -201,3 +201,32 @@ TEST(MemMarket, ExpiredOffersReturnByMailAtTheMinuteSweep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MemAccounts, MemoryOnlyServerAndProfilePartCounts) {
+  QTemporaryDir root;
+  qputenv("ORVANDE_USER_DIR", root.path().toUtf8());
+  kit::MemServer m;  // no accounts folder: everything in memory
+  int c = m.join();
+  m.send(c, Record{{"t", "register"}, {"user", "memo"}, {"pass", "secreto1"}});
+  std::string pid = get_str(m.last(c, "account"), "pid");
+  ASSERT_EQ(pid.size(), 16u);
+  m.send(c, Record{{"t", "save_part"}, {"i", 0}, {"n", 1}, {"base", 0}, {"data", blob(10)}});
+  EXPECT_TRUE(get_bool(m.last(c, "saved"), "ok", false));
+  ServerStores& st = m.s->stores();
+  for (auto [len, parts] : {std::pair<size_t, int>{80000, 2}, {80001, 3}, {0, 1}}) {
+    ASSERT_EQ(st.accounts().profiles().write(pid, Record{{"data", std::string(len, 'A')}, {"rev", 4}}), "");
+    m.send(c, Record{{"t", "load"}});
+    std::vector<Record> got = m.take(c);
+    ASSERT_EQ(got.size(), static_cast<size_t>(parts)) << len;
+    EXPECT_EQ(got.back()["i"], parts - 1);
+    EXPECT_EQ(got.back()["n"], parts);
+    EXPECT_EQ(got.back()["rev"], 4);
+  }
+  EXPECT_TRUE(st.desk().mail_to(pid, "Hola", "", Record::object(), 0, 1)["ok"].get<bool>());
+  EXPECT_EQ(st.mailbox().list(pid).size(), 1u);
+  EXPECT_FALSE(Files::exists(root.path().toStdString() + "/cuentas"));
+}
+
+}  // namespace
