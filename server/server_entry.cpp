@@ -81,6 +81,10 @@ int ServerEntry::run(int argc, char** argv) {
   db->set_custom_enabled(false);  // the server plays the packaged cards only
   db->start();
   CardDB::install(db);
+  // Without card data every deck is refused; say so rather than serve silently.
+  if (!db->has_data())
+    OnlineServer::_log("Sin datos de cartas en " + Paths::resource(CardDB::DATA_PATH) +
+                       " (ORVANDE_RESOURCES señala la carpeta de recursos)");
   OnlineServer server(std::make_shared<CardDbCatalog>(db));
   ServerEntry::apply(server, args, &ServerEntry::process_env);
   server.attach(20);
