@@ -21,6 +21,8 @@ FrameLoop::FrameLoop(Stage* stage) : _stage(stage) {
 
 FrameLoop::~FrameLoop() {
   if (g_loop == this) g_loop = nullptr;
+  // Nodes queued for freeing have already left the tree; nothing else would delete them.
+  for (auto& n : _free) delete n.data();
 }
 
 FrameLoop* FrameLoop::instance() { return g_loop; }
