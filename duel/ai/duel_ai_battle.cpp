@@ -119,10 +119,10 @@ int DuelAI::_exposure(const DuelState& d, const std::vector<CardRef>& forced_def
 bool DuelAI::_attack_exposes(const DuelState& d, CardRef a, CardRef t, double score) const {
   if (score >= 5000 || !d.card(a).face_up) return false;
   const int lp = d.sides[static_cast<size_t>(player)].lp;
-  if (t && d.card(t).face_up && score > 0) {
-    const std::vector<CardRef> drop{t};
-    if (_exposure(d, {}, drop) < lp) return false;
-  }
+  // The target leaves the estimate only when it is face-up and beaten; the test runs anyway.
+  std::vector<CardRef> drop;
+  if (t && d.card(t).face_up && score > 0) drop.push_back(t);
+  if (_exposure(d, {}, drop) < lp) return false;
   const std::vector<CardRef> forced{a};
   return _exposure(d, forced) < lp;
 }

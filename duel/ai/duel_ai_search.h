@@ -87,4 +87,6 @@ class DuelAISearch : public DuelAI {
 
  private:
   bool _ticking() const { return yield_frames && next_frame; }
+  /// The copy each simulation plays on, reused so its storage is allocated once.
+  std::unique_ptr<DuelState> _scratch;
 };

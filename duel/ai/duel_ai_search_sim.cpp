@@ -47,7 +47,9 @@ Task<void> DuelAISearch::_finish_turn(DuelState& d, DuelAI& actor, bool ticks) {
 
 Task<double> DuelAISearch::_simulate(const DuelState& base, const Candidate* cand, uint64_t seed) {
   if (_ticking()) co_await _tick();
-  DuelState copy = DuelClone::of(base);
+  if (!_scratch) _scratch = std::make_unique<DuelState>();
+  DuelState& copy = *_scratch;
+  DuelClone::into(base, copy);
   if (_ticking()) co_await _tick();
   _determinize(copy, seed);
   DuelAI side0(0, 1.0, seed + 1), side1(1, 1.0, seed + 2);
