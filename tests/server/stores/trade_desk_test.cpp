@@ -290,6 +290,27 @@ TEST_F(TradeDeskTest, RecoveryOfPendingCancelAndReturn) {
   EXPECT_EQ(market.listings().size(), 0u);
 }
 
+TEST_F(TradeDeskTest, ProceedsThatCannotBeMailedWaitInTheBookAndArriveLater) {
+  int64_t id = desk.sell(seller, "Sela", "10000002", 1000, 10)["offer"]["id"];
+  Files::remove_tree(Files::join(dir(), "buzon"));
+  std::ofstream(Files::join(dir(), "buzon")) << "x";  // the mailbox folder cannot be used
+  Record ok = desk.buy(buyer, "Bruno", id, 11);
+  ASSERT_TRUE(ok["ok"].get<bool>());  // the buyer has the card: the buy is done
+  EXPECT_EQ(copies(buyer, "10000002"), 1);
+  int pos = market.find(id);
+  ASSERT_GE(pos, 0);
+  EXPECT_EQ(market.at(pos)["step"], "buy");
+  EXPECT_EQ(desk.buy(buyer, "Bruno", id, 12)["err"], "gone");
+  Files::remove(Files::join(dir(), "buzon"));
+  Record rec = desk.recover(20);
+  EXPECT_EQ(rec["mailed"], Record::array({seller}));
+  EXPECT_EQ(market.find(id), -1);
+  ASSERT_EQ(box.list(seller).size(), 1u);
+  EXPECT_EQ(box.list(seller)[0]["dp"], 950);
+  EXPECT_EQ(copies(buyer, "10000002"), 1);
+  EXPECT_EQ(dp(buyer), 4000);
+}
+
 TEST_F(TradeDeskTest, FailedBookWriteRefusesBeforeAnythingMoves) {
   std::ofstream(tmp.sub("blocker")) << "x";
   market.set_path(tmp.sub("blocker/mercado.json"));
