@@ -263,6 +263,40 @@ const std::vector<Refusal> REFUSALS = {
        t.d.card(c).turn_placed = t.d.turn;
        return [&t, c] { return t.d.change_position(c); };
      }},
+    {"summon_ended", "El duelo terminó", [](ChainDuel& t) -> Call {
+       t.d.winner = 0;
+       CardRef m = t.hand(0, cc::WARRIOR);
+       return [&t, m] { return t.d.normal_summon(m); };
+     }},
+    {"summon_not_main", "Solo en tus Fases Principales", [](ChainDuel& t) -> Call {
+       t.d.phase = Phase::BATTLE;
+       CardRef m = t.hand(0, cc::WARRIOR);
+       return [&t, m] { return t.d.normal_summon(m); };
+     }},
+    {"summon_full_row", "No tienes casillas libres", [](ChainDuel& t) -> Call {
+       for (int s = 0; s < 5; ++s) t.d.zone_blocks.push_back({0, s, t.st(0, id("peace_atk_1500"), true), NO_CARD});
+       CardRef m = t.hand(0, cc::WARRIOR);
+       return [&t, m] { return t.d.normal_summon(m); };
+     }},
+    {"set_no_slot", "No tienes casillas de Mágica/Trampa libres", [](ChainDuel& t) -> Call {
+       for (int i = 0; i < 5; ++i) t.st(0, id("negate_attack"));
+       CardRef c = t.hand(0, id("negate_spell"));
+       return [&t, c] { return t.d.set_spelltrap(c); };
+     }},
+    {"set_not_turn", "Solo en tus Fases Principales", [](ChainDuel& t) -> Call {
+       CardRef c = t.hand(1, id("negate_spell"));
+       return [&t, c] { return t.d.set_spelltrap(c); };
+     }},
+    {"position_twice", "Ya cambió de posición este turno", [](ChainDuel& t) -> Call {
+       CardRef c = t.mon(0, cc::WARRIOR);
+       t.d.card(c).pos_changed = true;
+       return [&t, c] { return t.d.change_position(c); };
+     }},
+    {"position_after_attack", "Ya atacó este turno", [](ChainDuel& t) -> Call {
+       CardRef c = t.mon(0, cc::WARRIOR);
+       t.d.card(c).attacked = true;
+       return [&t, c] { return t.d.change_position(c); };
+     }},
     // attack, next_phase, go_to_phase
     {"attack_phase", "Solo en la Fase de Batalla", [](ChainDuel& t) -> Call {
        CardRef a = t.mon(0, cc::WARRIOR);
@@ -285,6 +319,41 @@ const std::vector<Refusal> REFUSALS = {
        t.d.phase = Phase::BATTLE;
        return [&t, a, own] { return t.d.attack(a, own); };
      }},
+    {"attack_not_turn", "No es tu turno", [](ChainDuel& t) -> Call {
+       CardRef a = t.mon(1, cc::WARRIOR);
+       t.d.phase = Phase::BATTLE;
+       return [&t, a] { return t.d.attack(a); };
+     }},
+    {"attack_first_turn", "No se puede atacar en el primer turno", [](ChainDuel& t) -> Call {
+       CardRef a = t.mon(0, cc::WARRIOR);
+       t.d.turn = 1;
+       t.d.phase = Phase::BATTLE;
+       return [&t, a] { return t.d.attack(a); };
+     }},
+    {"attack_face_down", "Solo monstruos boca arriba", [](ChainDuel& t) -> Call {
+       CardRef a = t.mon(0, cc::WARRIOR, false);
+       t.d.phase = Phase::BATTLE;
+       return [&t, a] { return t.d.attack(a); };
+     }},
+    {"attack_again", "Ya atacó este turno", [](ChainDuel& t) -> Call {
+       CardRef a = t.mon(0, cc::WARRIOR);
+       t.d.card(a).attacked = true;
+       t.d.phase = Phase::BATTLE;
+       return [&t, a] { return t.d.attack(a); };
+     }},
+    {"attack_barred", "Un efecto impide atacar", [](ChainDuel& t) -> Call {
+       CardRef a = t.mon(0, cc::WARRIOR);
+       t.d.sides[0].no_attack_until = t.d.turn;
+       t.d.phase = Phase::BATTLE;
+       return [&t, a] { return t.d.attack(a); };
+     }},
+    {"attack_cost_short", "No tienes LP suficientes para pagar el ataque", [](ChainDuel& t) -> Call {
+       CardRef a = t.mon(0, id("attack_cost_lp"));
+       t.d.sides[0].lp = 1000;
+       t.d.phase = Phase::BATTLE;
+       return [&t, a] { return t.d.attack(a); };
+     }},
+    {"attack_no_card", "Objetivo no válido", [](ChainDuel& t) -> Call { return [&t] { return t.d.attack(NO_CARD); }; }},
     {"next_phase_end", "No se puede avanzar ahora", [](ChainDuel& t) -> Call {
        t.d.phase = Phase::END;
        return [&t] { return t.d.next_phase(); };
@@ -418,6 +487,13 @@ TEST(PlayerActions, ARefusedChoiceLeavesTheIgnitionUnused) {
   EXPECT_EQ(t.run(t.d.activate_ignition(m)), "Cancelado");
   EXPECT_EQ(t.d.card(m).used_effect_turn, -1);
   EXPECT_EQ(t.d.can_ignite(m), "");
+}
+
+TEST(PlayerActions, GoToPhaseBeyondTheEndStopsThere) {
+  ChainDuel t;
+  EXPECT_EQ(t.run(t.d.go_to_phase(Phase::END + 1)), "No se puede avanzar ahora");
+  EXPECT_EQ(t.d.phase, Phase::END);
+  EXPECT_EQ(t.d.turn, 3);
 }
 
 struct NetCall {
