@@ -7,7 +7,8 @@
 // neighbours per side, a tooltip, and theme overrides (font, font size, colours, style
 // boxes, constants) that stay distinct from the theme's defaults, so an override can be
 // removed again. Layout is deferred: changes queue a pass that runs once per frame
-// before drawing (or at flush_layout()).
+// before drawing (or at flush_layout()). A control's picture is cached between frames:
+// whatever changes its drawing must call queue_redraw().
 #include <QFont>
 #include <QPointer>
 #include <QRectF>

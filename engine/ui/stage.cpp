@@ -480,7 +480,8 @@ void Stage::set_fullscreen(bool on) {
 
 void Stage::set_vsync(bool on) {
   _vsync = on;
-  if (auto* gl = qobject_cast<QOpenGLWidget*>(viewport())) {
+  // A GL surface takes its format once, before it is first shown.
+  if (auto* gl = qobject_cast<QOpenGLWidget*>(viewport()); gl && !gl->isValid()) {
     QSurfaceFormat fmt = gl->format();
     fmt.setSwapInterval(on ? 1 : 0);
     gl->setFormat(fmt);

@@ -4,6 +4,7 @@
 #include <QOpenGLWidget>
 
 #include "engine/ui/color_rect.h"
+#include "engine/ui/post_process.h"
 #include "engine/ui/shader_rect.h"
 #include "engine/ui/stage.h"
 
@@ -57,6 +58,37 @@ TEST(ShaderGl, ShaderRectDrawsItsProgramOnTheGlViewport) {
   EXPECT_GT(outside.blue(), 240);
   EXPECT_FALSE(broken->is_live());
   EXPECT_FALSE(broken->error().empty());
+}
+
+class Invert : public PostProcess {
+ public:
+  bool active() const override { return true; }
+  void apply(QImage& img) const override { img.invertPixels(); }
+  std::string glsl() const override { return "uniform float u_k;\nvec3 post(vec3 c) { return u_k - c; }"; }
+  std::map<std::string, float> uniforms() const override { return {{"u_k", 1.0f}}; }
+};
+
+TEST(ShaderGl, PostProcessRunsOverTheFinishedGlPicture) {
+  gl_app();
+  if (Stage::is_headless()) GTEST_SKIP() << "no display";
+  Stage stage(true);
+  stage.show();
+  auto* screen = new Control();
+  stage.set_screen(screen, "gl");
+  auto* red = new ColorRect(Color(1, 0, 0), screen);
+  red->set_rect(QRectF(0, 0, 640, 720));
+  Invert inv;
+  stage.set_post_process(&inv);
+  stage.loop().step(1.0 / 60);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const QImage img = stage.grab_viewport();
+  const double k = stage.fit_scale();
+  const QPointF off = stage.fit_offset();
+  const QColor left = img.pixelColor(static_cast<int>(off.x() + 100 * k), static_cast<int>(off.y() + 100 * k));
+  const QColor right = img.pixelColor(static_cast<int>(off.x() + 1000 * k), static_cast<int>(off.y() + 100 * k));
+  EXPECT_LT(left.red(), 15);
+  EXPECT_GT(left.green(), 240);
+  EXPECT_GT(right.red(), 240);  // the black clear colour turned white
 }
 
 TEST(ShaderGl, RasterStageLeavesTheStillDrawing) {
