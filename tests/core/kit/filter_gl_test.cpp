@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThread>
+#include <QOpenGLWidget>
 
 #include "core/color_filter.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/stage.h"
 
 namespace {
+
+// Waits until the window is exposed and its GL surface exists (bounded), so the picture
+// read back is the one just drawn even on a loaded machine.
+void wait_gl(Stage& stage) {
+  auto* gl = qobject_cast<QOpenGLWidget*>(stage.viewport());
+  for (int i = 0; i < 400 && (i < 5 || (gl && !gl->isValid())); ++i) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+}
 
 QApplication* gl_app() {
   static int argc = 1;
@@ -37,7 +49,7 @@ TEST(ColorFilterGl, GlPassMatchesTheCpuFilter) {
     f.set_contrast(mode == 0 ? 1.3 : 1.0);
     stage.set_post_process(&f);
     stage.loop().step(1.0 / 60);
-    for (int k = 0; k < 5; ++k) QApplication::processEvents();
+    wait_gl(stage);
     const QImage img = stage.grab_viewport();
     const double k = stage.fit_scale();
     const QPointF off = stage.fit_offset();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThread>
 #include <QOpenGLWidget>
 
 #include "engine/ui/color_rect.h"
@@ -9,6 +10,16 @@
 #include "engine/ui/stage.h"
 
 namespace {
+
+// Waits until the window is exposed and its GL surface exists (bounded), so the picture
+// read back is the one just drawn even on a loaded machine.
+void wait_gl(Stage& stage) {
+  auto* gl = qobject_cast<QOpenGLWidget*>(stage.viewport());
+  for (int i = 0; i < 400 && (i < 5 || (gl && !gl->isValid())); ++i) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+}
 
 // The GL test needs a real display (xvfb-run); the other tests run offscreen.
 QApplication* gl_app() {
@@ -42,7 +53,7 @@ TEST(ShaderGl, ShaderRectDrawsItsProgramOnTheGlViewport) {
   auto* broken = new ShaderRect("vec4 shade(vec2 uv) { return nonsense; }", screen);
   broken->set_rect(QRectF(500, 500, 10, 10));
   stage.loop().step(1.0 / 60);
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  wait_gl(stage);
   const QImage img = stage.grab_viewport();
   ASSERT_FALSE(img.isNull());
   const double k = stage.fit_scale();
@@ -80,7 +91,7 @@ TEST(ShaderGl, PostProcessRunsOverTheFinishedGlPicture) {
   Invert inv;
   stage.set_post_process(&inv);
   stage.loop().step(1.0 / 60);
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  wait_gl(stage);
   const QImage img = stage.grab_viewport();
   const double k = stage.fit_scale();
   const QPointF off = stage.fit_offset();
