@@ -139,13 +139,9 @@ Record ProfileFile::read_tallies(const Record& v) {
 }
 
 Record ProfileFile::read_foils(const Record& v, const CardDB& db) {
-  Record out = Record::object();
-  if (!v.is_object()) return out;
-  for (const auto& [id, n] : v.items()) {
-    const int64_t c = as_int(n, 0, 0, 1000000);
-    if (c > 0 && keeps(db, id)) out[id] = c;
-  }
-  return out;
+  // Foil copies are counts by card id like the collection, and follow id migration the
+  // same way: an old id's copies join the current id's.
+  return read_collection(v, db);
 }
 
 Record ProfileFile::read_extras(const Record* v, const ProfileState& p, const CardDB& db) {

@@ -94,7 +94,11 @@ TEST_F(ProfileFileTest, EachKeyIsClampedOnLoad) {
        }},
       {R"({"foils": {"10000005": 2, "10000006": 0, "99999999": 3, "old_01": 1}})",
        [](const ProfileState& p) {
-         EXPECT_EQ(p.foils, (Record{{"10000005", 2}}));
+         EXPECT_EQ(p.foils, (Record{{"10000005", 2}, {"10000001", 1}}));
+       }},
+      {R"({"foils": {"10000001": 2, "old_01": 1}})",  // a migrated id adds its copies
+       [](const ProfileState& p) {
+         EXPECT_EQ(p.foils, (Record{{"10000001", 3}}));
        }},
       {R"({"profile_ext": {"motto": "0123456789012345678901234567890123456789XYZ", "accent": 9,
            "fav_card": "old_01", "avatar": "rival_kael", "title": "Racha", "since": 5}})",
