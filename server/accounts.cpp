@@ -274,6 +274,7 @@ int Accounts::count_ip(const std::string& ip_hash) const {
 
 std::string Accounts::save_users() {
   if (_dir.empty()) return "";
+  if (_frozen) return "the accounts file could not be read or moved aside";
   Record all = Record::object();
   for (const auto& [name, acc] : _users) all[name] = acc;
   return AtomicFile::write(Files::join(_dir, ACCOUNTS_FILE), dump_record(all), 0600);
@@ -282,14 +283,16 @@ std::string Accounts::save_users() {
 std::string Accounts::load_users() {
   _users.clear();
   _pid_user.clear();
+  _frozen = false;
   if (_dir.empty()) return "";
   std::string path = Files::join(_dir, ACCOUNTS_FILE), text;
   if (!Files::exists(path)) return "";
-  if (std::string why = Files::read(path, text); !why.empty()) return why;
-  auto rec = parse_object(text);
+  std::string why = Files::read(path, text);
+  auto rec = why.empty() ? parse_object(text) : std::nullopt;
   if (!rec) {
-    AtomicFile::move_aside(path);
-    return "unreadable";
+    // Kept aside before anything can replace it; if even that fails, nothing is written.
+    if (AtomicFile::move_aside(path).empty()) _frozen = true;
+    return why.empty() ? "unreadable" : why;
   }
   for (auto it = rec->begin(); it != rec->end(); ++it) {
     if (!valid_user(it.key()) || !it.value().is_object()) continue;

@@ -71,7 +71,8 @@ class Accounts {
   int count_ip(const std::string& ip_hash) const;
   /// Writes the accounts file; "" or the reason (nothing to do without a folder).
   std::string save_users();
-  /// Reads the accounts file (an unreadable one is moved aside); "" or the reason.
+  /// Reads the accounts file; an unreadable one is moved aside (when even that fails, every
+  /// later write is refused so it is never overwritten). "" or the reason.
   std::string load_users();
 
   /// The account record of a (cleaned) name, nullptr when none.
@@ -93,4 +94,5 @@ class Accounts {
   std::map<std::string, std::string> _pid_user;
   CloudProfiles _profiles;
   const StoreCards* _cards = nullptr;
+  bool _frozen = false;  // the file on disk could not be read nor moved aside
 };

@@ -155,6 +155,7 @@ Record Market::query(const std::string& q, const std::string& sort, int64_t page
 
 std::string Market::save_file() {
   if (_path.empty()) return "";
+  if (_frozen) return "the market file could not be read or moved aside";
   Record file{{"cfg", cfg()}, {"next", _next_id}, {"listings", Record::array()},
               {"sales", Record::array()}};
   for (const auto& o : _listings) file["listings"].push_back(o);
@@ -163,13 +164,15 @@ std::string Market::save_file() {
 }
 
 std::string Market::load_file() {
+  _frozen = false;
   if (_path.empty() || !Files::exists(_path)) return "";
   std::string text;
-  if (std::string why = Files::read(_path, text); !why.empty()) return why;
-  auto rec = parse_object(text);
+  std::string why = Files::read(_path, text);
+  auto rec = why.empty() ? parse_object(text) : std::nullopt;
   if (!rec) {
-    AtomicFile::move_aside(_path);
-    return "unreadable";
+    // Kept aside before anything can replace it; if even that fails, nothing is written.
+    if (AtomicFile::move_aside(_path).empty()) _frozen = true;
+    return why.empty() ? "unreadable" : why;
   }
   set_cfg(get_obj(*rec, "cfg"));
   _next_id = get_int(*rec, "next", 1, 1, INT64_MAX / 4);

@@ -59,7 +59,8 @@ class Market {
   int live_count() const;
   /// Writes the market file; "" or the reason.
   std::string save_file();
-  /// Reads the market file (an unreadable one is moved aside); "" or the reason.
+  /// Reads the market file; an unreadable one is moved aside (when even that fails, every
+  /// later write is refused so it is never overwritten). "" or the reason.
   std::string load_file();
   /// The key that an offer's steps leave in profiles and mailboxes ("<tag><id>.<ts>").
   static std::string op_key(char tag, const Record& offer);
@@ -73,4 +74,5 @@ class Market {
   int64_t _next_id = 1;
   std::map<std::string, std::string> _search;
   const StoreCards* _cards = nullptr;
+  bool _frozen = false;  // the file on disk could not be read nor moved aside
 };

@@ -117,6 +117,16 @@ TEST_F(AccountsTest, DamagedAccountsFileIsMovedAside) {
   EXPECT_TRUE(aside);
 }
 
+TEST_F(AccountsTest, AFileThatCannotBeReadIsKeptAsideNotOverwritten) {
+  Files::make_dirs(tmp.sub("cuentas/cuentas.json/inside"));  // reading it fails
+  EXPECT_NE(acc.load_users(), "");
+  ASSERT_TRUE(reg("iris")["ok"].get<bool>());
+  bool aside = false;
+  for (const auto& n : Files::list(tmp.sub("cuentas")))
+    aside |= n.rfind("cuentas.json.unreadable-", 0) == 0 && Files::exists(tmp.sub("cuentas/" + n + "/inside"));
+  EXPECT_TRUE(aside);
+}
+
 TEST_F(AccountsTest, UploadsRevisionsConflictsAndValidation) {
   Record a = reg("eva");
   std::string pid = a["pid"];
