@@ -31,7 +31,7 @@ Task<ChainResult> DuelState::_run_chain(ChainLink first, std::string trigger, Tr
     ChainLink link;
     if (!r.options.empty()) {
       r.purpose = "chain";
-      r.prompt = "¿Responder?";
+      r.prompt = tr("¿Responder?");
       r.optional = true;
       r.trigger = trigger;
       r.ctx = ctx;
