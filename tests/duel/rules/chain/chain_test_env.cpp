@@ -100,7 +100,7 @@ constexpr EffectCard EFFECT_CARDS[] = {
     {"curse_drain_300", "trap", "continuous"},
 };
 
-Record monster(const std::string& id, const std::string& name, int level, int atk, int def,
+Record monster_record(const std::string& id, const std::string& name, int level, int atk, int def,
                const std::string& attr, const std::string& frame = "normal") {
   return Record{{"id", id},       {"name", name},      {"kind", "monster"}, {"text", "Monstruo de prueba."},
                 {"frame", frame}, {"attribute", attr}, {"race", "warrior"}, {"level", level},
@@ -113,22 +113,49 @@ std::map<std::string, std::string>& ids() {
 }
 
 Record card_list() {
-  Record fused = monster(cc::FUSED, "Caballero Fundido", 7, 3000, 2500, "earth", "fusion");
+  Record fused = monster_record(cc::FUSED, "Caballero Fundido", 7, 3000, 2500, "earth", "fusion");
   fused["materials"] = Record::array({cc::WARRIOR, cc::WEAK});
   Record list = Record::array({
-      monster(cc::WARRIOR, "Soldado de Prueba", 4, 1500, 1200, "earth"),
-      monster(cc::WEAK, "Grumete de Prueba", 3, 1000, 800, "water"),
-      monster(cc::BIG, "Gigante de Prueba", 6, 2400, 2000, "fire"),
-      monster(cc::SMALL, "Duende de Prueba", 2, 500, 500, "wind"),
-      monster(cc::TITAN, "Titán de Prueba", 7, 2800, 2500, "dark"),
-      monster(cc::WALL, "Muralla de Prueba", 4, 800, 2000, "light"),
-      monster(cc::LORD, "Señor del Rito", 6, 2600, 2000, "light", "ritual"),
+      monster_record(cc::WARRIOR, "Soldado de Prueba", 4, 1500, 1200, "earth"),
+      monster_record(cc::WEAK, "Grumete de Prueba", 3, 1000, 800, "water"),
+      monster_record(cc::BIG, "Gigante de Prueba", 6, 2400, 2000, "fire"),
+      monster_record(cc::SMALL, "Duende de Prueba", 2, 500, 500, "wind"),
+      monster_record(cc::TITAN, "Titán de Prueba", 7, 2800, 2500, "dark"),
+      monster_record(cc::WALL, "Muralla de Prueba", 4, 800, 2000, "light"),
+      monster_record(cc::LORD, "Señor del Rito", 6, 2600, 2000, "light", "ritual"),
       fused,
-      monster(cc::ARM_L, "Left Arm of Zorvath", 1, 200, 300, "dark"),
-      monster(cc::ARM_R, "Right Arm of Zorvath", 1, 200, 300, "dark"),
-      monster(cc::LEG_L, "Left Leg of Zorvath", 1, 200, 300, "dark"),
-      monster(cc::LEG_R, "Right Leg of Zorvath", 1, 200, 300, "dark"),
+      monster_record(cc::ARM_L, "Left Arm of Zorvath", 1, 200, 300, "dark"),
+      monster_record(cc::ARM_R, "Right Arm of Zorvath", 1, 200, 300, "dark"),
+      monster_record(cc::LEG_L, "Left Leg of Zorvath", 1, 200, 300, "dark"),
+      monster_record(cc::LEG_R, "Right Leg of Zorvath", 1, 200, 300, "dark"),
   });
+  const std::pair<const std::string*, Record> scripted[] = {
+      {&cc::STOPPER_A, Record{{"passive", Record::array({"negspell"})}}},
+      {&cc::STOPPER_B, Record{{"passive", Record::array({"negspell"})}}},
+      {&cc::COUNTER, Record{{"passive", Record::array({"spellcounter"})}}},
+      {&cc::QUOTA, Record{{"cont", Record{{"spellquota", 2}}}}},
+      {&cc::ECHO, Record{{"cont", Record{{"on_spell", Record::array({"me", "gain", 300})}}}}},
+      {&cc::NOTRAPS, Record{{"cont", Record{{"notraps", true}}}}},
+      {&cc::NOQUICK, Record{{"cont", Record{{"noquick", true}}}}},
+      {&cc::TOMB, Record{{"cont", Record{{"on_grave", Record::array({"all", 200})}}}}},
+      {&cc::EMBER, Record{{"cont", Record{{"backfire", 300}}}}},
+      {&cc::RUNE, Record{{"passive", Record::array({Record::array({"spellatk", 400})})}}},
+  };
+  const char* const script_names[] = {"Guardián Antimagia", "Centinela Antimagia", "Acumulador Arcano",
+                                      "Cuota Mágica",       "Eco Curativo",        "Sello de Trampas",
+                                      "Sello Veloz",        "Tumba Hambrienta",    "Brasa Vengativa",
+                                      "Espadachín Rúnico"};
+  size_t k = 0;
+  for (const auto& [id, script] : scripted) {
+    const bool monster = find_key(script, "passive") != nullptr;
+    Record r = monster ? monster_record(*id, script_names[k], 4, 1000, 1000, "earth", "effect")
+                       : Record{{"id", *id}, {"name", script_names[k]}, {"kind", "spell"}, {"text", "Carta de prueba."},
+                                {"type", "continuous"}};
+    r["effect_id"] = "script";
+    r["script"] = script;
+    list.push_back(r);
+    ++k;
+  }
   int n = 0;
   for (const EffectCard& e : EFFECT_CARDS) {
     char id[16];
@@ -137,7 +164,7 @@ Record card_list() {
     const std::string name = std::string("Carta ") + e.effect;
     Record r;
     if (std::string(e.kind) == "monster") {
-      r = monster(id, name, e.level, e.atk, e.def, e.attribute, "effect");
+      r = monster_record(id, name, e.level, e.atk, e.def, e.attribute, "effect");
     } else {
       r = Record{{"id", id}, {"name", name}, {"kind", e.kind}, {"text", "Carta de prueba."}, {"type", e.type}};
     }

@@ -26,6 +26,17 @@ inline const std::string ARM_L = "11000011";    // the four pieces that "zorvath
 inline const std::string ARM_R = "11000012";
 inline const std::string LEG_L = "11000013";
 inline const std::string LEG_R = "11000014";
+// Scripted cards whose lasting entries react to activations and to the graveyard.
+inline const std::string STOPPER_A = "13000001";  // monster, passive "negspell"
+inline const std::string STOPPER_B = "13000002";  // monster, passive "negspell"
+inline const std::string COUNTER = "13000003";    // monster, passive "spellcounter"
+inline const std::string QUOTA = "13000004";      // continuous spell, cont spellquota 2
+inline const std::string ECHO = "13000005";       // continuous spell, cont on_spell [me, gain, 300]
+inline const std::string NOTRAPS = "13000006";    // continuous spell, cont notraps
+inline const std::string NOQUICK = "13000007";    // continuous spell, cont noquick
+inline const std::string TOMB = "13000008";       // continuous spell, cont on_grave [all, 200]
+inline const std::string EMBER = "13000009";      // continuous spell, cont backfire 300
+inline const std::string RUNE = "13000010";       // monster, passive [spellatk, 400]
 /// The id of the test card that carries a built-in effect id.
 std::string of(const std::string& effect);
 /// Every built-in effect id that has a test card, in catalogue order.
