@@ -109,3 +109,51 @@ TEST(ActivationReactions, SpellAtkRaisesScriptedMonstersUntilTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptedEquip, TakesControlOfTheFoesMonsterWhileAttached) {
+  ChainDuel t;
+  t.mon(0, cc::WARRIOR);
+  const CardRef foe = t.mon(1, cc::WEAK);
+  const CardRef yoke = t.hand(0, cc::YOKE);
+  EXPECT_EQ(t.run(t.d.activate(yoke)), "");
+  ASSERT_EQ(t.requests(0, "equip_target_foe").size(), 1u);
+  EXPECT_EQ(t.requests(0, "equip_target_foe")[0].options, std::vector<CardRef>{foe});
+  EXPECT_EQ(t.d.card(yoke).host, foe);
+  EXPECT_EQ(t.d.card(yoke).zone, Zone::SPELL);
+  EXPECT_EQ(t.d.card(foe).owner, 0);
+  EXPECT_TRUE(t.logged("Yugo de Mando toma el control de Grumete de Prueba mientras siga equipado."));
+  EXPECT_TRUE(t.in_order({"chain_resolve", "equip", "position", "chain_end"}));
+}
+
+TEST(ScriptedEquip, IsRefusedWithoutAMonsterItAccepts) {
+  ChainDuel t;
+  t.mon(0, cc::WARRIOR);
+  EXPECT_EQ(t.d.can_activate(t.hand(0, cc::YOKE)), "No hay monstruos válidos para equipar");
+}
+
+TEST(ScriptedEquip, FizzlesWhenItsTargetIsGone) {
+  ChainDuel t;
+  const CardRef m = t.mon(1, cc::WEAK);
+  const CardRef bolt = t.st(1, cc::of("destroy_atk_1500_or_less"));
+  const CardRef plate = t.hand(0, cc::PLATE);
+  t.answer(0, {m});        // the plate's target
+  t.answer(1, {bolt});     // side 1 answers the equip spell ...
+  t.answer(1, {m});        // ... and destroys the target first
+  EXPECT_EQ(t.run(t.d.activate(plate)), "");
+  EXPECT_EQ(t.d.card(m).zone, Zone::GRAVE);
+  EXPECT_EQ(t.d.card(plate).grave_reason, "fizzle");
+}
+
+TEST(ScriptedEquip, AHostThatSpurnsEquipsDestroysIt) {
+  ChainDuel t;
+  const CardRef host = t.mon(0, cc::SPURNER);
+  const CardRef plate = t.hand(0, cc::PLATE);
+  EXPECT_EQ(t.run(t.d.activate(plate)), "");
+  EXPECT_TRUE(t.logged("Bestia Esquiva destruye a Coraza Simple."));
+  EXPECT_EQ(t.d.card(plate).zone, Zone::GRAVE);
+  EXPECT_TRUE(t.d.card(host).equips.empty());
+}
+
+}  // namespace

@@ -140,17 +140,21 @@ Record card_list() {
       {&cc::TOMB, Record{{"cont", Record{{"on_grave", Record::array({"all", 200})}}}}},
       {&cc::EMBER, Record{{"cont", Record{{"backfire", 300}}}}},
       {&cc::RUNE, Record{{"passive", Record::array({Record::array({"spellatk", 400})})}}},
+      {&cc::YOKE, Record{{"equip", Record{{"side", "foe"}, {"flags", Record::array({"control"})}}}}},
+      {&cc::PLATE, Record{{"equip", Record{{"atk", 300}}}}},
+      {&cc::SPURNER, Record{{"passive", Record::array({"equipdestroy"})}}},
   };
   const char* const script_names[] = {"Guardián Antimagia", "Centinela Antimagia", "Acumulador Arcano",
                                       "Cuota Mágica",       "Eco Curativo",        "Sello de Trampas",
                                       "Sello Veloz",        "Tumba Hambrienta",    "Brasa Vengativa",
-                                      "Espadachín Rúnico"};
+                                      "Espadachín Rúnico",  "Yugo de Mando",       "Coraza Simple",
+                                      "Bestia Esquiva"};
   size_t k = 0;
   for (const auto& [id, script] : scripted) {
     const bool monster = find_key(script, "passive") != nullptr;
     Record r = monster ? monster_record(*id, script_names[k], 4, 1000, 1000, "earth", "effect")
                        : Record{{"id", *id}, {"name", script_names[k]}, {"kind", "spell"}, {"text", "Carta de prueba."},
-                                {"type", "continuous"}};
+                                {"type", find_key(script, "equip") ? "equip" : "continuous"}};
     r["effect_id"] = "script";
     r["script"] = script;
     list.push_back(r);

@@ -37,6 +37,9 @@ inline const std::string NOQUICK = "13000007";    // continuous spell, cont noqu
 inline const std::string TOMB = "13000008";       // continuous spell, cont on_grave [all, 200]
 inline const std::string EMBER = "13000009";      // continuous spell, cont backfire 300
 inline const std::string RUNE = "13000010";       // monster, passive [spellatk, 400]
+inline const std::string YOKE = "13000011";      // equip spell, equip {side: foe, flags: [control]}
+inline const std::string PLATE = "13000012";     // equip spell, equip {atk: 300}
+inline const std::string SPURNER = "13000013";   // monster, passive "equipdestroy"
 /// The id of the test card that carries a built-in effect id.
 std::string of(const std::string& effect);
 /// Every built-in effect id that has a test card, in catalogue order.
