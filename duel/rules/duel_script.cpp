@@ -42,6 +42,13 @@ bool monster_up(const DuelCard& c) { return c.is_monster() && c.face_up; }
 
 }  // namespace
 
+bool DuelScript::in_play(const DuelState& d) {
+  const size_t n = d.cards.size();
+  for (; d._scripted_seen < n; ++d._scripted_seen)
+    if (!d._any_scripted && d.cards[d._scripted_seen].scripted()) d._any_scripted = true;
+  return d._any_scripted;
+}
+
 const ScriptProgram& DuelScript::prog(const DuelState& d, CardRef c) {
   if (!d.valid_card(c)) return ScriptProgram::empty();
   const DuelCard& x = d.card(c);
@@ -74,6 +81,7 @@ std::vector<Record> DuelScript::passive_entries(const DuelState& d, CardRef c, c
 
 std::vector<std::pair<CardRef, Record>> DuelScript::cont_all(const DuelState& d, const char* key) {
   std::vector<std::pair<CardRef, Record>> out;
+  if (!in_play(d)) return out;
   auto look = [&](CardRef c) {
     if (!c) return;
     const DuelCard& x = d.card(c);
@@ -166,6 +174,7 @@ int DuelScript::passive_def(const DuelState& d, CardRef c, int base, int temp_de
 
 std::vector<CardRef> DuelScript::_aura_sources(const DuelState& d) {
   std::vector<CardRef> out;
+  if (!in_play(d)) return out;
   auto look = [&](CardRef c) {
     if (!c) return;
     const DuelCard& x = d.card(c);

@@ -30,6 +30,8 @@ struct ScriptEffective;
 class DuelScript {
  public:
   // ---- continuous entries (duel_script.cpp) ----
+  /// True when the duel holds at least one scripted card (the fast path of every query).
+  static bool in_play(const DuelState& d);
   /// The parsed script of a scripted card (the empty program otherwise).
   static const ScriptProgram& prog(const DuelState& d, CardRef c);
   /// True when the card carries the passive key (in its own passive list, anywhere).

@@ -108,6 +108,10 @@ class DuelState {
   int _cost_atk = -1;
   int _cost_lv = -1;
   int _script_depth = 0;
+  // Cards [0, _scripted_seen) have been looked at; _any_scripted when one of them is scripted
+  // (cards are only ever appended, so the scan is incremental and copies stay consistent).
+  mutable size_t _scripted_seen = 0;
+  mutable bool _any_scripted = false;
 
   DuelState();
 
