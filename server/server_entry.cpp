@@ -13,6 +13,7 @@
 #include "engine/base/sha256.h"
 #include "server/card_db_catalog.h"
 #include "server/online_server.h"
+#include "server/server_referee.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ int ServerEntry::run(int argc, char** argv) {
     OnlineServer::_log("Sin datos de cartas en " + Paths::resource(CardDB::DATA_PATH) +
                        " (ORVANDE_RESOURCES señala la carpeta de recursos)");
   OnlineServer server(std::make_shared<CardDbCatalog>(db));
+  server.referee_factory = [] { return std::make_unique<ServerReferee>(); };
   ServerEntry::apply(server, args, &ServerEntry::process_env);
   server.attach(20);
   if (server.start(port_from(args, &ServerEntry::process_env)) != 0) return 1;

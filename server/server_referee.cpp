@@ -1,0 +1,214 @@
+// The referee's replay: per-seat queues, the decision answerer, the turn controller, the
+// act replay, impossible moves and the three-way digest comparison.
+#include "server/server_referee.h"
+
+#include "engine/base/translation.h"
+#include "server/lockstep_rules.h"
+
+namespace {
+
+constexpr const char* FOE_TARGET = "atacó a una carta que no es del rival";
+
+Record abort_marker() { return Record{{"m", "abort"}}; }
+
+std::string kind_of(const Record& d) {
+  const Record* m = find_key(d, "m");
+  return m && m->is_string() ? m->get<std::string>() : "";
+}
+
+}  // namespace
+
+ServerReferee::ServerReferee() = default;
+
+ServerReferee::~ServerReferee() {
+  // Let every engine loop end before the frames go, so nothing resumes into a freed state.
+  _stopped = true;
+  if (_st && _st->winner < 0) _st->winner = 2;
+  _run.reset();
+  _surrender_task.reset();
+}
+
+void ServerReferee::start(const Record& setup, BlameFn blame) {
+  if (_st) return;
+  _blame = std::move(blame);
+  _st = std::make_unique<DuelState>();
+  _st->slot_of = {0, 1};
+  Record info = setup;
+  info["you"] = 0;
+  LockstepRules::SetupArgs a = LockstepRules::setup_args(info);
+  if (!_st->setup(a.own, a.opp, a.seed, a.first).empty()) {
+    // The server checks every card before a match; a set-up that still fails cannot be judged.
+    _unreliable = true;
+    _stop();
+    return;
+  }
+  for (int p = 0; p < 2; ++p) {
+    _st->chooser[static_cast<size_t>(p)] = [this, p](DuelState&, ChooserRequest r) { return _answer(p, std::move(r)); };
+    _st->turn_ctrl[static_cast<size_t>(p)] = [this, p](DuelState&) { return _play_turn(p); };
+  }
+  _st->net_turn_hook = [this] { _turn_end(); };
+  _run = _st->run(MAX_TURNS);
+  auto done = [this] {
+    if (_stopped) return;
+    _finished = true;
+    _winner = _run.result();
+  };
+  if (_run.done()) done();
+  else _run.on_done(done);
+}
+
+void ServerReferee::feed(int side, const Record& d) {
+  if (!_st || _stopped || _finished || (side != 0 && side != 1)) return;
+  if (!d.is_object()) return _violation(side, "mensaje con formato imposible");
+  std::string m = kind_of(d);
+  if (m == "hash") {
+    return _client_hash(side, static_cast<int>(get_int(d, "turn", 0, INT32_MIN, INT32_MAX)),
+                        get_int(d, "h", 0, INT64_MIN / 2, INT64_MAX / 2));
+  }
+  if (m == "surrender") return _surrender(side);
+  if (_waited >= 0 && side != _waited) return _violation(side, "jugada fuera de turno");
+  auto& q = _inbox[static_cast<size_t>(side)];
+  if (q.size() >= MAX_QUEUE) return _violation(side, "demasiados mensajes seguidos");
+  q.push_back(d);
+  _arrived.fire();
+}
+
+int ServerReferee::verdict() const {
+  if (!_finished || _unreliable || _violator >= 0) return -1;
+  return _winner == 0 || _winner == 1 ? _winner : -1;
+}
+
+std::string ServerReferee::reason_for(int side) const {
+  if (side != 0 && side != 1) return "";
+  const auto& r = _reasons[static_cast<size_t>(side)];
+  return r.empty() ? "" : r.front();
+}
+
+void ServerReferee::close() {
+  if (_stopped) return;
+  _stop();
+}
+
+Task<Record> ServerReferee::_next(int p) {
+  auto& q = _inbox[static_cast<size_t>(p)];
+  _waited = p;
+  while (q.empty()) {
+    if (_stopped || _st->winner >= 0) {
+      _waited = -1;
+      Record marker = abort_marker();
+      co_return marker;
+    }
+    co_await _arrived;
+  }
+  _waited = -1;
+  Record d = std::move(q.front());
+  q.pop_front();
+  co_return d;
+}
+
+Task<ChooserAnswer> ServerReferee::_answer(int p, ChooserRequest req) {
+  ChooserAnswer none;
+  Record d = co_await _next(p);
+  std::string m = kind_of(d);
+  if (_stopped || m == "abort") co_return none;
+  if (m != "choose") {
+    _unreliable = true;
+    _stop();
+    co_return none;
+  }
+  ChooserAnswer out;
+  std::string why = LockstepRules::decode_choice(*_st, d, req, out);
+  if (!why.empty()) {
+    _violation(p, why);
+    co_return none;
+  }
+  co_return out;
+}
+
+Task<void> ServerReferee::_play_turn(int p) {
+  _acts = 0;
+  while (_st->winner < 0 && !_stopped) {
+    Record d = co_await _next(p);
+    if (_stopped) co_return;
+    std::string m = kind_of(d);
+    if (m == "abort" || m == "end") co_return;
+    if (m != "act") {
+      _unreliable = true;
+      _stop();
+      co_return;
+    }
+    if (++_acts > LockstepRules::MAX_ACTS_PER_TURN) {
+      _violation(p, "demasiadas jugadas en un turno");
+      co_return;
+    }
+    co_await _replay(p, std::move(d));
+  }
+}
+
+Task<void> ServerReferee::_replay(int p, Record d) {
+  std::vector<NetArg> args;
+  std::string why = LockstepRules::decode_act(*_st, d, p, FOE_TARGET, args);
+  if (!why.empty()) {
+    _violation(p, why);
+    co_return;
+  }
+  std::string name = d["a"].get<std::string>();
+  std::string refused = co_await LockstepRules::run_action(*_st, std::move(name), std::move(args));
+  if (refused.empty() || _stopped) co_return;
+  if (++_bad[static_cast<size_t>(p)] >= LockstepRules::MAX_BAD_MOVES)
+    _violation(p, "demasiadas jugadas que las reglas no permiten");
+}
+
+void ServerReferee::_violation(int p, const std::string& why) {
+  if (_stopped) return;
+  _reasons[static_cast<size_t>(p)].push_back(why);
+  if (_violator < 0) _violator = p;
+  _stop();
+}
+
+void ServerReferee::_stop() {
+  _stopped = true;
+  if (_st && _st->winner < 0) _st->winner = 2;
+  _arrived.fire();
+}
+
+void ServerReferee::_surrender(int p) {
+  if (_st->winner < 0) {
+    _surrender_task = _st->surrender(p);
+  }
+  _arrived.fire();
+}
+
+void ServerReferee::_turn_end() {
+  if (_stopped) return;
+  int t = _st->turn;
+  _own_hashes[t] = LockstepRules::state_hash(*_st);
+  _compare(t);
+}
+
+void ServerReferee::_client_hash(int p, int t, int64_t h) {
+  auto& mine = _client_hashes[static_cast<size_t>(p)];
+  if (t < 0 || mine.size() > MAX_OPEN_HASHES) return;
+  mine[t] = h;
+  _compare(t);
+}
+
+void ServerReferee::_compare(int t) {
+  auto own = _own_hashes.find(t);
+  auto a = _client_hashes[0].find(t);
+  auto b = _client_hashes[1].find(t);
+  if (own == _own_hashes.end() || a == _client_hashes[0].end() || b == _client_hashes[1].end()) return;
+  int64_t ref = own->second;
+  bool bad0 = a->second != ref, bad1 = b->second != ref;
+  _own_hashes.erase(own);
+  _client_hashes[0].erase(a);
+  _client_hashes[1].erase(b);
+  if (bad0 && bad1) {
+    _unreliable = true;
+    _stop();
+  } else if (!bad0 && !bad1) {
+    ++_agreed;
+  } else {
+    if (_blame) _blame(bad0 ? 0 : 1, Translation::format("huella distinta a la del árbitro en el turno %d", {std::to_string(t)}));
+  }
+}
