@@ -91,7 +91,9 @@ QMarginsF Mobile::safe_margins() {
   Stage* s = Stage::instance();
   QScreen* scr = QGuiApplication::primaryScreen();
   if (!s || !scr) return {};
-  return margins_for(QSizeF(s->width(), s->height()), QRectF(scr->availableGeometry()), QSizeF(scr->size()));
+  // Desktop displays report no notches: their safe area is the whole screen (the task
+  // bars of availableGeometry are not notches), so the margins come out 0 here.
+  return margins_for(QSizeF(s->width(), s->height()), QRectF(QPointF(0, 0), QSizeF(scr->size())), QSizeF(scr->size()));
 }
 
 std::string Mobile::strip_key_tags(const std::string& text) {

@@ -1,6 +1,8 @@
 #include "core/ui_style.h"
 
 #include "core/juice.h"
+#include "core/mobile.h"
+#include "engine/base/paths.h"
 #include "engine/ui/button.h"
 #include "engine/ui/container.h"
 #include "engine/ui/fonts.h"
@@ -14,7 +16,12 @@ const std::vector<std::string>& UI::TITLE_FAMILIES() {
 }
 
 const QFont& UI::title_font() {
-  static const QFont font = Fonts::system_font(TITLE_FAMILIES(), TITLE_WEIGHT, 20, true);
+  static const QFont font = [] {
+    // The packaged fallback must be in the family list before the font is built, even
+    // when a screen asks for the title font before the touch service has started.
+    Fonts::add_fallback(Paths::resource(Mobile::FALLBACK_FONT));
+    return Fonts::system_font(TITLE_FAMILIES(), TITLE_WEIGHT, 20, true);
+  }();
   return font;
 }
 

@@ -292,3 +292,56 @@ std::vector<QPointF> Canvas::convex_hull(std::vector<QPointF> pts) {
   h.resize(k - 1);
   return h;
 }
+
+void Canvas::lock_icon(const QRectF& r, Color color) {
+  const double w = std::min(r.width(), r.height() * 0.8);
+  const double h = w * 1.25;
+  const QRectF box(r.center().x() - w / 2, r.center().y() - h / 2 + h * 0.4, w, h * 0.6);
+  const double sw = std::max(1.5, w * 0.14);
+  _p.save();
+  _p.setRenderHint(QPainter::Antialiasing);
+  _p.setBrush(Qt::NoBrush);
+  _p.setPen(QPen(tint(color), sw, Qt::SolidLine, Qt::FlatCap));
+  const double sr = w * 0.3;
+  QPainterPath shackle;
+  shackle.moveTo(box.center().x() - sr, box.top());
+  shackle.lineTo(box.center().x() - sr, box.top() - h * 0.18);
+  shackle.arcTo(QRectF(box.center().x() - sr, box.top() - h * 0.18 - sr, 2 * sr, 2 * sr), 180, -180);
+  shackle.lineTo(box.center().x() + sr, box.top());
+  _p.drawPath(shackle);
+  _p.setPen(Qt::NoPen);
+  _p.setBrush(tint(color));
+  _p.drawRoundedRect(box, w * 0.12, w * 0.12);
+  _p.setBrush(tint(Color(0, 0, 0, 0.55f)));
+  _p.drawEllipse(QPointF(box.center().x(), box.center().y() - box.height() * 0.08), w * 0.09, w * 0.09);
+  _p.restore();
+}
+
+QImage Canvas::resized(const QImage& img, QSize size) {
+  if (img.isNull() || size.isEmpty()) return QImage();
+  QImage cur = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // Box-average halvings keep every source pixel's weight (no aliasing); the last step
+  // is a smooth (bilinear) one over less than a factor of two.
+  while (cur.width() >= size.width() * 2 && cur.height() >= size.height() * 2) {
+    QImage half(cur.width() / 2, cur.height() / 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < half.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(cur.constScanLine(2 * y));
+      const auto* b = reinterpret_cast<const QRgb*>(cur.constScanLine(2 * y + 1));
+      auto* out = reinterpret_cast<QRgb*>(half.scanLine(y));
+      for (int x = 0; x < half.width(); ++x) {
+        const QRgb p[4] = {a[2 * x], a[2 * x + 1], b[2 * x], b[2 * x + 1]};
+        int r = 0, g = 0, bl = 0, al = 0;
+        for (QRgb q : p) {
+          r += qRed(q);
+          g += qGreen(q);
+          bl += qBlue(q);
+          al += qAlpha(q);
+        }
+        out[x] = qRgba((r + 2) / 4, (g + 2) / 4, (bl + 2) / 4, (al + 2) / 4);
+      }
+    }
+    cur = half;
+  }
+  if (cur.size() == size) return cur;
+  return cur.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

@@ -86,6 +86,11 @@ class Canvas {
   /// Moves, turns (radians) and scales the drawing transform.
   void transform(QPointF offset, float rotation = 0, QPointF scale = QPointF(1, 1));
 
+  /// A padlock drawn in rect (for fonts that lack the emoji).
+  void lock_icon(const QRectF& rect, Color color);
+  /// The image scaled to size with a high-quality filter: halved by box averaging while
+  /// more than twice too large, then a smooth final step (close to Lanczos for icons).
+  static QImage resized(const QImage& img, QSize size);
   /// The image tinted by t (channels above 1 brighten); cached by image and tint.
   static QImage tinted(const QImage& img, Color t);
   /// The convex hull of a point set, counter-clockwise.

@@ -219,6 +219,21 @@ TEST_F(StageRouting, LetterboxKeepsTheDesignSpace) {
   EXPECT_NEAR(p.y(), 360, 1);
 }
 
+TEST(CanvasImages, DownscaleAveragesEverySourcePixel) {
+  // A fine checkerboard must turn grey, not into stripes or a single colour.
+  QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) img.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
+  }
+  const QImage small = Canvas::resized(img, QSize(8, 8));
+  ASSERT_EQ(small.size(), QSize(8, 8));
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) EXPECT_NEAR(qRed(small.pixel(x, y)), 128, 2);
+  }
+  EXPECT_EQ(Canvas::resized(img, QSize(48, 48)).size(), QSize(48, 48));
+  EXPECT_TRUE(Canvas::resized(QImage(), QSize(4, 4)).isNull());
+}
+
 TEST_F(StageRouting, RenderNodeDrawsADetachedSubtree) {
   auto* badge = new ColorRect(Color(0, 0, 1));
   badge->set_rect(QRectF(0, 0, 8, 8));
