@@ -4,6 +4,7 @@
 // in sending order, exactly as the server does.
 #include <QCoreApplication>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -62,7 +63,11 @@ class MemRelay {
       auto [from, d] = std::move(queue.front());
       queue.pop_front();
       log.emplace_back(from, d);
-      if (ref) ref->feed(from, d);
+      if (ref) {
+        Record to_ref = d;
+        if (tamper) tamper(from, to_ref);
+        ref->feed(from, to_ref);
+      }
       if (sides[1 - from] && !hold[1 - from]) sides[1 - from]->link.receive(d);
       else held[1 - from].push_back(d);
     }
@@ -75,6 +80,7 @@ class MemRelay {
   std::array<bool, 2> hold{false, false};
   std::array<std::vector<Record>, 2> held;
   ServerReferee* ref = nullptr;
+  std::function<void(int from, Record& d)> tamper;  // changes what the referee gets
 };
 
 }  // namespace online_kit
