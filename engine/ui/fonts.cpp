@@ -1,6 +1,7 @@
 #include "engine/ui/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 #include <map>
 
@@ -10,7 +11,15 @@
 std::string Fonts::pick_family(const std::vector<std::string>& families) {
   const QStringList installed = QFontDatabase::families();
   for (const auto& f : families) {
-    if (installed.contains(QString::fromStdString(f), Qt::CaseInsensitive)) return f;
+    const bool generic = f == "serif" || f == "sans-serif" || f == "monospace";
+    if (!generic && !installed.contains(QString::fromStdString(f), Qt::CaseInsensitive)) continue;
+    // Resolve to the concrete family: generic names and aliases ("Serif") only work as a
+    // font's single family, not inside a family list with fallbacks.
+    QFont probe;
+    probe.setStyleHint(f == "serif" ? QFont::Serif : f == "monospace" ? QFont::Monospace : QFont::SansSerif);
+    probe.setFamily(QString::fromStdString(f));
+    const QString got = QFontInfo(probe).family();
+    return got.isEmpty() ? f : got.toStdString();
   }
   return "";
 }
