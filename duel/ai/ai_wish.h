@@ -18,7 +18,7 @@ class AiWish {
   static bool _ai_gamble(DuelState& d, int p, CardRef c, std::string_view mode);
   /// A card's worth: a monster's current ATK + printed DEF × 0.25 + level × 20, else 800.
   static double _worth(const DuelState& d, CardRef c);
-  /// The good of the script's operations minus nothing (costs apart); exposed for tests.
+  /// The summed good of the script's operations (the costs are priced apart).
   static double _ops_good(DuelState& d, int p, CardRef c, const Record& script, const TriggerContext& ctx);
   /// The price of the script's costs; false when a cost rules the activation out.
   static bool _cost_price(DuelState& d, int p, CardRef c, const Record& script, double& price);

@@ -39,7 +39,9 @@ TEST(AiPlayerSpec, Parse) {
     EXPECT_EQ(err.empty(), c.ok) << c.text << ": " << err;
     if (!c.ok) continue;
     EXPECT_EQ(s.rule, c.rule) << c.text;
-    if (!c.rule) EXPECT_EQ(s.level, c.level) << c.text;
+    if (!c.rule) {
+      EXPECT_EQ(s.level, c.level) << c.text;
+    }
     EXPECT_DOUBLE_EQ(s.skill, c.skill) << c.text;
     EXPECT_EQ(s.style, c.style) << c.text;
   }

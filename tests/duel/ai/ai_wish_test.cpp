@@ -59,7 +59,9 @@ TEST_F(WishTest, CostPrices) {
     CardRef card = scripted(s, 1, script, "spell", Zone::SPELL);
     double price = 0;
     EXPECT_EQ(AiWish::_cost_price(s, 1, card, script, price), c.allowed) << c.name;
-    if (c.allowed) EXPECT_DOUBLE_EQ(price, c.price) << c.name;
+    if (c.allowed) {
+      EXPECT_DOUBLE_EQ(price, c.price) << c.name;
+    }
   }
 }
 
@@ -84,7 +86,9 @@ TEST_F(WishTest, PoolCostsPriceTheCheapestCard) {
     CardRef card = scripted(d, 1, script, "spell", Zone::SPELL);
     double price = 0;
     EXPECT_EQ(AiWish::_cost_price(d, 1, card, script, price), c.allowed) << c.cost.dump();
-    if (c.allowed) EXPECT_DOUBLE_EQ(price, c.price) << c.cost.dump();
+    if (c.allowed) {
+      EXPECT_DOUBLE_EQ(price, c.price) << c.cost.dump();
+    }
   }
 }
 
