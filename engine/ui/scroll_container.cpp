@@ -11,9 +11,25 @@ constexpr double WHEEL_STEP = 48;
 constexpr double BAR = 6;
 }  // namespace
 
+namespace {
+
+// The bar sits above the content (children draw over their parent): a plain node, so
+// the container neither lays it out nor counts it as its content.
+class ScrollBarLayer : public Node {
+ public:
+  explicit ScrollBarLayer(ScrollContainer* owner) : Node(owner), _owner(owner) { set_z(1000); }
+  void draw(Canvas& c) override { _owner->draw_bars(c); }
+
+ private:
+  ScrollContainer* _owner;
+};
+
+}  // namespace
+
 ScrollContainer::ScrollContainer(Node* parent) : Container(parent) {
   set_clip_contents(true);
   set_mouse_filter(MouseFilter::Pass);
+  _bars = new ScrollBarLayer(this);
 }
 
 Control* ScrollContainer::_content() const {
@@ -59,7 +75,7 @@ void ScrollContainer::set_scroll_v(double v) {
   _sv = v;
   if (Control* c = _content()) c->Node::set_position(QPointF(-_sh, -_sv));
   emit scrolled();
-  queue_redraw();
+  _refresh_bars();
 }
 
 void ScrollContainer::set_scroll_h(double h) {
@@ -68,7 +84,7 @@ void ScrollContainer::set_scroll_h(double h) {
   _sh = h;
   if (Control* c = _content()) c->Node::set_position(QPointF(-_sh, -_sv));
   emit scrolled();
-  queue_redraw();
+  _refresh_bars();
 }
 
 void ScrollContainer::sort_children() {
@@ -87,6 +103,7 @@ void ScrollContainer::sort_children() {
   for (Control* other : visible_controls()) {
     if (other != c) other->layout_set_size(size());
   }
+  _refresh_bars();
 }
 
 void ScrollContainer::ensure_visible(Control* c) {
@@ -106,7 +123,14 @@ bool ScrollContainer::gui_input(const InputEvent& ev) {
   return before_v != _sv || before_h != _sh;
 }
 
-void ScrollContainer::draw(Canvas& c) {
+void ScrollContainer::_refresh_bars() {
+  if (_bars) {
+    _bars->set_draw_rect(rect());
+    _bars->queue_redraw();
+  }
+}
+
+void ScrollContainer::draw_bars(Canvas& c) {
   const StyleBox grab = style("grabber");
   Control* content = _content();
   if (!content) return;

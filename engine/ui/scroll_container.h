@@ -29,7 +29,8 @@ class ScrollContainer : public Container {
   bool follow_focus() const { return _follow_focus; }
   QSizeF content_minimum_size() const override;
   bool gui_input(const InputEvent& ev) override;
-  void draw(Canvas& c) override;
+  /// Draws the scroll bars (on a layer above the content).
+  void draw_bars(Canvas& c);
   std::string theme_class() const override { return "ScrollContainer"; }
 
  signals:
@@ -40,6 +41,8 @@ class ScrollContainer : public Container {
 
  private:
   Control* _content() const;
+  void _refresh_bars();
+  Node* _bars = nullptr;
   Mode _hmode = Mode::Auto;
   Mode _vmode = Mode::Auto;
   double _sv = 0, _sh = 0;
