@@ -86,30 +86,34 @@ void copy_cost(const DeckData& deck) {
   // A mid-game state as the real duel has it: with its log (the positions above have none).
   DuelState src = pos[0];
   for (int i = 0; i < 60; ++i) src.log_lines.push_back("Rival invoca a un monstruo en Posición de Ataque.");
+  // Each figure is the best of five rounds, so a busy machine disturbs it less.
   const int n = 20000;
   int64_t sink = 0;
-  auto t = Clock::now();
-  for (int i = 0; i < n; ++i) {
-    DuelState c = DuelClone::of(src);
-    sink += c.turn;
-  }
-  const double per_copy = seconds_since(t) / n * 1e6;
   DuelState scratch;
-  t = Clock::now();
-  for (int i = 0; i < n; ++i) {
-    DuelClone::into(src, scratch);
-    sink += scratch.turn;
-  }
-  const double per_into = seconds_since(t) / n * 1e6;
   const size_t bytes = owned_bytes(src);
   std::vector<char> from(bytes, 1), to(bytes);
-  t = Clock::now();
-  for (int i = 0; i < n; ++i) {
-    from[static_cast<size_t>(i) % bytes] = static_cast<char>(i);
-    std::memcpy(to.data(), from.data(), bytes);
-    sink += to[static_cast<size_t>(i * 7) % bytes];
+  double per_copy = 1e9, per_into = 1e9, per_memcpy = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    auto t = Clock::now();
+    for (int i = 0; i < n; ++i) {
+      DuelState c = DuelClone::of(src);
+      sink += c.turn;
+    }
+    per_copy = std::min(per_copy, seconds_since(t) / n * 1e6);
+    t = Clock::now();
+    for (int i = 0; i < n; ++i) {
+      DuelClone::into(src, scratch);
+      sink += scratch.turn;
+    }
+    per_into = std::min(per_into, seconds_since(t) / n * 1e6);
+    t = Clock::now();
+    for (int i = 0; i < n; ++i) {
+      from[static_cast<size_t>(i) % bytes] = static_cast<char>(i);
+      std::memcpy(to.data(), from.data(), bytes);
+      sink += to[static_cast<size_t>(i * 7) % bytes];
+    }
+    per_memcpy = std::min(per_memcpy, seconds_since(t) / n * 1e6);
   }
-  const double per_memcpy = seconds_since(t) / n * 1e6;
   std::printf("state copy (turn %d, %zu cards, %zu bytes): %.2f us per copy, %.2f us reusing a copy, memcpy %.3f us "
               "-> %.1fx (%.1fx reusing) (targets < 20 us, < 10x)  [%lld]\n",
               src.turn, src.cards.size() - 1, bytes, per_copy, per_into, per_memcpy, per_copy / per_memcpy,
