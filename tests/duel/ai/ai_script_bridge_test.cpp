@@ -7,7 +7,7 @@
 
 namespace {
 
-class BridgeTest : public ::testing::Test {
+class AiBridgeTest : public ::testing::Test {
  protected:
   DuelState d;
   Board b{d};
@@ -24,7 +24,7 @@ class BridgeTest : public ::testing::Test {
   }
 };
 
-TEST_F(BridgeTest, ScriptData) {
+TEST_F(AiBridgeTest, ScriptData) {
   EXPECT_EQ(AiScriptBridge::trigs(d, src), (std::vector<std::string>{"flip", "summon"}));
   EXPECT_TRUE(AiScriptBridge::has_cont(d, src, "fromhand"));
   EXPECT_FALSE(AiScriptBridge::has_cont(d, src, "other"));
@@ -33,7 +33,7 @@ TEST_F(BridgeTest, ScriptData) {
   EXPECT_EQ(AiScriptBridge::trigs(d, one), std::vector<std::string>{"ign"});
 }
 
-TEST_F(BridgeTest, Selections) {
+TEST_F(AiBridgeTest, Selections) {
   struct Case {
     const char* selector;
     std::vector<CardRef> want;
@@ -59,7 +59,7 @@ TEST_F(BridgeTest, Selections) {
   EXPECT_TRUE(AiScriptBridge::select(d, src, "@attacker", self_attack).empty()) << "the source drops out";
 }
 
-TEST_F(BridgeTest, AuraReach) {
+TEST_F(AiBridgeTest, AuraReach) {
   struct Case {
     Record entry;
     CardRef monster;
@@ -76,7 +76,7 @@ TEST_F(BridgeTest, AuraReach) {
   EXPECT_FALSE(AiScriptBridge::aura_hits(d, src, Record::array({"all", "", 100, 0, "bfoe"}), m0));
 }
 
-TEST(BridgeNumbers, ScriptNumbers) {
+TEST(AiBridgeNumbers, ScriptNumbers) {
   const Record n = 12.9, t = "-40", bad = "4x", list = Record::array({1});
   EXPECT_EQ(AiScriptBridge::num(&n), 12);
   EXPECT_EQ(AiScriptBridge::num(&t), -40);

@@ -7,7 +7,7 @@
 
 namespace {
 
-class WishTest : public ::testing::Test {
+class AiWishTest : public ::testing::Test {
  protected:
   DuelState d;
   Board b{d};
@@ -21,7 +21,7 @@ class WishTest : public ::testing::Test {
   static Record ops(Record list) { return Record{{"ops", std::move(list)}}; }
 };
 
-TEST_F(WishTest, DrawNeedsMoreThanEightCards) {
+TEST_F(AiWishTest, DrawNeedsMoreThanEightCards) {
   const Record draw = ops(Record::array({Record::array({"draw", "me", 1})}));
   d.sides[1].deck.resize(8);
   EXPECT_FALSE(wants(draw)) << "-600";
@@ -30,7 +30,7 @@ TEST_F(WishTest, DrawNeedsMoreThanEightCards) {
   EXPECT_DOUBLE_EQ(AiWish::_ops_good(d, 1, scripted(d, 1, draw), draw, {}), 700);
 }
 
-TEST_F(WishTest, CostPrices) {
+TEST_F(AiWishTest, CostPrices) {
   struct Case {
     const char* name;
     Record cost;
@@ -65,7 +65,7 @@ TEST_F(WishTest, CostPrices) {
   }
 }
 
-TEST_F(WishTest, PoolCostsPriceTheCheapestCard) {
+TEST_F(AiWishTest, PoolCostsPriceTheCheapestCard) {
   b.monster(1, ac::KNIGHT);  // worth 2130
   b.monster(1, ac::SPRITE);  // worth 665
   b.hand(1, ac::DRAW2);
@@ -92,7 +92,7 @@ TEST_F(WishTest, PoolCostsPriceTheCheapestCard) {
   }
 }
 
-TEST_F(WishTest, OperationScores) {
+TEST_F(AiWishTest, OperationScores) {
   d.sides[1].lp = 6000;
   struct Case {
     Record op;
@@ -117,7 +117,7 @@ TEST_F(WishTest, OperationScores) {
   }
 }
 
-TEST_F(WishTest, Removals) {
+TEST_F(AiWishTest, Removals) {
   CardRef own = b.monster(1, ac::KNIGHT);    // 2130
   CardRef foe1 = b.monster(0, ac::SOLDIER);  // 1500 + 300 + 80 = 1880
   b.monster(0, ac::SPRITE);                  // 665
@@ -142,7 +142,7 @@ TEST_F(WishTest, Removals) {
   }
 }
 
-TEST_F(WishTest, HintsEquipsAndAuras) {
+TEST_F(AiWishTest, HintsEquipsAndAuras) {
   b.monster(1, ac::KNIGHT);
   b.monster(0, ac::SOLDIER);
   const Record unaffordable = Record::array({Record::array({"lphalf"})});
@@ -162,7 +162,7 @@ TEST_F(WishTest, HintsEquipsAndAuras) {
   EXPECT_FALSE(wants(Record{{"aura", boost_me}, {"ai", "no"}}));
 }
 
-TEST_F(WishTest, IgnitionOverrideOnlyWithoutATrigger) {
+TEST_F(AiWishTest, IgnitionOverrideOnlyWithoutATrigger) {
   const Record script{{"ops", Record::array({Record::array({"dmg", "me", 500})})},
                       {"by", Record{{"ign", Record{{"ops", Record::array({Record::array({"dmg", "foe", 500})})}}}}}};
   EXPECT_TRUE(wants(script)) << "the merged ignition script burns the foe";
@@ -171,7 +171,7 @@ TEST_F(WishTest, IgnitionOverrideOnlyWithoutATrigger) {
   EXPECT_FALSE(wants(script, flip)) << "the plain script burns its own side";
 }
 
-TEST_F(WishTest, Gambles) {
+TEST_F(AiWishTest, Gambles) {
   struct Case {
     const char* name;
     const char* mode;
@@ -208,7 +208,7 @@ TEST_F(WishTest, Gambles) {
   }
 }
 
-TEST_F(WishTest, WorthCountsATrapAs800) {
+TEST_F(AiWishTest, WorthCountsATrapAs800) {
   EXPECT_DOUBLE_EQ(AiWish::_worth(d, b.hand(1, ac::NEG_ATK)), 800);
   EXPECT_DOUBLE_EQ(AiWish::_worth(d, b.hand(1, ac::KNIGHT)), 2130);
 }

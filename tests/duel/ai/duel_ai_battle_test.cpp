@@ -8,7 +8,7 @@
 namespace {
 
 // Side 1 is the AI, in its Battle Phase of turn 3.
-class BattleTest : public ::testing::Test {
+class AiBattleTest : public ::testing::Test {
  protected:
   DuelState d;
   Board b{d};
@@ -19,7 +19,7 @@ class BattleTest : public ::testing::Test {
   }
 };
 
-TEST_F(BattleTest, TargetScores) {
+TEST_F(AiBattleTest, TargetScores) {
   CardRef knight = b.monster(1, ac::KNIGHT);  // 1800, value 2130
   struct Case {
     const char* name;
@@ -58,7 +58,7 @@ TEST_F(BattleTest, TargetScores) {
   }
 }
 
-TEST_F(BattleTest, EqualAttackOnlyAsATradeUp) {
+TEST_F(AiBattleTest, EqualAttackOnlyAsATradeUp) {
   CardRef a = b.monster(1, ac::SOLDIER);   // 1500/1200 L4: 1500 + 300 + 80 = 1880
   CardRef t = b.monster(0, ac::HERALD);    // 1500/1000 L4: 1500 + 250 + 80 = 1830
   EXPECT_DOUBLE_EQ(ai._target_score(d, a, t), -1);
@@ -73,7 +73,7 @@ TEST_F(BattleTest, EqualAttackOnlyAsATradeUp) {
   EXPECT_DOUBLE_EQ(ai._target_score(d, pumped, rich), 1);
 }
 
-TEST_F(BattleTest, LethalChecks) {
+TEST_F(AiBattleTest, LethalChecks) {
   struct Case {
     const char* name;
     std::vector<std::string> mine;
@@ -101,7 +101,7 @@ TEST_F(BattleTest, LethalChecks) {
   }
 }
 
-TEST_F(BattleTest, Exposure) {
+TEST_F(AiBattleTest, Exposure) {
   struct Case {
     const char* name;
     std::vector<std::pair<std::string, int>> mine;  // id, 0 attack / 1 defence / 2 face-down
@@ -137,7 +137,7 @@ TEST_F(BattleTest, Exposure) {
   EXPECT_EQ(ai._exposure(d, {}, {}, {DuelAI::Blocker{2000, 0, false}}), 300) << "an extra blocker";
 }
 
-TEST_F(BattleTest, EmptyFoeFieldStrongestAttacksDirectlyFirst) {
+TEST_F(AiBattleTest, EmptyFoeFieldStrongestAttacksDirectlyFirst) {
   CardRef s = b.monster(1, ac::SOLDIER);
   CardRef k = b.monster(1, ac::KNIGHT);
   EXPECT_TRUE(now(ai._attack_once(d)));
@@ -148,7 +148,7 @@ TEST_F(BattleTest, EmptyFoeFieldStrongestAttacksDirectlyFirst) {
   EXPECT_TRUE(d.card(s).attacked && d.card(k).attacked);
 }
 
-TEST_F(BattleTest, LethalPrefersWeakestAttackerOnMostValuableBlocker) {
+TEST_F(AiBattleTest, LethalPrefersWeakestAttackerOnMostValuableBlocker) {
   b.monster(1, ac::BRUTE);
   CardRef knight = b.monster(1, ac::KNIGHT);
   CardRef blocker = b.monster(0, ac::SOLDIER);
@@ -160,7 +160,7 @@ TEST_F(BattleTest, LethalPrefersWeakestAttackerOnMostValuableBlocker) {
   EXPECT_GT(d.winner, 0);
 }
 
-TEST_F(BattleTest, DefensiveStyleHoldsBackWeakAttacks) {
+TEST_F(AiBattleTest, DefensiveStyleHoldsBackWeakAttacks) {
   struct Case {
     std::string attacker;
     bool attacks;
@@ -178,7 +178,7 @@ TEST_F(BattleTest, DefensiveStyleHoldsBackWeakAttacks) {
   }
 }
 
-TEST_F(BattleTest, NoAttackThatExposesAWeakBoard) {
+TEST_F(AiBattleTest, NoAttackThatExposesAWeakBoard) {
   // Own LP 2500: the foe's monsters would kill if the guard attacked and stayed open.
   d.sides[1].lp = 2500;
   CardRef soldier = b.monster(1, ac::GUARD);
@@ -191,7 +191,7 @@ TEST_F(BattleTest, NoAttackThatExposesAWeakBoard) {
   EXPECT_FALSE(now(ai._attack_once(d)));
 }
 
-TEST_F(BattleTest, DefensivePositions) {
+TEST_F(AiBattleTest, DefensivePositions) {
   b.at(3, 1, Phase::MAIN2);
   d.sides[1].lp = 3000;
   CardRef soldier = b.monster(1, ac::SOLDIER);
@@ -204,7 +204,7 @@ TEST_F(BattleTest, DefensivePositions) {
   EXPECT_TRUE(d.card(soldier).defense);
 }
 
-TEST_F(BattleTest, DefensivePositionsLowerTheExposure) {
+TEST_F(AiBattleTest, DefensivePositionsLowerTheExposure) {
   b.at(3, 1, Phase::MAIN2);
   d.sides[1].lp = 3000;
   CardRef guard = b.monster(1, ac::GUARD);  // 1000/2000 in attack position

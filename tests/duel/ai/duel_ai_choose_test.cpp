@@ -9,7 +9,7 @@
 
 namespace {
 
-class ChooseTest : public ::testing::Test {
+class AiChooseTest : public ::testing::Test {
  protected:
   DuelState d;
   Board b{d};
@@ -34,7 +34,7 @@ class ChooseTest : public ::testing::Test {
   }
 };
 
-TEST_F(ChooseTest, CardValue) {
+TEST_F(AiChooseTest, CardValue) {
   EXPECT_DOUBLE_EQ(ai._value(d, own_high), 2130);
   EXPECT_DOUBLE_EQ(ai._value(d, b.hand(1, ac::NEG_ATK)), 900);
   EXPECT_DOUBLE_EQ(ai._value(d, b.hand(1, ac::DRAW2)), 800);
@@ -44,7 +44,7 @@ TEST_F(ChooseTest, CardValue) {
   EXPECT_EQ(all, (std::vector<CardRef>{own_high, foe_low, own_low, foe_high})) << "the input is not changed";
 }
 
-TEST_F(ChooseTest, AnswerPerPurpose) {
+TEST_F(AiChooseTest, AnswerPerPurpose) {
   const std::vector<CardRef> mixed{own_high, foe_low, own_low, foe_high};
   const std::vector<CardRef> own_only{own_high, own_low};
   struct Case {
@@ -90,7 +90,7 @@ TEST_F(ChooseTest, AnswerPerPurpose) {
   }
 }
 
-TEST_F(ChooseTest, RitualTakesTheLowestUntilTheLevelTotal) {
+TEST_F(AiChooseTest, RitualTakesTheLowestUntilTheLevelTotal) {
   CardRef g = b.hand(1, ac::GUARD);   // L3, 1560
   CardRef s = b.hand(1, ac::SPRITE);  // L2, 665
   CardRef t = b.hand(1, ac::TITAN);   // L7
@@ -105,7 +105,7 @@ TEST_F(ChooseTest, RitualTakesTheLowestUntilTheLevelTotal) {
   EXPECT_EQ(ai.choose(d, r), (std::vector<CardRef>{g, t}));
 }
 
-TEST_F(ChooseTest, MurloQuestion) {
+TEST_F(AiChooseTest, MurloQuestion) {
   ChooserRequest r = req("murlodef", {own_low});
   EXPECT_TRUE(ai.choose(d, r).empty()) << "no attacker given";
   CardRef twin = b.monster(0, ac::KNIGHT);
@@ -119,7 +119,7 @@ TEST_F(ChooseTest, MurloQuestion) {
   EXPECT_TRUE(ai.choose(d, r).empty());
 }
 
-TEST_F(ChooseTest, ChainResponses) {
+TEST_F(AiChooseTest, ChainResponses) {
   CardRef neg = b.spell(1, ac::NEG_ATK);
   CardRef heal = b.spell(1, ac::HEAL_Q);
   CardRef weak = b.monster(0, ac::SPRITE);
@@ -143,13 +143,13 @@ TEST_F(ChooseTest, ChainResponses) {
   }
 }
 
-TEST_F(ChooseTest, NegationOfAChainLink) {
+TEST_F(AiChooseTest, NegationOfAChainLink) {
   CardRef neg = b.spell(1, ac::NEG_SPELL);
   ChooserRequest r = req("chain", {neg});
   EXPECT_EQ(ai.choose(d, r), (std::vector<CardRef>{neg}));
 }
 
-TEST_F(ChooseTest, ChainLapseAtLowSkill) {
+TEST_F(AiChooseTest, ChainLapseAtLowSkill) {
   DuelAI weak(1, 0.12, 99);
   CardRef neg = b.spell(1, ac::NEG_SPELL);
   int passed = 0;

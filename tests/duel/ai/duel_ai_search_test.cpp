@@ -49,7 +49,7 @@ TEST(MakeForLevel, Table) {
   }
 }
 
-class SearchTest : public ::testing::Test {
+class AiSearchTest : public ::testing::Test {
  protected:
   DuelState d;
   Board b{d};
@@ -59,7 +59,7 @@ class SearchTest : public ::testing::Test {
   }
 };
 
-TEST_F(SearchTest, CopiesInTheHandGiveOneCandidatePerKind) {
+TEST_F(AiSearchTest, CopiesInTheHandGiveOneCandidatePerKind) {
   for (int i = 0; i < 3; ++i) b.hand(1, ac::KNIGHT);
   b.monster(1, ac::SOLDIER);
   b.monster(1, ac::SOLDIER);
@@ -69,7 +69,7 @@ TEST_F(SearchTest, CopiesInTheHandGiveOneCandidatePerKind) {
   EXPECT_EQ(kinds, (std::vector<std::string>{"summon", "set1", "pos", "pos"}));
 }
 
-TEST_F(SearchTest, ThinningKeepsTheCheapKindsOrder) {
+TEST_F(AiSearchTest, ThinningKeepsTheCheapKindsOrder) {
   std::vector<Candidate> cands;
   std::vector<CardRef> monsters;
   for (const std::string& id : {ac::SPRITE, ac::KNIGHT, ac::SOLDIER, ac::BRUTE, ac::GUARD}) {
@@ -96,7 +96,7 @@ TEST_F(SearchTest, ThinningKeepsTheCheapKindsOrder) {
   for (size_t i = 10; i < 14; ++i) EXPECT_EQ(cands[i].kind, "set");
 }
 
-TEST_F(SearchTest, Scores) {
+TEST_F(AiSearchTest, Scores) {
   DuelAISearch ai(1);
   d.turn = 9;
   struct Case {
@@ -119,7 +119,7 @@ TEST_F(SearchTest, Scores) {
   EXPECT_DOUBLE_EQ(ai._score(d), want);
 }
 
-TEST_F(SearchTest, ReDealingKeepsTheFieldAndOwnHand) {
+TEST_F(AiSearchTest, ReDealingKeepsTheFieldAndOwnHand) {
   for (int i = 0; i < 3; ++i) b.hand(0, ac::GUARD);
   CardRef fd = b.monster(0, ac::SPRITE, false, true);
   CardRef set = b.spell(0, ac::NEG_ATK);
@@ -147,14 +147,14 @@ TEST_F(SearchTest, ReDealingKeepsTheFieldAndOwnHand) {
   EXPECT_EQ(e.rng.state(), c.rng.state());
 }
 
-TEST_F(SearchTest, RefusedCandidateScoresLow) {
+TEST_F(AiSearchTest, RefusedCandidateScoresLow) {
   DuelAISearch ai(1);
   CardRef knight = b.monster(1, ac::KNIGHT);
   Candidate summon{"summon", knight, 0};  // already on the field: refused
   EXPECT_DOUBLE_EQ(now(ai._simulate(d, &summon, 1)), DuelAISearch::REFUSED_SCORE);
 }
 
-TEST_F(SearchTest, ATieLeavesTheBaseline) {
+TEST_F(AiSearchTest, ATieLeavesTheBaseline) {
   // A summon wins at once, but so does the rule-based play of the baseline: no lead.
   d.sides[0].lp = 1000;
   b.hand(1, ac::KNIGHT);
@@ -166,7 +166,7 @@ TEST_F(SearchTest, ATieLeavesTheBaseline) {
   EXPECT_EQ(d.winner, 1) << "the finishing play wins";
 }
 
-TEST_F(SearchTest, MarginDecides) {
+TEST_F(AiSearchTest, MarginDecides) {
   // Whatever the totals, an unreachable margin keeps the baseline and a negative one never does.
   b.monster(0, ac::BRUTE);
   b.hand(1, ac::KNIGHT);
@@ -179,7 +179,7 @@ TEST_F(SearchTest, MarginDecides) {
   EXPECT_GE(now(ai._search(d, cands)), 0);
 }
 
-TEST_F(SearchTest, SameSeedSameDecision) {
+TEST_F(AiSearchTest, SameSeedSameDecision) {
   DuelState a, c;
   ASSERT_EQ(a.setup(mixed_deck(), mixed_deck(), 4242, 1), "");
   ASSERT_EQ(c.setup(mixed_deck(), mixed_deck(), 4242, 1), "");
@@ -199,7 +199,7 @@ TEST_F(SearchTest, SameSeedSameDecision) {
   EXPECT_EQ(a.rng.state(), c.rng.state());
 }
 
-TEST_F(SearchTest, SearchingLeavesTheRealDuelAlone) {
+TEST_F(AiSearchTest, SearchingLeavesTheRealDuelAlone) {
   ASSERT_EQ(d.setup(mixed_deck(), mixed_deck(), 99, 1), "");
   b.at(3, 1, Phase::MAIN1);
   const DuelState before = DuelClone::of(d);
@@ -220,7 +220,7 @@ Task<void> count_frame(int* n) {
   co_return;
 }
 
-TEST_F(SearchTest, YieldsOnlyWhenAsked) {
+TEST_F(AiSearchTest, YieldsOnlyWhenAsked) {
   b.hand(1, ac::KNIGHT);
   b.monster(0, ac::SOLDIER);
   int frames = 0;

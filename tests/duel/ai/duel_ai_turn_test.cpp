@@ -7,7 +7,7 @@
 
 namespace {
 
-class TurnTest : public ::testing::Test {
+class AiTurnTest : public ::testing::Test {
  protected:
   DuelState d;
   Board b{d};
@@ -18,7 +18,7 @@ class TurnTest : public ::testing::Test {
   }
 };
 
-TEST_F(TurnTest, SummonOrSet) {
+TEST_F(AiTurnTest, SummonOrSet) {
   struct Case {
     const char* name;
     std::string hand;
@@ -44,7 +44,7 @@ TEST_F(TurnTest, SummonOrSet) {
   }
 }
 
-TEST_F(TurnTest, BadTribute) {
+TEST_F(AiTurnTest, BadTribute) {
   struct Case {
     std::string tribute;
     std::string hand;
@@ -68,7 +68,7 @@ TEST_F(TurnTest, BadTribute) {
   }
 }
 
-TEST_F(TurnTest, TributeSummonNeedsAGainOf300) {
+TEST_F(AiTurnTest, TributeSummonNeedsAGainOf300) {
   // Lord (value 2400 + 375 + 100 = 2875) over a Knight (2130): gain 745, but the tribute is
   // bad (2400 < 1800 + 500); over a Sprite (665) it is good.
   CardRef sprite = b.monster(1, ac::SPRITE);
@@ -89,7 +89,7 @@ TEST_F(TurnTest, TributeSummonNeedsAGainOf300) {
   EXPECT_EQ(s.card(titan).zone, Zone::HAND);
 }
 
-TEST_F(TurnTest, EquipWaitsForTheSummon) {
+TEST_F(AiTurnTest, EquipWaitsForTheSummon) {
   CardRef equip = b.hand(1, ac::EQUIP);
   CardRef knight = b.hand(1, ac::KNIGHT);
   EXPECT_TRUE(now(ai._main_action(d)));
@@ -100,7 +100,7 @@ TEST_F(TurnTest, EquipWaitsForTheSummon) {
   EXPECT_EQ(d.card(equip).host, knight);
 }
 
-TEST_F(TurnTest, FieldSpellRules) {
+TEST_F(AiTurnTest, FieldSpellRules) {
   CardRef field = b.hand(1, ac::FIELD);
   b.monster(1, ac::BRUTE);   // fire: +300
   b.monster(0, ac::SPRITE);  // fire too: -300 for the AI's sum
@@ -112,7 +112,7 @@ TEST_F(TurnTest, FieldSpellRules) {
   EXPECT_TRUE(ai._redundant_field(d, field));
 }
 
-TEST_F(TurnTest, BuiltInActivationRules) {
+TEST_F(AiTurnTest, BuiltInActivationRules) {
   CardRef heal = b.hand(1, ac::HEAL);
   CardRef draw = b.hand(1, ac::DRAW2);
   EXPECT_FALSE(ai._wants_to_activate(d, heal));
@@ -126,7 +126,7 @@ TEST_F(TurnTest, BuiltInActivationRules) {
   EXPECT_EQ(DuelAI::_spell_priority(d, b.hand(1, ac::EQUIP)), 2);
 }
 
-TEST_F(TurnTest, FirstTurnNeitherRaisesNorAttacks) {
+TEST_F(AiTurnTest, FirstTurnNeitherRaisesNorAttacks) {
   DuelState s;
   Board sb(s);
   sb.decks(10);
@@ -148,7 +148,7 @@ TEST_F(TurnTest, FirstTurnNeitherRaisesNorAttacks) {
   EXPECT_EQ(t.sides[0].lp, 8000 - 1800);
 }
 
-TEST_F(TurnTest, MainPhaseLapse) {
+TEST_F(AiTurnTest, MainPhaseLapse) {
   // A knight to summon on every try: only a lapse makes the call return false.
   b.hand(1, ac::KNIGHT);
   DuelAI half(1, 0.5, 42);

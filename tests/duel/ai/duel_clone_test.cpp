@@ -11,7 +11,7 @@ Task<void> no_event(const DuelState&, FxEvent) { co_return; }
 Task<ChooserAnswer> no_answer(DuelState&, ChooserRequest) { co_return ChooserAnswer{}; }
 Task<void> no_turn(DuelState&) { co_return; }
 
-class CloneTest : public ::testing::Test {
+class DuelCloneTest : public ::testing::Test {
  protected:
   DuelState d;
   Board b{d};
@@ -21,7 +21,7 @@ class CloneTest : public ::testing::Test {
   }
 };
 
-TEST_F(CloneTest, ChangesStayOnTheirSide) {
+TEST_F(DuelCloneTest, ChangesStayOnTheirSide) {
   DuelState c = DuelClone::of(d);
   const std::vector<CardRef> hand = d.sides[0].hand;
   c.sides[0].lp = 100;
@@ -37,7 +37,7 @@ TEST_F(CloneTest, ChangesStayOnTheirSide) {
   EXPECT_EQ(c.phase, Phase::END);
 }
 
-TEST_F(CloneTest, GeneratorCopiedWithItsPosition) {
+TEST_F(DuelCloneTest, GeneratorCopiedWithItsPosition) {
   d.rng.next_u32();
   DuelState c = DuelClone::of(d);
   std::vector<uint32_t> from_copy, from_source;
@@ -50,7 +50,7 @@ TEST_F(CloneTest, GeneratorCopiedWithItsPosition) {
   EXPECT_EQ(d.rng.next_u32(), c.rng.next_u32()) << "drawing from one never advances the other";
 }
 
-TEST_F(CloneTest, DrawingFromOneNeverAdvancesTheOther) {
+TEST_F(DuelCloneTest, DrawingFromOneNeverAdvancesTheOther) {
   DuelState c = DuelClone::of(d);
   const size_t deck = d.sides[1].deck.size();
   now(c._draw(1, 3));
@@ -60,7 +60,7 @@ TEST_F(CloneTest, DrawingFromOneNeverAdvancesTheOther) {
   EXPECT_EQ(d.sides[1].hand.back(), c.sides[1].hand[c.sides[1].hand.size() - 3]) << "same top card";
 }
 
-TEST_F(CloneTest, EquipLinksPointIntoTheCopy) {
+TEST_F(DuelCloneTest, EquipLinksPointIntoTheCopy) {
   CardRef host = b.monster(0, ac::KNIGHT);
   CardRef eq = b.spell(0, ac::EQUIP, true);
   d.card(eq).host = host;
@@ -75,7 +75,7 @@ TEST_F(CloneTest, EquipLinksPointIntoTheCopy) {
   EXPECT_EQ(d.atk_of(host), 2300);
 }
 
-TEST_F(CloneTest, UidsAndDefinitionsKept) {
+TEST_F(DuelCloneTest, UidsAndDefinitionsKept) {
   const CardRef c17 = 17;
   const int zone = d.card(c17).zone;
   DuelState c = DuelClone::of(d);
@@ -89,7 +89,7 @@ TEST_F(CloneTest, UidsAndDefinitionsKept) {
   EXPECT_EQ(t._token_defs.size(), d._token_defs.size());
 }
 
-TEST_F(CloneTest, HooksAndLogEmptied) {
+TEST_F(DuelCloneTest, HooksAndLogEmptied) {
   d.fx = &no_event;
   d.chooser[0] = d.chooser[1] = &no_answer;
   d.turn_ctrl[0] = d.turn_ctrl[1] = &no_turn;
