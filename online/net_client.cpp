@@ -157,7 +157,10 @@ void NetClient::start_timer(int ms) {
 
 void NetClient::_send(const Record& m) {
   bool open = _ws && _ws->state() == QAbstractSocket::ConnectedState;
-  if (!open && _resuming && get_str(m, "t") == "act") {
+  // A socket that died in the middle of a frame is only noticed by the next step; an "act"
+  // made meanwhile waits for the resumption too, or the duel would lose it.
+  bool will_resume = _resuming || (in_room && !token.empty() && !_no_reconnect);
+  if (!open && will_resume && get_str(m, "t") == "act") {
     _pending.push_back(m);
     return;
   }
