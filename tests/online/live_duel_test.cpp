@@ -207,3 +207,15 @@ TEST_F(LiveDuel, ReconnectMidDuelReplaysTheMissedPayloadsAndFinishes) {
   expect_agreement(*a, *b);
   EXPECT_TRUE(a->counted);
 }
+
+TEST_F(LiveDuel, DuelsimOnlinePlaysOneSettledDuel) {
+  QProcess p;
+  p.start(QString::fromStdString(kit::build_dir() + "/tools/duelsim/duelsim"),
+          {"--online", QString::fromStdString(url()), "--seed", "3", "--resources", QString::fromStdString(kit::source_dir())});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  std::string out = p.readAllStandardOutput().toStdString();
+  EXPECT_EQ(p.exitCode(), 0) << out << p.readAllStandardError().toStdString();
+  EXPECT_NE(out.find("\"sides_agree\":true"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"server_winner\":\"duelsim "), std::string::npos) << out;
+  EXPECT_TRUE(server->wait_log("(arbitro): gana duelsim")) << server->out;
+}

@@ -16,7 +16,8 @@ bool to_int(const std::string& s, int64_t& out, int64_t lo, int64_t hi) {
 
 const char* DuelsimOptions::usage() {
   return "usage: duelsim [DECK0 [DECK1]] [-n N] [--seed S] [--pass] [--turns T] [--resources DIR] [--quiet]\n"
-         "               [--ai-a AI] [--ai-b AI]   AI: 0-3[:style] or rule[:skill[:style]]\n";
+         "               [--ai-a AI] [--ai-b AI]   AI: 0-3[:style] or rule[:skill[:style]]\n"
+         "               [--online ws://HOST:PORT]   one duel of two computer players on a servidor\n";
 }
 
 std::string DuelsimOptions::parse(const std::vector<std::string>& args) {
@@ -44,6 +45,8 @@ std::string DuelsimOptions::parse(const std::vector<std::string>& args) {
       turns = static_cast<int>(n);
     } else if (a == "--resources") {
       if (!value(resources)) return "--resources needs a folder";
+    } else if (a == "--online") {
+      if (!value(online) || online.empty()) return "--online needs a server address (ws://host:port)";
     } else if (a == "--ai-a" || a == "--ai-b") {
       if (!value(a == "--ai-a" ? ai_a : ai_b) || (a == "--ai-a" ? ai_a : ai_b).empty())
         return a + " needs a level 0-3 or \"rule\"";

@@ -1,7 +1,7 @@
 #pragma once
 // DuelsimOptions: the command line of duelsim.
 //   duelsim [DECK0 [DECK1]] [-n N] [--seed S] [--pass] [--turns T] [--resources DIR] [--quiet]
-//   [--ai-a AI] [--ai-b AI]
+//   [--ai-a AI] [--ai-b AI] [--online URL]
 // Missing decks are the starter deck (data/starter_deck.json); duel i uses seed S + i.
 // A deck may also be "opponents:<id or index>" (an entry of data/opponents.json). AI is a
 // computer player for side 0 (a) or 1 (b): a level "0"-"3" or "rule", each with an optional
@@ -21,6 +21,7 @@ struct DuelsimOptions {
   std::string resources;
   std::string ai_a;  // "" = the simple player
   std::string ai_b;
+  std::string online;  // a servidor's URL: one duel between two online computer players
 
   /// Reads the arguments; "" when they are usable, else the reason (or "help").
   std::string parse(const std::vector<std::string>& args);

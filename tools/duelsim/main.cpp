@@ -12,6 +12,9 @@
 #include "engine/base/paths.h"
 #include "engine/base/record.h"
 #include "tools/duelsim/duelsim_options.h"
+#ifdef ORVANDE_DUELSIM_ONLINE
+#include "tools/duelsim/duelsim_online.h"
+#endif
 
 namespace {
 
@@ -57,6 +60,14 @@ int main(int argc, char** argv) {
   if (!err.empty()) {
     std::fprintf(stderr, "duelsim: %s\n", err.c_str());
     return 1;
+  }
+  if (!o.online.empty()) {
+#ifdef ORVANDE_DUELSIM_ONLINE
+    return DuelsimOnline::run(argc, argv, o.online, d0, d1, o.seed, db->resource_root());
+#else
+    std::fprintf(stderr, "duelsim: --online needs the build with Qt\n");
+    return 2;
+#endif
   }
   int wins[3] = {0, 0, 0};
   int unfinished = 0;
