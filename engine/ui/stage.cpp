@@ -6,6 +6,7 @@
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QThread>
 #include <QSurfaceFormat>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -425,8 +426,15 @@ QImage Stage::grab_image() {
 
 QImage Stage::grab_viewport() {
   Control::flush_layout();
+  auto* gl = qobject_cast<QOpenGLWidget*>(viewport());
+  // The GL surface exists only once the shown window was exposed; wait for it (bounded)
+  // so a picture read back right after show() is a real one, even on a loaded machine.
+  for (int i = 0; gl && isVisible() && !gl->isValid() && i < 400; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(5);
+  }
   viewport()->repaint();
-  if (auto* gl = qobject_cast<QOpenGLWidget*>(viewport())) return gl->grabFramebuffer();
+  if (gl) return gl->grabFramebuffer();
   return viewport()->grab().toImage();
 }
 

@@ -121,7 +121,7 @@ class Stage : public QGraphicsView {
   /// Draws the stage at 1280×720 into an image (layout flushed, post-process applied).
   QImage grab_image();
   /// Paints the window now and reads back what the viewport shows (letterbox included,
-  /// through GL on the GL viewport).
+  /// through GL on the GL viewport; waits, bounded, for a shown window's GL surface).
   QImage grab_viewport();
   /// grab_image() saved as PNG at path; "" or the reason.
   std::string grab(const std::string& path);
