@@ -169,6 +169,10 @@ TEST(HintText, ReplacesWholeWordsOnly) {
       {"(Esc)", "Esc", "\\1$1", "(\\1$1)"},
   };
   for (const auto& c : cases) EXPECT_EQ(HintText::replace_word(c.text, c.word, c.with), c.want) << c.text;
+  // One pass: swapped keys do not replace each other's names again.
+  EXPECT_EQ(HintText::replace_words("Enter: elegir     Esc: volver     Escape", {{"Enter", "Esc"}, {"Esc", "Enter"}}),
+            "Esc: elegir     Enter: volver     Escape");
+  EXPECT_EQ(HintText::replace_words("Flechas: mover", {{"Flechas", "W S A D"}, {"", "x"}}), "W S A D: mover");
 }
 
 }  // namespace
