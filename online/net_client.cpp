@@ -157,11 +157,12 @@ void NetClient::start_timer(int ms) {
 
 void NetClient::_send(const Record& m) {
   bool open = _ws && _ws->state() == QAbstractSocket::ConnectedState;
-  // A socket that died in the middle of a frame is only noticed by the next step; an "act"
-  // made meanwhile waits for the resumption too, or the duel would lose it.
-  bool will_resume = _resuming || (in_room && !token.empty() && !_no_reconnect);
-  if (!open && will_resume && get_str(m, "t") == "act") {
-    _pending.push_back(m);
+  // Until "resumed" the server does not know this connection: an "act" waits for it (also
+  // when the new socket is already open, or it would reach the server before "resume" and
+  // be lost), and so does one made while a dying socket has not been noticed yet.
+  bool will_resume = _resuming || (!open && in_room && !token.empty() && !_no_reconnect);
+  if (will_resume) {
+    if (get_str(m, "t") == "act") _pending.push_back(m);
     return;
   }
   if (open) _ws->sendTextMessage(QString::fromStdString(dump_record(m)));
