@@ -184,16 +184,18 @@ std::string Settings::key_name(const std::string& action) const {
 }
 
 std::string Settings::hint(const std::string& text) const {
-  std::string out = HintText::replace_word(text, "Enter", key_name("ui_accept"));
-  out = HintText::replace_word(out, "Esc", key_name("ui_cancel"));
+  // One pass: with accept bound to Esc and cancel to Enter, chained replacements would
+  // swap the names back.
+  std::vector<std::pair<std::string, std::string>> words = {
+      {"Enter", key_name("ui_accept")}, {"Esc", key_name("ui_cancel")}};
   const bool arrows_default =
       binding("ui_up") == Qt::Key_Up && binding("ui_down") == Qt::Key_Down &&
       binding("ui_left") == Qt::Key_Left && binding("ui_right") == Qt::Key_Right;
   if (!arrows_default) {
     const std::string keys = key_name("ui_up") + " " + key_name("ui_down") + " " +
                              key_name("ui_left") + " " + key_name("ui_right");
-    out = HintText::replace_word(out, "Flechas", keys);
-    out = HintText::replace_word(out, "Arrows", keys);
+    words.emplace_back("Flechas", keys);
+    words.emplace_back("Arrows", keys);
   }
-  return out;
+  return HintText::replace_words(text, words);
 }

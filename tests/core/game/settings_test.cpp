@@ -131,6 +131,13 @@ TEST_F(SettingsTest, Hints) {
   s.set_binding("ui_cancel", Qt::Key_Q);
   EXPECT_EQ(s.hint(h), "W S A D: mover     Enter: elegir     Q: volver");
   EXPECT_EQ(s.hint("Arrows, Escape"), "W S A D, Escape");
+  // Accept and cancel swapped: each word is replaced once, not swapped back.
+  Settings swapped;
+  swapped.set_binding("ui_accept", Qt::Key_Escape);
+  swapped.set_binding("ui_cancel", Qt::Key_Return);
+  EXPECT_EQ(swapped.hint("Enter: elegir     Esc: volver"),
+            swapped.key_name("ui_accept") + ": elegir     " + swapped.key_name("ui_cancel") + ": volver");
+  EXPECT_NE(swapped.key_name("ui_accept"), swapped.key_name("ui_cancel"));
 }
 
 TEST(SettingsFileFormat, ParseSkipsJunk) {
