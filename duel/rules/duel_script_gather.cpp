@@ -175,7 +175,8 @@ Task<ActivationContext> DuelScript::gather(DuelState& d, CardRef c, TriggerConte
         co_await d._banish(x);
         out.cost_cards.push_back(x);
       } else {
-        co_await d._to_grave(x, kind == "tribute" ? "tribute" : "cost");
+        const std::string reason = kind == "tribute" ? "tribute" : "cost";
+        co_await d._to_grave(x, reason);
         out.cost_cards.push_back(x);
       }
     }

@@ -79,8 +79,8 @@ Task<void> apply_tohand(DuelState& d, CardRef c, const std::vector<CardRef>& ts)
     from_deck = from_deck || x.zone == Zone::DECK;
     x.owner = recv;
     if (x.in_spell_zone() && x.host) d._leave_host(t);
-    co_await d._log(trf("%s: %s añade %s a su mano.", d.card(c).title(), d.name_of(recv),
-                        recv == 0 ? x.title() : tr("una carta")));
+    const std::string shown = recv == 0 ? x.title() : tr("una carta");
+    co_await d._log(trf("%s: %s añade %s a su mano.", d.card(c).title(), d.name_of(recv), shown));
     co_await d._to_hand(t, recv);
   }
   if (from_deck) d._shuffle(d.sides[static_cast<size_t>(d.card(c).owner)].deck);

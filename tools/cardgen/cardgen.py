@@ -367,6 +367,8 @@ def write(rel, obj):
 
 def main():
     build()
+    import scripted  # the original scripted cards, appended after the rest of the set
+    scripted.apply(cards, by_name, monster, spell_trap)
     attach_scripts()
     check_coverage()
     write("data/cards.json", {"version": 1, "cards": cards})

@@ -2,6 +2,7 @@
 // in a file of its own and one line here.
 #include "tools/checkdata/card_checks.h"
 #include "tools/checkdata/data_check.h"
+#include "tools/checkdata/script_checks.h"
 
 const std::vector<DataCheck>& DataCheck::all() {
   static const std::vector<DataCheck> CHECKS = {
@@ -9,6 +10,7 @@ const std::vector<DataCheck>& DataCheck::all() {
       {"effects", CardChecks::effects},           {"names", CardChecks::names},
       {"migration", CardChecks::migration},       {"packs", CardChecks::packs},
       {"starter_deck", CardChecks::starter_deck}, {"fixture", CardChecks::fixture},
+      {"scripts", ScriptChecks::scripts},
   };
   return CHECKS;
 }
