@@ -1,15 +1,46 @@
-// The game's entry point. Until the stage and the screens exist this opens the 1280×720
-// window with the game's name, so `./run` shows that the build works.
+// The game's entry point: the stage, then the four services in their order (the card
+// database, the game service, the account client — not built yet — and the touch
+// adaptation), then the first screen through the game's scene change.
 #include <QApplication>
-#include <QLabel>
+#include <QTimer>
+#include <memory>
+
+#include "app/start_screen.h"
+#include "cards/card_db.h"
+#include "core/game.h"
+#include "core/mobile.h"
+#include "engine/base/paths.h"
+#include "engine/ui/stage.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("orvande");
-  QLabel window("Orvande");
-  window.setAlignment(Qt::AlignCenter);
-  window.resize(1280, 720);
-  window.setWindowTitle("Orvande");
-  window.show();
-  return app.exec();
+  QApplication::setOrganizationName("orvande");
+
+  Stage stage(!Stage::is_headless());
+  stage.setWindowTitle("Orvande");
+  stage.resize(Stage::WIDTH, Stage::HEIGHT);
+
+  auto db = std::make_shared<CardDB>();
+  db->start();
+  CardDB::install(db);
+
+  auto* game = new Game(&stage, db);
+  stage.root()->add_child(game);
+  Game::install(game);
+  game->start_up();
+
+  auto* mobile = new Mobile();
+  stage.root()->add_child(mobile);
+
+  stage.register_screen(Game::TITLE, [] { return new StartScreen(); });
+  game->start(game->goto_scene(Game::TITLE));
+  game->play_title_music();
+  stage.show();
+
+  const int rc = app.exec();
+  game->save_profile();
+  Game::install(nullptr);
+  CardDB::install(nullptr);
+  return rc;
 }
