@@ -193,7 +193,7 @@ TEST_F(LiveDuel, WrongDigestIsBlamedAndTheRivalDesyncs) {
 TEST_F(LiveDuel, ReconnectMidDuelReplaysTheMissedPayloadsAndFinishes) {
   bool dropped = false;
   QObject::connect(&b->net, &NetClient::act_received, &b->net, [&](int n, const Record&) {
-    if (n >= 12 && !dropped) {
+    if (n >= 4 && !dropped) {
       dropped = true;
       b->net.drop_socket_for_test();
     }

@@ -3,6 +3,9 @@
 // them: every payload is numbered, fed to the referee, then delivered to the other side,
 // in sending order, exactly as the server does.
 #include <QCoreApplication>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -10,13 +13,31 @@
 #include <vector>
 
 #include "cards/card_db.h"
+#include "engine/base/paths.h"
 #include "duel/rules/duel_sim.h"
 #include "online/headless_duel.h"
 #include "server/server_referee.h"
 
 namespace online_kit {
 
+// The packaged cards only, and a user root of the tests' own.
+inline void install_cards() {
+  static std::shared_ptr<CardDB> db = [] {
+    static char user_dir[] = "/tmp/orvande-online-tests-XXXXXX";
+    if (mkdtemp(user_dir)) {
+      setenv("ORVANDE_USER_DIR", user_dir, 1);
+      std::atexit([] { ::rmdir(user_dir); });
+    }
+    auto d = std::make_shared<CardDB>(Paths::resource_root(), "");
+    d->set_custom_enabled(false);
+    d->start();
+    CardDB::install(d);
+    return d;
+  }();
+}
+
 inline QCoreApplication& app() {
+  install_cards();
   static int argc = 1;
   static char name[] = "online_tests";
   static char* argv[] = {name, nullptr};
@@ -26,6 +47,7 @@ inline QCoreApplication& app() {
 }
 
 inline DeckData packaged_deck(const std::string& path) {
+  install_cards();
   DeckData d;
   std::string err = DuelSim::load_deck(path, d);
   EXPECT_EQ(err, "") << path;
