@@ -150,6 +150,27 @@ void NetClient::claim_reward() {
 
 void NetClient::request_top() { _send(Record{{"t", "top"}, {"pid", player_id}}); }
 
+Record NetClient::cosmetics_of(const DeckData& deck, const CardLook& look) {
+  Record out = Record::object();
+  for (const std::vector<std::string>* list : {&deck.main, &deck.extra}) {
+    for (const std::string& id : *list) {
+      if (out.contains(id)) continue;
+      int f = look.foils ? look.foils(id) : 0;
+      std::string v = look.variant ? look.variant(id) : "";
+      int vn = v.empty() || !look.variant_copies ? 0 : look.variant_copies(id, v);
+      if (f > 0 || vn > 0) out[id] = Record{{"f", f}, {"v", v}, {"vn", vn}};
+    }
+  }
+  return out;
+}
+
+Record NetClient::look_of(const std::string& mat, const std::string& sleeve, const std::string& frame,
+                          const std::string& aura, const std::string& avatar, const std::string& fx,
+                          const std::string& img) {
+  return Record{{"mat", mat}, {"sleeve", sleeve}, {"frame", frame}, {"aura", aura},
+                {"avatar", avatar}, {"fx", fx}, {"img", img}};
+}
+
 void NetClient::start_timer(int ms) {
   _timer_last = 0;
   _timer.start(ms);

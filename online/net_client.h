@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "cards/deck_data.h"
@@ -59,6 +60,18 @@ class NetClient : public QObject, public LinkTransport {
   void start_timer(int ms = 20);
   /// Drops the socket as a network failure would (tests of reconnection).
   void drop_socket_for_test();
+  /// What the profile says of one card: foil copies, chosen rare variant, copies of it.
+  struct CardLook {
+    std::function<int(const std::string& id)> foils;
+    std::function<std::string(const std::string& id)> variant;
+    std::function<int(const std::string& id, const std::string& variant)> variant_copies;
+  };
+  /// The RivalCosmetics of a deck: each distinct id (main, then extra) with foils or a variant.
+  static Record cosmetics_of(const DeckData& deck, const CardLook& look);
+  /// The RivalLook record from the equipped cosmetics and the packed portrait.
+  static Record look_of(const std::string& mat, const std::string& sleeve, const std::string& frame,
+                        const std::string& aura, const std::string& avatar, const std::string& fx,
+                        const std::string& img);
   /// The payload of the last `act_received`.
   const Record& last_act() const { return _last_act; }
 

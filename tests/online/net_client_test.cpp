@@ -144,3 +144,16 @@ TEST(NetClient, RefusedResumeAndClosedAfterTheEnd) {
   EXPECT_EQ(d_gone.at(0).at(0).toString().toStdString(), "cerrada (1001)");
   EXPECT_EQ(d_retry.count(), 0);
 }
+
+TEST(NetClient, CosmeticsListEachDistinctCardWithFoilsOrAVariant) {
+  DeckData deck;
+  deck.main = {"1", "2", "1", "3"};
+  deck.extra = {"4", "2"};
+  NetClient::CardLook look;
+  look.foils = [](const std::string& id) { return id == "1" ? 2 : 0; };
+  look.variant = [](const std::string& id) { return id == "4" || id == "3" ? "alt" : ""; };
+  look.variant_copies = [](const std::string& id, const std::string&) { return id == "4" ? 1 : 0; };
+  Record cos = NetClient::cosmetics_of(deck, look);
+  EXPECT_EQ(cos, (Record{{"1", {{"f", 2}, {"v", ""}, {"vn", 0}}}, {"4", {{"f", 0}, {"v", "alt"}, {"vn", 1}}}}));
+  EXPECT_EQ(NetClient::look_of("m", "s", "f", "a", "", "x", "")["mat"], "m");
+}
