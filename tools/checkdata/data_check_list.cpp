@@ -3,6 +3,7 @@
 #include "tools/checkdata/card_checks.h"
 #include "tools/checkdata/data_check.h"
 #include "tools/checkdata/script_checks.h"
+#include "tools/checkdata/story_checks.h"
 
 const std::vector<DataCheck>& DataCheck::all() {
   static const std::vector<DataCheck> CHECKS = {
@@ -11,6 +12,9 @@ const std::vector<DataCheck>& DataCheck::all() {
       {"migration", CardChecks::migration},       {"packs", CardChecks::packs},
       {"starter_deck", CardChecks::starter_deck}, {"fixture", CardChecks::fixture},
       {"scripts", ScriptChecks::scripts},
+#ifdef ORVANDE_CHECKDATA_STORY
+      {"story", StoryChecks::story},
+#endif
   };
   return CHECKS;
 }
