@@ -1,15 +1,11 @@
 #include "tests/duel/ai/ai_test_env.h"
 
-#include <stdlib.h>
-
-#include <cstdio>
 #include <deque>
 #include <memory>
 
 #include "cards/card_data.h"
 #include "cards/card_db.h"
-#include "engine/base/files.h"
-#include "engine/base/translation.h"
+#include "tests/duel/kit/test_card_root.h"
 
 std::string AiTestEnv::root;
 
@@ -55,12 +51,6 @@ Record card_list() {
   });
 }
 
-void write_file(const std::string& path, const std::string& text) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-}
-
 // Definitions made by `scripted`; a deque so their addresses stay put.
 std::deque<CardData>& script_defs() {
   static std::deque<CardData> defs;
@@ -69,26 +59,9 @@ std::deque<CardData>& script_defs() {
 
 }  // namespace
 
-void AiTestEnv::SetUp() {
-  char tmpl[] = "/tmp/orvande-ai-XXXXXX";
-  root = mkdtemp(tmpl);
-  std::string user = Files::join(root, "user");
-  Files::make_dirs(Files::join(root, "data"));
-  Files::make_dirs(user);
-  setenv("ORVANDE_USER_DIR", user.c_str(), 1);
-  unsetenv("CARDS_FIXTURE");
-  write_file(Files::join(root, "data/cards.json"), dump_record(Record{{"cards", card_list()}}));
-  auto db = std::make_shared<CardDB>(root, user);
-  db->set_custom_enabled(false);
-  CardDB::install(db);
-  db->start();
-  Translation::reset();
-}
+void AiTestEnv::SetUp() { root = TestCardRoot::install("ai", card_list()); }
 
-void AiTestEnv::TearDown() {
-  CardDB::install(nullptr);
-  Files::remove_tree(root);
-}
+void AiTestEnv::TearDown() { TestCardRoot::remove(root); }
 
 namespace {
 const auto* const ENV = ::testing::AddGlobalTestEnvironment(new AiTestEnv);
@@ -108,59 +81,6 @@ DeckData mixed_deck() {
     for (int i = 0; i < 3; ++i) d.main.push_back(id);
   d.main.push_back(ac::TITAN);
   return d;
-}
-
-CardRef Board::hand(int p, const std::string& id) {
-  CardRef c = _d._new_card(id, p, Zone::HAND);
-  _d.sides[static_cast<size_t>(p)].hand.push_back(c);
-  return c;
-}
-
-CardRef Board::deck(int p, const std::string& id) {
-  CardRef c = _d._new_card(id, p, Zone::DECK);
-  _d.sides[static_cast<size_t>(p)].deck.push_back(c);
-  return c;
-}
-
-CardRef Board::grave(int p, const std::string& id) {
-  CardRef c = _d._new_card(id, p, Zone::GRAVE);
-  _d.card(c).face_up = true;
-  _d.sides[static_cast<size_t>(p)].grave.push_back(c);
-  return c;
-}
-
-CardRef Board::monster(int p, const std::string& id, bool face_up, bool defense) {
-  CardRef c = _d._new_card(id, p, Zone::NONE);
-  _d._place_monster(c, _d.free_monster_slot(p), face_up, defense || !face_up);
-  _d.card(c).turn_placed = _d.turn - 1;
-  return c;
-}
-
-CardRef Board::spell(int p, const std::string& id, bool face_up) {
-  CardRef c = _d._new_card(id, p, Zone::NONE);
-  if (_d.card(c).data->spell_trap_type == SpellTrapType::FIELD) {
-    _d.sides[static_cast<size_t>(p)].field = c;
-    _d.card(c).zone = Zone::FIELD;
-    _d.card(c).face_up = face_up;
-  } else {
-    _d._place_spell(c, _d.free_spell_slot(p), face_up);
-  }
-  _d.card(c).turn_placed = _d.turn - 1;
-  return c;
-}
-
-void Board::at(int t, int p, int phase) {
-  _d.turn = t;
-  _d.turn_player = p;
-  _d.phase = phase;
-  for (int s = 0; s < 2; ++s)
-    for (CardRef m : _d.sides[static_cast<size_t>(s)].monsters)
-      if (m) _d.card(m).turn_placed = t - 1;
-}
-
-void Board::decks(int n) {
-  for (int p = 0; p < 2; ++p)
-    for (int i = 0; i < n; ++i) deck(p, ac::SOLDIER);
 }
 
 CardRef scripted(DuelState& d, int side, const Record& script, const std::string& kind, int zone) {

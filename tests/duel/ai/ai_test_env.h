@@ -9,6 +9,8 @@
 #include "cards/deck_data.h"
 #include "duel/rules/duel_state.h"
 #include "engine/base/record.h"
+#include "tests/duel/kit/board_builder.h"
+#include "tests/duel/kit/task_now.h"
 
 /// Card ids of the test card file.
 namespace ac {
@@ -45,35 +47,15 @@ DeckData plain_deck();
 /// A mixed deck of the test cards (monsters, spells, traps).
 DeckData mixed_deck();
 
-/// Builds boards by hand.
-class Board {
+/// Builds boards by hand; decks are filled with ac::SOLDIER.
+class Board : public BoardBuilder {
  public:
-  explicit Board(DuelState& d) : _d(d) {}
-  CardRef hand(int p, const std::string& id);
-  CardRef deck(int p, const std::string& id);
-  CardRef grave(int p, const std::string& id);
-  /// A monster in the side's next free slot, placed on an earlier turn.
-  CardRef monster(int p, const std::string& id, bool face_up = true, bool defense = false);
-  /// A spell/trap in the next free slot (field spells in the field place).
-  CardRef spell(int p, const std::string& id, bool face_up = false);
-  /// Turn t of side p in the given phase.
-  void at(int t, int p, int phase);
+  using BoardBuilder::BoardBuilder;
   /// n vanilla cards in each deck.
-  void decks(int n);
-
- private:
-  DuelState& _d;
+  void decks(int n) { fill_decks(n, ac::SOLDIER); }
 };
 
 /// A scripted card (the card ac::SCRIPT with this script) of the given kind, in no pile.
 /// Every call makes a new definition, kept alive for the rest of the program.
 CardRef scripted(DuelState& d, int side, const Record& script, const std::string& kind = "spell",
                  int zone = Zone::HAND);
-
-/// Runs a task that must not suspend and gives its value.
-template <typename T>
-T now(Task<T> t) {
-  EXPECT_TRUE(t.done()) << "the step suspended";
-  return t.done() ? std::move(t.result()) : T{};
-}
-inline void now(Task<void> t) { EXPECT_TRUE(t.done()) << "the step suspended"; }

@@ -1,8 +1,8 @@
 #include "tests/duel/rules/duel_test_env.h"
 
-#include <cstdio>
-
 #include "cards/card_data.h"
+#include "tests/duel/kit/fx_recording.h"
+#include "tests/duel/kit/test_card_root.h"
 
 std::string DuelTestEnv::root;
 
@@ -54,34 +54,11 @@ Record card_list() {
   });
 }
 
-void write_file(const std::string& path, const std::string& text) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-}
-
 }  // namespace
 
-void DuelTestEnv::SetUp() {
-  char tmpl[] = "/tmp/orvande-rules-XXXXXX";
-  root = mkdtemp(tmpl);
-  std::string user = Files::join(root, "user");
-  Files::make_dirs(Files::join(root, "data"));
-  Files::make_dirs(user);
-  setenv("ORVANDE_USER_DIR", user.c_str(), 1);
-  unsetenv("CARDS_FIXTURE");
-  write_file(Files::join(root, "data/cards.json"), dump_record(Record{{"cards", card_list()}}));
-  auto db = std::make_shared<CardDB>(root, user);
-  db->set_custom_enabled(false);
-  CardDB::install(db);
-  db->start();
-  Translation::reset();
-}
+void DuelTestEnv::SetUp() { root = TestCardRoot::install("rules", card_list()); }
 
-void DuelTestEnv::TearDown() {
-  CardDB::install(nullptr);
-  Files::remove_tree(root);
-}
+void DuelTestEnv::TearDown() { TestCardRoot::remove(root); }
 
 namespace {
 const auto* const ENV = ::testing::AddGlobalTestEnvironment(new DuelTestEnv);
@@ -96,11 +73,6 @@ DeckData vanilla_deck() {
 
 namespace {
 
-Task<void> record_event(std::vector<FxEvent>* out, FxEvent e) {
-  out->push_back(std::move(e));
-  co_return;
-}
-
 Task<ChooserAnswer> answer_from(ScriptedChooser* self, const DuelState* d, ChooserRequest r) {
   self->asked.push_back(r);
   if (self->answers.empty()) co_return d->_default_pick(r);
@@ -112,84 +84,17 @@ Task<ChooserAnswer> answer_from(ScriptedChooser* self, const DuelState* d, Choos
 }  // namespace
 
 void Recorder::attach(DuelState& d) {
-  d.fx = [this](const DuelState&, FxEvent e) { return record_event(&events, std::move(e)); };
+  record_events(d, &events);
 }
 
-std::vector<std::string> Recorder::kinds() const {
-  std::vector<std::string> out;
-  for (const FxEvent& e : events) out.push_back(e.kind);
-  return out;
-}
+std::vector<std::string> Recorder::kinds() const { return event_kinds(events, false); }
 
-std::vector<std::string> Recorder::kinds_no_log() const {
-  std::vector<std::string> out;
-  for (const FxEvent& e : events)
-    if (e.kind != "log") out.push_back(e.kind);
-  return out;
-}
+std::vector<std::string> Recorder::kinds_no_log() const { return event_kinds(events, true); }
 
-std::vector<FxEvent> Recorder::of(const std::string& kind) const {
-  std::vector<FxEvent> out;
-  for (const FxEvent& e : events)
-    if (e.kind == kind) out.push_back(e);
-  return out;
-}
+std::vector<FxEvent> Recorder::of(const std::string& kind) const { return events_of(events, kind); }
 
 void ScriptedChooser::attach(DuelState& d, int p) {
   d.chooser[static_cast<size_t>(p)] = [this](DuelState& s, ChooserRequest r) {
     return answer_from(this, &s, std::move(r));
   };
-}
-
-CardRef Board::hand(int p, const std::string& id) {
-  CardRef c = _d._new_card(id, p, Zone::HAND);
-  _d.sides[static_cast<size_t>(p)].hand.push_back(c);
-  return c;
-}
-
-CardRef Board::deck(int p, const std::string& id) {
-  CardRef c = _d._new_card(id, p, Zone::DECK);
-  _d.sides[static_cast<size_t>(p)].deck.push_back(c);
-  return c;
-}
-
-CardRef Board::grave(int p, const std::string& id) {
-  CardRef c = _d._new_card(id, p, Zone::GRAVE);
-  _d.card(c).face_up = true;
-  _d.sides[static_cast<size_t>(p)].grave.push_back(c);
-  return c;
-}
-
-CardRef Board::monster(int p, const std::string& id, bool face_up, bool defense, int slot) {
-  CardRef c = _d._new_card(id, p, Zone::NONE);
-  _d._place_monster(c, slot >= 0 ? slot : _d.free_monster_slot(p), face_up, defense || !face_up);
-  _d.card(c).turn_placed = _d.turn - 1;  // placed on an earlier turn
-  return c;
-}
-
-CardRef Board::spell(int p, const std::string& id, bool face_up) {
-  CardRef c = _d._new_card(id, p, Zone::NONE);
-  if (_d.card(c).data->spell_trap_type == SpellTrapType::FIELD) {
-    _d.sides[static_cast<size_t>(p)].field = c;
-    _d.card(c).zone = Zone::FIELD;
-    _d.card(c).face_up = face_up;
-  } else {
-    _d._place_spell(c, _d.free_spell_slot(p), face_up);
-  }
-  _d.card(c).turn_placed = _d.turn - 1;
-  return c;
-}
-
-void Board::at(int t, int p, int phase) {
-  _d.turn = t;
-  _d.turn_player = p;
-  _d.phase = phase;
-  for (int s = 0; s < 2; ++s)
-    for (CardRef m : _d.sides[static_cast<size_t>(s)].monsters)
-      if (m) _d.card(m).turn_placed = t - 1;
-}
-
-void Board::decks(int n) {
-  for (int p = 0; p < 2; ++p)
-    for (int i = 0; i < n; ++i) deck(p, tc::WARRIOR);
 }

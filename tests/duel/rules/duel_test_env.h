@@ -2,9 +2,6 @@
 // Shared set-up of the rules tests: a temporary resource and user root holding a small card
 // file, a database over it installed process-wide for the whole test program, helpers
 // that build a board directly, and recording hooks for events, log lines and requests.
-#include <stdlib.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +10,8 @@
 #include "cards/card_db.h"
 #include "cards/deck_data.h"
 #include "duel/rules/duel_state.h"
-#include "engine/base/files.h"
-#include "engine/base/translation.h"
+#include "tests/duel/kit/board_builder.h"
+#include "tests/duel/kit/task_now.h"
 
 /// Card ids of the test card file.
 namespace tc {
@@ -71,33 +68,10 @@ struct ScriptedChooser {
   void attach(DuelState& d, int p);
 };
 
-/// Builds boards by hand.
-class Board {
+/// Builds boards by hand; decks are filled with tc::WARRIOR.
+class Board : public BoardBuilder {
  public:
-  explicit Board(DuelState& d) : _d(d) {}
-  /// A card of the id in the side's hand.
-  CardRef hand(int p, const std::string& id);
-  /// A card of the id on top of the side's deck.
-  CardRef deck(int p, const std::string& id);
-  /// A card of the id in the side's graveyard.
-  CardRef grave(int p, const std::string& id);
-  /// A monster in the side's next free slot (or the given one).
-  CardRef monster(int p, const std::string& id, bool face_up = true, bool defense = false, int slot = -1);
-  /// A face-down or face-up spell/trap in the next free slot (field spells in the field place).
-  CardRef spell(int p, const std::string& id, bool face_up = false);
-  /// Puts the duel in the phase of turn t for side p, as if the turn had begun earlier.
-  void at(int t, int p, int phase);
+  using BoardBuilder::BoardBuilder;
   /// Fills both decks with n vanilla cards each.
-  void decks(int n);
-
- private:
-  DuelState& _d;
+  void decks(int n) { fill_decks(n, tc::WARRIOR); }
 };
-
-/// Runs a task that must not suspend and gives its value.
-template <typename T>
-T now(Task<T> t) {
-  EXPECT_TRUE(t.done()) << "the step suspended";
-  return t.done() ? std::move(t.result()) : T{};
-}
-inline void now(Task<void> t) { EXPECT_TRUE(t.done()) << "the step suspended"; }

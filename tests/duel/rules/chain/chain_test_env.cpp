@@ -1,16 +1,12 @@
 #include "tests/duel/rules/chain/chain_test_env.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <memory>
 
 #include "cards/card_data.h"
-#include "cards/card_db.h"
-#include "engine/base/files.h"
-#include "engine/base/translation.h"
+#include "tests/duel/kit/fx_recording.h"
+#include "tests/duel/kit/test_card_root.h"
 
 std::string ChainTestEnv::root;
 
@@ -179,18 +175,7 @@ Record card_list() {
   return list;
 }
 
-void write_file(const std::string& path, const std::string& text) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-}
-
 const auto* const ENV = ::testing::AddGlobalTestEnvironment(new ChainTestEnv);
-
-Task<void> record_event(std::vector<FxEvent>* out, FxEvent e) {
-  out->push_back(std::move(e));
-  co_return;
-}
 
 Task<ChooserAnswer> answer_from(ChainDuel* t, int p, ChooserRequest r) {
   t->asked[static_cast<size_t>(p)].push_back(r);
@@ -218,26 +203,9 @@ const std::vector<std::string>& cc::effects() {
   return all;
 }
 
-void ChainTestEnv::SetUp() {
-  char tmpl[] = "/tmp/orvande-chain-XXXXXX";
-  root = mkdtemp(tmpl);
-  const std::string user = Files::join(root, "user");
-  Files::make_dirs(Files::join(root, "data"));
-  Files::make_dirs(user);
-  setenv("ORVANDE_USER_DIR", user.c_str(), 1);
-  unsetenv("CARDS_FIXTURE");
-  write_file(Files::join(root, "data/cards.json"), dump_record(Record{{"cards", card_list()}}));
-  auto db = std::make_shared<CardDB>(root, user);
-  db->set_custom_enabled(false);
-  CardDB::install(db);
-  db->start();
-  Translation::reset();
-}
+void ChainTestEnv::SetUp() { root = TestCardRoot::install("chain", card_list()); }
 
-void ChainTestEnv::TearDown() {
-  CardDB::install(nullptr);
-  Files::remove_tree(root);
-}
+void ChainTestEnv::TearDown() { TestCardRoot::remove(root); }
 
 ChainDuel::ChainDuel() {
   d.turn = 3;
@@ -246,57 +214,26 @@ ChainDuel::ChainDuel() {
   d.phase = Phase::MAIN1;
   for (int p = 0; p < 2; ++p)
     for (int i = 0; i < 10; ++i) deck_top(p, i % 2 ? cc::WARRIOR : cc::WALL);
-  d.fx = [this](const DuelState&, FxEvent e) { return record_event(&events, std::move(e)); };
+  record_events(d, &events);
   for (int p = 0; p < 2; ++p)
     d.chooser[static_cast<size_t>(p)] = [this, p](DuelState&, ChooserRequest r) {
       return answer_from(this, p, std::move(r));
     };
 }
 
-CardRef ChainDuel::hand(int p, const std::string& id) {
-  CardRef c = d._new_card(id, p, Zone::HAND);
-  d.sides[static_cast<size_t>(p)].hand.push_back(c);
-  return c;
-}
+CardRef ChainDuel::hand(int p, const std::string& id) { return _board.hand(p, id); }
 
-CardRef ChainDuel::deck_top(int p, const std::string& id) {
-  CardRef c = d._new_card(id, p, Zone::DECK);
-  d.sides[static_cast<size_t>(p)].deck.push_back(c);
-  return c;
-}
+CardRef ChainDuel::deck_top(int p, const std::string& id) { return _board.deck(p, id); }
 
-CardRef ChainDuel::grave(int p, const std::string& id) {
-  CardRef c = d._new_card(id, p, Zone::GRAVE);
-  d.card(c).face_up = true;
-  d.sides[static_cast<size_t>(p)].grave.push_back(c);
-  return c;
-}
+CardRef ChainDuel::grave(int p, const std::string& id) { return _board.grave(p, id); }
 
-CardRef ChainDuel::extra(int p, const std::string& id) {
-  CardRef c = d._new_card(id, p, Zone::EXTRA);
-  d.sides[static_cast<size_t>(p)].extra.push_back(c);
-  return c;
-}
+CardRef ChainDuel::extra(int p, const std::string& id) { return _board.extra(p, id); }
 
 CardRef ChainDuel::mon(int p, const std::string& id, bool face_up, bool defense) {
-  CardRef c = d._new_card(id, p, Zone::NONE);
-  d._place_monster(c, d.free_monster_slot(p), face_up, defense || !face_up);
-  d.card(c).turn_placed = d.turn - 1;
-  return c;
+  return _board.monster(p, id, face_up, defense);
 }
 
-CardRef ChainDuel::st(int p, const std::string& id, bool face_up) {
-  CardRef c = d._new_card(id, p, Zone::NONE);
-  if (d.card(c).data->spell_trap_type == SpellTrapType::FIELD) {
-    d.sides[static_cast<size_t>(p)].field = c;
-    d.card(c).zone = Zone::FIELD;
-    d.card(c).face_up = face_up;
-  } else {
-    d._place_spell(c, d.free_spell_slot(p), face_up);
-  }
-  d.card(c).turn_placed = d.turn - 1;
-  return c;
-}
+CardRef ChainDuel::st(int p, const std::string& id, bool face_up) { return _board.spell(p, id, face_up); }
 
 std::string ChainDuel::run(Task<std::string> t) {
   EXPECT_TRUE(t.done()) << "the action suspended";
@@ -310,12 +247,7 @@ bool ChainDuel::logged(const std::string& text) const {
                      [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
-std::vector<std::string> ChainDuel::kinds() const {
-  std::vector<std::string> out;
-  for (const FxEvent& e : events)
-    if (e.kind != "log") out.push_back(e.kind);
-  return out;
-}
+std::vector<std::string> ChainDuel::kinds() const { return event_kinds(events, true); }
 
 bool ChainDuel::in_order(const std::vector<std::string>& want) const {
   size_t i = 0;
@@ -324,12 +256,7 @@ bool ChainDuel::in_order(const std::vector<std::string>& want) const {
   return i == want.size();
 }
 
-std::vector<FxEvent> ChainDuel::of(const std::string& kind) const {
-  std::vector<FxEvent> out;
-  for (const FxEvent& e : events)
-    if (e.kind == kind) out.push_back(e);
-  return out;
-}
+std::vector<FxEvent> ChainDuel::of(const std::string& kind) const { return events_of(events, kind); }
 
 std::vector<ChooserRequest> ChainDuel::requests(int p, const std::string& purpose) const {
   std::vector<ChooserRequest> out;

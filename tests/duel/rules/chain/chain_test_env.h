@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "duel/rules/duel_state.h"
+#include "tests/duel/kit/board_builder.h"
 
 /// Card ids of the vanilla monsters of the test card file.
 namespace cc {
@@ -93,4 +94,7 @@ class ChainDuel {
   void pass_turn();
   int lp(int p) const { return d.sides[static_cast<size_t>(p)].lp; }
   const Half& side(int p) const { return d.sides[static_cast<size_t>(p)]; }
+
+ private:
+  BoardBuilder _board{d};
 };
