@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/kit/packaged_cards.h"
 #include "cards/card_db.h"
 #include "duel/ai/ai_duel.h"
 #include "duel/ai/duel_ai.h"
@@ -27,14 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-bool load_cards() {
-  const char* env = std::getenv("ORVANDE_RESOURCES");
-  auto db = std::make_shared<CardDB>(env ? env : ORVANDE_SOURCE_DIR, "");
-  db->set_custom_enabled(false);
-  db->start();
-  CardDB::install(db);
-  return db->has_data();
-}
+bool load_cards() { return PackagedCards::get().has_data(); }
 
 void rule_duels(const DeckData& deck, double skill) {
   AiPlayerSpec spec;

@@ -3,26 +3,14 @@
 // reports duels/s and events/s.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
-
+#include "bench/kit/packaged_cards.h"
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "duel/rules/duel_sim.h"
 
 namespace {
 
-CardDB& cards() {
-  static std::shared_ptr<CardDB> db = [] {
-    const char* env = std::getenv("ORVANDE_RESOURCES");
-    auto d = std::make_shared<CardDB>(env ? env : ORVANDE_SOURCE_DIR, "");
-    d->set_custom_enabled(false);
-    d->start();
-    CardDB::install(d);
-    return d;
-  }();
-  return *db;
-}
+CardDB& cards() { return PackagedCards::get(); }
 
 DeckData vanilla_deck() {
   DeckData deck;

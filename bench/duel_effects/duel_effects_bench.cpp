@@ -10,10 +10,9 @@
 //   duelsim bench/duel_effects/effects_a.json bench/duel_effects/effects_b.json -n 2000 --quiet
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
+#include "bench/kit/packaged_cards.h"
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "cards/deck_data.h"
@@ -22,17 +21,7 @@
 
 namespace {
 
-CardDB& cards() {
-  static std::shared_ptr<CardDB> db = [] {
-    const char* env = std::getenv("ORVANDE_RESOURCES");
-    auto d = std::make_shared<CardDB>(env ? env : ORVANDE_SOURCE_DIR, "");
-    d->set_custom_enabled(false);
-    d->start();
-    CardDB::install(d);
-    return d;
-  }();
-  return *db;
-}
+CardDB& cards() { return PackagedCards::get(); }
 
 bool builtin(const CardData* c) { return !c->effect_id.empty() && c->effect_id != "script"; }
 
