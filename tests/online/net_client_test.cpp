@@ -21,6 +21,7 @@ class FakeServer {
     ws.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&ws, &QWebSocketServer::newConnection, &ws, [this] {
       while (QWebSocket* s = ws.nextPendingConnection()) {
+        s->setParent(&ws);  // freed with the server
         peers.push_back(s);
         QObject::connect(s, &QWebSocket::textMessageReceived, s,
                          [this](const QString& t) { got.push_back(*parse_object(t.toStdString())); });
