@@ -12,36 +12,26 @@
 DuelSimResult AiDuel::run(const DeckData& d0, const DeckData& d1, int64_t seed,
                           const std::array<std::optional<AiPlayerSpec>, 2>& players, int max_turns,
                           std::string* err) {
-  DuelSimResult out;
-  DuelState d;
-  std::string problem = d.setup(d0, d1, seed);
-  if (err) *err = problem;
-  out.seed = d.seed_used;
-  if (!problem.empty()) return out;
+  // The computer players live until the duel has ended.
   std::array<std::unique_ptr<DuelAI>, 2> ai;
-  for (int p = 0; p < 2; ++p) {
-    const auto& spec = players[static_cast<size_t>(p)];
-    if (spec) {
-      ai[static_cast<size_t>(p)] = spec->make(p);
-      ai[static_cast<size_t>(p)]->install(d);
-    } else {
-      d.turn_ctrl[static_cast<size_t>(p)] = &SimplePlayer::play_turn;
+  return DuelSim::run_with(d0, d1, seed, max_turns, err, [&](DuelState& d) {
+    for (int p = 0; p < 2; ++p) {
+      const auto& spec = players[static_cast<size_t>(p)];
+      if (spec) {
+        ai[static_cast<size_t>(p)] = spec->make(p);
+        ai[static_cast<size_t>(p)]->install(d);
+      } else {
+        d.turn_ctrl[static_cast<size_t>(p)] = &SimplePlayer::play_turn;
+      }
     }
-  }
-  Task<int> t = d.run(max_turns);
-  out.finished = t.done();
-  out.winner = d.winner;
-  out.reason = d.win_reason;
-  out.turns = d.turn;
-  out.lp0 = d.sides[0].lp;
-  out.lp1 = d.sides[1].lp;
-  out.events = d.event_count;
-  return out;
+  });
 }
 
 std::string AiDuel::load_deck(const std::string& source, DeckData& out) {
   if (!source.starts_with(OPPONENT_PREFIX)) return DuelSim::load_deck(source, out);
   const std::string key = source.substr(std::string_view(OPPONENT_PREFIX).size());
+  // An empty key would match the first opponent without an id.
+  if (key.empty()) return trf("No se pudo leer el mazo: %s", source);
   std::optional<Record> file = CardDB::get().read_json(OPPONENTS_PATH);
   const Record* list = file ? find_key(*file, "opponents") : nullptr;
   if (!list || !list->is_array()) return trf("No se pudo leer el mazo: %s", std::string(OPPONENTS_PATH));

@@ -8,13 +8,20 @@
 
 DuelSimResult DuelSim::run(const DeckData& d0, const DeckData& d1, int64_t seed, bool pass_mode,
                            int max_turns, std::string* err) {
+  return run_with(d0, d1, seed, max_turns, err, [pass_mode](DuelState& d) {
+    if (!pass_mode) SimplePlayer::install(d);
+  });
+}
+
+DuelSimResult DuelSim::run_with(const DeckData& d0, const DeckData& d1, int64_t seed, int max_turns,
+                                std::string* err, const std::function<void(DuelState&)>& install) {
   DuelSimResult out;
   DuelState d;
   std::string problem = d.setup(d0, d1, seed);
   if (err) *err = problem;
   out.seed = d.seed_used;
   if (!problem.empty()) return out;
-  if (!pass_mode) SimplePlayer::install(d);
+  install(d);
   Task<int> t = d.run(max_turns);
   out.finished = t.done();
   out.winner = d.winner;

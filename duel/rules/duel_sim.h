@@ -4,10 +4,13 @@
 // duelsim program, the benchmarks and the rules tests. Decks are read from DeckRecord
 // files ({"name", "main": [ids], "extra": [ids]}) or copy-count files ("main": {id: n}).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "cards/deck_data.h"
 #include "engine/base/record.h"
+
+class DuelState;
 
 struct DuelSimResult {
   int winner = -1;
@@ -25,6 +28,10 @@ class DuelSim {
   /// One duel from a seed; "" in err when it ran, else the set-up problem.
   static DuelSimResult run(const DeckData& d0, const DeckData& d1, int64_t seed, bool pass_mode,
                            int max_turns, std::string* err = nullptr);
+  /// One duel from a seed whose controllers `install` puts in after the set-up; "" in err
+  /// when it ran, else the set-up problem (install is then not called).
+  static DuelSimResult run_with(const DeckData& d0, const DeckData& d1, int64_t seed, int max_turns,
+                                std::string* err, const std::function<void(DuelState&)>& install);
   /// The one-line record of a result: winner, reason, turns, lp, events, seed.
   static Record to_record(const DuelSimResult& r);
   /// Reads a deck file (either form); "" when read, else the reason.
