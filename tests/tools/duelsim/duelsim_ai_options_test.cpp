@@ -136,6 +136,14 @@ class DuelsimOpponentDecks : public ::testing::Test {
   std::string _root;
 };
 
+TEST_F(DuelsimOpponentDecks, AnEmptyKeyNeverMatchesAnOpponentWithoutId) {
+  write_opponents(R"({"opponents": [{"main": {"12000001": 3}}, {"id": "b", "main": {"12000001": 2}}]})");
+  DeckData deck;
+  EXPECT_NE(AiDuel::load_deck("opponents:", deck), "");
+  EXPECT_EQ(AiDuel::load_deck("opponents:0", deck), "");
+  EXPECT_EQ(deck.main.size(), 3u);
+}
+
 TEST_F(DuelsimOpponentDecks, ByIdOrIndex) {
   write_opponents(R"({"opponents": [
       {"id": "rival_a", "main": {"12000001": 3}},
