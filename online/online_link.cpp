@@ -63,6 +63,12 @@ void OnlineLink::detach() {
   }
 }
 
+Task<void> OnlineLink::surrender() {
+  if (!_st) co_return;
+  co_await _st->surrender(0);
+  _arrived.fire();
+}
+
 int64_t OnlineLink::state_hash() const { return _st ? LockstepRules::state_hash(*_st) : 0; }
 
 void OnlineLink::receive(const Record& d) {
@@ -136,7 +142,8 @@ void OnlineLink::_declare_desync(int t) {
 
 Task<Record> OnlineLink::_next() {
   while (_inbox.empty()) {
-    if (_failed()) {
+    // A duel decided here (a local surrender) waits for nothing more.
+    if (_failed() || _st->winner >= 0) {
       Record marker{{"m", "abort"}};
       co_return marker;
     }

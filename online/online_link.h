@@ -49,6 +49,9 @@ class OnlineLink : public QObject {
   void attach(LinkTransport* transport, LocalChoose local_choose, LocalTurn local_turn);
   /// Stops listening and clears the engine hooks.
   void detach();
+  /// The local player gives up: the engine's surrender of side 0 (sent through the hook),
+  /// then a wake-up, so a wait for the opponent's payload ends at once.
+  Task<void> surrender();
   /// The StateHash of the engine now.
   int64_t state_hash() const;
 

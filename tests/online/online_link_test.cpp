@@ -160,3 +160,19 @@ TEST(LockstepChoice, AnswersAreCheckedAgainstTheRequest) {
   ChooserAnswer back{req.options[1], NO_CARD};
   EXPECT_EQ(LockstepRules::choice_ids(d, back), Record::array({in1}));
 }
+
+TEST_F(LinkTest, LocalSurrenderGoesOutAndEndsTheWait) {
+  Task<void> give_up = link.surrender();
+  ASSERT_FALSE(sent.acts.empty());
+  EXPECT_EQ(sent.acts.back(), (Record{{"m", "surrender"}}));
+  EXPECT_EQ(st.winner, 1);
+  EXPECT_TRUE(run.done());
+}
+
+TEST_F(LinkTest, RivalSurrenderEndsTheirTurnWithOurWin) {
+  link.receive(Record{{"m", "surrender"}});
+  EXPECT_EQ(st.winner, 0);
+  EXPECT_TRUE(run.done());
+  EXPECT_FALSE(link.cheated);
+  EXPECT_FALSE(link.is_aborted);
+}
