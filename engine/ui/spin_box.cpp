@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
+#include "engine/ui/step_range.h"
 
 namespace {
 constexpr double ARROW_W = 26;
@@ -29,8 +30,7 @@ void SpinBox::set_range(double min, double max, double step) {
 }
 
 void SpinBox::set_value(double v) {
-  v = std::clamp(v, _min, _max);
-  if (_step > 0) v = std::clamp(_min + std::round((v - _min) / _step) * _step, _min, _max);
+  v = StepRange::snap(v, _min, _max, _step);
   if (v == _value) return;
   _value = v;
   emit value_changed(v);

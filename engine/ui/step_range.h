@@ -1,0 +1,8 @@
+#pragma once
+// StepRange: the value rule shared by the stepped number controls (Slider, SpinBox): a
+// value is clamped to [min, max] and, with a positive step, snapped to min + k * step.
+class StepRange {
+ public:
+  /// The value clamped to the range and snapped to the step (no snapping when step <= 0).
+  static double snap(double v, double min, double max, double step);
+};
