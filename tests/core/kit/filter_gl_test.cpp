@@ -1,38 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QThread>
-#include <QOpenGLWidget>
 
 #include "core/color_filter.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/stage.h"
+#include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
 
-// Waits until the window is exposed and its GL surface exists (bounded), so the picture
-// read back is the one just drawn even on a loaded machine.
-void wait_gl(Stage& stage) {
-  auto* gl = qobject_cast<QOpenGLWidget*>(stage.viewport());
-  for (int i = 0; i < 400 && (i < 5 || (gl && !gl->isValid())); ++i) {
-    QApplication::processEvents();
-    QThread::msleep(5);
-  }
-}
-
-QApplication* gl_app() {
-  static int argc = 1;
-  static char name[] = "core_kit_gl_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
-    return new QApplication(argc, argv);
-  }();
-  return app;
-}
+constexpr char PROGRAM[] = "core_kit_gl_test";
 
 TEST(ColorFilterGl, GlPassMatchesTheCpuFilter) {
-  gl_app();
+  GlTestApp::start(PROGRAM);
   if (Stage::is_headless()) GTEST_SKIP() << "no display";
   const Color swatches[3] = {Color(0.8f, 0.3f, 0.2f), Color(0.2f, 0.7f, 0.3f), Color(0.3f, 0.3f, 0.9f)};
   for (int mode = 0; mode <= 3; ++mode) {
@@ -49,7 +29,7 @@ TEST(ColorFilterGl, GlPassMatchesTheCpuFilter) {
     f.set_contrast(mode == 0 ? 1.3 : 1.0);
     stage.set_post_process(&f);
     stage.loop().step(1.0 / 60);
-    wait_gl(stage);
+    GlTestApp::wait_gl(stage);
     const QImage img = stage.grab_viewport();
     const double k = stage.fit_scale();
     const QPointF off = stage.fit_offset();

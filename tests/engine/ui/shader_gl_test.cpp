@@ -1,40 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QThread>
-#include <QOpenGLWidget>
 
 #include "engine/ui/color_rect.h"
 #include "engine/ui/post_process.h"
 #include "engine/ui/shader_rect.h"
 #include "engine/ui/stage.h"
+#include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
 
-// Waits until the window is exposed and its GL surface exists (bounded), so the picture
-// read back is the one just drawn even on a loaded machine.
-void wait_gl(Stage& stage) {
-  auto* gl = qobject_cast<QOpenGLWidget*>(stage.viewport());
-  for (int i = 0; i < 400 && (i < 5 || (gl && !gl->isValid())); ++i) {
-    QApplication::processEvents();
-    QThread::msleep(5);
-  }
-}
-
-// The GL test needs a real display (xvfb-run); the other tests run offscreen.
-QApplication* gl_app() {
-  static int argc = 1;
-  static char name[] = "orvande_gl_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
-    return new QApplication(argc, argv);
-  }();
-  return app;
-}
+constexpr char PROGRAM[] = "orvande_gl_test";
 
 TEST(ShaderGl, ShaderRectDrawsItsProgramOnTheGlViewport) {
-  gl_app();
+  GlTestApp::start(PROGRAM);
   if (Stage::is_headless()) GTEST_SKIP() << "no display";
   Stage stage(true);
   ASSERT_TRUE(stage.is_gl());
@@ -53,7 +32,7 @@ TEST(ShaderGl, ShaderRectDrawsItsProgramOnTheGlViewport) {
   auto* broken = new ShaderRect("vec4 shade(vec2 uv) { return nonsense; }", screen);
   broken->set_rect(QRectF(500, 500, 10, 10));
   stage.loop().step(1.0 / 60);
-  wait_gl(stage);
+  GlTestApp::wait_gl(stage);
   const QImage img = stage.grab_viewport();
   ASSERT_FALSE(img.isNull());
   const double k = stage.fit_scale();
@@ -80,7 +59,7 @@ class Invert : public PostProcess {
 };
 
 TEST(ShaderGl, PostProcessRunsOverTheFinishedGlPicture) {
-  gl_app();
+  GlTestApp::start(PROGRAM);
   if (Stage::is_headless()) GTEST_SKIP() << "no display";
   Stage stage(true);
   stage.show();
@@ -91,7 +70,7 @@ TEST(ShaderGl, PostProcessRunsOverTheFinishedGlPicture) {
   Invert inv;
   stage.set_post_process(&inv);
   stage.loop().step(1.0 / 60);
-  wait_gl(stage);
+  GlTestApp::wait_gl(stage);
   const QImage img = stage.grab_viewport();
   const double k = stage.fit_scale();
   const QPointF off = stage.fit_offset();
@@ -103,7 +82,7 @@ TEST(ShaderGl, PostProcessRunsOverTheFinishedGlPicture) {
 }
 
 TEST(ShaderGl, RasterStageLeavesTheStillDrawing) {
-  gl_app();
+  GlTestApp::start(PROGRAM);
   Stage stage(false);
   auto* screen = new Control();
   stage.set_screen(screen, "raster");

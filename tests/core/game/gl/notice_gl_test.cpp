@@ -6,24 +6,16 @@
 #include "core/game.h"
 #include "engine/ui/control.h"
 #include "engine/ui/stage.h"
+#include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
-QApplication* display_app() {
-  static int argc = 1;
-  static char name[] = "game_gl_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
-    return new QApplication(argc, argv);
-  }();
-  return app;
-}
+constexpr char PROGRAM[] = "game_gl_tests";
 
 class NoticeTest : public GameFixture {};
 
 // Notices show only with a real display: one at a time, sliding in, held, sliding out.
 TEST_F(NoticeTest, TwoUnlocksShowOneAfterTheOther) {
-  display_app();
+  GlTestApp::start(PROGRAM);
   if (Stage::is_headless()) GTEST_SKIP() << "no display";
   Stage stage(false);
   stage.register_screen("main_menu", [] { return new Control(); });

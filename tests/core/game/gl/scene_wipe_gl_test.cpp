@@ -6,21 +6,13 @@
 #include "engine/ui/control.h"
 #include "engine/ui/shader_rect.h"
 #include "engine/ui/stage.h"
+#include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
-QApplication* gl_app() {
-  static int argc = 1;
-  static char name[] = "game_gl_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
-    return new QApplication(argc, argv);
-  }();
-  return app;
-}
+constexpr char PROGRAM[] = "game_gl_tests";
 
 TEST(SceneWipeGl, TheProgramCoversOutsideTheDiamond) {
-  gl_app();
+  GlTestApp::start(PROGRAM);
   if (Stage::is_headless()) GTEST_SKIP() << "no display";
   Stage stage(true);
   ASSERT_TRUE(stage.is_gl());
