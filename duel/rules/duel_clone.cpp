@@ -7,6 +7,9 @@ void empty_hooks(DuelState& d) {
   d.log_lines.clear();
   d.chooser[0] = d.chooser[1] = nullptr;
   d.turn_ctrl[0] = d.turn_ctrl[1] = nullptr;
+  // A look-ahead copy of an online duel must never report its imagined moves to the peer.
+  d.net_hook = nullptr;
+  d.net_turn_hook = nullptr;
 }
 
 }  // namespace

@@ -94,6 +94,9 @@ TEST_F(DuelCloneTest, HooksAndLogEmptied) {
   d.chooser[0] = d.chooser[1] = &no_answer;
   d.turn_ctrl[0] = d.turn_ctrl[1] = &no_turn;
   d.log_lines = {"una", "dos"};
+  int reported = 0;
+  d.net_hook = [&](const std::string&, const std::vector<NetArg>&) { ++reported; };
+  d.net_turn_hook = [&] { ++reported; };
   for (int reuse = 0; reuse < 2; ++reuse) {
     DuelState c;
     if (reuse) DuelClone::into(d, c);
@@ -102,8 +105,11 @@ TEST_F(DuelCloneTest, HooksAndLogEmptied) {
     EXPECT_FALSE(c.chooser[0] || c.chooser[1]);
     EXPECT_FALSE(c.turn_ctrl[0] || c.turn_ctrl[1]);
     EXPECT_TRUE(c.log_lines.empty());
+    EXPECT_FALSE(c.net_hook || c.net_turn_hook) << "a copy never speaks to the peer";
     EXPECT_EQ(c.cards.size(), d.cards.size());
+    now(c.next_phase());
   }
+  EXPECT_EQ(reported, 0);
   EXPECT_TRUE(d.fx && d.chooser[1] && d.turn_ctrl[0]) << "the source keeps its hooks";
   EXPECT_EQ(d.log_lines.size(), 2u);
 }
