@@ -17,7 +17,7 @@
 #include "cards/card_db.h"
 #include "cards/deck_data.h"
 #include "duel/rules/duel_state.h"
-#include "duel/rules/simple_player.h"
+#include "duel/rules/eager_player.h"
 
 namespace {
 
@@ -48,26 +48,6 @@ DeckData effect_deck(size_t skip) {
   return deck;
 }
 
-Task<ChooserAnswer> first_answer(DuelState& d, ChooserRequest r) {
-  ChooserAnswer out = d._default_pick(r);
-  if (r.purpose == "chain") out.assign(1, r.options.front());
-  co_return out;
-}
-
-// Activates every card the checks allow, then plays the simple player's turn.
-Task<void> effect_turn(DuelState& d) {
-  const int p = d.turn_player;
-  std::vector<CardRef> mine = d.sides[static_cast<size_t>(p)].hand;
-  for (CardRef c : d.spelltraps_of(p)) mine.push_back(c);
-  for (CardRef c : d.monsters_of(p)) mine.push_back(c);
-  for (CardRef c : mine) {
-    if (d.winner >= 0) co_return;
-    if (d.can_activate(c).empty()) co_await d.activate(c);
-    else if (d.can_ignite(c).empty()) co_await d.activate_ignition(c);
-  }
-  if (d.winner < 0) co_await SimplePlayer::play_turn(d);
-}
-
 void BM_BuiltinEffectDuel(benchmark::State& state) {
   const DeckData d0 = effect_deck(0), d1 = effect_deck(3);
   if (d0.main.size() < 40 || d1.main.size() < 40) {
@@ -81,10 +61,7 @@ void BM_BuiltinEffectDuel(benchmark::State& state) {
       state.SkipWithError("deck set-up failed");
       return;
     }
-    for (int p = 0; p < 2; ++p) {
-      d.turn_ctrl[static_cast<size_t>(p)] = &effect_turn;
-      d.chooser[static_cast<size_t>(p)] = &first_answer;
-    }
+    EagerPlayer::install(d);
     d.fx = [&links](const DuelState&, FxEvent e) {
       links += e.kind == "chain_add";
       return Task<void>{};

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "cards/deck_data.h"
-#include "duel/rules/simple_player.h"
+#include "duel/rules/eager_player.h"
 #include "tests/duel/rules/chain/chain_test_env.h"
 
 namespace {
@@ -22,25 +22,6 @@ DeckData effect_deck(int half) {
     while (deck.main.size() < 45 && std::count(deck.main.begin(), deck.main.end(), id) < 2) deck.main.push_back(id);
   deck.extra.push_back(cc::FUSED);
   return deck;
-}
-
-Task<ChooserAnswer> first_answer(DuelState& d, ChooserRequest r) {
-  ChooserAnswer out = d._default_pick(r);
-  if (r.purpose == "chain" && !r.options.empty()) out.assign(1, r.options.front());
-  co_return out;
-}
-
-Task<void> effect_turn(DuelState& d) {
-  const int p = d.turn_player;
-  std::vector<CardRef> mine = d.sides[static_cast<size_t>(p)].hand;
-  for (CardRef c : d.spelltraps_of(p)) mine.push_back(c);
-  for (CardRef c : d.monsters_of(p)) mine.push_back(c);
-  for (CardRef c : mine) {
-    if (d.winner >= 0) co_return;
-    if (d.can_activate(c).empty()) co_await d.activate(c);
-    else if (d.can_ignite(c).empty()) co_await d.activate_ignition(c);
-  }
-  if (d.winner < 0) co_await SimplePlayer::play_turn(d);
 }
 
 struct Played {
@@ -67,10 +48,7 @@ Played play(int64_t seed) {
   Played out;
   DuelState d;
   EXPECT_EQ(d.setup(effect_deck(0), effect_deck(1), seed), "");
-  for (size_t p = 0; p < 2; ++p) {
-    d.turn_ctrl[p] = &effect_turn;
-    d.chooser[p] = &first_answer;
-  }
+  EagerPlayer::install(d);
   d.fx = [&out](const DuelState& s, FxEvent e) {
     out.links += e.kind == "chain_add";
     if (e.kind == "chain_end" && out.problem.empty()) out.problem = board_problem(s);
