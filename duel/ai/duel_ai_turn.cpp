@@ -7,26 +7,12 @@
 #include "duel/ai/ai_wish.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/rules/duel_script.h"
+#include "duel/rules/field_boost.h"
 
 namespace {
 
 constexpr double MAIN_LAPSE = 0.12;
 constexpr double TRIBUTE_GAIN_MIN = 300;
-
-struct FieldBoost {
-  std::string_view effect;
-  Attribute up;
-  Attribute down;
-};
-
-// The field spells and the attributes they raise and lower (as the rules apply them).
-constexpr FieldBoost FIELDS[] = {
-    {"field_fire_up", Attribute::FIRE, Attribute::WATER},
-    {"field_water_up", Attribute::WATER, Attribute::FIRE},
-    {"field_light_up", Attribute::LIGHT, Attribute::DARK},
-    {"field_dark_up", Attribute::DARK, Attribute::LIGHT},
-    {"field_earth_up", Attribute::EARTH, Attribute::WIND},
-};
 
 constexpr std::string_view PRIORITY_0[] = {"draw_2", "draw3_discard2", "search_weak_monster", "draw_1_foe_gains_lp",
                                            "peek_top_card"};
@@ -363,13 +349,13 @@ bool DuelAI::_builtin_wanted(const DuelState& d, CardRef c) const {
     }
     return false;
   }
-  for (const FieldBoost& f : FIELDS) {
+  for (const FieldBoost& f : FIELD_BOOSTS) {
     if (e != f.effect) continue;
     auto score = [&](const std::vector<CardRef>& v) {
       int s = 0;
       for (CardRef m : v) {
         const Attribute a = d.card(m).data->attribute;
-        s += a == f.up ? 300 : a == f.down ? -200 : 0;
+        s += a == f.up ? FieldBoost::UP : a == f.down ? -FieldBoost::DOWN : 0;
       }
       return s;
     };

@@ -4,27 +4,7 @@
 #include "cards/card_data.h"
 #include "duel/rules/duel_script.h"
 #include "duel/rules/duel_state.h"
-
-namespace {
-
-struct FieldBoost {
-  const char* effect;
-  Attribute up;    // gains 300 ATK
-  Attribute down;  // loses 200 ATK
-};
-
-constexpr FieldBoost FIELDS[] = {
-    {"field_fire_up", Attribute::FIRE, Attribute::WATER},
-    {"field_water_up", Attribute::WATER, Attribute::FIRE},
-    {"field_light_up", Attribute::LIGHT, Attribute::DARK},
-    {"field_dark_up", Attribute::DARK, Attribute::LIGHT},
-    {"field_earth_up", Attribute::EARTH, Attribute::WIND},
-};
-
-constexpr int FIELD_UP = 300;
-constexpr int FIELD_DOWN = 200;
-
-}  // namespace
+#include "duel/rules/field_boost.h"
 
 int DuelState::atk_of(CardRef ref) const {
   const DuelCard& c = card(ref);
@@ -49,10 +29,10 @@ int DuelState::atk_of(CardRef ref) const {
     for (int p : side_order()) {
       CardRef f = sides[static_cast<size_t>(p)].field;
       if (!f || !card(f).face_up) continue;
-      for (const FieldBoost& b : FIELDS) {
+      for (const FieldBoost& b : FIELD_BOOSTS) {
         if (!card(f).has_effect(b.effect)) continue;
-        if (attr == enum_value(b.up)) v += FIELD_UP;
-        if (attr == enum_value(b.down)) v -= FIELD_DOWN;
+        if (attr == enum_value(b.up)) v += FieldBoost::UP;
+        if (attr == enum_value(b.down)) v -= FieldBoost::DOWN;
       }
     }
   }
