@@ -153,18 +153,23 @@ std::string DuelState::_attack_target_err(CardRef a, CardRef t) const {
   return "";
 }
 
+Task<bool> DuelState::_toss_coin(CardRef src) {
+  const bool heads = rng.next_u32() % 2 == 0;
+  FxEvent e;
+  e.kind = "coin";
+  e.card = src;
+  e.title = card(src).title();
+  e.results = {heads};
+  co_await _fx(std::move(e));
+  co_return heads;
+}
+
 Task<void> DuelState::_coin_zero(CardRef a) {
   const int p = card(a).owner;
   for (const auto& [src, v] : cont_all("coinzero")) {
     if (winner >= 0) break;
     if (card(src).owner == p) continue;
-    const bool heads = rng.next_u32() % 2 == 0;
-    FxEvent e;
-    e.kind = "coin";
-    e.card = src;
-    e.title = card(src).title();
-    e.results = {heads};
-    co_await _fx(std::move(e));
+    const bool heads = co_await _toss_coin(src);
     std::string face = tr(heads ? "cara" : "cruz");
     co_await _log(trf("%s: lanzas una moneda y sale %s.", card(src).title(), face));
     if (!heads) continue;

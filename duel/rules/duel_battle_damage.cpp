@@ -58,13 +58,7 @@ Task<void> DuelState::_damage_step(CardRef a, CardRef t, bool no_damage) {
   for (CardRef caller : {a, t}) {
     if (winner >= 0) break;
     if (!shows(caller, "callcoin") || effects_off(caller)) continue;
-    const bool right = rng.next_u32() % 2 == 0;
-    FxEvent e;
-    e.kind = "coin";
-    e.card = caller;
-    e.title = card(caller).title();
-    e.results = {right};
-    co_await _fx(std::move(e));
+    const bool right = co_await _toss_coin(caller);
     std::string call = tr(right ? "aciertas" : "fallas");
     co_await _log(trf("%s: lanzas una moneda y %s.", card(caller).title(), call));
     CardRef other = caller == a ? t : a;

@@ -26,9 +26,7 @@
 // (DuelScript, the AI's look-ahead) call them, screens do not.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,6 +34,7 @@
 #include <vector>
 
 #include "duel/rules/boss_record.h"
+#include "duel/rules/card_store.h"
 #include "duel/rules/chain_link.h"
 #include "duel/rules/chain_result.h"
 #include "duel/rules/chooser_request.h"
@@ -61,7 +60,7 @@ class DuelState {
 
   // ---- state (Part of every rule; read freely, change through the operations) ----
   std::array<Half, 2> sides;
-  std::deque<DuelCard> cards;  // by uid; index 0 is a placeholder
+  CardStore cards;  // by uid; index 0 is a placeholder; a card never moves once made
   int turn = 0;
   int turn_player = 0;
   int first_player = 0;
@@ -82,7 +81,8 @@ class DuelState {
   CardRef peeked = NO_CARD;
   std::vector<ChainLink> chain;
   int _next_uid = 1;
-  std::map<std::string, int> _copy_count;
+  // Copies made so far per "side:id", sorted by key (a flat list copies far cheaper than a map).
+  std::vector<std::pair<std::string, int>> _copy_count;
   int no_trap_turn = -1;
   TriggerContext _pending_tctx;
   bool _defer_triggers = false;
@@ -185,6 +185,8 @@ class DuelState {
   Task<void> _log(std::string text);
   Task<void> _fx_card(const char* kind, CardRef c);
   Task<void> _fx_card_reason(const char* kind, CardRef c, const std::string& reason);
+  /// Tosses a coin for the card: draws it, raises "coin" and gives true for heads.
+  Task<bool> _toss_coin(CardRef src);
 
   // ---- set-up, turns, phases (duel_flow.cpp, duel_end_phase.cpp) ----
   /// Builds the duel; "" when done, else the reason (an unknown card id).
