@@ -26,7 +26,9 @@
 // (DuelScript, the AI's look-ahead) call them, screens do not.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,7 +36,6 @@
 #include <vector>
 
 #include "duel/rules/boss_record.h"
-#include "duel/rules/card_store.h"
 #include "duel/rules/chain_link.h"
 #include "duel/rules/chain_result.h"
 #include "duel/rules/chooser_request.h"
@@ -60,7 +61,7 @@ class DuelState {
 
   // ---- state (Part of every rule; read freely, change through the operations) ----
   std::array<Half, 2> sides;
-  CardStore cards;  // by uid; index 0 is a placeholder; a card never moves once made
+  std::deque<DuelCard> cards;  // by uid; index 0 is a placeholder
   int turn = 0;
   int turn_player = 0;
   int first_player = 0;
@@ -81,8 +82,7 @@ class DuelState {
   CardRef peeked = NO_CARD;
   std::vector<ChainLink> chain;
   int _next_uid = 1;
-  // Copies made so far per "side:id", sorted by key (a flat list copies far cheaper than a map).
-  std::vector<std::pair<std::string, int>> _copy_count;
+  std::map<std::string, int> _copy_count;
   int no_trap_turn = -1;
   TriggerContext _pending_tctx;
   bool _defer_triggers = false;
