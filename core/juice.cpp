@@ -13,6 +13,22 @@
 using Trans = Tween::Trans;
 using Ease = Tween::Ease;
 
+namespace {
+
+// Scales w from `start` to full size about its centre with an overshoot while it fades in
+// over `fade_share` of the time; pop_in and slam differ only in the figures.
+void grow_in(Node* w, double start, double duration, double delay, double fade_share) {
+  w->set_pivot(Juice::centre_of(w));
+  w->set_scale(QPointF(start, start));
+  w->set_alpha(0);
+  auto t = Tween::create(w);
+  t->set_parallel();
+  t->scale(w, QPointF(1, 1), duration).trans(Trans::Back).ease(Ease::Out).delay(delay);
+  t->alpha(w, 1.0, duration * fade_share).delay(delay);
+}
+
+}  // namespace
+
 bool Juice::on() { return !Access::reduce_motion() && Gfx::ui_anim_ok(); }
 
 bool Juice::_live(const Node* w) { return w && on() && w->is_inside_tree(); }
@@ -46,13 +62,7 @@ void Juice::button(BaseButton* b, double grow) {
 
 void Juice::pop_in(Node* w, double delay, double start, double duration) {
   if (!_live(w)) return;
-  w->set_pivot(centre_of(w));
-  w->set_scale(QPointF(start, start));
-  w->set_alpha(0);
-  auto t = Tween::create(w);
-  t->set_parallel();
-  t->scale(w, QPointF(1, 1), duration).trans(Trans::Back).ease(Ease::Out).delay(delay);
-  t->alpha(w, 1.0, duration * 0.7).delay(delay);
+  grow_in(w, start, duration, delay, 0.7);
 }
 
 void Juice::fade_in(Node* w, double delay, double duration) {
@@ -67,13 +77,7 @@ void Juice::fade_in(Node* w, double delay, double duration) {
 
 void Juice::slam(Node* w, double start, double duration) {
   if (!_live(w)) return;
-  w->set_pivot(centre_of(w));
-  w->set_scale(QPointF(start, start));
-  w->set_alpha(0);
-  auto t = Tween::create(w);
-  t->set_parallel();
-  t->scale(w, QPointF(1, 1), duration).trans(Trans::Back).ease(Ease::Out);
-  t->alpha(w, 1.0, duration * 0.4);
+  grow_in(w, start, duration, 0, 0.4);
 }
 
 void Juice::count_up(Label* l, int target, const std::string& format, double delay, double duration) {
