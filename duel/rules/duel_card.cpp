@@ -33,7 +33,8 @@ bool DuelCard::is_extra_deck() const { return data && data->is_extra_deck(); }
 
 std::string DuelCard::frame_name() const {
   if (owner == 0) return "";
-  std::string id = get_str(cos, "frame", "classic", 64);
+  if (!cos) return "classic";
+  std::string id = get_str(*cos, "frame", "classic", 64);
   if (id.empty() || !frame_known || !frame_known(id)) return "classic";
   return id;
 }

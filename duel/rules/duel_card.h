@@ -3,6 +3,7 @@
 // card database, or owns a token definition through the duel; everything else is plain
 // per-duel data. Every link to another card is a CardRef (the other card's uid), so copying
 // a duel copies its cards by value. Only DuelState creates instances (_new_card, make_token).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ class DuelCard {
  public:
   int uid = 0;
   int net_id = 0;
-  Record cos;  // cosmetics of an opponent's card online ("frame", "f", "v", "vn")
+  // Cosmetics of an opponent's card online ("frame", "f", "v", "vn"); null for none. Shared
+  // between copies of a duel: replace the pointer to change them, never the record behind it.
+  std::shared_ptr<const Record> cos;
   int copy_idx = 0;
   const CardData* data = nullptr;
   int owner = 0;  // the controlling side

@@ -1,5 +1,7 @@
 #include "duel/rules/duel_state.h"
 
+#include <algorithm>
+
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "engine/base/translation.h"
@@ -20,8 +22,11 @@ CardRef DuelState::_new_card(const std::string& id, int side, int zone, std::str
   c.data = def;
   c.owner = side;
   c.zone = zone;
-  int& count = _copy_count[std::to_string(side) + ":" + id];
-  c.copy_idx = count++;
+  std::string key = std::to_string(side) + ":" + id;
+  auto it = std::lower_bound(_copy_count.begin(), _copy_count.end(), key,
+                             [](const std::pair<std::string, int>& e, const std::string& k) { return e.first < k; });
+  if (it == _copy_count.end() || it->first != key) it = _copy_count.insert(it, {std::move(key), 0});
+  c.copy_idx = it->second++;
   cards.push_back(std::move(c));
   _net_assign(cards.back().uid);
   return cards.back().uid;

@@ -26,9 +26,7 @@
 // (DuelScript, the AI's look-ahead) call them, screens do not.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,6 +34,7 @@
 #include <vector>
 
 #include "duel/rules/boss_record.h"
+#include "duel/rules/card_store.h"
 #include "duel/rules/chain_link.h"
 #include "duel/rules/chain_result.h"
 #include "duel/rules/chooser_request.h"
@@ -44,6 +43,7 @@
 #include "duel/rules/duel_extras.h"
 #include "duel/rules/fx_event.h"
 #include "duel/rules/half.h"
+#include "duel/rules/log_lines.h"
 #include "duel/rules/net_arg.h"
 #include "engine/base/rng.h"
 #include "engine/base/task.h"
@@ -61,7 +61,7 @@ class DuelState {
 
   // ---- state (Part of every rule; read freely, change through the operations) ----
   std::array<Half, 2> sides;
-  std::deque<DuelCard> cards;  // by uid; index 0 is a placeholder
+  CardStore cards;  // by uid; index 0 is a placeholder; a card never moves once made
   int turn = 0;
   int turn_player = 0;
   int first_player = 0;
@@ -78,11 +78,12 @@ class DuelState {
   int boss_phase = 0;
   int _boss_atk = 0, _boss_draw = 0, _boss_regen = 0, _boss_burn = 0;
   int _ply_atk = 0, _ply_draw = 0, _ply_regen = 0, _ply_cap = START_LP;
-  std::vector<std::string> log_lines;
+  LogLines log_lines;  // shared by copies until one of them writes
   CardRef peeked = NO_CARD;
   std::vector<ChainLink> chain;
   int _next_uid = 1;
-  std::map<std::string, int> _copy_count;
+  // Copies made so far per "side:id", sorted by key (a flat list copies far cheaper than a map).
+  std::vector<std::pair<std::string, int>> _copy_count;
   int no_trap_turn = -1;
   TriggerContext _pending_tctx;
   bool _defer_triggers = false;
