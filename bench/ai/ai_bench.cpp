@@ -31,10 +31,10 @@ double seconds_since(Clock::time_point t) { return std::chrono::duration<double>
 bool load_cards() { return PackagedCards::get().has_data(); }
 
 void rule_duels(const DeckData& deck, double skill) {
-  AiPlayerSpec spec;
-  spec.rule = true;
-  spec.skill = skill;
-  std::array<std::optional<AiPlayerSpec>, 2> players{spec, spec};
+  AiPlayerSpec player;
+  player.rule = true;
+  player.skill = skill;
+  std::array<std::optional<AiPlayerSpec>, 2> players{player, player};
   const int n = 600;
   int64_t turns = 0;
   auto t = Clock::now();

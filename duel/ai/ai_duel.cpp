@@ -16,9 +16,9 @@ DuelSimResult AiDuel::run(const DeckData& d0, const DeckData& d1, int64_t seed,
   std::array<std::unique_ptr<DuelAI>, 2> ai;
   return DuelSim::run_with(d0, d1, seed, max_turns, err, [&](DuelState& d) {
     for (int p = 0; p < 2; ++p) {
-      const auto& spec = players[static_cast<size_t>(p)];
-      if (spec) {
-        ai[static_cast<size_t>(p)] = spec->make(p);
+      const auto& player = players[static_cast<size_t>(p)];
+      if (player) {
+        ai[static_cast<size_t>(p)] = player->make(p);
         ai[static_cast<size_t>(p)]->install(d);
       } else {
         d.turn_ctrl[static_cast<size_t>(p)] = &SimplePlayer::play_turn;

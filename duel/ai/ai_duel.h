@@ -1,6 +1,6 @@
 #pragma once
 // AiDuel: headless duels in which computer players play one or both sides (duelsim, the
-// AI benchmarks and tests). A side without a spec is played by the rules engine's simple
+// AI benchmarks and tests). A side without a computer player is played by the rules engine's simple
 // player. Decks come from deck files, the starter deck or an opponent of the opponents
 // file ("opponents:<id>" or "opponents:<index>").
 #include <array>

@@ -39,26 +39,26 @@ bool read_skill(const std::string& s, double& out) {
 }  // namespace
 
 std::string AiPlayerSpec::parse(const std::string& text, AiPlayerSpec& out) {
-  AiPlayerSpec spec;
+  AiPlayerSpec player;
   const std::vector<std::string> parts = parts_of(text);
   size_t style_at = 1;
   if (parts[0] == "rule") {
-    spec.rule = true;
+    player.rule = true;
     if (parts.size() > 1) {
-      if (!read_skill(parts[1], spec.skill)) return "the skill of \"rule\" is a number from 0 to 1";
+      if (!read_skill(parts[1], player.skill)) return "the skill of \"rule\" is a number from 0 to 1";
       style_at = 2;
     }
   } else if (parts[0].size() == 1 && parts[0][0] >= '0' && parts[0][0] <= '3') {
-    spec.level = parts[0][0] - '0';
+    player.level = parts[0][0] - '0';
   } else {
     return "an AI is a level 0-3 or \"rule\" (\"3\", \"2:agresivo\", \"rule:0.7:defensivo\")";
   }
   if (parts.size() > style_at + 1) return "too many parts in \"" + text + "\"";
   if (parts.size() == style_at + 1) {
     if (!known_style(parts[style_at])) return "unknown style \"" + parts[style_at] + "\"";
-    spec.style = parts[style_at];
+    player.style = parts[style_at];
   }
-  out = spec;
+  out = player;
   return "";
 }
 

@@ -16,7 +16,7 @@ struct AiPlayerSpec {
   double skill = DEFAULT_SKILL;
   std::string style = "equilibrado";
 
-  /// Reads a spec; "" when usable, else the reason.
+  /// Reads a player description; "" when usable, else the reason.
   static std::string parse(const std::string& text, AiPlayerSpec& out);
   /// The computer player of a side.
   std::unique_ptr<DuelAI> make(int side) const;

@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
   for (int p = 0; p < 2 && err.empty(); ++p) {
     const std::string& text = p == 0 ? o.ai_a : o.ai_b;
     if (text.empty()) continue;
-    AiPlayerSpec spec;
-    err = AiPlayerSpec::parse(text, spec);
-    if (err.empty()) players[static_cast<size_t>(p)] = spec;
+    AiPlayerSpec player;
+    err = AiPlayerSpec::parse(text, player);
+    if (err.empty()) players[static_cast<size_t>(p)] = player;
   }
   DeckData d0, d1;
   if (err.empty()) err = AiDuel::load_deck(o.deck0, d0);

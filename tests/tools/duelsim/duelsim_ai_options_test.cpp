@@ -1,5 +1,5 @@
 // duelsim's computer-player and opponent-deck options, read the way the program reads them:
-// the command line first, then each side's AI text as a player spec, then the deck sources.
+// the command line first, then each side's AI text as a player description, then the deck sources.
 #include <gtest/gtest.h>
 
 #include "cards/deck_data.h"
@@ -70,7 +70,7 @@ TEST(DuelsimAiOptions, PlayerSpecs) {
   struct Case {
     std::string text;
     std::string err;
-    std::string described;  // the spec in its full text form when accepted
+    std::string described;  // the player in its full text form when accepted
   } cases[] = {
       {"3", "", "3:equilibrado"},
       {"0", "", "0:equilibrado"},
@@ -101,16 +101,16 @@ TEST(DuelsimAiOptions, PlayerSpecs) {
       {"rule:0.5:agresivo:x", "too many parts in \"rule:0.5:agresivo:x\"", ""},
   };
   for (const Case& c : cases) {
-    AiPlayerSpec spec;
-    spec.level = 9;  // a refused text leaves the spec as it was
-    EXPECT_EQ(AiPlayerSpec::parse(c.text, spec), c.err) << c.text;
+    AiPlayerSpec player;
+    player.level = 9;  // a refused text leaves the player as it was
+    EXPECT_EQ(AiPlayerSpec::parse(c.text, player), c.err) << c.text;
     if (c.err.empty()) {
-      EXPECT_EQ(spec.describe(), c.described) << c.text;
+      EXPECT_EQ(player.describe(), c.described) << c.text;
       AiPlayerSpec again;
-      EXPECT_EQ(AiPlayerSpec::parse(spec.describe(), again), "") << "the text form reads back";
+      EXPECT_EQ(AiPlayerSpec::parse(player.describe(), again), "") << "the text form reads back";
       EXPECT_EQ(again.describe(), c.described);
     } else {
-      EXPECT_EQ(spec.level, 9) << c.text;
+      EXPECT_EQ(player.level, 9) << c.text;
     }
   }
 }
