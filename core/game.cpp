@@ -32,6 +32,7 @@
 #include "engine/ui/stage.h"
 #include "engine/ui/style_box.h"
 #include "engine/ui/tween.h"
+#include "render/catalog/cosmetics.h"
 #include "render/catalog/name_tag.h"
 
 namespace {
@@ -83,6 +84,7 @@ void Game::install(Game* game) {
   g_game = game;
   GameAccess::install(game);
   KitContext::install(game);
+  ModeHost::install(game);
 }
 
 void Game::add_start_hook(std::function<void(Game&)> hook) {
@@ -471,6 +473,40 @@ void Game::stat_max(const std::string& name, int value) {
 }
 int64_t Game::stat(const std::string& name) const {
   return DuelRecords::stat(*this, name);
+}
+
+// ---------------------------------------------------------------------------------------
+// The single-player modes' view of the profile
+
+Record& Game::section(std::string_view key) {
+  static const std::pair<std::string_view, Record ProfileState::*> SECTIONS[] = {
+      {"story", &ProfileState::story},         {"survival", &ProfileState::survival},
+      {"league", &ProfileState::league},       {"tournament", &ProfileState::tournament},
+      {"draft", &ProfileState::draft},         {"bosses", &ProfileState::bosses},
+      {"daily", &ProfileState::daily},         {"expedition", &ProfileState::expedition},
+      {"missions", &ProfileState::missions},
+  };
+  for (const auto& [name, member] : SECTIONS)
+    if (name == key) {
+      Record& s = this->*member;
+      if (!s.is_object()) s = Record::object();
+      return s;
+    }
+  static Record scratch;
+  scratch = Record::object();
+  return scratch;
+}
+
+void Game::add_dp(int64_t amount) {
+  duel_points = std::max<int64_t>(0, duel_points + amount);
+}
+
+bool Game::cosmetic_exists(const std::string& kind, const std::string& id) const {
+  return Cosmetics::exists(kind, id);
+}
+
+void Game::grant_cosmetic(const std::string& kind_id) {
+  owned_cosmetics.push_back(kind_id);
 }
 
 Record Game::check_achievements() {

@@ -23,6 +23,7 @@
 #include "engine/base/rng.h"
 #include "engine/base/task.h"
 #include "engine/ui/node.h"
+#include "modes/mode_host.h"
 
 class AccountLink;
 class CardDB;
@@ -33,7 +34,11 @@ class SceneWipe;
 class Stage;
 struct InputEvent;
 
-class Game : public Node, public GameAccess, public KitContext, public ProfileState {
+class Game : public Node,
+             public GameAccess,
+             public KitContext,
+             public ModeHost,
+             public ProfileState {
   Q_OBJECT
  public:
   static constexpr const char* MAIN_MENU = "main_menu";
@@ -108,7 +113,7 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
 
   // --- profile ---
   std::string profile_path() const;
-  void save_profile();
+  void save_profile() override;
   void load_profile();
   void new_profile();
   /// The account client to tell about saves (not owned; nullptr = none).
@@ -130,13 +135,13 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   void play_sfx(const std::string& key, double pitch = 1.0) { _audio->play_sfx(key, pitch); }
 
   // --- economy ---
-  int64_t owned_copies(const std::string& id) const;
-  void add_to_collection(const std::string& id, int64_t copies = 1);
+  int64_t owned_copies(const std::string& id) const override;
+  void add_to_collection(const std::string& id, int64_t copies = 1) override;
   bool roll_foil(const std::string& id);
   int64_t foil_count(const std::string& id) const;
   /// Buys and opens a pack (saves); the pulls, empty when refused.
   Record buy_pack(const std::string& pack_id, Rng* rng = nullptr);
-  bool owns_cosmetic(const std::string& kind, const std::string& id) const;
+  bool owns_cosmetic(const std::string& kind, const std::string& id) const override;
   std::string buy_cosmetic(const std::string& kind, const std::string& id);
   std::string equip_cosmetic(const std::string& kind, const std::string& id);
   /// Equips a sticker pack leaving the wheel's slots as they are (saves on success).
@@ -148,13 +153,20 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   void emoji_fill_empty(const std::string& pack_id);
   std::vector<std::string> emoji_loadout() const;
 
+  // --- the single-player modes (ModeHost) ---
+  Record& section(std::string_view key) override;
+  int64_t dp() const override { return duel_points; }
+  void add_dp(int64_t amount) override;
+  bool cosmetic_exists(const std::string& kind, const std::string& id) const override;
+  void grant_cosmetic(const std::string& kind_id) override;
+
   // --- records and achievements ---
   void record_duel(const std::string& rival, const std::string& mode, const std::string& deck,
                    int result, int turns, int lp);
   Record& variants() override { return variant_holdings; }
   void stat_add(const std::string& name, int amount = 1) override;
   void stat_max(const std::string& name, int value) override;
-  int64_t stat(const std::string& name) const;
+  int64_t stat(const std::string& name) const override;
   /// Unlocks every achievement whose goal is reached; the new rows (saves and shows
   /// notices when any).
   Record check_achievements();
@@ -162,7 +174,7 @@ class Game : public Node, public GameAccess, public KitContext, public ProfileSt
   const std::deque<Record>& notice_queue() const { return _notices; }
 
   // --- identity ---
-  std::string display_name() const;
+  std::string display_name() const override;
   std::string set_player_name(const std::string& text);
   Record my_badge() const;
   void set_my_badge(const Record& badge);

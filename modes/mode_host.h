@@ -1,0 +1,50 @@
+#pragma once
+// ModeHost: the narrow part of the game service the single-player modes use: the mode
+// sections of the profile, the DP balance, the collection, the statistics counters, the
+// cosmetics (with the catalogue's existence check, so the modes stay below the catalogue),
+// the player's name and the profile save. The game service implements it and installs
+// itself; until then (tools, tests) a MemoryModeHost keeps everything in memory.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/base/record.h"
+
+class ModeHost {
+ public:
+  virtual ~ModeHost() = default;
+
+  /// A mode's profile section ("story", "survival", "league", "tournament", "draft",
+  /// "bosses", "daily", "expedition", "missions"), edited in place; an unknown key gives a
+  /// scratch record that is never saved.
+  virtual Record& section(std::string_view key) = 0;
+  /// The player's DP.
+  virtual int64_t dp() const = 0;
+  /// Adds DP (a negative amount takes them; the balance never falls below 0); saves nothing.
+  virtual void add_dp(int64_t amount) = 0;
+  /// Copies of a card in the collection.
+  virtual int64_t owned_copies(const std::string& id) const = 0;
+  /// Adds copies of a card the database holds to the collection; saves nothing.
+  virtual void add_to_collection(const std::string& id, int64_t copies = 1) = 0;
+  /// The value of a statistics counter (0 when absent).
+  virtual int64_t stat(const std::string& name) const = 0;
+  /// Adds amount to a statistics counter; saves nothing.
+  virtual void stat_add(const std::string& name, int amount = 1) = 0;
+  /// Raises a statistics counter to value when it is lower; saves nothing.
+  virtual void stat_max(const std::string& name, int value) = 0;
+  /// The cosmetics catalogue holds that item.
+  virtual bool cosmetic_exists(const std::string& kind, const std::string& id) const = 0;
+  /// The player owns that cosmetic (free items count as owned).
+  virtual bool owns_cosmetic(const std::string& kind, const std::string& id) const = 0;
+  /// Appends "kind:id" to the owned cosmetics; saves nothing.
+  virtual void grant_cosmetic(const std::string& kind_id) = 0;
+  /// The player's name as the screens show it.
+  virtual std::string display_name() const = 0;
+  /// Writes the profile.
+  virtual void save_profile() = 0;
+
+  /// The installed host, or the process-wide in-memory one.
+  static ModeHost& get();
+  /// Installs a host (nullptr returns to the in-memory one); not owned.
+  static void install(ModeHost* host);
+};
