@@ -132,7 +132,10 @@ Task<void> DuelState::_hand_limit() {
     if (pick.empty()) break;
     // The rival's hand stays hidden: its discard is named only for side 0.
     co_await _log(trf("%s descarta %s.", name_of(tp), shown_title(pick.front(), tp)));
-    co_await _to_grave(pick.front(), "discard");
+    const CardRef gone = pick.front();
+    co_await _to_grave(gone, "discard");
+    // A discard that leaves the card in the hand would be asked for again and again.
+    if (std::find(h.hand.begin(), h.hand.end(), gone) != h.hand.end()) break;
   }
 }
 

@@ -135,8 +135,9 @@ Task<void> DuelState::begin_turn() {
     auto it = std::find_if(dimholes.begin(), dimholes.end(), [&](const DimHole& x) { return x.card == d.card && x.p == d.p; });
     if (it != dimholes.end()) dimholes.erase(it);
     if (card(d.card).zone != Zone::BANISHED) continue;
-    card(d.card).owner = tp;
     std::erase_if(zone_blocks, [&](const ZoneBlock& b) { return b.dim == d.card; });
+    // The summon takes it from the banished pile that holds it (its owner's) and records
+    // that owner when the turn player is another side.
     co_await special_summon(d.card, tp, false, "revive");
   }
   if (h.skip_standby > 0) {

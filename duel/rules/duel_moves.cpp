@@ -7,9 +7,11 @@
 
 namespace {
 
-void erase_one(std::vector<CardRef>& pile, CardRef c) {
+bool erase_one(std::vector<CardRef>& pile, CardRef c) {
   auto it = std::find(pile.begin(), pile.end(), c);
-  if (it != pile.end()) pile.erase(it);
+  if (it == pile.end()) return false;
+  pile.erase(it);
+  return true;
 }
 
 bool no_leave_damage(const std::string& reason) {
@@ -19,32 +21,47 @@ bool no_leave_damage(const std::string& reason) {
   return false;
 }
 
+// Takes the card out of its zone's pile or place on one side; false when that side does not
+// hold it there.
+bool take_out(Half& h, DuelCard& c, CardRef ref) {
+  const size_t slot = static_cast<size_t>(c.slot);
+  const bool in_row = c.slot >= 0 && c.slot < SLOTS;
+  switch (c.zone) {
+    case Zone::DECK: return erase_one(h.deck, ref);
+    case Zone::HAND: return erase_one(h.hand, ref);
+    case Zone::GRAVE: return erase_one(h.grave, ref);
+    case Zone::EXTRA: return erase_one(h.extra, ref);
+    case Zone::BANISHED: return erase_one(h.banished, ref);
+    case Zone::MONSTER:
+      if (!in_row || h.monsters[slot] != ref) return false;
+      h.monsters[slot] = NO_CARD;
+      return true;
+    case Zone::SPELL:
+      if (!in_row || h.spells[slot] != ref) return false;
+      h.spells[slot] = NO_CARD;
+      return true;
+    case Zone::FIELD:
+      if (h.field != ref) return false;
+      h.field = NO_CARD;
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 void DuelState::_detach(CardRef ref) {
   DuelCard& c = card(ref);
-  Half& h = sides[static_cast<size_t>(c.owner)];
-  switch (c.zone) {
-    case Zone::DECK: erase_one(h.deck, ref); break;
-    case Zone::HAND: erase_one(h.hand, ref); break;
-    case Zone::GRAVE: erase_one(h.grave, ref); break;
-    case Zone::EXTRA: erase_one(h.extra, ref); break;
-    case Zone::BANISHED: erase_one(h.banished, ref); break;
-    case Zone::MONSTER:
-      if (c.slot >= 0 && c.slot < SLOTS && h.monsters[static_cast<size_t>(c.slot)] == ref)
-        h.monsters[static_cast<size_t>(c.slot)] = NO_CARD;
-      c.perm_atk = c.perm_def = c.temp_atk = c.temp_def = 0;
-      c.attr_override = -1;
-      c.doom_turn = -1;
-      break;
-    case Zone::SPELL:
-      if (c.slot >= 0 && c.slot < SLOTS && h.spells[static_cast<size_t>(c.slot)] == ref)
-        h.spells[static_cast<size_t>(c.slot)] = NO_CARD;
-      break;
-    case Zone::FIELD:
-      if (h.field == ref) h.field = NO_CARD;
-      break;
-    default: return;  // already off the board
+  if (c.zone < Zone::DECK || c.zone > Zone::BANISHED) return;  // already off the board
+  // The controller's side holds the card. A card whose controller or owner was rewritten
+  // while it lay in a pile (a card handed to the other deck, a rule naming a new controller)
+  // is still listed on the side that received it: take it from there.
+  const int p = c.owner == 1 ? 1 : 0;
+  if (!take_out(sides[static_cast<size_t>(p)], c, ref)) take_out(sides[static_cast<size_t>(1 - p)], c, ref);
+  if (c.zone == Zone::MONSTER) {
+    c.perm_atk = c.perm_def = c.temp_atk = c.temp_def = 0;
+    c.attr_override = -1;
+    c.doom_turn = -1;
   }
   c.zone = Zone::NONE;
   c.slot = -1;
@@ -224,6 +241,12 @@ Task<void> DuelState::_to_hand(CardRef ref, int p, bool from_bounce) {
   _leave_host(ref);
   _detach(ref);
   _release_control(ref);
+  if (c.owner != p) {
+    // A hand the rule names that is not the owner's (a search of a card handed over to the
+    // other deck): the receiver holds it, and its owner stays recorded.
+    c.orig_owner = c.owner;
+    c.owner = p;
+  }
   c.zone = Zone::HAND;
   c.face_up = false;
   c.defense = false;

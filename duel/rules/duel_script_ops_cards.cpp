@@ -11,6 +11,8 @@ namespace {
 
 Half& side(ScriptOpEnv& e, int p) { return e.d.sides[static_cast<size_t>(p)]; }
 
+bool holds(const std::vector<CardRef>& pile, CardRef c) { return std::find(pile.begin(), pile.end(), c) != pile.end(); }
+
 std::vector<int> players3(ScriptOpEnv& e) {
   const std::string w = e.op.str(0);
   if (w == "me") return {e.me};
@@ -53,6 +55,7 @@ Task<void> op_discard(ScriptOpEnv& e) {
     if (!x) break;
     co_await e.d._log(trf("%s descarta %s.", e.d.name_of(p), e.d.shown_title(x, p)));
     co_await e.d._to_grave(x, "discard");
+    if (holds(side(e, p).hand, x)) break;  // a discard that removes nothing ends the loop
   }
 }
 
@@ -99,6 +102,7 @@ Task<void> op_excavate(ScriptOpEnv& e) {
     CardRef top = side(e, p).deck.back();
     if (e.d.card(top).is_monster()) {
       co_await e.d._to_grave(top, "mill");
+      if (holds(side(e, p).deck, top)) break;  // a move that removes nothing ends the dig
       continue;
     }
     co_await e.d._log(trf("%s: %s añade %s a su mano.", e.title(), e.d.name_of(p), e.d.shown_title(top, p)));

@@ -121,7 +121,7 @@ Task<void> op_closingverdict(ScriptOpEnv& e) {
   std::vector<CardRef> opts = mine;
   auto got = co_await DuelScript::_ask(e.d, p, e.c, "choose", prompt, std::move(opts), 1, false);
   const CardRef keeper = got.empty() ? mine.front() : got.front();
-  for (int s : {0, 1}) {
+  for (int s : e.d.side_order()) {
     std::vector<CardRef> all = e.d.monsters_of(s);
     for (CardRef x : e.d.spelltraps_of(s)) all.push_back(x);
     if (e.d.sides[static_cast<size_t>(s)].field) all.push_back(e.d.sides[static_cast<size_t>(s)].field);

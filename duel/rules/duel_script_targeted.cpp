@@ -77,7 +77,6 @@ Task<void> apply_tohand(DuelState& d, CardRef c, const std::vector<CardRef>& ts)
       continue;
     }
     from_deck = from_deck || x.zone == Zone::DECK;
-    x.owner = recv;
     if (x.in_spell_zone() && x.host) d._leave_host(t);
     const std::string shown = recv == 0 ? x.title() : tr("una carta");
     co_await d._log(trf("%s: %s añade %s a su mano.", d.card(c).title(), d.name_of(recv), shown));

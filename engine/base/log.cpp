@@ -17,9 +17,12 @@ State& st() {
 }  // namespace
 
 void Log::warn(std::string_view prefix, std::string_view text) {
+  // A prefix given without its separator ("DuelScript") still reads "DuelScript: text".
+  std::string_view sep;
+  if (!prefix.empty() && prefix.back() != ' ') sep = prefix.back() == ':' ? " " : ": ";
   std::string line;
-  line.reserve(prefix.size() + text.size());
-  line.append(prefix).append(text);
+  line.reserve(prefix.size() + sep.size() + text.size());
+  line.append(prefix).append(sep).append(text);
   if (!st().quiet) std::fprintf(stderr, "%s\n", line.c_str());
   if (st().sink) st().sink(line);
 }

@@ -8,7 +8,8 @@
 class Log {
  public:
   using Sink = std::function<void(const std::string& line)>;
-  /// Prints prefix + text to standard error as a warning.
+  /// Prints prefix and text to standard error as a warning; a prefix that does not end in
+  /// a space is joined to the text by ": " (or by " " after its own colon).
   static void warn(std::string_view prefix, std::string_view text);
   /// Prints a line to standard output (the server's event lines).
   static void info(std::string_view line);

@@ -9,7 +9,7 @@
 #include "duel/rules/script_program.h"
 #include "engine/base/files.h"
 #include "engine/base/rng.h"
-#include "tests/duel/rules/scripts/script_board.h"
+#include "tests/duel/kit/script_board.h"
 
 namespace {
 
@@ -69,9 +69,9 @@ TEST_F(PackagedScripts, EveryEffectResolvesOnABusyBoard) {
       ctx.monster = b.d.monsters_of(1).front();
       ctx.attacker = b.d.monsters_of(1).front();
       if (!DuelScript::can_do(b.d, me, ctx).empty()) continue;
-      ActivationContext got = done(DuelScript::gather(b.d, me, ctx));
+      ActivationContext got = now(DuelScript::gather(b.d, me, ctx));
       if (got.cancel) continue;
-      done(DuelScript::resolve(b.d, me, std::move(got), nullptr));
+      now(DuelScript::resolve(b.d, me, std::move(got), nullptr));
       ++resolved;
     }
   }

@@ -2,7 +2,7 @@
 // the board; and the run-time guard of stat formulas that read themselves.
 #include <gtest/gtest.h>
 
-#include "tests/duel/rules/scripts/script_board.h"
+#include "tests/duel/kit/script_board.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // they leave, exact level matching against the cost figures, and effect contexts of picks.
 #include <gtest/gtest.h>
 
-#include "tests/duel/rules/scripts/script_board.h"
+#include "tests/duel/kit/script_board.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(Token, LeavingTheFieldDealsItsDamage) {
   ASSERT_EQ(ms.size(), 2u);
   const CardRef tok = ms[1] == s ? ms[0] : ms[1];
   ASSERT_TRUE(b.d.card(tok).token);
-  done(b.d.destroy(tok, "effect"));
+  now(b.d.destroy(tok, "effect"));
   EXPECT_EQ(b.lp(0), 7700);
   EXPECT_EQ(b.d.card(tok).zone, Zone::NONE);
 }
@@ -63,10 +63,10 @@ TEST(Picks, TargetsInAHiddenZoneAreSettledAtResolution) {
   ScriptBoard b;
   CardRef s = b.monster(0, b.mon("Scout", 4, 1000, 1000, R"({"ops": [["tohand", "me.deck:monster", "1"]]})"));
   b.deck(0, b.mon("Deep Card", 4, 100, 100));
-  ActivationContext ctx = done(DuelScript::gather(b.d, s, TriggerContext{}));
+  ActivationContext ctx = now(DuelScript::gather(b.d, s, TriggerContext{}));
   EXPECT_TRUE(ctx.picks.empty());
   EXPECT_TRUE(b.asked.empty());
-  done(DuelScript::resolve(b.d, s, std::move(ctx), nullptr));
+  now(DuelScript::resolve(b.d, s, std::move(ctx), nullptr));
   EXPECT_EQ(b.d.sides[0].hand.size(), 1u);
 }
 
@@ -75,7 +75,7 @@ TEST(Picks, AnActivationPickIsOptionalAndBackingOutCancels) {
   CardRef s = b.monster(0, b.mon("Striker", 4, 1000, 1000, R"({"cost": [["lp", 500]], "ops": [["destroy", "foe.monster", "1"]]})"));
   b.monster(1, b.mon("Target", 4, 100, 100));
   b.answer(0, {});
-  ActivationContext ctx = done(DuelScript::gather(b.d, s, TriggerContext{}));
+  ActivationContext ctx = now(DuelScript::gather(b.d, s, TriggerContext{}));
   EXPECT_TRUE(ctx.cancel);
   EXPECT_EQ(b.lp(0), 8000);
   ASSERT_EQ(b.asked.size(), 1u);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "duel/rules/script_program.h"
-#include "tests/duel/rules/scripts/script_board.h"
+#include "tests/duel/kit/script_board.h"
 
 namespace {
 
@@ -319,7 +319,7 @@ TEST(Gather, TwoCardCostsNeverShareACardAndCancelPaysNothing) {
   b.hand(0, b.mon("Only Card", 1, 0, 0));
   b.decks(3);
   EXPECT_EQ(DuelScript::can_do(b.d, s, TriggerContext{}), "");
-  ActivationContext ctx = done(DuelScript::gather(b.d, s, TriggerContext{}));
+  ActivationContext ctx = now(DuelScript::gather(b.d, s, TriggerContext{}));
   EXPECT_TRUE(ctx.cancel);
   EXPECT_EQ(b.lp(0), 8000);
   EXPECT_EQ(b.d.sides[0].hand.size(), 1u);
@@ -332,10 +332,10 @@ TEST(Gather, PickedTargetThatMovedIsNotReplaced) {
   CardRef g1 = b.grave(1, b.mon("Ghost A", 4, 0, 0));
   b.grave(1, b.mon("Ghost B", 4, 0, 0));
   b.answer(0, {g1});
-  ActivationContext ctx = done(DuelScript::gather(b.d, s, TriggerContext{}));
+  ActivationContext ctx = now(DuelScript::gather(b.d, s, TriggerContext{}));
   ASSERT_EQ(ctx.picks[0], std::vector<CardRef>{g1});
-  done(b.d._banish(g1));
-  done(DuelScript::resolve(b.d, s, ctx, nullptr));
+  now(b.d._banish(g1));
+  now(DuelScript::resolve(b.d, s, ctx, nullptr));
   EXPECT_EQ(b.lp(1), 8000);
   EXPECT_EQ(b.d.sides[1].banished.size(), 1u);
 }

@@ -1,7 +1,7 @@
 // Selectors, filters and conditions over one fixed board, as tables of cases.
 #include <gtest/gtest.h>
 
-#include "tests/duel/rules/scripts/script_board.h"
+#include "tests/duel/kit/script_board.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
-#include "tests/duel/rules/scripts/script_board.h"
+#include "tests/duel/kit/script_board.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(RuleSummon, AnyCostCountsEveryPaidCard) {
   for (int i = 0; i < 3; ++i) mats.push_back(b.monster(0, b.mon("Drone", 2, 300, 300)));
   EXPECT_EQ(b.d.can_rule_summon(c), "");
   b.answer(0, mats);
-  EXPECT_EQ(done(b.d._i_rule_summon(c)), "");
+  EXPECT_EQ(now(b.d._i_rule_summon(c)), "");
   EXPECT_EQ(b.d.card(c).zone, Zone::MONSTER);
   EXPECT_EQ(b.d.card(c).counters, 3);
   EXPECT_EQ(b.d.card(c).ss_how, "rule");
@@ -32,7 +32,7 @@ TEST(RuleSummon, OverlappingPoolsNeverOfferAChosenCard) {
   CardRef a = b.monster(0, b.mon("A", 2, 0, 0));
   b.monster(0, b.mon("B", 2, 0, 0));
   b.answer(0, {a});
-  EXPECT_EQ(done(b.d._i_rule_summon(c)), "");
+  EXPECT_EQ(now(b.d._i_rule_summon(c)), "");
   ASSERT_EQ(b.asked.size(), 2u);
   EXPECT_EQ(std::count(b.asked[1].options.begin(), b.asked[1].options.end(), a), 0);
 }
@@ -78,7 +78,7 @@ TEST(RuleSummon, CancelledChoicePaysNothing) {
   CardRef c = b.hand(0, b.mon("Throne Lord", 7, 2500, 2000, R"({"ssrule": {"cost": [["tribute", "me.monster", 1]]}})"));
   CardRef m = b.monster(0, b.mon("Keep Me", 2, 0, 0));
   b.answer(0, {});
-  EXPECT_EQ(done(b.d._i_rule_summon(c)), "Cancelado");
+  EXPECT_EQ(now(b.d._i_rule_summon(c)), "Cancelado");
   EXPECT_EQ(b.d.card(m).zone, Zone::MONSTER);
 }
 
@@ -89,13 +89,13 @@ TEST(Union, EquipOnceUnequipNextTurnSacrificeInBattle) {
   CardRef u = b.monster(0, b.mon("Gear Pod", 3, 800, 800, UNION, "earth", "machine"));
   CardRef host = b.monster(0, b.mon("Tank", 4, 1500, 1500, "", "earth", "machine"));
   EXPECT_EQ(b.d.can_union_equip(u), "");
-  EXPECT_EQ(done(b.d._i_union_equip(u)), "");
+  EXPECT_EQ(now(b.d._i_union_equip(u)), "");
   EXPECT_EQ(b.d.card(u).zone, Zone::SPELL);
   EXPECT_EQ(b.d.card(u).host, host);
   EXPECT_EQ(b.d.atk_of(host), 2000);
   EXPECT_EQ(b.d.can_union_unequip(u), "Ya usó su efecto este turno");
   b.at(5, 0, Phase::MAIN1);
-  EXPECT_EQ(done(b.d._i_union_unequip(u)), "");
+  EXPECT_EQ(now(b.d._i_union_unequip(u)), "");
   EXPECT_EQ(b.d.card(u).zone, Zone::MONSTER);
   EXPECT_EQ(b.d.atk_of(host), 1500);
 }
@@ -105,7 +105,7 @@ TEST(Union, TwoUnionsNeverShareAHost) {
   CardRef u1 = b.monster(0, b.mon("Pod A", 3, 800, 800, UNION));
   CardRef u2 = b.monster(0, b.mon("Pod B", 3, 800, 800, UNION));
   b.monster(0, b.mon("Tank", 4, 1500, 1500, "", "earth", "machine"));
-  EXPECT_EQ(done(b.d._i_union_equip(u1)), "");
+  EXPECT_EQ(now(b.d._i_union_equip(u1)), "");
   EXPECT_EQ(b.d.can_union_equip(u2), "No hay un monstruo válido al que unirse");
 }
 
@@ -113,11 +113,11 @@ TEST(Union, SacrificeGrantsADirectAttackOnlyInOwnTurn) {
   ScriptBoard b;
   CardRef u = b.monster(0, b.mon("Gear Pod", 3, 800, 800, UNION));
   CardRef host = b.monster(0, b.mon("Tank", 4, 1500, 1500, "", "earth", "machine"));
-  ASSERT_EQ(done(b.d._i_union_equip(u)), "");
+  ASSERT_EQ(now(b.d._i_union_equip(u)), "");
   b.at(4, 1, Phase::MAIN1);
   EXPECT_EQ(b.d.can_union_sac(u), "Solo en tu turno");
   b.at(5, 0, Phase::BATTLE);
-  EXPECT_EQ(done(b.d._i_union_sac(u)), "");
+  EXPECT_EQ(now(b.d._i_union_sac(u)), "");
   EXPECT_TRUE(b.d.shows(host, "direct"));
   EXPECT_EQ(b.d.card(u).zone, Zone::GRAVE);
 }
@@ -126,7 +126,7 @@ TEST(Trigger, SummonTriggerFiresThroughTheEngine) {
   ScriptBoard b;
   b.decks(5);
   CardRef m = b.hand(0, b.mon("Herald", 4, 1500, 1000, R"({"trig": "summon", "ops": [["dmg", "foe", 400]]})"));
-  EXPECT_EQ(done(b.d._i_normal_summon(m)), "");
+  EXPECT_EQ(now(b.d._i_normal_summon(m)), "");
   EXPECT_EQ(b.lp(1), 7600);
 }
 
@@ -136,7 +136,7 @@ TEST(Trigger, SetSpellFiresLeaveButNotStandby) {
                              R"({"trig": ["leave", "standby"], "by": {"leave": {"ops": [["gain", "me", 300]]}}, "ops": [["gain", "me", 100]]})");
   CardRef s = b.spell(0, def, false);
   EXPECT_TRUE(DuelScript::has_trig(b.d, s, "leave"));
-  done(b.d.destroy(s, "effect"));
+  now(b.d.destroy(s, "effect"));
   EXPECT_EQ(b.lp(0), 8300);
 }
 
@@ -146,7 +146,7 @@ TEST(Trigger, GraveTriggerOfATributeWaitsForTheNewMonster) {
   CardRef old = b.monster(0, b.mon("Old Guard", 4, 1000, 1000, R"({"trig": "grave", "ops": [["draw", "me", 1]]})"));
   CardRef big = b.hand(0, b.mon("New King", 6, 2400, 2000));
   b.answer(0, {old});
-  EXPECT_EQ(done(b.d._i_normal_summon(big)), "");
+  EXPECT_EQ(now(b.d._i_normal_summon(big)), "");
   EXPECT_EQ(b.d.card(big).zone, Zone::MONSTER);
   EXPECT_EQ(b.d.sides[0].hand.size(), 1u);
 }
@@ -162,7 +162,7 @@ TEST(Trigger, RecursionStopsAtTheCapAndLogs) {
   ChainLink open;
   open.card = m;
   b.d.chain.push_back(open);
-  bool ok = done(b.d.special_summon(m, 0, false, "test"));
+  bool ok = now(b.d.special_summon(m, 0, false, "test"));
   Log::set_sink(nullptr);
   EXPECT_TRUE(ok);
   EXPECT_LT(b.d._script_depth, 1);

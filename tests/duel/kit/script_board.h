@@ -1,17 +1,22 @@
 #pragma once
 // ScriptBoard: a duel built by hand from small generated card definitions (no card
-// database): each case writes the few cards it needs as JSON, places them and runs one step
-// synchronously. A scripted chooser answers from a queue per side (then the default pick).
+// database): each case writes the few cards it needs as JSON, places them (through
+// BoardBuilder) and runs one step synchronously. A scripted chooser answers from a queue per
+// side (then the default pick). Monsters fill the row left to right, so that slot order is
+// placing order in the cases.
+#include <gtest/gtest.h>
+
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "cards/card_data.h"
 #include "duel/rules/duel_script.h"
 #include "duel/rules/duel_state.h"
+#include "tests/duel/kit/board_builder.h"
+#include "tests/duel/kit/task_now.h"
 
 class ScriptBoard {
  public:
@@ -21,9 +26,9 @@ class ScriptBoard {
 
   ScriptBoard();
   /// A monster definition; `script` is JSON text ("" = no script, else the effect is "script").
-  const CardData* mon(const std::string& name, int level, int atk, int def, const std::string& script = "",
-                      const std::string& attr = "earth", const std::string& race = "warrior",
-                      const std::string& frame = "");
+  const CardData* mon(const std::string& name, int level, int atk, int def,
+                      const std::string& script = "", const std::string& attr = "earth",
+                      const std::string& race = "warrior", const std::string& frame = "");
   /// A spell or trap definition.
   const CardData* st(const std::string& name, const std::string& kind, const std::string& type,
                      const std::string& script = "");
@@ -47,14 +52,6 @@ class ScriptBoard {
   int lp(int p) const { return d.sides[static_cast<size_t>(p)].lp; }
 
  private:
-  CardRef add(int p, const CardData* c, int zone);
   std::vector<std::shared_ptr<CardData>> _defs;
+  BoardBuilder _board{d};
 };
-
-/// Runs a task that must not suspend.
-template <typename T>
-T done(Task<T> t) {
-  EXPECT_TRUE(t.done());
-  return t.done() ? std::move(t.result()) : T{};
-}
-inline void done(Task<void> t) { EXPECT_TRUE(t.done()); }
