@@ -1,14 +1,36 @@
 // Headless duels with computer players: the command-line form of a player, decks from the
-// opponents file, and whole duels between rule-based and search players that repeat.
+// opponents file, and whole duels between rule-based and search players that repeat, with
+// every card in one place at every event.
 #include <gtest/gtest.h>
 
 #include "duel/ai/ai_duel.h"
+#include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
+#include "duel/rules/duel_state.h"
+#include "duel/rules/simple_player.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "tests/duel/ai/ai_test_env.h"
+#include "tests/duel/kit/one_place_check.h"
 
 namespace {
+
+// The duel AiDuel::run plays, with the one-place check auditing every event.
+DuelSimResult audited_duel(const std::array<std::optional<AiPlayerSpec>, 2>& players, int64_t seed, int turns,
+                           OnePlaceCheck& check) {
+  std::array<std::unique_ptr<DuelAI>, 2> ai;
+  return DuelSim::run_with(mixed_deck(), mixed_deck(), seed, turns, nullptr, [&](DuelState& d) {
+    for (size_t p = 0; p < 2; ++p) {
+      if (players[p]) {
+        ai[p] = players[p]->make(static_cast<int>(p));
+        ai[p]->install(d);
+      } else {
+        d.turn_ctrl[p] = &SimplePlayer::play_turn;
+      }
+    }
+    check.install(d);
+  });
+}
 
 TEST(AiPlayerSpec, Parse) {
   struct Case {
@@ -100,6 +122,10 @@ TEST(AiDuel, WholeDuelsFinishAndRepeat) {
     EXPECT_EQ(r1.turns, r2.turns);
     EXPECT_EQ(r1.events, r2.events);
     EXPECT_EQ(r1.lp0, r2.lp0);
+    OnePlaceCheck check;
+    DuelSimResult r3 = audited_duel(players, 31, 200, check);
+    EXPECT_EQ(check.first(), "");
+    EXPECT_EQ(r3.events, r1.events) << "the check changes nothing";
   }
 }
 

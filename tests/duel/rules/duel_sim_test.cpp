@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "duel/rules/duel_sim.h"
+#include "duel/rules/simple_player.h"
+#include "tests/duel/kit/one_place_check.h"
 #include "tests/duel/rules/duel_test_env.h"
 
 namespace {
@@ -39,6 +41,14 @@ TEST(DuelSimRuns, SimplePlayersFinishAndRepeat) {
   EXPECT_EQ(DuelSim::to_record(a), DuelSim::to_record(b));
   Record r = DuelSim::to_record(a);
   for (const char* key : {"seed", "winner", "reason", "turns", "lp", "events"}) EXPECT_TRUE(r.contains(key)) << key;
+  OnePlaceCheck check;
+  DuelSimResult c = DuelSim::run_with(vanilla_deck(), vanilla_deck(), 9, 1000, &err, [&check](DuelState& d) {
+    SimplePlayer::install(d);
+    check.install(d);
+  });
+  EXPECT_EQ(DuelSim::to_record(c), DuelSim::to_record(a));
+  EXPECT_EQ(check.first(), "");
+  EXPECT_EQ(check.events(), a.events);
   DuelSimResult pass = DuelSim::run(vanilla_deck(), vanilla_deck(), 9, true, 1000);
   EXPECT_EQ(pass.lp0, 8000);
   EXPECT_EQ(pass.lp1, 8000);

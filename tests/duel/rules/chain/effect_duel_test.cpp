@@ -1,12 +1,12 @@
 // Whole duels between decks of built-in effect cards: both sides try every activation and
 // ignition each turn and answer every chain request with its first option. Every duel must
 // run to its end without suspending, leave no card off the board or in two places, and give
-// the same log from the same seed.
+// the same log from the same seed. The one-place check audits every event.
 #include <algorithm>
-#include <map>
 
 #include "cards/deck_data.h"
 #include "duel/rules/eager_player.h"
+#include "tests/duel/kit/one_place_check.h"
 #include "tests/duel/rules/chain/chain_test_env.h"
 
 namespace {
@@ -31,19 +31,6 @@ struct Played {
   int links = 0;
 };
 
-// Every card sits in exactly the one place its zone names (tokens may be nowhere).
-std::string board_problem(const DuelState& d) {
-  std::map<CardRef, int> seen;
-  for (CardRef c : d.all_cards()) ++seen[c];
-  for (size_t i = 1; i < d.cards.size(); ++i) {
-    const DuelCard& c = d.cards[i];
-    const int n = seen[static_cast<CardRef>(i)];
-    if (c.zone == Zone::NONE && !c.token) return "card off the board: " + c.title();
-    if (c.zone != Zone::NONE && n != 1) return "card listed " + std::to_string(n) + " times: " + c.title();
-  }
-  return "";
-}
-
 Played play(int64_t seed) {
   Played out;
   DuelState d;
@@ -51,12 +38,16 @@ Played play(int64_t seed) {
   EagerPlayer::install(d);
   d.fx = [&out](const DuelState& s, FxEvent e) {
     out.links += e.kind == "chain_add";
-    if (e.kind == "chain_end" && out.problem.empty()) out.problem = board_problem(s);
+    // Between chains no card waits off the board.
+    if (e.kind == "chain_end" && out.problem.empty()) out.problem = OnePlaceCheck::lost(s);
     return Task<void>{};
   };
+  OnePlaceCheck check;
+  check.install(d);
   Task<int> t = d.run(300);
   out.finished = t.done();
-  if (out.problem.empty()) out.problem = board_problem(d);
+  if (out.problem.empty()) out.problem = check.first();
+  if (out.problem.empty()) out.problem = OnePlaceCheck::problem(d);
   out.log = d.log_lines;
   return out;
 }

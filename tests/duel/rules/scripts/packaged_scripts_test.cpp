@@ -7,8 +7,10 @@
 #include "cards/card_db.h"
 #include "duel/rules/duel_sim.h"
 #include "duel/rules/script_program.h"
+#include "duel/rules/simple_player.h"
 #include "engine/base/files.h"
 #include "engine/base/rng.h"
+#include "tests/duel/kit/one_place_check.h"
 #include "tests/duel/kit/script_board.h"
 
 namespace {
@@ -94,9 +96,15 @@ TEST_F(PackagedScripts, WholeDuelsBetweenScriptedDecksEnd) {
       for (int i = 0; i < 12; ++i) d.main.push_back(others[rng.below(static_cast<uint32_t>(others.size()))]);
     }
     std::string err;
-    DuelSimResult r = DuelSim::run(decks[0], decks[1], duel + 1, false, 80, &err);
+    OnePlaceCheck check;
+    DuelSimResult r = DuelSim::run_with(decks[0], decks[1], duel + 1, 80, &err, [&check](DuelState& d) {
+      SimplePlayer::install(d);
+      check.install(d);
+    });
     EXPECT_EQ(err, "");
     EXPECT_TRUE(r.finished);
+    EXPECT_EQ(check.first(), "") << "duel " << duel;
+    EXPECT_GT(check.events(), 0);
   }
 }
 
