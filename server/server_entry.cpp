@@ -11,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/sha256.h"
+#include "engine/base/translation.h"
 #include "server/card_db_catalog.h"
 #include "server/online_server.h"
 #include "server/server_referee.h"
@@ -82,6 +83,10 @@ int ServerEntry::run(int argc, char** argv) {
   db->set_custom_enabled(false);  // the server plays the packaged cards only
   db->start();
   CardDB::install(db);
+  // One line says which packaged data this server plays with, so a server started from the
+  // wrong folder shows it at once.
+  OnlineServer::_log(Translation::format("Recursos en %s: %d cartas cargadas",
+                                         {Paths::resource_root(), std::to_string(db->count())}));
   // Without card data every deck is refused; say so rather than serve silently.
   if (!db->has_data())
     OnlineServer::_log("Sin datos de cartas en " + Paths::resource(CardDB::DATA_PATH) +

@@ -3,9 +3,19 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <mutex>
 
 #include "engine/base/files.h"
+
+// The build system names the trees this copy was configured in; a copy built without
+// them never falls back to a source tree.
+#ifndef ORVANDE_SOURCE_TREE
+#define ORVANDE_SOURCE_TREE ""
+#endif
+#ifndef ORVANDE_BUILD_TREE
+#define ORVANDE_BUILD_TREE ""
+#endif
 
 namespace {
 std::mutex g_mutex;
@@ -14,6 +24,24 @@ std::string g_user_root;
 std::string strip_slash(std::string s) {
   while (s.size() > 1 && s.back() == '/') s.pop_back();
   return s;
+}
+
+// The path with its links resolved (as /proc/self/exe gives the program's), else as given.
+std::string resolved(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : p.string();
+}
+
+bool has_data(const std::string& root) {
+  return Files::is_dir(Files::join(root, "data"));
+}
+
+// True when path is dir or lies inside it.
+bool is_inside(const std::string& path, const std::string& dir) {
+  if (dir.empty() || path.compare(0, dir.size(), dir) != 0) return false;
+  return path.size() == dir.size() || path[dir.size()] == '/' || dir.back() == '/';
 }
 }  // namespace
 
@@ -25,10 +53,19 @@ std::string Paths::program_dir() {
   return dir.empty() ? "." : dir;
 }
 
-std::string Paths::resource_root() {
-  std::string env = Files::env("ORVANDE_RESOURCES");
+std::string Paths::pick_resource_root(const std::string& env, const std::string& program,
+                                      const std::string& build_tree,
+                                      const std::string& source_tree) {
   if (!env.empty()) return strip_slash(env);
-  return program_dir();
+  if (has_data(program)) return program;
+  const std::string build = strip_slash(build_tree), source = strip_slash(source_tree);
+  if (!source.empty() && is_inside(program, build) && has_data(source)) return source;
+  return program;
+}
+
+std::string Paths::resource_root() {
+  return pick_resource_root(Files::env("ORVANDE_RESOURCES"), program_dir(),
+                            resolved(ORVANDE_BUILD_TREE), resolved(ORVANDE_SOURCE_TREE));
 }
 
 std::string Paths::user_root() {
