@@ -2,6 +2,8 @@
 
 #include "cards/card_db.h"
 #include "engine/base/translation.h"
+#include "modes/cosmetic_grant.h"
+#include "modes/mode_host.h"
 
 namespace {
 
@@ -82,4 +84,93 @@ std::string Story::line_text(const Record& line) {
   if (const Record* t = find_key(line, Translation::locale()); t && t->is_string())
     return t->get<std::string>();
   return get_str(line, "es");
+}
+
+namespace {
+
+Record& progress() {
+  return ModeHost::get().section("story");
+}
+
+int64_t wins_of(const std::string& id) {
+  return get_int(get_obj(progress(), "done"), id, 0, 0, INT64_MAX);
+}
+
+}  // namespace
+
+bool Story::is_done(const std::string& id) {
+  return wins_of(id) > 0;
+}
+
+bool Story::is_unlocked(const std::string& id) {
+  const Record& list = nodes();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (get_str(list[i], "id") == id) return i == 0 || is_done(get_str(list[i - 1], "id"));
+  return false;
+}
+
+Record Story::next_node() {
+  for (const Record& n : nodes())
+    if (!is_done(get_str(n, "id"))) return n;
+  return Record::object();
+}
+
+bool Story::chapter_done(int64_t chapter) {
+  const Record list = chapters();
+  if (chapter < 0 || chapter >= static_cast<int64_t>(list.size())) return false;
+  for (const Record& n : get_arr(list[static_cast<size_t>(chapter)], "nodes", MAX_NODES))
+    if (n.is_object() && !is_done(get_str(n, "id"))) return false;
+  return true;
+}
+
+int64_t Story::completed() {
+  int64_t done = 0;
+  for (const Record& n : nodes())
+    if (is_done(get_str(n, "id"))) ++done;
+  return done;
+}
+
+bool Story::cleared() {
+  return completed() >= static_cast<int64_t>(nodes().size());
+}
+
+Record Story::rival_dict(const Record& node) {
+  const std::string id = get_str(node, "id");
+  const Record rival = get_obj(node, "rival");
+  const int64_t dp = get_int(node, "dp", 0, 0, 1000000);
+  const bool first = !is_done(id);
+  const int64_t win = first ? dp : (dp * REPEAT_PCT + 99) / 100;
+  return {{"id", id},
+          {"name", get_str(rival, "name")},
+          {"skill", get_num(rival, "skill", 0.5, 0.0, 1.0)},
+          {"lp", get_int(rival, "lp", 8000, 1, 999999)},
+          {"sleeve", get_str(rival, "sleeve")},
+          {"music", get_str(rival, "music")},
+          {"mirror", get_bool(rival, "mirror", false)},
+          {"main", get_obj(node, "main")},
+          {"extra", get_obj(node, "extra")},
+          {"story_id", id},
+          {"color", get_str(rival, "color")},
+          {"title", rival.value("title", Record(""))},
+          {"reward_win", win},
+          {"reward_lose", dp / 10}};
+}
+
+Record Story::record_win(const std::string& id) {
+  Record result = {{"first", false}, {"card", ""}, {"cosmetics", Record::array()}};
+  const Record n = id.empty() ? Record::object() : node(id);
+  if (n.empty()) return result;
+  Record& p = progress();
+  if (!p["done"].is_object()) p["done"] = Record::object();
+  const bool first = wins_of(id) == 0;
+  p["done"][id] = wins_of(id) + 1;
+  result["first"] = first;
+  if (!first) return result;
+  const std::string card = get_str(n, "reward_card");
+  if (!card.empty() && CardDB::get().has_card(card)) {
+    ModeHost::get().add_to_collection(card);
+    result["card"] = card;
+  }
+  result["cosmetics"] = CosmeticGrant::grant_all(get_arr(n, "cosmetics", 32));
+  return result;
 }

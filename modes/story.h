@@ -2,7 +2,8 @@
 // Story: the content of the story campaign, read once from "data/story.json" under the
 // resource root (prologue, chapters and their duel nodes with rivals, decks, rewards and
 // dialogue) and kept for the run. A missing or damaged file counts as one with no chapters.
-// This class answers the content questions; the player's progress rules build on it.
+// It also answers the unlock questions over the player's progress (profile section "story",
+// reached through ModeHost), builds a node's opponent record and records a won duel.
 #include <string>
 
 #include "engine/base/record.h"
@@ -28,6 +29,24 @@ class Story {
   static std::string line_text(const Record& line);
   /// Forgets the cached file so the next call reads it again (tests, full reset).
   static void reset();
+
+  // --- progress (profile section "story") ---
+  /// The node has been won at least once.
+  static bool is_done(const std::string& id);
+  /// The first node, or a node whose predecessor in unlock order is done.
+  static bool is_unlocked(const std::string& id);
+  /// The first node not done, or an empty object when all are.
+  static Record next_node();
+  /// Every node of that chapter is done.
+  static bool chapter_done(int64_t chapter);
+  /// The number of nodes done.
+  static int64_t completed();
+  /// Every node is done.
+  static bool cleared();
+  /// The opponent record of a node's duel (its rival's colour and title included).
+  static Record rival_dict(const Record& node);
+  /// Records a won duel: {"first", "card", "cosmetics"}. The caller saves.
+  static Record record_win(const std::string& id);
 
  private:
   static Record& _cache();

@@ -36,7 +36,7 @@ void ModesEnv::use(const std::string& cards, const std::string& pool, const std:
   write(root + "/data/cards.json",
         fixture(cards == "small" ? "modes/cards_small.json" : "cards.json"));
   if (!pool.empty()) write(root + "/data/survival.json", fixture("modes/" + pool));
-  if (!story.empty()) write(root + "/data/story.json", story);
+  if (!story.empty()) write(root + "/data/story.json", fixture("modes/" + story));
   auto db = std::make_shared<CardDB>(root, root + "/user");
   db->set_custom_enabled(false);
   db->start();

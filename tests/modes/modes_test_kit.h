@@ -20,8 +20,8 @@ class ModesEnv : public ::testing::Test {
   void TearDown() override;
 
   /// Builds the root: cards ("fixture" = the shared 30-card fixture, "small" = the small
-  /// set), a pool file name of tests/fixture_data/modes ("" = no pool file) and an optional
-  /// story file text.
+  /// set), a pool file name of tests/fixture_data/modes ("" = no pool file) and a story
+  /// file name there ("" = none).
   void use(const std::string& cards = "fixture", const std::string& pool = "pool_18.json",
            const std::string& story = "");
   /// Sets the fake clock to noon (UTC) of a day number.
