@@ -12,9 +12,6 @@
 #include "engine/base/files.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
-#include "modes/bosses.h"
-#include "modes/story.h"
-#include "modes/survival.h"
 
 namespace {
 
@@ -34,6 +31,8 @@ constexpr std::string_view MENU_ITEMS[] = {"story",      "survival",  "duel",   
                                            "collection", "customize", "options", "quit"};
 constexpr unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr const char* WRITE_FAILED = "No se pudo guardar la imagen";
+// Longest rival list read from the caller's names, per table.
+constexpr size_t MAX_RIVALS = 512;
 
 // Misses are kept too (a null image), so a slot without a picture is not searched per frame.
 std::map<std::string, QImage>& cache() {
@@ -230,33 +229,35 @@ void CustomImg::remove(std::string_view s) {
   invalidate(std::string(s));
 }
 
-int CustomImg::count() {
+int CustomImg::count(const Record& rivals) {
   int n = 0;
-  for (const Record& g : slot_list())
+  for (const Record& g : slot_list(rivals))
     for (const Record& sl : g["slots"])
       if (has(sl["id"].get<std::string>())) ++n;
   return n;
 }
 
-Record CustomImg::slot_list() {
+Record CustomImg::slot_list(const Record& rivals) {
+  // The rivals' names come from the modes above this library: read them as outside input.
+  auto names = [&rivals](std::string_view table) { return get_arr(rivals, table, MAX_RIVALS); };
   Record out = Record::array();
   Record story = Record::array({slot("portrait_player", "Tú (jugador)")});
-  for (const Record& node : Story::nodes())
-    story.push_back(slot("portrait_" + get_str(node, "id", "", 256),
-                         get_str(get_obj(node, "rival"), "name", "", 256)));
+  for (const Record& r : names("story"))
+    story.push_back(slot("portrait_" + get_str(r, "id", "", 256), get_str(r, "name", "", 256)));
   out.push_back(group("RETRATOS: TÚ E HISTORIA", std::move(story)));
 
   Record free_duel = Record::array();
   for (std::string_view id : FREE_DUEL_RIVALS)
     free_duel.push_back(slot("portrait_" + std::string(id), capital(id)));
-  for (const auto& [id, label] : Survival::THEMES)
-    free_duel.push_back(
-        slot("portrait_surv_" + std::string(id), "Supervivencia: " + std::string(label)));
+  for (const Record& r : names("survival"))
+    free_duel.push_back(slot("portrait_surv_" + get_str(r, "id", "", 256),
+                             "Supervivencia: " + get_str(r, "name", "", 256)));
   out.push_back(group("RETRATOS: DUELO LIBRE Y SUPERVIVENCIA", std::move(free_duel)));
 
   Record bosses = Record::array();
-  for (const Record& b : Bosses::all())
-    bosses.push_back(slot("portrait_boss_" + get_str(b, "id"), "Jefe: " + get_str(b, "name")));
+  for (const Record& r : names("bosses"))
+    bosses.push_back(
+        slot("portrait_boss_" + get_str(r, "id", "", 256), "Jefe: " + get_str(r, "name", "", 256)));
   out.push_back(group("RETRATOS: MODO JEFE", std::move(bosses)));
 
   out.push_back(

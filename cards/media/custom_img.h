@@ -77,9 +77,10 @@ class CustomImg {
   static std::string save(std::string_view slot, const QImage& picture);
   /// Deletes the slot's file (when present) and drops its cache entry.
   static void remove(std::string_view slot);
-  /// How many listed slots have a picture of the player's own.
-  static int count();
+  /// How many listed slots (rivals as for `slot_list`) have a picture of the player's own.
+  static int count(const Record& rivals);
   /// The slot list (`slots`, renamed: Qt defines that word as a macro): groups {"title", "slots":
-  /// [{"id", "label"}]} (Spanish source texts).
-  static Record slot_list();
+  /// [{"id", "label"}]} (Spanish source texts). The rivals' names come from the caller, in the
+  /// form of `RivalPortraits::names()` (modes/): {"story", "survival", "bosses": [{"id", "name"}]}.
+  static Record slot_list(const Record& rivals);
 };

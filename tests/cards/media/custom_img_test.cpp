@@ -2,6 +2,7 @@
 
 #include "engine/base/base64.h"
 #include "media_fixture.h"
+#include "modes/rival_portraits.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(CustomImgTest, PackagedPortraitOnly) {
   EXPECT_EQ(CustomImg::texture("portrait_sera").size(), QSize(200, 200));
   EXPECT_FALSE(CustomImg::has("portrait_sera"));
   EXPECT_EQ(CustomImg::pack_for_rival("portrait_sera"), "");
-  EXPECT_EQ(CustomImg::count(), 0);
+  EXPECT_EQ(CustomImg::count(RivalPortraits::names()), 0);
 }
 
 TEST_F(CustomImgTest, UnsafeSlotCharactersBecomeUnderscores) {
@@ -147,7 +148,7 @@ TEST_F(CustomImgTest, RemoteRefusals) {
 }
 
 TEST_F(CustomImgTest, SlotListWithoutStory) {
-  const Record groups = CustomImg::slot_list();
+  const Record groups = CustomImg::slot_list(RivalPortraits::names());
   ASSERT_EQ(groups.size(), 6u);
   EXPECT_EQ(groups[0]["title"], "RETRATOS: TÚ E HISTORIA");
   EXPECT_EQ(groups[0]["slots"], Record({{{"id", "portrait_player"}, {"label", "Tú (jugador)"}}}));
@@ -170,14 +171,27 @@ TEST_F(CustomImgTest, SlotListWithStoryAndCount) {
   write_file(res + "/data/story.json", R"({"chapters": [
     {"nodes": [{"id": "c1n1", "rival": {"name": "Ana"}}, {"id": "c1n2", "rival": {"name": "Beto"}}]},
     {"nodes": [{"id": "c2n1", "rival": {"name": "Cira"}}, "skip"]}]})");
-  const Record story = CustomImg::slot_list()[0]["slots"];
+  const Record story = CustomImg::slot_list(RivalPortraits::names())[0]["slots"];
   ASSERT_EQ(story.size(), 4u);
   EXPECT_EQ(story[1], Record({{"id", "portrait_c1n1"}, {"label", "Ana"}}));
   EXPECT_EQ(story[3], Record({{"id", "portrait_c2n1"}, {"label", "Cira"}}));
   ASSERT_EQ(CustomImg::save("portrait_c1n2", picture(10, 10)), "");
   ASSERT_EQ(CustomImg::save("menu_shop", picture(10, 10)), "");
   ASSERT_EQ(CustomImg::save("portrait_unlisted", picture(10, 10)), "");
-  EXPECT_EQ(CustomImg::count(), 2);
+  EXPECT_EQ(CustomImg::count(RivalPortraits::names()), 2);
+}
+
+TEST_F(CustomImgTest, SlotListReadsTheCallersNamesAsInput) {
+  // Without names only the fixed slots are listed; damaged entries read as empty text.
+  const Record bare = CustomImg::slot_list(Record::object());
+  EXPECT_EQ(bare[0]["slots"].size(), 1u);
+  EXPECT_EQ(bare[1]["slots"].size(), 3u);
+  EXPECT_EQ(bare[2]["slots"].size(), 0u);
+  const Record odd = CustomImg::slot_list(Record::parse(
+      R"({"story": [{"id": 7, "name": "Ana"}], "survival": "x", "bosses": [{"id": "b", "name": "Bo"}]})"));
+  EXPECT_EQ(odd[0]["slots"][1], Record({{"id", "portrait_"}, {"label", "Ana"}}));
+  EXPECT_EQ(odd[1]["slots"].size(), 3u);
+  EXPECT_EQ(odd[2]["slots"][0], Record({{"id", "portrait_boss_b"}, {"label", "Jefe: Bo"}}));
 }
 
 }  // namespace
