@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "render/live_shaders.h"
 
 class ShaderRect;
 
@@ -21,6 +22,8 @@ class CardBack : public Control {
   const std::string& sleeve_id() const { return _sleeve; }
   /// The live overlay (nullptr until first needed; hidden when not in use).
   ShaderRect* overlay() const { return _overlay; }
+  /// The overlay's material (meaningful while overlay() is shown).
+  const LiveShaders::Material& material() const { return _material; }
   /// True when the overlay is shown and its program runs (the pattern is left out).
   bool live_running() const;
   /// The rectangle of the scaled back inside this control.
@@ -39,6 +42,7 @@ class CardBack : public Control {
 
   std::string _sleeve = "classic";
   std::string _material_id;  // sleeve id of the overlay's material ("" = none)
+  LiveShaders::Material _material;
   ShaderRect* _overlay = nullptr;
   bool _drawn_live = false;  // what the last still drawing assumed
 };

@@ -29,7 +29,7 @@ const Record& Cosmetics::SLEEVES() {
       R"J([
     ["classic", "Clásica", 0, "120e0a", "2a1650", "d4af37", "lattice", null, null, "El reverso original: rombos dorados sobre violeta."],
     ["ruby", "Rubí", 150, "1c0608", "6a1018", "f0c060", "lattice", null, null, "Rojo intenso con celosía dorada."],
-    ["duelista", "Reverso Duelista", 200, "5a3418", "7a4a22", "c98a3c", "none", null, null, "Cartón marrón con un óvalo negro en el centro."],
+    ["duelista", "Reverso Duelista", 200, "5a3418", "7a4a22", "c98a3c", "none", null, null, "Cartón marrón de doble marco con un rombo oscuro en el centro."],
     ["tide", "Marea", 250, "04161e", "0e4a5c", "7fe0e8", "waves", null, null, "Olas turquesa que se mecen en la oscuridad."],
     ["ember", "Brasas", 300, "120604", "3a1208", "ff8a2a", "flames", null, null, "Llamas que suben desde el fondo del mazo."],
     ["jade", "Jade", 350, "04140c", "0f4a30", "8fe8b0", "scales", null, null, "Escamas verdes de dragón antiguo."],
