@@ -1,6 +1,9 @@
 // The game's entry point: the stage, then the four services in their order (the card
 // database, the game service, the account client — not built yet — and the touch
-// adaptation), then the first screen through the game's scene change.
+// adaptation), then the first screen through the game's scene change, driven by the frame
+// loop: the scene change finishes at the end of a frame, so nothing shows until it runs.
+// Leaving the event loop (the window closed, or quit from a screen) saves the settings and
+// the profile.
 #include <QApplication>
 #include <QTimer>
 #include <memory>
@@ -37,8 +40,11 @@ int main(int argc, char** argv) {
   game->start(game->goto_scene(Game::TITLE));
   game->play_title_music();
   stage.show();
+  stage.loop().run();
 
   const int rc = app.exec();
+  stage.loop().stop();
+  game->save_settings();
   game->save_profile();
   Game::install(nullptr);
   CardDB::install(nullptr);

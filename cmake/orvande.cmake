@@ -15,11 +15,12 @@ function(orvande_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# orvande_test(<name> [PLAIN] [GL] [SOURCES <files>...] [DEPS <targets>...])
+# orvande_test(<name> [PLAIN] [GL] [SERIAL] [SOURCES <files>...] [DEPS <targets>...])
 # A GoogleTest program; each test case becomes a CTest test. PLAIN tests also run in the
-# sanitizer build; GL tests need a display (xvfb-run) and carry the label "gl".
+# sanitizer build; GL tests need a display (xvfb-run) and carry the label "gl"; SERIAL
+# tests run alone (RUN_SERIAL), for a test that needs the display to itself.
 function(orvande_test name)
-  cmake_parse_arguments(A "PLAIN;GL" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "PLAIN;GL;SERIAL" "" "SOURCES;DEPS" ${ARGN})
   if(ORVANDE_PLAIN_ONLY AND NOT A_PLAIN)
     return()
   endif()
@@ -45,10 +46,14 @@ function(orvande_test name)
   else()
     set(_label qt)
   endif()
+  set(_props LABELS ${_label})
+  if(A_SERIAL)
+    list(APPEND _props RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS ${_label})
+    PROPERTIES ${_props})
 endfunction()
 
 # orvande_bench(<name> SOURCES <files>... DEPS <targets>...)
