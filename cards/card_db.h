@@ -111,6 +111,9 @@ class CardDB {
   /// The edit lock was present at the last default load.
   bool locked() const { return _locked; }
   /// Stores an override of the card; "" when stored (and written when save), else the reason.
+  /// Every write keeps the file's entries for cards the loaded data lacks (or refuses), and
+  /// first moves an unreadable overrides file aside (name.unreadable-<time>); when it cannot
+  /// be moved, nothing is written.
   std::string set_custom(const std::string& id, const Record& fields, bool save = true);
   /// Writes the overrides file; "" when written (or nothing to do), else the reason.
   std::string flush_custom();
@@ -147,6 +150,7 @@ class CardDB {
   void _merge_backup(Record& cards) const;
   void _register(Record& entry, int number);
   void _load_custom();
+  void _forget_inactive(const std::string& id);
   std::string _apply(const std::string& id, const Record& fields);
   std::string _save_custom();
   std::string _data_file(const std::string& path) const;
@@ -163,6 +167,10 @@ class CardDB {
   std::vector<std::string> _order;
   std::unordered_map<std::string, Record, Hash, std::equal_to<>> _base;
   Record _custom = Record::object();
+  // Overrides file entries that do not apply to the loaded cards, written back untouched.
+  Record _inactive = Record::object();
+  // The overrides file did not parse: the next write moves it aside first.
+  bool _custom_unreadable = false;
   std::vector<std::string> _errors;
   std::vector<std::string> _card_errors;
   std::vector<std::string> _pack_errors;

@@ -6,10 +6,13 @@
 #include "cards/effect_catalog.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 
 namespace {
+
+constexpr const char* SAVE_FAILED = "No se pudieron guardar las cartas editadas: %s";
 
 bool editable(std::string_view key) {
   return std::find(CardDB::EDITABLE.begin(), CardDB::EDITABLE.end(), key) != CardDB::EDITABLE.end();
@@ -54,18 +57,39 @@ bool listed(const std::array<std::string_view, N>& a, std::string_view key) {
 
 void CardDB::_load_custom() {
   _custom = Record::object();
-  if (!_custom_enabled || _locked) return;
+  _inactive = Record::object();
+  _custom_unreadable = false;
+  if (!_custom_enabled || _locked || !Files::exists(_custom_path)) return;
   std::string text;
-  if (!Files::read(_custom_path, text).empty()) return;
-  std::optional<Record> file = parse_object(text);
-  if (!file) return;
+  std::optional<Record> file;
+  if (Files::read(_custom_path, text).empty()) file = parse_object(text);
+  if (!file) {
+    // The next write moves this file aside first: it may hold every edit the player made.
+    _custom_unreadable = true;
+    Log::warn("CardDB: ", fmt("no se pudieron leer las cartas editadas (%s)", _custom_path));
+    return;
+  }
   for (auto it = file->begin(); it != file->end(); ++it) {
     const std::string id = migrate_id(it.key());
-    if (!has_card(id) || !it.value().is_object()) continue;
+    // Entries for cards this data lacks (the fixture, an update without them) or that the
+    // current data refuses stay in the file as they are; they just do not apply.
+    if (!has_card(id) || !it.value().is_object()) {
+      _inactive[it.key()] = it.value();
+      continue;
+    }
     Record kept = editable_fields(it.value());
-    if (kept.empty() || !_apply(id, kept).empty()) continue;
+    if (kept.empty()) continue;
+    if (!_apply(id, kept).empty()) {
+      _inactive[it.key()] = it.value();
+      continue;
+    }
     _custom[id] = kept;
   }
+}
+
+void CardDB::_forget_inactive(const std::string& id) {
+  for (auto it = _inactive.begin(); it != _inactive.end();)
+    it = (it.key() == id || migrate_id(it.key()) == id) ? _inactive.erase(it) : std::next(it);
 }
 
 std::string CardDB::_apply(const std::string& id, const Record& fields) {
@@ -123,6 +147,7 @@ std::string CardDB::set_custom(const std::string& id, const Record& fields, bool
     if (!was || !(*was == it.value())) diff[it.key()] = it.value();
   }
   if (std::string refused = _apply(id, diff); !refused.empty()) return refused;
+  _forget_inactive(id);
   if (diff.empty())
     _custom.erase(id);
   else
@@ -139,14 +164,25 @@ std::string CardDB::clear_custom(const std::string& id) {
   if (_locked || !has_card(id)) return "";
   _apply(id, Record::object());
   _custom.erase(id);
+  _forget_inactive(id);
   return _save_custom();
 }
 
 std::string CardDB::_save_custom() {
   if (!_custom_enabled) return "";
-  const std::string reason = AtomicFile::write(_custom_path, sorted_json(_custom, 2) + "\n");
+  if (_custom_unreadable && Files::exists(_custom_path)) {
+    const std::string moved = AtomicFile::move_aside(_custom_path);
+    // Never write over a file that could not be moved away.
+    if (moved.empty())
+      return trf(SAVE_FAILED, tr("no se pudo apartar el archivo ilegible de cartas editadas"));
+    Log::warn("CardDB: ", fmt("cartas editadas ilegibles apartadas en %s", moved));
+  }
+  _custom_unreadable = false;
+  Record file = _inactive;
+  for (auto it = _custom.begin(); it != _custom.end(); ++it) file[it.key()] = it.value();
+  const std::string reason = AtomicFile::write(_custom_path, sorted_json(file, 2) + "\n");
   if (reason.empty()) return "";
-  return trf("No se pudieron guardar las cartas editadas: %s", reason);
+  return trf(SAVE_FAILED, reason);
 }
 
 bool CardDB::has_custom(const std::string& id) const {

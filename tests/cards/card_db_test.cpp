@@ -192,6 +192,72 @@ TEST_F(CardDBTest, OverridesAreReadBackAtLoad) {
   EXPECT_EQ(db().custom_count(), 1);
 }
 
+TEST_F(CardDBTest, DamagedOverridesFileIsMovedAsideBeforeTheNextWrite) {
+  const std::string path = Files::join(env.user, "cards_custom.json");
+  const std::string damaged[] = {
+      R"({"10000001": {"atk": 2000}, "10000002": {"def": 50})",  // cut short
+      R"([{"10000001": {"atk": 2000}}])",                        // not an object
+      "\xff\xfe{\"10000001\"",                                   // not text
+      "",
+  };
+  for (const std::string& text : damaged) {
+    Files::remove_tree(env.user);
+    Files::make_dirs(env.user);
+    env.put("user/cards_custom.json", text);
+    env.start();
+    EXPECT_EQ(db().custom_count(), 0);
+    EXPECT_EQ(read_file(path), text) << "loading alone leaves the file alone";
+    ASSERT_EQ(db().set_custom("10000001", Record{{"atk", 1800}}), "");
+    EXPECT_EQ(*parse_record(read_file(path)), (Record{{"10000001", {{"atk", 1800}}}}));
+    std::vector<std::string> aside;
+    for (const std::string& name : Files::list(env.user))
+      if (name.rfind("cards_custom.json.unreadable-", 0) == 0) aside.push_back(name);
+    ASSERT_EQ(aside.size(), 1u) << text;
+    EXPECT_EQ(read_file(Files::join(env.user, aside[0])), text);
+    // Only the damaged file is moved: later writes replace the new one.
+    ASSERT_EQ(db().set_custom("10000001", Record{{"atk", 1900}}), "");
+    EXPECT_EQ(Files::list(env.user).size(), 2u);
+  }
+}
+
+TEST_F(CardDBTest, OverridesTheCardsDoNotTakeStayInTheFile) {
+  // An unknown card, a value that is no override, an override the card refuses, and one
+  // under a legacy id whose card is missing too: all written back as they were.
+  const Record kept = Record::parse(R"({"99999999": {"atk": 100, "script": {"x": 1}},
+    "10000002": 5, "10000001": {"race": "robot"}, "old-7": {"def": 10}})");
+  Record file = kept;
+  file["10000004"] = Record{{"atk", 2400}};
+  env.put("user/cards_custom.json", dump_record(file));
+  env.put("data/id_migracion.json", R"({"old-7": "10000007"})");
+  env.start();
+  EXPECT_EQ(db().custom_count(), 1);
+  EXPECT_EQ(db().get_card("10000001")->race, Race::WARRIOR);
+  ASSERT_EQ(db().set_custom("20000002", Record{{"text", "Quema."}}), "");
+  const std::string path = Files::join(env.user, "cards_custom.json");
+  Record written = *parse_record(read_file(path));
+  for (auto it = kept.begin(); it != kept.end(); ++it)
+    EXPECT_EQ(written[it.key()], it.value()) << it.key();
+  EXPECT_EQ(written["10000004"], (Record{{"atk", 2400}}));
+  EXPECT_EQ(written["20000002"], (Record{{"text", "Quema."}}));
+  EXPECT_EQ(written.size(), 6u);
+
+  // Editing or clearing a card replaces the entry its data refused.
+  ASSERT_EQ(db().set_custom("10000001", Record{{"atk", 1700}}), "");
+  ASSERT_EQ(db().clear_custom("10000002"), "");
+  written = *parse_record(read_file(path));
+  EXPECT_EQ(written["10000001"], (Record{{"atk", 1700}}));
+  EXPECT_FALSE(written.contains("10000002"));
+
+  // Once the data holds the card, its override applies.
+  Record cards = Record::array({monster_rec("10000001", "Alpha"), monster_rec("10000007", "Eta"),
+                                monster_rec("99999999", "Omega")});
+  env.cards(cards);
+  db().load_all();
+  EXPECT_EQ(db().get_card("99999999")->atk, 100);
+  EXPECT_EQ(db().get_card("10000007")->def, 10);
+  EXPECT_EQ(db().custom_fields("99999999"), (Record{{"atk", 100}}));
+}
+
 TEST_F(CardDBTest, RefusalsChangeNothing) {
   env.start();
   struct Case {
