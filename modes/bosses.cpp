@@ -1,5 +1,11 @@
 #include "modes/bosses.h"
 
+#include "cards/card_data.h"
+#include "cards/card_db.h"
+#include "modes/cosmetic_grant.h"
+#include "modes/mode_host.h"
+#include "modes/survival.h"
+
 const Record& Bosses::LIST() {
   static const Record rows = *parse_record(R"([
     {"id": "ignarok", "name": "Ignarok", "title": "Señor de las Brasas", "color": "#e0572a", "theme": 0, "tier": 6,
@@ -45,4 +51,114 @@ int Bosses::index_of(const std::string& id) {
   for (size_t i = 0; i < LIST().size(); ++i)
     if (LIST()[i]["id"] == id) return static_cast<int>(i);
   return -1;
+}
+
+namespace {
+
+Record& section() {
+  return ModeHost::get().section("bosses");
+}
+
+}  // namespace
+
+int64_t Bosses::kills(const std::string& id) {
+  return get_int(get_obj(section(), "defeated"), id, 0, 0, INT64_MAX);
+}
+
+int64_t Bosses::defeated_count() {
+  int64_t n = 0;
+  for (const Record& b : LIST())
+    if (kills(b["id"].get<std::string>()) > 0) ++n;
+  return n;
+}
+
+bool Bosses::unlocked(const std::string& id) {
+  const int i = index_of(id);
+  if (i < 0) return false;
+  return i == 0 || kills(LIST()[i - 1]["id"].get<std::string>()) > 0;
+}
+
+Record Bosses::deck_of(const Record& boss) {
+  if (Survival::decks().empty()) return Record::object();
+  const int64_t themes = Survival::theme_mod();
+  const int64_t theme = get_int(boss, "theme", 0, 0, INT64_MAX) % themes;
+  return Survival::entry(theme * Survival::TIERS +
+                         get_int(boss, "tier", 0, 0, Survival::TIERS - 1));
+}
+
+std::string Bosses::reward_card(const Record& boss) {
+  const Record main = get_obj(deck_of(boss), "main");
+  const CardDB& db = CardDB::get();
+  const CardData* best = nullptr;
+  std::string best_id;
+  for (const auto& [id, copies] : main.items()) {
+    const CardData* c = db.get_card(id);
+    if (!c || !c->is_monster()) continue;
+    const bool better = !best || c->rarity > best->rarity ||
+                        (c->rarity == best->rarity &&
+                         (c->atk > best->atk || (c->atk == best->atk && id < best_id)));
+    if (better) {
+      best = c;
+      best_id = id;
+    }
+  }
+  return best_id;
+}
+
+int64_t Bosses::reward_dp(const Record& boss) {
+  const int64_t dp = get_int(boss, "dp", 0, 0, INT64_MAX);
+  return kills(get_str(boss, "id")) > 0 ? dp * REPEAT_DP_PCT / 100 : dp;
+}
+
+Record Bosses::rival(const std::string& id) {
+  const Record b = get_boss(id);
+  if (b.empty()) return Record::object();
+  const Record deck = deck_of(b);
+  if (deck.empty()) return Record::object();
+  const std::string name = get_str(b, "name");
+  return {{"id", "boss_" + id},
+          {"name", name + ", " + get_str(b, "title")},
+          {"short_name", name},
+          {"skill", b["skill"]},
+          {"lp", b["lp"]},
+          {"sleeve", get_str(deck, "sleeve")},
+          {"music", "duel_nefer"},
+          {"main", get_obj(deck, "main")},
+          {"extra", get_obj(deck, "extra")},
+          {"boss_id", id},
+          {"boss_phases", b["phases"]},
+          {"theme", get_str(deck, "theme")},
+          {"color", b["color"]},
+          {"title", deck.value("title", Record(""))},
+          {"boss", true},
+          {"reward_win", reward_dp(b)},
+          {"reward_lose", 25}};
+}
+
+Record Bosses::record(const std::string& id, bool won) {
+  Record result = {{"won", won}, {"first", false}, {"card", ""},
+                   {"cosmetics", Record::array()}, {"dp", 0}, {"id", id}};
+  const Record b = get_boss(id);
+  if (b.empty()) return result;
+  ModeHost& host = ModeHost::get();
+  Record& s = section();
+  s["tries"] = get_int(s, "tries", 0, 0, INT64_MAX) + 1;
+  if (won) {
+    const int64_t before = kills(id);
+    result["first"] = before == 0;
+    if (!s["defeated"].is_object()) s["defeated"] = Record::object();
+    s["defeated"][id] = before + 1;
+    host.stat_add("boss_wins", 1);
+    host.stat_max("bosses_defeated", static_cast<int>(defeated_count()));
+    if (before == 0) {
+      const std::string card = reward_card(b);
+      if (!card.empty()) {
+        host.add_to_collection(card);
+        result["card"] = card;
+      }
+      result["cosmetics"] = CosmeticGrant::grant_all(Record::array({b["cosmetic"]}));
+    }
+  }
+  host.save_profile();
+  return result;
 }
