@@ -154,6 +154,8 @@ void GameAudio::set_music_intensity(int level, double fade) {
 
 void GameAudio::play_sfx(const std::string& key, double pitch) {
   if (std::find(SFX().begin(), SFX().end(), key) == SFX().end()) return;
+  _sfx_played.push_back(key);
+  if (_sfx_played.size() > SFX_RECORD) _sfx_played.pop_front();
   std::shared_ptr<AudioClip> clip = stream("audio/sfx_" + key);
   if (!clip) return;
   AudioPlayer* p = _sfx_players[_next_sfx].get();

@@ -6,6 +6,7 @@
 // "Music" and "SFX". Files are found under the resource root as audio/<base>.ogg, else
 // .wav; each base is looked up once per run, a missing file included, and a missing file
 // plays nothing. Fades are linear in dB; -60 dB counts as silent.
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class GameAudio {
   static constexpr double SILENT_DB = -60.0;
   static constexpr int SFX_PLAYERS = 6;
   static constexpr int LAYERS = 4;
+  /// Length of the record of sound keys played.
+  static constexpr size_t SFX_RECORD = 32;
 
   /// Music key → file base under the resource root.
   static const std::map<std::string, std::string>& MUSIC();
@@ -69,6 +72,11 @@ class GameAudio {
   int active_music_player() const { return _active; }
   int layer_group() const { return _group; }
   int next_sfx_player() const { return _next_sfx; }
+  /// The last SFX_RECORD known sound keys asked for, oldest first (a missing file
+  /// included), so tests can check what a screen played.
+  const std::deque<std::string>& sfx_played() const { return _sfx_played; }
+  /// Forgets the record.
+  void clear_sfx_played() { _sfx_played.clear(); }
 
  private:
   void fade_out_layers(double fade);
@@ -78,6 +86,7 @@ class GameAudio {
   std::map<std::string, std::shared_ptr<AudioClip>> _streams;
   std::vector<std::unique_ptr<AudioPlayer>> _music_players, _layer_players, _sfx_players;
   std::string _music;
+  std::deque<std::string> _sfx_played;
   std::string _layered_key;
   std::string _title;
   int _active = 0;
