@@ -1,0 +1,271 @@
+#include "render/menu_background.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <cmath>
+
+#include "cards/media/custom_img.h"
+#include "core/access.h"
+#include "core/game.h"
+#include "core/gfx.h"
+#include "engine/ui/canvas.h"
+#include "render/catalog/cosmetics.h"
+
+namespace {
+
+constexpr double TAU = 6.283185307179586;
+constexpr Color GOLD = Color::hex(0xd4af37);
+constexpr Color PYRAMID_DARK = Color::hex(0x0f0820);
+constexpr Color GROUND = Color::hex(0x090514);
+
+struct ThemeColors {
+  Color top, bottom, glow, dust, pyr;
+};
+
+ThemeColors theme_colors() {
+  Game* g = Game::get();
+  const Record& row = Cosmetics::item("theme", g ? g->theme_id : "classic");
+  ThemeColors t;
+  t.top = Color::from_q(Cosmetics::color_of(get_str(row, "top", "060413")));
+  t.bottom = Color::from_q(Cosmetics::color_of(get_str(row, "bottom", "34174f")));
+  const Record glow = get_arr(row, "glow", 3);
+  t.glow = glow.size() == 3 ? Color(static_cast<float>(as_num(glow[0], 1, 0, 1)),
+                                    static_cast<float>(as_num(glow[1], 1, 0, 1)),
+                                    static_cast<float>(as_num(glow[2], 1, 0, 1)))
+                            : Color(0.86f, 0.55f, 0.14f);
+  t.dust = Color::from_q(Cosmetics::color_of(get_str(row, "dust", "d4af37")));
+  t.pyr = Color::from_q(Cosmetics::color_of(get_str(row, "pyr", "150b2a")));
+  return t;
+}
+
+double pulse(double x) {
+  return 0.5 + 0.5 * std::sin(x);
+}
+
+void vignette(Canvas& c, double w, double h) {
+  for (int i = 0; i < 8; ++i) {
+    const double m = 36.0 * (8 - i);
+    const Color shade(0, 0, 0, 0.05f);
+    c.rect(QRectF(0, 0, m, h), shade);
+    c.rect(QRectF(w - m, 0, m, h), shade);
+    c.rect(QRectF(0, 0, w, 0.6 * m), shade);
+  }
+}
+
+void pyramid(Canvas& c, double cx, double horizon, double half, double height, Color col) {
+  const QPointF apex(cx, horizon - height), left(cx - half, horizon), right(cx + half, horizon);
+  c.polygon({apex, right, left}, col);
+  c.polygon({apex, right, QPointF(cx, horizon)}, Color(0.83f, 0.62f, 0.15f, 0.06f));
+}
+
+QImage blank(QSize s) {
+  QImage img(s, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  return img;
+}
+
+}  // namespace
+
+MenuBackground::MenuBackground(Node* parent) : Control(parent) {
+  set_mouse_filter(MouseFilter::Ignore);
+  set_name("BG");
+  _rng.seed(QRandomGenerator::global()->generate64());
+}
+
+void MenuBackground::set_slot(const std::string& slot) {
+  _slot = slot;
+  queue_redraw();
+}
+
+QImage MenuBackground::picture() const {
+  QImage pic = CustomImg::texture(_slot);
+  if (pic.isNull() && _slot != "bg_menu") pic = CustomImg::texture("bg_menu");
+  return pic;
+}
+
+void MenuBackground::entered() {
+  Control::entered();
+  set_anchors_preset(Preset::FullRect);
+  if (!_made) {
+    QSizeF area = size();
+    if (auto* p = dynamic_cast<Control*>(parent_node()); p && area.isEmpty()) area = p->size();
+    if (area.isEmpty()) area = QSizeF(1280, 720);
+    setup(area);
+  }
+  set_process(true);
+}
+
+void MenuBackground::setup(QSizeF area) {
+  _made = true;
+  const double w = area.width(), h = area.height(), d = Gfx::bg_density();
+  _cards.assign(static_cast<size_t>(std::floor(22 * d + 1e-9)), {});
+  for (Floater& f : _cards) {
+    f.pos = QPointF(_rng.real() * w, _rng.real() * h);
+    f.rot = _rng.real_range(-0.6, 0.6);
+    f.spin = _rng.real_range(-0.12, 0.12);
+    f.size = _rng.real_range(0.5, 1.3);
+    f.speed = _rng.real_range(8, 26);
+    f.phase = _rng.real() * TAU;
+  }
+  _dust.assign(static_cast<size_t>(std::floor(70 * d + 1e-9)), {});
+  for (Floater& f : _dust) {
+    f.pos = QPointF(_rng.real() * w, _rng.real() * h);
+    f.size = _rng.real_range(0.6, 2.2);
+    f.speed = _rng.real_range(6, 22);
+    f.phase = _rng.real() * TAU;
+  }
+  _stars.assign(static_cast<size_t>(std::floor(60 * d + 1e-9)), {});
+  for (Star& s : _stars) {
+    s.fx = _rng.real();
+    s.fy = _rng.real();
+    s.phase = _rng.real() * TAU;
+  }
+}
+
+void MenuBackground::process(double dt) {
+  advance(dt);
+}
+
+void MenuBackground::advance(double dt) {
+  const double interval = Gfx::bg_interval();
+  if (Access::reduce_motion() || interval <= 0) {
+    if (_t == 0) {
+      _t = 0.001;
+      ++_redraws;
+      queue_redraw();
+    }
+    return;
+  }
+  _t += dt;
+  _acc += dt;
+  if (_acc < interval) return;
+  const double step = _acc;
+  _acc = 0;
+  _step(step);
+  ++_redraws;
+  queue_redraw();
+}
+
+void MenuBackground::_step(double step) {
+  const double w = size().width() > 0 ? size().width() : 1280;
+  const double h = size().height() > 0 ? size().height() : 720;
+  for (Floater& f : _cards) {
+    f.pos += QPointF(6 * std::sin(0.4 * _t + f.phase) * step, -f.speed * step);
+    f.rot += f.spin * step;
+    if (f.pos.y() < -140) f.pos = QPointF(_rng.real() * w, h + 140);
+  }
+  for (Floater& f : _dust) {
+    f.pos.ry() -= f.speed * step;
+    if (f.pos.y() < -4) f.pos = QPointF(_rng.real() * w, h + 4);
+  }
+}
+
+void MenuBackground::size_changed() {
+  queue_redraw();
+}
+
+void MenuBackground::_build_layers(const QImage& pic, const std::string& key) {
+  const double w = size().width(), h = size().height();
+  const QSize px(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+  _layers = Layers{key, blank(px), blank(px), blank(px)};
+  {
+    QPainter p(&_layers.under);
+    p.setRenderHint(QPainter::Antialiasing);
+    Canvas c(p);
+    if (!pic.isNull()) {
+      CustomImg::draw_cover(p, pic, QRectF(0, 0, w, h));
+      c.rect(QRectF(0, 0, w, h), Color(0.02f, 0.01f, 0.06f, 0.45f));
+    } else {
+      const ThemeColors t = theme_colors();
+      c.gradient(QRectF(0, 0, w, h), t.top, t.bottom, true);
+    }
+  }
+  if (pic.isNull()) {
+    QPainter p(&_layers.middle);
+    p.setRenderHint(QPainter::Antialiasing);
+    Canvas c(p);
+    const ThemeColors t = theme_colors();
+    for (int i = 0; i < 10; ++i)
+      c.circle(QPointF(0.7 * w, 0.78 * h), static_cast<float>(300 - 26 * i),
+               t.glow.with_alpha(0.02f + 0.004f * i));
+    const double horizon = 0.82 * h;
+    pyramid(c, 0.42 * w, horizon, 210, 150, PYRAMID_DARK);
+    pyramid(c, 0.7 * w, horizon, 330, 240, t.pyr);
+    pyramid(c, 0.9 * w, horizon, 220, 160, PYRAMID_DARK);
+    c.rect(QRectF(0, horizon, w, h - horizon), GROUND);
+  }
+  {
+    QPainter p(&_layers.over);
+    Canvas c(p);
+    if (pic.isNull())
+      c.gradient(QRectF(0, 0.65 * h, w, 0.35 * h), Color(0, 0, 0, 0), Color(0, 0, 0, 0.55f), true);
+    vignette(c, w, h);
+  }
+}
+
+void MenuBackground::draw(Canvas& c) {
+  const double w = size().width(), h = size().height();
+  if (w <= 0 || h <= 0) return;
+  const QImage pic = picture();
+  Game* g = Game::get();
+  const std::string key = std::to_string(static_cast<int>(w)) + "x" +
+                          std::to_string(static_cast<int>(h)) + ":" +
+                          (pic.isNull() ? "theme:" + (g ? g->theme_id : std::string("classic"))
+                                        : "pic:" + std::to_string(pic.cacheKey()));
+  if (_layers.key != key) _build_layers(pic, key);
+  const QRectF all(0, 0, w, h);
+  c.texture(_layers.under, all);
+  if (pic.isNull()) {
+    _draw_landscape_moving_low(c);
+    c.texture(_layers.middle, all);
+  }
+  _draw_floaters(c, !pic.isNull());
+  c.texture(_layers.over, all);
+}
+
+void MenuBackground::_draw_landscape_moving_low(Canvas& c) const {
+  const double w = size().width(), h = size().height();
+  for (const Star& s : _stars)
+    c.circle(
+        QPointF(s.fx * w, s.fy * h * 0.62), 1.3f,
+        Color(1.0f, 0.96f, 0.85f, static_cast<float>(0.25 + 0.45 * pulse(1.5 * _t + s.phase))));
+}
+
+void MenuBackground::_draw_floaters(Canvas& c, bool picture) const {
+  const double w = size().width(), h = size().height();
+  const Color dust_col = picture ? GOLD : theme_colors().dust;
+  const double base = picture ? 0.3 : 0.35;
+  for (const Floater& f : _dust)
+    c.circle(f.pos, static_cast<float>(f.size),
+             dust_col.with_alpha(static_cast<float>(0.15 + base * pulse(2 * _t + f.phase))));
+  if (picture) return;
+  for (const Floater& f : _cards) {
+    const double s = f.size;
+    const float a = static_cast<float>(0.05 + 0.08 * (s - 0.5));
+    c.save();
+    c.transform(f.pos, static_cast<float>(f.rot));
+    const QRectF r(-31 * s, -45 * s, 62 * s, 90 * s);
+    c.rect(r, Color(0.09f, 0.07f, 0.17f, 3 * a));
+    c.rect_outline(r, GOLD.with_alpha(2.5f * a), 2);
+    c.rect_outline(r.adjusted(6 * s, 6 * s, -6 * s, -6 * s), GOLD.with_alpha(1.5f * a), 1);
+    const double d = 14 * s;
+    c.polygon({QPointF(0, -d), QPointF(d, 0), QPointF(0, d), QPointF(-d, 0)},
+              GOLD.with_alpha(2 * a));
+    c.restore();
+  }
+  for (int i = 0; i < 5; ++i) {
+    const double ang = -0.5 + 0.28 * i + 0.03 * std::sin(0.2 * _t + i);
+    const QPointF dir(std::sin(ang), std::cos(ang)), across(std::cos(ang), -std::sin(ang));
+    const QPointF start(w * (0.15 + 0.18 * i), -20), end = start + dir * (1.1 * h);
+    const float a = static_cast<float>(0.025 + 0.015 * std::sin(0.6 * _t + 1.7 * i));
+    c.polygon({start - across * 26, start + across * 26, end + across * 120, end - across * 120},
+              Color(0.75f, 0.6f, 0.95f, std::max(0.0f, a)));
+  }
+  const double m = std::fmod(_t, 9.0);
+  if (m < 0.8) {
+    const double k = m / 0.8;
+    const QPointF head(0.25 * w + 320 * k, 0.08 * h + 110 * k);
+    c.line(head - QPointF(70, 24) * (1 - 0.3 * k), head,
+           Color(1.0f, 0.95f, 0.8f, static_cast<float>(0.8 * (1 - k))), 2);
+  }
+}

@@ -1,0 +1,138 @@
+// The menu backdrop on virtual time: floaters per quality, steps over one second of 144 Hz
+// frames, the still modes, picture slots with fallbacks, ghost re-entry and the theme looked
+// up at each redraw.
+#include "render/menu_background.h"
+
+#include <gtest/gtest.h>
+
+#include "cards/media/custom_img.h"
+#include "tests/render/card_game_kit.h"
+#include "tests/render/render_test_kit.h"
+
+namespace {
+
+class MenuBackgroundTest : public CardGameTest {
+ protected:
+  MenuBackground* backdrop(const std::string& slot = "bg_menu") {
+    auto* bg = new MenuBackground(screen());
+    bg->set_slot(slot);
+    frames(1, 0);
+    return bg;
+  }
+  void put_picture(const std::string& slot, QColor c) {
+    QImage img(CustomImg::out_size(slot), QImage::Format_RGBA8888);
+    img.fill(c);
+    ASSERT_EQ(CustomImg::save(slot, img), "");
+    CustomImg::invalidate();
+  }
+};
+
+TEST_F(MenuBackgroundTest, CountsPerQualityAndItFillsItsParent) {
+  const int want[3][3] = {{8, 28, 24}, {13, 42, 36}, {22, 70, 60}};
+  for (int q = 0; q < 3; ++q) {
+    set_quality(q);
+    MenuBackground* bg = backdrop();
+    EXPECT_EQ(static_cast<int>(bg->ghost_cards().size()), want[q][0]) << q;
+    EXPECT_EQ(static_cast<int>(bg->dust().size()), want[q][1]) << q;
+    EXPECT_EQ(static_cast<int>(bg->stars().size()), want[q][2]) << q;
+    EXPECT_EQ(bg->size(), QSizeF(1280, 720));
+    EXPECT_EQ(bg->mouse_filter(), Control::MouseFilter::Ignore);
+  }
+}
+
+TEST_F(MenuBackgroundTest, StepsAtMostThirtyOrFortyTimesASecondAt144Hz) {
+  for (auto [q, lo, hi] : {std::tuple{1, 28, 30}, std::tuple{2, 36, 40}}) {
+    set_quality(q);
+    MenuBackground* bg = backdrop();
+    const int before = bg->redraws();
+    for (int i = 0; i < 144; ++i) bg->advance(1.0 / 144);
+    const int steps = bg->redraws() - before;
+    EXPECT_GE(steps, lo) << "quality " << q;
+    EXPECT_LE(steps, hi) << "quality " << q;
+    EXPECT_NEAR(bg->clock(), 1.0, 1e-9);
+  }
+}
+
+TEST_F(MenuBackgroundTest, StillModesDrawOnceAtAThousandthAndNeverAgain) {
+  for (int mode = 0; mode < 2; ++mode) {
+    SCOPED_TRACE(mode == 0 ? "quality 0" : "reduced motion");
+    set_quality(mode == 0 ? 0 : 2);
+    Access::set_state(1.0, mode == 1);
+    MenuBackground* bg = backdrop();
+    frames(60);
+    EXPECT_EQ(bg->redraws(), 1);
+    EXPECT_DOUBLE_EQ(bg->clock(), 0.001);
+    const auto cards = bg->ghost_cards();
+    frames(60);
+    EXPECT_EQ(bg->redraws(), 1);
+    EXPECT_EQ(bg->ghost_cards()[0].pos, cards[0].pos);
+  }
+  // A moving backdrop that switches to reduced motion simply stops.
+  Access::set_state(1.0, false);
+  set_quality(2);
+  MenuBackground* bg = backdrop();
+  frames(30);
+  const int moving = bg->redraws();
+  const double t = bg->clock();
+  EXPECT_GT(moving, 5);
+  Access::set_state(1.0, true);
+  frames(30);
+  EXPECT_EQ(bg->redraws(), moving);
+  EXPECT_EQ(bg->clock(), t);
+}
+
+TEST_F(MenuBackgroundTest, GhostCardsAndDustReEnterBelow) {
+  set_quality(2);
+  MenuBackground* bg = backdrop();
+  for (int i = 0; i < 2000; ++i) bg->advance(0.05);  // 100 s: every card has risen past the top
+  for (const auto& f : bg->ghost_cards()) {
+    EXPECT_GE(f.pos.y(), -140 - 26 * 0.05 - 1e-9);
+    EXPECT_LE(f.pos.y(), 720 + 140);
+    EXPECT_GE(f.pos.x(), -6 * 100.0);
+  }
+  for (const auto& f : bg->dust()) EXPECT_LE(f.pos.y(), 724);
+}
+
+TEST_F(MenuBackgroundTest, PictureSlotsFallBackToTheMenuPictureThenTheLandscape) {
+  MenuBackground* title = backdrop("bg_title");
+  EXPECT_TRUE(title->picture().isNull()) << "no pictures: the landscape";
+  put_picture("bg_menu", QColor(200, 40, 40));
+  EXPECT_EQ(title->picture().pixelColor(5, 5), QColor(200, 40, 40))
+      << "title falls back to the menu picture";
+  put_picture("bg_title", QColor(40, 200, 40));
+  EXPECT_EQ(title->picture().pixelColor(5, 5), QColor(40, 200, 40));
+  // Drawn: the picture under the veil (no landscape, no ghost cards).
+  title->queue_redraw();
+  const QImage img = stage->grab_image();
+  const QColor mid = img.pixelColor(640, 300);
+  EXPECT_NEAR(mid.red(), 40 * 0.55 + 0.02 * 255 * 0.45, 8);
+  EXPECT_NEAR(mid.green(), 200 * 0.55 + 0.01 * 255 * 0.45, 8);
+  MenuBackground* menu = backdrop("bg_menu");
+  EXPECT_EQ(menu->picture().pixelColor(5, 5), QColor(200, 40, 40));
+  EXPECT_EQ(stage->grab(gallery_path("render_backdrop_picture.png")), "");
+}
+
+TEST_F(MenuBackgroundTest, AThemeChangeShowsAtTheNextRedraw) {
+  set_quality(0);
+  backdrop();
+  const QImage classic = stage->grab_image();
+  game->theme_id = "emerald";
+  const QImage still = stage->grab_image();
+  EXPECT_EQ(classic, still) << "nothing redrawn yet at quality 0";
+  stage->current_screen()->find("BG")->queue_redraw();
+  const QImage emerald = stage->grab_image();
+  EXPECT_NE(classic.pixelColor(640, 10), emerald.pixelColor(640, 10));
+  EXPECT_EQ(stage->grab(gallery_path("render_backdrop_quality0_emerald.png")), "");
+}
+
+TEST_F(MenuBackgroundTest, GalleryPerTheme) {
+  set_quality(2);
+  for (const char* theme : {"classic", "aurora", "sunset", "crimson", "midnight", "emerald"}) {
+    game->theme_id = theme;
+    MenuBackground* bg = backdrop();
+    for (int i = 0; i < 30; ++i) bg->advance(1.0 / 40);
+    EXPECT_EQ(stage->grab(gallery_path(std::string("render_backdrop_") + theme + ".png")), "");
+  }
+}
+
+}  // namespace
