@@ -4,12 +4,11 @@
 // replays whole logs through a fresh ServerReferee and reports duels/s and payloads/s.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <vector>
 
-#include "cards/card_db.h"
+#include "bench/kit/packaged_cards.h"
 #include "duel/rules/duel_sim.h"
 #include "online/headless_duel.h"
 #include "server/server_referee.h"
@@ -42,17 +41,6 @@ struct Relay {
     }
   }
 };
-
-void install_cards() {
-  static std::shared_ptr<CardDB> db = [] {
-    const char* env = std::getenv("ORVANDE_RESOURCES");
-    auto d = std::make_shared<CardDB>(env ? env : ORVANDE_SOURCE_DIR, "");
-    d->set_custom_enabled(false);
-    d->start();
-    CardDB::install(d);
-    return d;
-  }();
-}
 
 DeckData deck(const char* path) {
   DeckData d;
@@ -88,7 +76,7 @@ const std::vector<DuelLog>& logs(bool effects) {
   static std::vector<DuelLog> starter, fx;
   std::vector<DuelLog>& out = effects ? fx : starter;
   if (out.empty()) {
-    install_cards();
+    PackagedCards::get();
     DeckData a = deck(effects ? "bench/duel_effects/effects_a.json" : "data/starter_deck.json");
     DeckData b = deck(effects ? "bench/duel_effects/effects_b.json" : "data/starter_deck.json");
     for (int i = 0; i < 64; ++i) out.push_back(record_one(500 + i, a, b));

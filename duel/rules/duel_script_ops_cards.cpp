@@ -191,7 +191,8 @@ Task<void> op_givedeck(ScriptOpEnv& e) {
   auto& mine = side(e, owner).deck;
   mine.erase(std::remove(mine.begin(), mine.end(), e.c), mine.end());
   DuelCard& x = e.d.card(e.c);
-  x.orig_owner = owner;
+  // Handed over by a side that did not own it, it goes back to its owner: no owner to keep.
+  x.orig_owner = owner == e.foe ? -1 : owner;
   x.owner = e.foe;
   x.parasite = true;
   side(e, e.foe).deck.push_back(e.c);

@@ -17,7 +17,9 @@ bool to_int(const std::string& s, int64_t& out, int64_t lo, int64_t hi) {
 const char* DuelsimOptions::usage() {
   return "usage: duelsim [DECK0 [DECK1]] [-n N] [--seed S] [--pass] [--turns T] [--resources DIR] [--quiet]\n"
          "               [--ai-a AI] [--ai-b AI]   AI: 0-3[:style] or rule[:skill[:style]]\n"
-         "               [--online ws://HOST:PORT]   one duel of two computer players on a servidor\n";
+         "               [--online ws://HOST:PORT]   one duel of two computer players on a servidor\n"
+         "               [--soak]   N duels (25 by default) of random packaged decks between every AI level,\n"
+         "                          every card checked to be in one place at every event\n";
 }
 
 std::string DuelsimOptions::parse(const std::vector<std::string>& args) {
@@ -34,9 +36,11 @@ std::string DuelsimOptions::parse(const std::vector<std::string>& args) {
     if (a == "-h" || a == "--help") return "help";
     if (a == "--pass") pass = true;
     else if (a == "--quiet") quiet = true;
+    else if (a == "--soak") soak = true;
     else if (a == "-n") {
       if (!value(v) || !to_int(v, n, 1, 100000000)) return "-n needs a number from 1";
       duels = static_cast<int>(n);
+      duels_given = true;
     } else if (a == "--seed") {
       if (!value(v) || !to_int(v, n, 0, INT64_MAX / 2)) return "--seed needs a number from 0";
       seed = n;

@@ -1,5 +1,6 @@
 // duelsim: runs N duels between the built-in simple players and prints one JSON line per
 // duel and a closing summary with the throughput.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,12 +12,37 @@
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/record.h"
+#include "tools/duelsim/duel_soak.h"
 #include "tools/duelsim/duelsim_options.h"
 #ifdef ORVANDE_DUELSIM_ONLINE
 #include "tools/duelsim/duelsim_online.h"
 #endif
 
 namespace {
+
+int run_soak(const DuelsimOptions& o) {
+  DuelSoak soak;
+  soak.seed = o.seed;
+  soak.duels = o.duels_given ? o.duels : 25;
+  soak.max_turns = std::min(o.turns, 200);
+  auto start = std::chrono::steady_clock::now();
+  DuelSoakReport r = soak.run([&o](const std::string& line) {
+    if (!o.quiet) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  });
+  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (const std::string& p : r.problems) std::fprintf(stderr, "duelsim: %s\n", p.c_str());
+  Record summary{{"soak", true},
+                 {"duels", r.duels},
+                 {"wins", Record::array({r.results[0], r.results[1]})},
+                 {"draws", r.results[2]},
+                 {"problems", static_cast<int>(r.problems.size())},
+                 {"turns", r.turns},
+                 {"events", r.events},
+                 {"seconds", secs}};
+  std::printf("%s\n", dump_record(summary).c_str());
+  return r.problems.empty() ? 0 : 1;
+}
 
 std::string resource_root(const DuelsimOptions& o) {
   if (!o.resources.empty()) return o.resources;
@@ -46,6 +72,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "duelsim: no card data under %s (use --resources)\n", db->resource_root().c_str());
     return 1;
   }
+  if (o.soak) return run_soak(o);
   std::array<std::optional<AiPlayerSpec>, 2> players;
   for (int p = 0; p < 2 && err.empty(); ++p) {
     const std::string& text = p == 0 ? o.ai_a : o.ai_b;

@@ -52,6 +52,20 @@ TEST(HandedOverCard, GoesToTheDeckOfTheOtherSideOnly) {
   EXPECT_EQ(b.problem(), "");
 }
 
+TEST(HandedOverCard, HandedBackByTheSideHoldingItReturnsToItsOwnerOnly) {
+  Audited b;
+  CardRef g = hand_over(b);
+  b.d.card(g).parasite = false;
+  now(b.d.special_summon(g, 1, false, "revive"));  // side 1 holds it on its field, owner kept
+  ASSERT_EQ(b.d.card(g).orig_owner, 0);
+  b.run(g);
+  EXPECT_TRUE(Audited::in(b.d.sides[0].deck, g));
+  EXPECT_EQ(b.d.card(g).owner, 0);
+  EXPECT_EQ(b.d.card(g).orig_owner, -1);
+  EXPECT_EQ(b.listed(g), 1);
+  EXPECT_EQ(b.problem(), "");
+}
+
 TEST(HandedOverCard, SearchedBackItLandsInOneHandAndLeavesTheDeck) {
   struct Case {
     const char* name;
