@@ -14,6 +14,8 @@
 #include "engine/ui/shader_rect.h"
 #include "engine/ui/stage.h"
 #include "render/card_back.h"
+#include "render/catalog/cosmetics.h"
+#include "render/frame_skin.h"
 #include "render/live_shaders.h"
 #include "render/sleeve_art.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
@@ -35,6 +37,37 @@ class StillSleeve : public Control {
  private:
   std::string _id;
   bool _live;
+};
+
+// A plain face with a frame skin, and the frame's live overlay when the frame is live.
+class FramedFace : public Control {
+ public:
+  FramedFace(std::string frame, Node* parent) : Control(parent), _frame(std::move(frame)) {
+    if (FrameSkin::is_live(_frame)) {
+      _fx = LiveShaders::make_overlay(LiveShaders::live_material(FrameSkin::live_mode(_frame)), this);
+    }
+  }
+  ShaderRect* fx() const { return _fx; }
+  void draw(Canvas& c) override {
+    c.save();
+    c.transform(QPointF(0, 0), 0, QPointF(size().width() / 300, size().height() / 436));
+    c.rect(QRectF(0, 0, 300, 436), Color::hex(0x120e0a));
+    c.rect(QRectF(5, 5, 290, 426), Color::hex(0x1f9a7c).darkened(0.35f));
+    c.rect(QRectF(16, 16, 268, 40), Color::hex(0x1f9a7c).lightened(0.55f));
+    c.gradient(QRectF(30, 88, 240, 196), Color::hex(0x1f9a7c).darkened(0.7f), Color::hex(0x1f9a7c).darkened(0.15f));
+    c.rect(QRectF(16, 311, 268, 108), Color::hex(0xefe3c2));
+    c.restore();
+    FrameSkin::draw(c, rect(), _frame, "20000015", _fx && _fx->can_run() && _fx->error().empty());
+  }
+
+ protected:
+  void size_changed() override {
+    if (_fx) _fx->set_rect(rect());
+  }
+
+ private:
+  std::string _frame;
+  ShaderRect* _fx = nullptr;
 };
 
 class LiveGl : public ::testing::Test {
@@ -226,6 +259,45 @@ TEST_F(LiveGl, VariantsOnlyAddLight) {
   for (int i = 0; i < 8; ++i) expect_only_brightens(i, 8 + i, "variant " + std::to_string(i));
   EXPECT_LE(cell_diff(16, 17), 2);
   EXPECT_LE(cell_diff(18, 19), 2);
+}
+
+// Every sleeve on a card back and every frame over a face with shine on, live ones running.
+TEST_F(LiveGl, GalleryOfEverySleeveAndFrame) {
+  settings.values["fx_shine"] = true;
+  auto small = [](int i) { return QRectF(8 + (i % 10) * 127, 8 + (i / 10) * 184, 120, 174); };
+  auto* bg = new ColorRect(Color(0.11f, 0.1f, 0.14f), root);
+  bg->set_rect(QRectF(0, 0, 1280, 720));
+  int i = 0, live = 0;
+  for (const Record& r : Cosmetics::list("sleeve")) {
+    auto* b = new CardBack(root);
+    b->set_rect(small(i++));
+    b->set_sleeve_id(get_str(r, "id", ""));
+    if (b->overlay()) fix_clock(b->overlay());
+    live += b->overlay() != nullptr;
+  }
+  EXPECT_EQ(live, 6);
+  shot();
+  save("render_sleeves_gallery_live.png");
+  delete root;
+  root = new Control();
+  stage->set_screen(root, "gl2");
+  bg = new ColorRect(Color(0.11f, 0.1f, 0.14f), root);
+  bg->set_rect(QRectF(0, 0, 1280, 720));
+  i = 0;
+  std::vector<FramedFace*> faces;
+  for (const Record& r : Cosmetics::list("frame")) {
+    auto* f = new FramedFace(get_str(r, "id", ""), root);
+    f->set_rect(small(i++));
+    if (f->fx()) fix_clock(f->fx());
+    faces.push_back(f);
+  }
+  shot();
+  save("render_frames_gallery_live.png");
+  for (FramedFace* f : faces) {
+    if (f->fx()) {
+      EXPECT_TRUE(f->fx()->is_live()) << f->fx()->error();
+    }
+  }
 }
 
 }  // namespace
