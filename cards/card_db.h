@@ -103,9 +103,11 @@ class CardDB {
   /// True only when the card file was read, holds at least one card, and nothing was
   /// reported by the last loads.
   bool is_ok() const { return _loaded && !_order.empty() && _errors.empty(); }
-  /// True when the card file was read and holds at least one card (problems aside):
-  /// unknown ids may be dropped against this database.
+  /// True when the card file was read and holds at least one card (problems aside).
   bool has_data() const { return _loaded && !_order.empty(); }
+  /// True when the card file was read, holds cards and its load reported no problem (the
+  /// packs aside): only then may a reader drop ids this database does not hold.
+  bool cards_clean() const { return has_data() && _card_errors.empty(); }
 
   // --- editing (card tools only) ---
   /// The edit lock was present at the last default load.

@@ -115,10 +115,13 @@ DeckRecord DeckData::to_dict() const {
 }
 
 DeckData DeckData::from_dict(const Record& r) {
+  return from_dict_with(CardDB::get(), r);
+}
+
+DeckData DeckData::from_dict_with(const CardDB& db, const Record& r) {
   DeckData d;
   const Record* name = find_key(r, "name");
   d.deck_name = name ? CardData::key_text(*name) : "Mazo";
-  const CardDB& db = CardDB::get();
   for (const Record& id : get_arr(r, "main", MAX_LIST))
     d.main.push_back(db.migrate_id(CardData::key_text(id)));
   for (const Record& id : get_arr(r, "extra", MAX_LIST))

@@ -51,8 +51,11 @@ class DeckData {
   }
   /// The DeckRecord of the deck.
   DeckRecord to_dict() const;
-  /// A deck from a DeckRecord; ids migrated through the database, nothing validated.
+  /// A deck from a DeckRecord: the name and every entry read as text ("Mazo" without a name),
+  /// ids migrated through the installed database, nothing validated.
   static DeckData from_dict(const Record& r);
+  /// The same, migrating through a given database (the profile loader and tests).
+  static DeckData from_dict_with(const CardDB& db, const Record& r);
   /// A deck built from copy counts (main, then Extra); no migration, no validation.
   static DeckData from_counts(const std::string& name, const CardCounts& main_counts,
                               const CardCounts& extra_counts = CardCounts::object());

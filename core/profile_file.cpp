@@ -23,26 +23,18 @@ constexpr size_t DECK_CARDS_MAX = 200;
 // A sanity cap for hand-edited files; the deck builder itself stops at MAX_DECKS.
 constexpr size_t DECKS_READ_MAX = 100;
 
-// With no card data every id would look unknown; keeping them is the safe choice.
+// Card data that did not load cleanly (missing, empty, or with a damaged entry) may lack
+// cards the player owns: keeping unknown ids is the safe choice then.
 bool keeps(const CardDB& db, const std::string& id) {
-  return !db.has_data() || db.has_card(id);
+  return !db.cards_clean() || db.has_card(id);
 }
 
-std::vector<std::string> id_list(const Record& v, const CardDB& db) {
-  std::vector<std::string> out;
-  if (!v.is_array()) return out;
-  for (const Record& id : v) {
-    if (out.size() >= DECK_CARDS_MAX) break;
-    if (id.is_string()) out.push_back(db.migrate_id(id.get<std::string>()));
-  }
-  return out;
-}
-
+// Decks are read as DeckData reads a DeckRecord: name and entries as text (a number is an
+// id too), ids migrated; the lists are capped for hand-edited files.
 DeckData deck_of(const Record& r, const CardDB& db) {
-  DeckData d;
-  d.deck_name = get_str(r, "name", "Mazo", 64);
-  d.main = id_list(r.value("main", Record()), db);
-  d.extra = id_list(r.value("extra", Record()), db);
+  DeckData d = DeckData::from_dict_with(db, r);
+  if (d.main.size() > DECK_CARDS_MAX) d.main.resize(DECK_CARDS_MAX);
+  if (d.extra.size() > DECK_CARDS_MAX) d.extra.resize(DECK_CARDS_MAX);
   return d;
 }
 
@@ -200,7 +192,7 @@ ProfileState ProfileFile::read(const Record& root, const CardDB& db) {
       p.missions = section;
   }
   const Record variants = get_obj(root, "variants");
-  p.variant_holdings = db.has_data() ? Variants::sanitize(variants) : variants;
+  p.variant_holdings = db.cards_clean() ? Variants::sanitize(variants) : variants;
   p.foils = read_foils(root.value("foils", Record()), db);
   p.history = read_history(root.value("history", Record()));
   p.deck_stats = read_tallies(root.value("deck_stats", Record()));

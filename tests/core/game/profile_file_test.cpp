@@ -66,6 +66,23 @@ TEST_F(ProfileFileTest, EachKeyIsClampedOnLoad) {
          EXPECT_EQ(p.decks[0].deck_name, "Solo");
          EXPECT_EQ(p.decks[0].main, (std::vector<std::string>{"10000001", "10000001"}));
        }},
+      {R"({"decks": [{"name": "Un mazo con un nombre de setenta caracteres, mucho mas que 64 letras!",
+           "main": [10000001, "10000002", "old_01", 10000003.0, true, 99999999],
+           "extra": [10000012]}]})",
+       [](const ProfileState& p) {
+         ASSERT_EQ(p.decks.size(), 1u);
+         EXPECT_EQ(p.decks[0].deck_name,
+                   "Un mazo con un nombre de setenta caracteres, mucho mas que 64 letras!");
+         EXPECT_EQ(p.decks[0].main,
+                   (std::vector<std::string>{"10000001", "10000002", "10000001", "10000003"}));
+         EXPECT_EQ(p.decks[0].extra, std::vector<std::string>{"10000012"});
+       }},
+      {R"({"decks": [{"name": 7, "main": []}, {"main": []}]})",
+       [](const ProfileState& p) {
+         ASSERT_EQ(p.decks.size(), 2u);
+         EXPECT_EQ(p.decks[0].deck_name, "7");
+         EXPECT_EQ(p.decks[1].deck_name, "Mazo");
+       }},
       {R"({"decks": []})",
        [](const ProfileState& p) {
          ASSERT_EQ(p.decks.size(), 1u);
@@ -199,6 +216,48 @@ TEST_F(ProfileFileTest, BrokenCardDataKeepsUnknownIds) {
   EXPECT_EQ(p.decks[0].main, std::vector<std::string>{"10000001"});
   EXPECT_EQ(p.foils["10000005"], 1);
   EXPECT_TRUE(p.variant_holdings.contains("10000005"));
+}
+
+TEST_F(ProfileFileTest, UnknownIdsAreKeptUnlessTheCardDataLoadedCleanly) {
+  const std::string clean = cards_json();
+  // The same cards with one damaged entry (card 10000013, mangled into a text): the player
+  // may own that card.
+  const std::string one_damaged =
+      clean.substr(0, clean.size() - 2) + R"(, "{\"id\": \"10000013\", \"kind\""]})";
+  const char* profile = R"({"collection": {"10000001": 2, "10000013": 1},
+      "decks": [{"name": "A", "main": ["10000001", "10000013"], "extra": ["10000013"]}],
+      "foils": {"10000013": 1}, "variants": {"10000013": {"have": ["frost"]}},
+      "draft": {"run": {"seed": 4, "main": ["10000013", "10000002"], "extra": ["10000013"]}}})";
+  struct Case {
+    const char* what;
+    std::string cards;
+    bool kept;
+  } cases[] = {
+      {"clean", clean, false},
+      {"one damaged entry", one_damaged, true},
+      {"unparsable", "{broken", true},
+      {"empty", R"({"cards": []})", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_res("data/cards.json", c.cards);
+    start_db();
+    ASSERT_EQ(db->cards_clean(), !c.kept);
+    ASSERT_FALSE(db->has_card("10000013"));
+    const ProfileState p = load(profile);
+    EXPECT_EQ(p.collection.contains("10000013"), c.kept);
+    const auto has = [](const std::vector<std::string>& v) {
+      return std::count(v.begin(), v.end(), "10000013") == 1;
+    };
+    EXPECT_EQ(has(p.decks[0].main), c.kept);
+    EXPECT_EQ(has(p.decks[0].extra), c.kept);
+    EXPECT_EQ(p.foils.contains("10000013"), c.kept);
+    EXPECT_EQ(p.variant_holdings.contains("10000013"), c.kept);
+    EXPECT_EQ(p.draft["run"]["main"].size(), c.kept ? 2u : 1u);
+    EXPECT_EQ(p.draft["run"]["extra"].size(), c.kept ? 1u : 0u);
+    // What is kept is written back, so the next load with sound data still finds it.
+    EXPECT_EQ(ProfileFile::write(p)["collection"].contains("10000013"), c.kept);
+  }
 }
 
 TEST_F(ProfileFileTest, DeckListOperations) {
