@@ -10,6 +10,7 @@
 #include <QSurfaceFormat>
 #include <QTouchEvent>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -488,12 +489,37 @@ void Stage::set_fullscreen(bool on) {
 
 void Stage::set_vsync(bool on) {
   _vsync = on;
-  // A GL surface takes its format once, before it is first shown.
-  if (auto* gl = qobject_cast<QOpenGLWidget*>(viewport()); gl && !gl->isValid()) {
+  auto* gl = qobject_cast<QOpenGLWidget*>(viewport());
+  if (!gl) return;
+  const int interval = on ? 1 : 0;
+  // Before the GL surface exists its format still takes the swap interval.
+  if (!gl->isValid()) {
     QSurfaceFormat fmt = gl->format();
-    fmt.setSwapInterval(on ? 1 : 0);
+    fmt.setSwapInterval(interval);
     gl->setFormat(fmt);
+    return;
   }
+  // A shown window keeps the swap interval its native window was made with (the format
+  // asked later is only read when one is made), so the window is made again with the new
+  // one, in the same state; the GL resources follow their context (see GlQuad).
+  QWidget* top = window();
+  QWindow* handle = top->windowHandle();
+  if (!handle || handle->format().swapInterval() == interval) return;
+  QSurfaceFormat fmt = handle->format();
+  fmt.setSwapInterval(interval);
+  const bool shown = top->isVisible();
+  const Qt::WindowStates state = top->windowState();
+  top->hide();
+  handle->destroy();
+  handle->setFormat(fmt);
+  top->setWindowState(state);
+  if (shown) top->show();
+}
+
+int Stage::swap_interval() const {
+  const QWidget* top = window();
+  if (!_gl || !top->windowHandle()) return -1;
+  return top->windowHandle()->format().swapInterval();
 }
 
 void Stage::_fit() {

@@ -134,9 +134,11 @@ class Stage : public QGraphicsView {
   QPointF to_stage(QPointF widget_pt) const;
   /// Window mode.
   void set_fullscreen(bool on);
-  /// Vertical sync for the GL viewport (takes effect on the next GL surface).
+  /// Vertical sync for the GL viewport, in force at once (a shown window is made again).
   void set_vsync(bool on);
   bool vsync() const { return _vsync; }
+  /// The swap interval the shown GL window really uses (-1 without a GL window).
+  int swap_interval() const;
 
   /// Engine use: routes the queued input (first step of a frame).
   void frame_input();
