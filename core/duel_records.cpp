@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/saturating.h"
 #include "engine/base/utf8.h"
 
 void DuelRecords::record_duel(ProfileState& p, const std::string& rival, const std::string& mode,
@@ -23,7 +24,7 @@ void DuelRecords::count(Record& table, const std::string& name, int64_t result) 
   if (!table.is_object()) table = Record::object();
   if (!table.contains(key) && table.size() >= TALLY_MAX) return;
   Record t = tally(table, key);
-  t[result] = t[result].get<int64_t>() + 1;
+  t[result] = Saturating::add(t[result].get<int64_t>(), 1);
   table[key] = t;
 }
 
@@ -36,7 +37,7 @@ Record DuelRecords::tally(const Record& table, const std::string& name) {
 }
 
 void DuelRecords::stat_add(ProfileState& p, const std::string& name, int64_t amount) {
-  p.stats[name] = stat(p, name) + amount;
+  p.stats[name] = Saturating::add(stat(p, name), amount);
 }
 
 void DuelRecords::stat_max(ProfileState& p, const std::string& name, int64_t value) {

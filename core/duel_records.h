@@ -16,7 +16,7 @@ class DuelRecords {
   /// Adds a history line and counts the result for the deck and the rival; saves nothing.
   static void record_duel(ProfileState& p, const std::string& rival, const std::string& mode,
                           const std::string& deck, int64_t result, int64_t turns, int64_t lp);
-  /// Adds amount to a counter (a missing counter counts as 0).
+  /// Adds amount to a counter (a missing counter counts as 0), held at the ends of int64.
   static void stat_add(ProfileState& p, const std::string& name, int64_t amount = 1);
   /// The counter becomes the larger of itself and value.
   static void stat_max(ProfileState& p, const std::string& name, int64_t value);

@@ -5,6 +5,7 @@
 
 #include "cards/card_db.h"
 #include "cards/variants_data.h"
+#include "engine/base/saturating.h"
 #include "engine/base/translation.h"
 #include "render/catalog/cosmetics.h"
 
@@ -33,7 +34,7 @@ int64_t Economy::owned_copies(const ProfileState& p, const std::string& id) {
 void Economy::add_to_collection(ProfileState& p, const CardDB& db, const std::string& id,
                                 int64_t copies) {
   if (!db.has_card(id) || copies <= 0) return;
-  p.collection[id] = owned_copies(p, id) + copies;
+  p.collection[id] = Saturating::add(owned_copies(p, id), copies);
 }
 
 double Economy::foil_chance(const CardDB& db, const std::string& id) {
@@ -47,12 +48,16 @@ double Economy::foil_chance(const CardDB& db, const std::string& id) {
 bool Economy::roll_foil(ProfileState& p, const CardDB& db, const std::string& id) {
   const double chance = foil_chance(db, id);
   if (chance <= 0.0 || random().real() >= chance) return false;
-  p.foils[id] = foil_count(p, id) + 1;
+  p.foils[id] = Saturating::add(foil_count(p, id), 1);
   return true;
 }
 
 int64_t Economy::foil_count(const ProfileState& p, const std::string& id) {
   return get_int(p.foils, id, 0, 0, INT64_MAX);
+}
+
+void Economy::add_dp(ProfileState& p, int64_t amount) {
+  p.duel_points = std::max<int64_t>(0, Saturating::add(p.duel_points, amount));
 }
 
 Record Economy::buy_pack(ProfileState& p, const CardDB& db, const std::string& pack_id, Rng* rng) {
@@ -86,7 +91,7 @@ std::string Economy::buy_cosmetic(ProfileState& p, const std::string& kind, cons
   if (!Cosmetics::exists(kind, id)) return tr("Ese artículo no existe");
   if (owns_cosmetic(p, kind, id)) return tr("Ya lo tienes");
   const int64_t price = Cosmetics::item(kind, id)["price"].get<int64_t>();
-  if (price > p.duel_points) return trf("Te faltan %d DP", price - p.duel_points);
+  if (price > p.duel_points) return trf("Te faltan %d DP", Saturating::sub(price, p.duel_points));
   p.duel_points -= price;
   p.owned_cosmetics.push_back(kind + ":" + id);
   return "";

@@ -20,7 +20,7 @@ class Economy {
  public:
   /// Copies of the card in the collection.
   static int64_t owned_copies(const ProfileState& p, const std::string& id);
-  /// Adds copies when the database knows the card.
+  /// Adds copies when the database knows the card (the count stops at the top of int64).
   static void add_to_collection(ProfileState& p, const CardDB& db, const std::string& id,
                                 int64_t copies = 1);
   /// The foil chance of a card's rarity (0 for rarities that never give a foil).
@@ -29,6 +29,8 @@ class Economy {
   static bool roll_foil(ProfileState& p, const CardDB& db, const std::string& id);
   /// Foil copies of the card.
   static int64_t foil_count(const ProfileState& p, const std::string& id);
+  /// Adds (or, negative, takes) DP; the balance never goes below 0 and never wraps.
+  static void add_dp(ProfileState& p, int64_t amount);
   /// Buys and opens one pack: the list of PackPull {"id", "new", "variant", "foil"}, empty
   /// when refused (no such pack, too few DP, empty pool). Variants are granted through the
   /// installed game service's holdings.

@@ -498,7 +498,7 @@ Record& Game::section(std::string_view key) {
 }
 
 void Game::add_dp(int64_t amount) {
-  duel_points = std::max<int64_t>(0, duel_points + amount);
+  Economy::add_dp(*this, amount);
 }
 
 bool Game::cosmetic_exists(const std::string& kind, const std::string& id) const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/duel_records.h"
 #include "game_fixture.h"
 
 namespace {
@@ -59,6 +60,59 @@ TEST_F(EconomyTest, CollectionIgnoresUnknownCards) {
   Economy::add_to_collection(p, *db, "10000001", 2);
   EXPECT_EQ(p.collection, (Record{{"10000001", 2}}));
   EXPECT_EQ(Economy::owned_copies(p, "10000001"), 2);
+}
+
+TEST_F(EconomyTest, CountersStopAtTheTopOfTheirRange) {
+  constexpr int64_t TOP = INT64_MAX;
+  struct Case {
+    const char* what;
+    std::function<void()> set_top;
+    std::function<void()> bump;
+    std::function<int64_t()> value;
+  } cases[] = {
+      {"statistics counter", [&] { p.stats["duels"] = TOP; },
+       [&] { DuelRecords::stat_add(p, "duels"); }, [&] { return DuelRecords::stat(p, "duels"); }},
+      {"counter by a large amount", [&] { p.stats["dp_won"] = TOP - 5; },
+       [&] { DuelRecords::stat_add(p, "dp_won", 1000); },
+       [&] { return DuelRecords::stat(p, "dp_won"); }},
+      {"deck tally",
+       [&] {
+         p.deck_stats["Mazo"] = {TOP, 0, 0};
+       },
+       [&] { DuelRecords::record_duel(p, "Rival", "free", "Mazo", 0, 3, 10); },
+       [&] { return DuelRecords::tally(p.deck_stats, "Mazo")[0].get<int64_t>(); }},
+      {"rival tally",
+       [&] {
+         p.rival_stats["Rival"] = {0, 0, TOP};
+       },
+       [&] { DuelRecords::record_duel(p, "Rival", "free", "Mazo", 2, 3, 10); },
+       [&] { return DuelRecords::tally(p.rival_stats, "Rival")[2].get<int64_t>(); }},
+      {"collection copies", [&] { p.collection["10000001"] = TOP; },
+       [&] { Economy::add_to_collection(p, *db, "10000001", 3); },
+       [&] { return Economy::owned_copies(p, "10000001"); }},
+      {"foil copies", [&] { p.foils["10000008"] = TOP; },
+       [&] {
+         while (!Economy::roll_foil(p, *db, "10000008")) {
+         }
+       },
+       [&] { return Economy::foil_count(p, "10000008"); }},
+      {"duel points", [&] { p.duel_points = TOP - 1; }, [&] { Economy::add_dp(p, 500); },
+       [&] { return p.duel_points; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set_top();
+    c.bump();
+    EXPECT_EQ(c.value(), TOP);
+    c.bump();
+    EXPECT_EQ(c.value(), TOP);
+  }
+  // Taking DP still stops at 0, and a refusal text never wraps either.
+  p.duel_points = 10;
+  Economy::add_dp(p, INT64_MIN);
+  EXPECT_EQ(p.duel_points, 0);
+  p.duel_points = INT64_MIN;
+  EXPECT_EQ(Economy::buy_cosmetic(p, "frame", "gold"), "Te faltan " + std::to_string(TOP) + " DP");
 }
 
 TEST_F(EconomyTest, CosmeticRefusalTexts) {
