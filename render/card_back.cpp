@@ -6,7 +6,9 @@
 #include "render/live_shaders.h"
 #include "render/sleeve_art.h"
 
-CardBack::CardBack(Node* parent) : Control(parent) { set_mouse_filter(MouseFilter::Ignore); }
+CardBack::CardBack(Node* parent) : Control(parent) {
+  set_mouse_filter(MouseFilter::Ignore);
+}
 
 void CardBack::set_sleeve_id(const std::string& id) {
   _sleeve = id;
@@ -18,7 +20,9 @@ bool CardBack::live_running() const {
   return _overlay && _overlay->isVisible() && _overlay->can_run() && _overlay->error().empty();
 }
 
-QRectF CardBack::back_rect() const { return SleeveArt::fit_rect(rect()); }
+QRectF CardBack::back_rect() const {
+  return SleeveArt::fit_rect(rect());
+}
 
 void CardBack::draw(Canvas& c) {
   _drawn_live = live_running();
@@ -31,14 +35,18 @@ void CardBack::process(double) {
   if (_drawn_live != live_running()) queue_redraw();
 }
 
-void CardBack::size_changed() { _fit_overlay(); }
+void CardBack::size_changed() {
+  _fit_overlay();
+}
 
 void CardBack::_refresh_overlay() {
   if (SleeveArt::is_live(_sleeve) && Gfx::shine_ok()) {
     if (!_overlay || _material_id != _sleeve) {
       _material = LiveShaders::live_sleeve_material(SleeveArt::live_mode(_sleeve));
-      if (_overlay) LiveShaders::apply(*_overlay, _material);
-      else _overlay = LiveShaders::make_overlay(_material, this);
+      if (_overlay)
+        LiveShaders::apply(*_overlay, _material);
+      else
+        _overlay = LiveShaders::make_overlay(_material, this);
       _material_id = _sleeve;
     }
     _overlay->set_visible(true);

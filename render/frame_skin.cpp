@@ -17,14 +17,18 @@ void outline(Canvas& c, const QRectF& r, Color col, float w) {
 }
 
 // The i-th ring inset by step from the card's edge.
-QRectF ring(double step, int i) { return QRectF(step * i, step * i, 300 - 2 * step * i, 436 - 2 * step * i); }
+QRectF ring(double step, int i) {
+  return QRectF(step * i, step * i, 300 - 2 * step * i, 436 - 2 * step * i);
+}
 
 std::vector<QPointF> diamond(QPointF at, double h) {
   return {QPointF(at.x(), at.y() - h), QPointF(at.x() + h, at.y()), QPointF(at.x(), at.y() + h),
           QPointF(at.x() - h, at.y())};
 }
 
-float f(double v) { return static_cast<float>(v); }
+float f(double v) {
+  return static_cast<float>(v);
+}
 
 void double_line(Canvas& c, Color col) {
   outline(c, QRectF(1.5, 1.5, 297, 433), col, 3);
@@ -58,8 +62,9 @@ void corners(Canvas& c, Color col) {
     const QPointF o = at[k];
     const double dx = in[k].x(), dy = in[k].y();
     c.polyline({o + QPointF(0, 46 * dy), o, o + QPointF(46 * dx, 0)}, col, 5);
-    c.polyline({o + QPointF(8 * dx, 30 * dy), o + QPointF(8 * dx, 8 * dy), o + QPointF(30 * dx, 8 * dy)},
-               Color(1, 1, 1, 0.5f), 1.5f);
+    c.polyline(
+        {o + QPointF(8 * dx, 30 * dy), o + QPointF(8 * dx, 8 * dy), o + QPointF(30 * dx, 8 * dy)},
+        Color(1, 1, 1, 0.5f), 1.5f);
   }
 }
 
@@ -70,8 +75,10 @@ void flame(Canvas& c, Color col, const std::string& card_id) {
   for (int i = 0; i <= 15; ++i) {
     const double x = 10 + 18 * i;
     const double h = 12 + 20 * rng.real();
-    c.polygon({QPointF(x - 8, 432), QPointF(x, 432 - h), QPointF(x + 8, 432)}, col.with_alpha(0.55f));
-    c.polygon({QPointF(x - 4, 432), QPointF(x, 432 - 0.6 * h), QPointF(x + 4, 432)}, Color(1, 0.9f, 0.5f, 0.7f));
+    c.polygon({QPointF(x - 8, 432), QPointF(x, 432 - h), QPointF(x + 8, 432)},
+              col.with_alpha(0.55f));
+    c.polygon({QPointF(x - 4, 432), QPointF(x, 432 - 0.6 * h), QPointF(x + 4, 432)},
+              Color(1, 0.9f, 0.5f, 0.7f));
   }
 }
 
@@ -120,15 +127,17 @@ void ornate(Canvas& c, Color col) {
 }
 
 void shadow(Canvas& c, Color col) {
-  for (int i = 0; i <= 13; ++i) outline(c, ring(1.6, i), Color(0.02f, 0, 0.06f, f(0.36 - 0.025 * i)), 2);
+  for (int i = 0; i <= 13; ++i)
+    outline(c, ring(1.6, i), Color(0.02f, 0, 0.06f, f(0.36 - 0.025 * i)), 2);
   outline(c, QRectF(1.5, 1.5, 297, 433), col, 2.5f);
   outline(c, QRectF(5, 5, 290, 426), col.with_alpha(0.35f), 1);
 }
 
 void stars(Canvas& c, Color col) {
-  static const QPointF PTS[17] = {{20, 12},   {90, 5},    {170, 10},  {250, 6},  {292, 40},  {295, 130},
-                                  {290, 230}, {295, 330}, {285, 420}, {210, 430}, {130, 428}, {60, 431},
-                                  {8, 400},   {5, 300},   {9, 200},   {6, 100},  {10, 50}};
+  static const QPointF PTS[17] = {{20, 12},   {90, 5},    {170, 10},  {250, 6},   {292, 40},
+                                  {295, 130}, {290, 230}, {295, 330}, {285, 420}, {210, 430},
+                                  {130, 428}, {60, 431},  {8, 400},   {5, 300},   {9, 200},
+                                  {6, 100},   {10, 50}};
   for (int i = 0; i <= 2; ++i) outline(c, ring(2, i), col.with_alpha(f(0.55 - 0.15 * i)), 2);
   for (int i = 0; i < 17; ++i) {
     const double r = 5 + 2.5 * (i % 3);
@@ -158,29 +167,44 @@ void rainbow(Canvas& c, const std::string& card_id) {
 
 }  // namespace
 
-void FrameSkin::draw(Canvas& c, const std::string& frame_id, const std::string& card_id, bool live_running) {
+void FrameSkin::draw(Canvas& c, const std::string& frame_id, const std::string& card_id,
+                     bool live_running) {
   if (frame_id == "classic" || !Cosmetics::exists("frame", frame_id)) return;
   const Record& row = Cosmetics::item("frame", frame_id);
   const Color col = Color::from_q(Cosmetics::color_of(get_str(row, "color", "ffffff")));
   const std::string style = get_str(row, "style", "none");
-  if (style == "double") double_line(c, col);
-  else if (style == "glow") glow(c, col);
-  else if (style == "neon") neon(c, col);
-  else if (style == "royal") royal(c, col);
-  else if (style == "corners") corners(c, col);
-  else if (style == "flame") flame(c, col, card_id);
-  else if (style == "frost") frost(c, col);
-  else if (style == "thorns") thorns(c, col);
-  else if (style == "ornate") ornate(c, col);
-  else if (style == "shadow") shadow(c, col);
-  else if (style == "stars") stars(c, col);
-  else if (style == "bolt") bolt(c, col);
-  else if (style == "rainbow") rainbow(c, card_id);
-  else if (style == "live" && !live_running) glow(c, col);
+  if (style == "double")
+    double_line(c, col);
+  else if (style == "glow")
+    glow(c, col);
+  else if (style == "neon")
+    neon(c, col);
+  else if (style == "royal")
+    royal(c, col);
+  else if (style == "corners")
+    corners(c, col);
+  else if (style == "flame")
+    flame(c, col, card_id);
+  else if (style == "frost")
+    frost(c, col);
+  else if (style == "thorns")
+    thorns(c, col);
+  else if (style == "ornate")
+    ornate(c, col);
+  else if (style == "shadow")
+    shadow(c, col);
+  else if (style == "stars")
+    stars(c, col);
+  else if (style == "bolt")
+    bolt(c, col);
+  else if (style == "rainbow")
+    rainbow(c, card_id);
+  else if (style == "live" && !live_running)
+    glow(c, col);
 }
 
-void FrameSkin::draw(Canvas& c, const QRectF& card_rect, const std::string& frame_id, const std::string& card_id,
-                     bool live_running) {
+void FrameSkin::draw(Canvas& c, const QRectF& card_rect, const std::string& frame_id,
+                     const std::string& card_id, bool live_running) {
   const QRectF r = SleeveArt::fit_rect(card_rect);
   const double s = SleeveArt::fit_scale(card_rect);
   if (s <= 0) return;
@@ -194,7 +218,9 @@ std::string FrameSkin::style_of(const std::string& frame_id) {
   return get_str(Cosmetics::item("frame", frame_id), "style", "none");
 }
 
-bool FrameSkin::is_live(const std::string& frame_id) { return style_of(frame_id) == "live"; }
+bool FrameSkin::is_live(const std::string& frame_id) {
+  return style_of(frame_id) == "live";
+}
 
 int FrameSkin::live_mode(const std::string& frame_id) {
   return static_cast<int>(get_int(Cosmetics::item("frame", frame_id), "live", 0, 0, 99));
@@ -217,4 +243,6 @@ std::vector<QPointF> FrameSkin::bolt_points() {
   return pts;
 }
 
-double FrameSkin::rainbow_hue(const std::string& card_id) { return (TextHash::of(card_id) % 360) / 360.0; }
+double FrameSkin::rainbow_hue(const std::string& card_id) {
+  return (TextHash::of(card_id) % 360) / 360.0;
+}

@@ -17,10 +17,11 @@ class FrameSkin {
  public:
   /// Draws the skin of frame_id in design coordinates of the canvas; card_id keys the
   /// per-card styles. live_running: the live frame shader runs over this card now.
-  static void draw(Canvas& c, const std::string& frame_id, const std::string& card_id, bool live_running);
-  /// The same with the design space scaled uniformly into card_rect and centred.
-  static void draw(Canvas& c, const QRectF& card_rect, const std::string& frame_id, const std::string& card_id,
+  static void draw(Canvas& c, const std::string& frame_id, const std::string& card_id,
                    bool live_running);
+  /// The same with the design space scaled uniformly into card_rect and centred.
+  static void draw(Canvas& c, const QRectF& card_rect, const std::string& frame_id,
+                   const std::string& card_id, bool live_running);
   /// The style of the frame's row ("none" for classic and unknown ids).
   static std::string style_of(const std::string& frame_id);
   /// True when the frame is animated (style "live").

@@ -5,7 +5,9 @@
 
 #include "engine/ui/shader_rect.h"
 
-const std::string& LiveShaders::Material::body() const { return LiveShaders::body(family); }
+const std::string& LiveShaders::Material::body() const {
+  return LiveShaders::body(family);
+}
 
 float LiveShaders::random_phase() {
   // Phases only keep equal effects out of step; they never need to repeat.

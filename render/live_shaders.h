@@ -25,9 +25,9 @@ class LiveShaders {
   struct Material {
     Family family = Family::Sleeve;
     int mode = 0;
-    float phase = 0;                 // 0..1; the clock runs 10 s × phase ahead
-    Color tint = Color::white();     // variants only
-    bool additive = false;           // foil and variants add their light
+    float phase = 0;              // 0..1; the clock runs 10 s × phase ahead
+    Color tint = Color::white();  // variants only
+    bool additive = false;        // foil and variants add their light
     /// The family's program body (defines shade(uv)).
     const std::string& body() const;
   };

@@ -406,13 +406,17 @@ const std::string& LiveShaders::prelude() {
 }
 
 const std::string& LiveShaders::body(Family f) {
-  static const std::string sleeve = prelude() + SLEEVE, frame = prelude() + FRAME, foil = prelude() + FOIL,
-                           variant = prelude() + VARIANT;
+  static const std::string sleeve = prelude() + SLEEVE, frame = prelude() + FRAME,
+                           foil = prelude() + FOIL, variant = prelude() + VARIANT;
   switch (f) {
-    case Family::Sleeve: return sleeve;
-    case Family::Frame: return frame;
-    case Family::Foil: return foil;
-    case Family::Variant: return variant;
+    case Family::Sleeve:
+      return sleeve;
+    case Family::Frame:
+      return frame;
+    case Family::Foil:
+      return foil;
+    case Family::Variant:
+      return variant;
   }
   return sleeve;
 }

@@ -16,7 +16,8 @@ std::map<std::string, std::vector<std::pair<double, double>>>& store() {
 
 }  // namespace
 
-std::vector<QPointF> ScatterPoints::get(const std::string& key, int count, const QRectF& area, uint64_t seed) {
+std::vector<QPointF> ScatterPoints::get(const std::string& key, int count, const QRectF& area,
+                                        uint64_t seed) {
   auto& all = store();
   auto it = all.find(key);
   if (it == all.end()) {
@@ -37,7 +38,8 @@ std::vector<QPointF> ScatterPoints::get(const std::string& key, int count, const
   std::vector<QPointF> pts;
   pts.reserve(n);
   for (size_t i = 0; i < n; ++i)
-    pts.emplace_back(area.x() + unit[i].first * area.width(), area.y() + unit[i].second * area.height());
+    pts.emplace_back(area.x() + unit[i].first * area.width(),
+                     area.y() + unit[i].second * area.height());
   return pts;
 }
 

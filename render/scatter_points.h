@@ -15,7 +15,8 @@ class ScatterPoints {
  public:
   /// The points of key mapped to area + (u × width, v × height); the first call fixes count
   /// and seed. A count below the stored one returns that many; above it, the stored ones.
-  static std::vector<QPointF> get(const std::string& key, int count, const QRectF& area, uint64_t seed);
+  static std::vector<QPointF> get(const std::string& key, int count, const QRectF& area,
+                                  uint64_t seed);
   /// The number of unit points stored under key (0 when the key is unknown).
   static int stored(const std::string& key);
 };

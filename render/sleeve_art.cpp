@@ -27,14 +27,15 @@ void outline(Canvas& c, const QRectF& r, Color col, float w) {
 }
 
 std::vector<QPointF> diamond(QPointF at, double half_w, double half_h) {
-  return {QPointF(at.x(), at.y() - half_h), QPointF(at.x() + half_w, at.y()), QPointF(at.x(), at.y() + half_h),
-          QPointF(at.x() - half_w, at.y())};
+  return {QPointF(at.x(), at.y() - half_h), QPointF(at.x() + half_w, at.y()),
+          QPointF(at.x(), at.y() + half_h), QPointF(at.x() - half_w, at.y())};
 }
 
 void lattice(Canvas& c, Color a) {
   for (int i = 0; i <= 5; ++i)
     for (int j = 0; j <= 8; ++j)
-      c.polyline(diamond(QPointF(48 + 40.8 * i, 52 + 41.5 * j), 14, 14), a.with_alpha(0.22f), 1.5f, true);
+      c.polyline(diamond(QPointF(48 + 40.8 * i, 52 + 41.5 * j), 14, 14), a.with_alpha(0.22f), 1.5f,
+                 true);
 }
 
 void waves(Canvas& c, Color a) {
@@ -105,8 +106,8 @@ void snow(Canvas& c, Color a) {
       c.line(pts[i], pts[i] + dir * z, a.with_alpha(0.45f), 1.5f);
       const QPointF at = pts[i] + dir * (0.6 * z);
       for (double turn : {0.7, -0.7})
-        c.line(at, at + QPointF(std::cos(ang + turn), std::sin(ang + turn)) * (0.35 * z), a.with_alpha(0.35f),
-               1.2f);
+        c.line(at, at + QPointF(std::cos(ang + turn), std::sin(ang + turn)) * (0.35 * z),
+               a.with_alpha(0.35f), 1.2f);
     }
   }
 }
@@ -186,13 +187,15 @@ void diag(Canvas& c, Color a) {
 void checker(Canvas& c, Color a) {
   for (int i = 0; i <= 7; ++i)
     for (int j = 0; j <= 11; ++j)
-      if ((i + j) % 2 == 0) c.polygon(diamond(QPointF(30 + 34 * i, 32 + 34 * j), 16, 16), a.with_alpha(0.16f));
+      if ((i + j) % 2 == 0)
+        c.polygon(diamond(QPointF(30 + 34 * i, 32 + 34 * j), 16, 16), a.with_alpha(0.16f));
 }
 
 void stars(Canvas& c, Color a) {
   const auto pts = ScatterPoints::get("sleeve_stars", 70, QRectF(22, 22, 256, 392), 5);
   for (size_t i = 0; i < pts.size(); ++i)
-    c.circle(pts[i], static_cast<float>(0.8 + 0.5 * (i % 4)), a.with_alpha(static_cast<float>(0.35 + 0.2 * (i % 3))));
+    c.circle(pts[i], static_cast<float>(0.8 + 0.5 * (i % 4)),
+             a.with_alpha(static_cast<float>(0.35 + 0.2 * (i % 3))));
   for (size_t i = 0; i <= 27 && i < pts.size(); i += 3) {
     c.line(pts[i] - QPointF(5, 0), pts[i] + QPointF(5, 0), a.with_alpha(0.6f), 1);
     c.line(pts[i] - QPointF(0, 5), pts[i] + QPointF(0, 5), a.with_alpha(0.6f), 1);
@@ -203,9 +206,10 @@ using PatternFn = void (*)(Canvas&, Color);
 
 const std::map<std::string, PatternFn>& PATTERNS() {
   static const std::map<std::string, PatternFn> m = {
-      {"lattice", lattice}, {"waves", waves}, {"flames", flames}, {"scales", scales}, {"rays", rays},
-      {"petals", petals},   {"snow", snow},   {"circuit", circuit}, {"bolts", bolts}, {"zigzag", zigzag},
-      {"hex", hex_cells},   {"diag", diag},   {"checker", checker}, {"stars", stars},
+      {"lattice", lattice}, {"waves", waves},   {"flames", flames}, {"scales", scales},
+      {"rays", rays},       {"petals", petals}, {"snow", snow},     {"circuit", circuit},
+      {"bolts", bolts},     {"zigzag", zigzag}, {"hex", hex_cells}, {"diag", diag},
+      {"checker", checker}, {"stars", stars},
   };
   return m;
 }
@@ -247,7 +251,8 @@ void SleeveArt::draw(Canvas& c, const std::string& sleeve_id, bool pattern_live)
   c.restore();
 }
 
-void SleeveArt::draw(Canvas& c, const QRectF& rect, const std::string& sleeve_id, bool pattern_live) {
+void SleeveArt::draw(Canvas& c, const QRectF& rect, const std::string& sleeve_id,
+                     bool pattern_live) {
   const QRectF r = fit_rect(rect);
   const double s = fit_scale(rect);
   if (s <= 0) return;
@@ -280,9 +285,12 @@ int SleeveArt::live_mode(const std::string& sleeve_id) {
   return static_cast<int>(get_int(Cosmetics::item("sleeve", sleeve_id), "live", 0, 0, 99));
 }
 
-double SleeveArt::fit_scale(const QRectF& rect) { return std::max(0.0, std::min(rect.width() / W, rect.height() / H)); }
+double SleeveArt::fit_scale(const QRectF& rect) {
+  return std::max(0.0, std::min(rect.width() / W, rect.height() / H));
+}
 
 QRectF SleeveArt::fit_rect(const QRectF& rect) {
   const double s = fit_scale(rect);
-  return QRectF(rect.x() + (rect.width() - W * s) / 2, rect.y() + (rect.height() - H * s) / 2, W * s, H * s);
+  return QRectF(rect.x() + (rect.width() - W * s) / 2, rect.y() + (rect.height() - H * s) / 2,
+                W * s, H * s);
 }

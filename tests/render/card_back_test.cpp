@@ -1,9 +1,10 @@
 // The card back widget offscreen: the scaled sleeve, the live overlay's life and the
 // fallback drawing wherever no shader runs.
+#include "render/card_back.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/shader_rect.h"
-#include "render/card_back.h"
 #include "render/frame_skin.h"
 #include "render/sleeve_art.h"
 #include "tests/render/render_test_kit.h"
@@ -38,7 +39,9 @@ TEST_F(CardBackTest, ANewBackShowsClassicWithoutOverlay) {
   EXPECT_EQ(b->sleeve_id(), "classic");
   EXPECT_EQ(b->overlay(), nullptr);
   const QImage img = grab(QRectF(0, 0, 300, 436));
-  EXPECT_EQ(img, draw_image([](Canvas& c) { SleeveArt::draw(c, "classic", false); }).convertToFormat(img.format()));
+  EXPECT_EQ(img, draw_image([](Canvas& c) {
+                   SleeveArt::draw(c, "classic", false);
+                 }).convertToFormat(img.format()));
 }
 
 TEST_F(CardBackTest, ALiveSleeveGetsItsOverlayOnlyWithShineOn) {
@@ -75,7 +78,9 @@ TEST_F(CardBackTest, WithoutARunningShaderTheFallbackPatternShows) {
   const QImage img = grab(QRectF(0, 0, 300, 436));
   EXPECT_FALSE(b->live_running());
   EXPECT_FALSE(b->overlay()->is_live());
-  EXPECT_EQ(img, draw_image([](Canvas& c) { SleeveArt::draw(c, "live_holo", false); }).convertToFormat(img.format()));
+  EXPECT_EQ(img, draw_image([](Canvas& c) {
+                   SleeveArt::draw(c, "live_holo", false);
+                 }).convertToFormat(img.format()));
 }
 
 TEST_F(CardBackTest, ABackHalfTheSizeDrawsTheSleeveAtHalfScaleCentred) {
@@ -86,8 +91,9 @@ TEST_F(CardBackTest, ABackHalfTheSizeDrawsTheSleeveAtHalfScaleCentred) {
   EXPECT_EQ(b->overlay()->rect(), QRectF(0, 0, 150, 218));
   EXPECT_EQ(b->overlay()->position(), QPointF(0, 41));
   const QImage img = grab(QRectF(100, 50, 150, 300));
-  const QImage want = draw_image([](Canvas& c) { SleeveArt::draw(c, QRectF(0, 0, 150, 300), "live_ocean", false); },
-                                 QSize(150, 300), QColor(0, 0, 0));
+  const QImage want =
+      draw_image([](Canvas& c) { SleeveArt::draw(c, QRectF(0, 0, 150, 300), "live_ocean", false); },
+                 QSize(150, 300), QColor(0, 0, 0));
   EXPECT_EQ(img, want.convertToFormat(img.format()));
   // Resizing refits the overlay.
   b->set_size(QSizeF(300, 436));
@@ -105,8 +111,9 @@ TEST_F(CardBackTest, SleevesAndFramesLookTheSameInASecondStage) {
   const QImage first = build();
   stage = std::make_unique<Stage>();
   EXPECT_EQ(build(), first);
-  EXPECT_EQ(first.copy(0, 0, 300, 436),
-            draw_image([](Canvas& c) { SleeveArt::draw(c, "sakura", false); }).convertToFormat(first.format()));
+  EXPECT_EQ(first.copy(0, 0, 300, 436), draw_image([](Canvas& c) {
+                                          SleeveArt::draw(c, "sakura", false);
+                                        }).convertToFormat(first.format()));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ QImage sleeve(const std::string& id, bool live = false) {
 
 // A busy face for the frames to lie over: bands of colour across the card.
 void sample_face(Canvas& c) {
-  for (int i = 0; i < 12; ++i) c.rect(QRectF(0, i * 36.4, 300, 37), Color::from_hsv(i / 12.0f, 0.5f, 0.6f));
+  for (int i = 0; i < 12; ++i)
+    c.rect(QRectF(0, i * 36.4, 300, 37), Color::from_hsv(i / 12.0f, 0.5f, 0.6f));
 }
 
 QImage framed(const std::string& frame, const std::string& card, bool live = false) {
@@ -38,7 +39,8 @@ std::vector<std::string> ids(const char* kind) {
 
 TEST(ScatterPoints, OneKeyKeepsItsArrangementInRectanglesOfAnySize) {
   const auto a = ScatterPoints::get("test_scatter", 20, QRectF(0, 0, 100, 100), 7);
-  const auto b = ScatterPoints::get("test_scatter", 20, QRectF(10, 20, 300, 50), 99);  // seed ignored now
+  const auto b =
+      ScatterPoints::get("test_scatter", 20, QRectF(10, 20, 300, 50), 99);  // seed ignored now
   ASSERT_EQ(a.size(), 20u);
   ASSERT_EQ(b.size(), 20u);
   Rng rng(7);
@@ -106,9 +108,9 @@ TEST(SleeveArt, SleevesSharingAPatternDifferOnlyInColour) {
 }
 
 TEST(SleeveArt, LiveSleevesLeaveThePatternOutOnlyWhileTheShaderRuns) {
-  const std::map<std::string, std::string> fallback = {{"live_galaxy", "stars"}, {"live_ember", "flames"},
-                                                       {"live_ocean", "waves"},  {"live_matrix", "circuit"},
-                                                       {"live_aurora", "waves"}, {"live_holo", "checker"}};
+  const std::map<std::string, std::string> fallback = {
+      {"live_galaxy", "stars"},   {"live_ember", "flames"}, {"live_ocean", "waves"},
+      {"live_matrix", "circuit"}, {"live_aurora", "waves"}, {"live_holo", "checker"}};
   for (const auto& [id, pattern] : fallback) {
     EXPECT_TRUE(SleeveArt::is_live(id));
     EXPECT_EQ(SleeveArt::pattern_of(id, false), pattern) << id;
@@ -128,8 +130,10 @@ TEST(SleeveArt, TheEmblemCoversThePattern) {
     for (int y = 0; y < 436; ++y)
       for (int x = 0; x < 300; ++x) {
         const double r = std::hypot(x + 0.5 - 150, y + 0.5 - 218);
-        if (r < 72) ASSERT_EQ(with.pixel(x, y), without.pixel(x, y)) << id << " " << x << "," << y;
-        else if (r > 78 && with.pixel(x, y) != without.pixel(x, y)) ++differ_outside;
+        if (r < 72)
+          ASSERT_EQ(with.pixel(x, y), without.pixel(x, y)) << id << " " << x << "," << y;
+        else if (r > 78 && with.pixel(x, y) != without.pixel(x, y))
+          ++differ_outside;
       }
     EXPECT_GT(differ_outside, 200) << id;
   }
@@ -151,8 +155,9 @@ TEST(SleeveArt, DrawingIntoARectangleScalesUniformlyAndCentres) {
   EXPECT_EQ(SleeveArt::fit_rect(QRectF(0, 0, 150, 218)), QRectF(0, 0, 150, 218));
   EXPECT_EQ(SleeveArt::fit_rect(QRectF(0, 0, 400, 436)), QRectF(50, 0, 300, 436));
   EXPECT_EQ(SleeveArt::fit_rect(QRectF(10, 10, 300, 872)), QRectF(10, 228, 300, 436));
-  const QImage half = draw_image([](Canvas& c) { SleeveArt::draw(c, QRectF(0, 0, 150, 218), "duelista", false); },
-                                 QSize(150, 218));
+  const QImage half =
+      draw_image([](Canvas& c) { SleeveArt::draw(c, QRectF(0, 0, 150, 218), "duelista", false); },
+                 QSize(150, 218));
   EXPECT_EQ(half.pixelColor(75, 109).rgb(), QColor(0x2a1c14).rgb());
   EXPECT_EQ(half.pixelColor(40, 109).rgb(), QColor(0x6b4e41).rgb());
 }
@@ -204,7 +209,8 @@ TEST(FrameSkin, FrostIciclesVaryOnTopAndBottomAndAreSixPxOnTheSides) {
   const QImage face = draw_image(sample_face);
   const QImage img = framed("frost", "1");
   auto iced = [&](double x, double y) {
-    return img.pixel(static_cast<int>(x), static_cast<int>(y)) != face.pixel(static_cast<int>(x), static_cast<int>(y));
+    return img.pixel(static_cast<int>(x), static_cast<int>(y)) !=
+           face.pixel(static_cast<int>(x), static_cast<int>(y));
   };
   // Top and bottom: length 6 + 3 × ((7 i) mod 5).
   const std::pair<int, int> top[] = {{0, 6}, {1, 12}, {2, 18}, {3, 9}, {4, 15}};
@@ -230,10 +236,10 @@ TEST(FrameSkin, TheBoltZigzagAlternatesAcrossCornersAndCloses) {
   EXPECT_EQ(pts.front(), QPointF(6, 6));
   EXPECT_EQ(pts.back(), QPointF(6, 6));
   // The count carries over the corners; inwards is towards the centre on each edge.
-  const std::pair<size_t, QPointF> probes[] = {
-      {1, {18, 10}},    {24, {294, 6}},  {25, {290, 6}},   {26, {294, 18}}, {27, {290, 30}},
-      {61, {294, 426}}, {62, {282, 430}}, {85, {6, 426}},  {86, {6, 430}},  {87, {10, 418}},
-      {121, {10, 10}}};
+  const std::pair<size_t, QPointF> probes[] = {{1, {18, 10}},    {24, {294, 6}},  {25, {290, 6}},
+                                               {26, {294, 18}},  {27, {290, 30}}, {61, {294, 426}},
+                                               {62, {282, 430}}, {85, {6, 426}},  {86, {6, 430}},
+                                               {87, {10, 418}},  {121, {10, 10}}};
   for (auto [k, p] : probes) EXPECT_EQ(pts[k], p) << k;
   // The closing stroke from (10, 10) back to (6, 6) shows in the drawing.
   const QImage face = draw_image(sample_face);

@@ -44,7 +44,8 @@ class FramedFace : public Control {
  public:
   FramedFace(std::string frame, Node* parent) : Control(parent), _frame(std::move(frame)) {
     if (FrameSkin::is_live(_frame)) {
-      _fx = LiveShaders::make_overlay(LiveShaders::live_material(FrameSkin::live_mode(_frame)), this);
+      _fx =
+          LiveShaders::make_overlay(LiveShaders::live_material(FrameSkin::live_mode(_frame)), this);
     }
   }
   ShaderRect* fx() const { return _fx; }
@@ -54,7 +55,8 @@ class FramedFace : public Control {
     c.rect(QRectF(0, 0, 300, 436), Color::hex(0x120e0a));
     c.rect(QRectF(5, 5, 290, 426), Color::hex(0x1f9a7c).darkened(0.35f));
     c.rect(QRectF(16, 16, 268, 40), Color::hex(0x1f9a7c).lightened(0.55f));
-    c.gradient(QRectF(30, 88, 240, 196), Color::hex(0x1f9a7c).darkened(0.7f), Color::hex(0x1f9a7c).darkened(0.15f));
+    c.gradient(QRectF(30, 88, 240, 196), Color::hex(0x1f9a7c).darkened(0.7f),
+               Color::hex(0x1f9a7c).darkened(0.15f));
     c.rect(QRectF(16, 311, 268, 108), Color::hex(0xefe3c2));
     c.restore();
     FrameSkin::draw(c, rect(), _frame, "20000015", _fx && _fx->can_run() && _fx->error().empty());
@@ -113,10 +115,12 @@ class LiveGl : public ::testing::Test {
     const double k = stage->fit_scale();
     const QPointF off = stage->fit_offset();
     const QPointF p = cell(i) + QPointF(dx * CW / 300, dy * CH / 436);
-    return img.pixelColor(static_cast<int>(off.x() + p.x() * k), static_cast<int>(off.y() + p.y() * k));
+    return img.pixelColor(static_cast<int>(off.x() + p.x() * k),
+                          static_cast<int>(off.y() + p.y() * k));
   }
   static int diff(QColor a, QColor b) {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())});
   }
   // Largest channel difference between two cells over a design-space sample grid.
   int cell_diff(int a, int b) const {
@@ -161,12 +165,12 @@ TEST_F(LiveGl, FramesAreClearAtTheCentreAndBeyondTheirReach) {
     EXPECT_TRUE(rects[i]->is_live()) << modes[i] << rects[i]->error();
     const double reach = modes[i] == 4 ? 68 : 50;
     EXPECT_LE(diff(at(i, 150, 218), grey), 1) << modes[i];
-    for (double d : {reach + 4, 100.0}) {
-      EXPECT_LE(diff(at(i, d, 218), grey), 1) << modes[i] << " left " << d;
-      EXPECT_LE(diff(at(i, 300 - d, 218), grey), 1) << modes[i] << " right " << d;
-      EXPECT_LE(diff(at(i, 150, d), grey), 1) << modes[i] << " top " << d;
-      EXPECT_LE(diff(at(i, 150, 436 - d), grey), 1) << modes[i] << " bottom " << d;
-    }
+    // Everywhere farther in than the reach (a pixel's margin at half size) the face shows.
+    for (double y = 2; y < 436; y += 4)
+      for (double x = 2; x < 300; x += 4)
+        if (std::min(std::min(x, 300 - x), std::min(y, 436 - y)) > reach + 3) {
+          ASSERT_LE(diff(at(i, x, y), grey), 1) << modes[i] << " at " << x << "," << y;
+        }
     // Something is drawn along the border.
     int lit = 0;
     for (double x = 4; x < 300; x += 6) lit += diff(at(i, x, 436 - 2), grey) > 8;
@@ -181,7 +185,8 @@ TEST_F(LiveGl, FramesAreClearAtTheCentreAndBeyondTheirReach) {
 
 TEST_F(LiveGl, SleeveShadersLeaveTheEmblemAndRimAsTheStillDrawing) {
   settings.values["fx_shine"] = true;
-  const char* ids[] = {"live_galaxy", "live_ember", "live_ocean", "live_matrix", "live_aurora", "live_holo"};
+  const char* ids[] = {"live_galaxy", "live_ember",  "live_ocean",
+                       "live_matrix", "live_aurora", "live_holo"};
   std::vector<CardBack*> backs;
   for (int i = 0; i < 6; ++i) {
     auto* b = new CardBack(root);

@@ -1,9 +1,10 @@
 // The live shader materials without a display: one program text per family, fresh phases,
 // the variant record read through typed getters.
+#include "render/live_shaders.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/shader_rect.h"
-#include "render/live_shaders.h"
 #include "tests/render/render_test_kit.h"
 
 namespace {
@@ -11,7 +12,8 @@ namespace {
 using F = LiveShaders::Family;
 
 TEST(LiveShaders, EachFamilyIsOneProgramTextWhateverTheMode) {
-  EXPECT_EQ(&LiveShaders::live_sleeve_material(0).body(), &LiveShaders::live_sleeve_material(5).body());
+  EXPECT_EQ(&LiveShaders::live_sleeve_material(0).body(),
+            &LiveShaders::live_sleeve_material(5).body());
   EXPECT_EQ(&LiveShaders::live_material(2).body(), &LiveShaders::live_material(8).body());
   EXPECT_EQ(&LiveShaders::foil_material(2).body(), &LiveShaders::foil_material(5).body());
   const F all[] = {F::Sleeve, F::Frame, F::Foil, F::Variant};
@@ -29,7 +31,8 @@ TEST(LiveShaders, EachFamilyIsOneProgramTextWhateverTheMode) {
 TEST(LiveShaders, EveryMaterialHasItsOwnPhase) {
   const auto a = LiveShaders::live_material(3), b = LiveShaders::live_material(3);
   EXPECT_NE(a.phase, b.phase);
-  for (const auto& m : {a, b, LiveShaders::foil_material(4), LiveShaders::live_sleeve_material(1)}) {
+  for (const auto& m :
+       {a, b, LiveShaders::foil_material(4), LiveShaders::live_sleeve_material(1)}) {
     EXPECT_GE(m.phase, 0.0f);
     EXPECT_LT(m.phase, 1.0f);
   }
