@@ -48,6 +48,7 @@ std::string HeadlessDuel::_start(LinkTransport* t) {
   connect(&link, &OnlineLink::desync, this, [this](int) { _stop_engine(); });
   connect(&link, &OnlineLink::aborted, this, [this](const QString&) { _stop_engine(); });
   connect(&link, &OnlineLink::cheat, this, [this](const QString&) { _stop_engine(); });
+  connect(&link, &OnlineLink::loop, this, [this](int) { _stop_engine(); });
   _run = st.run();
   auto finish = [this] {
     _done = true;
@@ -71,6 +72,7 @@ void HeadlessDuel::_stop_engine() {
 std::string HeadlessDuel::outcome() const {
   if (link.cheated) return "trampa del rival: " + link.cheat_reason;
   if (link.desynced) return "desincronizado";
+  if (link.looped) return "duelo sin fin";
   if (link.is_aborted) return link.abort_reason;
   if (_winner == 0) return "victoria";
   if (_winner == 1) return "derrota";

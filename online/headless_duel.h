@@ -2,7 +2,8 @@
 // HeadlessDuel: one side of an online duel played by a computer player with no screen
 // (duelsim --online, tests, benchmarks). It builds the engine from the match info through
 // OnlineLink, plays its side with the rule-based DuelAI and stops the engine when the link
-// fails (cheat, desynchronisation, abort), as the duel screen does.
+// fails (cheat, desynchronisation, abort, a duel that loops), as the duel screen does; a
+// failed duel reports no result.
 #include <QObject>
 #include <map>
 #include <memory>
@@ -33,7 +34,7 @@ class HeadlessDuel : public QObject {
   /// The engine's winner seen here (0 = this side, 1 = the rival, 2 draw, -1 none).
   int winner() const { return _winner; }
   /// True when the link failed (the duel was cancelled).
-  bool failed() const { return link.is_aborted || link.desynced || link.cheated; }
+  bool failed() const { return link.is_aborted || link.desynced || link.cheated || link.looped; }
   /// A one-line account of the outcome.
   std::string outcome() const;
   /// The StateHash this side computed at the end of each turn.

@@ -1,5 +1,5 @@
 // The lockstep link: local hooks that send, remote hooks that wait on the inbox and
-// replay, the digest exchange and the three failure flags.
+// replay, surrenders, the digest exchange, the answer cap and the four failure flags.
 #include "online/online_link.h"
 
 #include "engine/base/translation.h"
@@ -64,18 +64,34 @@ void OnlineLink::detach() {
 }
 
 Task<void> OnlineLink::surrender() {
-  if (!_st) co_return;
+  if (!_st || _st->winner >= 0) co_return;
+  // The engine reports a surrender only between actions; the link sends it from anywhere.
+  _send_surrender();
   co_await _st->surrender(0);
   _arrived.fire();
+}
+
+void OnlineLink::_send_surrender() {
+  if (_surrender_sent || _failed() || !_net) return;
+  _surrender_sent = true;
+  _net->send_act(Record{{"m", "surrender"}});
 }
 
 int64_t OnlineLink::state_hash() const { return _st ? LockstepRules::state_hash(*_st) : 0; }
 
 void OnlineLink::receive(const Record& d) {
-  if (kind_of(d) == "hash") {
+  std::string m = kind_of(d);
+  if (m == "hash") {
     int t = static_cast<int>(get_int(d, "turn", 0, INT32_MIN, INT32_MAX));
-    _opp_hashes[t] = get_int(d, "h", 0, INT64_MIN / 2, INT64_MAX / 2);
+    // The first digest of a turn counts, as at the referee.
+    _opp_hashes.emplace(t, get_int(d, "h", 0, INT64_MIN / 2, INT64_MAX / 2));
     _compare(t);
+    return;
+  }
+  if (m == "surrender" && _st) {
+    // A surrender ends the duel wherever the engine waits, also inside an action.
+    _opp_surrender_task = _opp_surrender();
+    _arrived.fire();
     return;
   }
   _inbox.push_back(d);
@@ -92,11 +108,19 @@ void OnlineLink::connection_lost(const std::string& reason) {
 }
 
 void OnlineLink::_send(const Record& payload) {
-  if (_net) _net->send_act(payload);
+  // A decided or failed duel sends nothing more: whatever a stopped engine still does was
+  // never a move of the player.
+  if (!_net || _failed() || (_st && _st->winner >= 0)) return;
+  _net->send_act(payload);
 }
 
 void OnlineLink::_on_action(const std::string& name, const std::vector<NetArg>& args) {
-  if (name == "surrender") return _send(Record{{"m", "surrender"}});
+  if (name == "surrender") return _send_surrender();
+  // A move its check refuses changes nothing here and would be counted against us there.
+  if (!LockstepRules::check_action(*_st, name, args).empty()) {
+    ++withheld;
+    return;
+  }
   _send(Record{{"m", "act"}, {"a", name}, {"p", LockstepRules::encode_args(*_st, args)}});
 }
 
@@ -140,6 +164,23 @@ void OnlineLink::_declare_desync(int t) {
   _arrived.fire();
 }
 
+void OnlineLink::_declare_loop() {
+  if (looped) return;
+  looped = true;
+  emit loop(_st->turn);
+  _arrived.fire();
+}
+
+bool OnlineLink::_count_answer() {
+  if (_answers_turn != _st->turn) {
+    _answers_turn = _st->turn;
+    _answers = 0;
+  }
+  if (++_answers <= answer_cap) return true;
+  _declare_loop();
+  return false;
+}
+
 Task<Record> OnlineLink::_next() {
   while (_inbox.empty()) {
     // A duel decided here (a local surrender) waits for nothing more.
@@ -156,6 +197,7 @@ Task<Record> OnlineLink::_next() {
 
 Task<ChooserAnswer> OnlineLink::_local_choose(ChooserRequest req) {
   ChooserAnswer answer;
+  if (_failed() || _st->winner >= 0 || !_count_answer()) co_return answer;
   if (_choose) answer = co_await _choose(*_st, std::move(req));
   _send(Record{{"m", "choose"}, {"ids", LockstepRules::choice_ids(*_st, answer)}});
   co_return answer;
@@ -168,6 +210,7 @@ Task<void> OnlineLink::_local_turn() {
 
 Task<ChooserAnswer> OnlineLink::_remote_choose(ChooserRequest req) {
   ChooserAnswer none;
+  if (!_count_answer()) co_return none;
   Record d = co_await _next();
   std::string m = kind_of(d);
   if (m == "abort") co_return none;
@@ -226,7 +269,11 @@ Task<void> OnlineLink::_replay(Record d) {
     co_return;
   }
   std::string name = d["a"].get<std::string>();
-  std::string refused = co_await LockstepRules::run_action(*_st, std::move(name), std::move(args));
-  if (refused.empty()) co_return;
+  // Only a move whose check refuses is one an honest game never sends; a later refusal (a
+  // cancelled activation) happened on the sender's engine as well.
+  if (LockstepRules::check_action(*_st, name, args).empty()) {
+    co_await LockstepRules::run_action(*_st, std::move(name), std::move(args));
+    co_return;
+  }
   if (++bad_moves >= MAX_BAD_MOVES) _declare_cheat("demasiadas jugadas que las reglas no permiten");
 }

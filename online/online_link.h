@@ -1,14 +1,18 @@
 #pragma once
 // OnlineLink: joins one rules-engine duel to one duel connection so that two games play it
 // in lockstep. The local player is engine side 0, the opponent side 1. Every local action
-// goes out before it runs, every local decision once it is made, "end" after the local
-// turn and the state digest after every end of turn; the opponent's payloads are checked
-// and replayed on side 1. Presentation and the human (or computer) player stay outside:
-// the owner passes the local decision and turn functions to `attach`.
+// whose check passes goes out before it runs (one the check refuses changes nothing and is
+// never sent), every local decision once it is made, "end" after the local turn and the
+// state digest after every end of turn; the opponent's payloads are checked and replayed
+// on side 1. A surrender goes out from any point of the duel, and the opponent's surrender
+// ends the duel as soon as it arrives. Once the engine has a winner or the link failed,
+// nothing more is sent. Presentation and the human (or computer) player stay outside: the
+// owner passes the local decision and turn functions to `attach`.
 //
-// Three one-way failures end the link's use: aborted (opponent left, connection lost),
+// Four one-way failures end the link's use: aborted (opponent left, connection lost),
 // desynchronised (digests differ, or a payload of the wrong kind where a decision was
-// due) and cheat (an impossible payload, reported once to the server).
+// due), cheat (an impossible payload, reported once to the server) and looped (more
+// decisions in one turn than any duel that ends makes: the duel is void).
 #include <QObject>
 #include <QString>
 #include <deque>
@@ -49,8 +53,8 @@ class OnlineLink : public QObject {
   void attach(LinkTransport* transport, LocalChoose local_choose, LocalTurn local_turn);
   /// Stops listening and clears the engine hooks.
   void detach();
-  /// The local player gives up: the engine's surrender of side 0 (sent through the hook),
-  /// then a wake-up, so a wait for the opponent's payload ends at once.
+  /// The local player gives up, also in the middle of an action: "surrender" goes out, the
+  /// engine's surrender of side 0 follows, then a wake-up ends a wait for the opponent.
   Task<void> surrender();
   /// The StateHash of the engine now.
   int64_t state_hash() const;
@@ -72,11 +76,16 @@ class OnlineLink : public QObject {
   bool cheated = false;
   std::string cheat_reason;
   int bad_moves = 0;
+  bool looped = false;
+  int withheld = 0;  // local moves never sent because their check refused
+  int answer_cap = LockstepRules::MAX_ANSWERS_PER_TURN;  // decisions of one turn before `loop`
 
  signals:
   void desync(int turn);
   void aborted(QString reason);
   void cheat(QString reason);
+  /// The duel passed the per-turn answer cap at that turn: it is void.
+  void loop(int turn);
 
  private:
   void _send(const Record& payload);
@@ -86,7 +95,10 @@ class OnlineLink : public QObject {
   void _declare_cheat(const std::string& why);
   void _abort(const std::string& why);
   void _declare_desync(int turn);
-  bool _failed() const { return is_aborted || desynced || cheated; }
+  void _declare_loop();
+  bool _count_answer();
+  void _send_surrender();
+  bool _failed() const { return is_aborted || desynced || cheated || looped; }
   Task<Record> _next();
   Task<ChooserAnswer> _local_choose(ChooserRequest req);
   Task<void> _local_turn();
@@ -104,7 +116,11 @@ class OnlineLink : public QObject {
   std::map<int, int64_t> _own_hashes;
   std::map<int, int64_t> _opp_hashes;
   bool _opp_surrendered = false;
+  bool _surrender_sent = false;
+  Task<void> _opp_surrender_task;
   int _acts = 0;
+  int _answers = 0;
+  int _answers_turn = -1;
   std::vector<QMetaObject::Connection> _conns;
   Event _arrived;
 };

@@ -2,8 +2,10 @@
 #include "server/lockstep_rules.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
+#include "duel/rules/action_check.h"
 #include "engine/base/text_hash.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
@@ -105,7 +107,15 @@ void add_ids(std::string& s, const DuelState& d, const std::vector<CardRef>& pil
   s += "]";
 }
 
-void add_text(std::string& s, const std::string& t) { s += ", \"" + t + "\""; }
+// Appends one quoted text item made of the pieces. Appending piece by piece keeps GCC 12's
+// overlap check (-Wrestrict) quiet, which `"literal" + std::string&&` trips in optimised builds.
+void add_text(std::string& s, std::initializer_list<std::string_view> pieces) {
+  s += ", \"";
+  for (std::string_view p : pieces) s += p;
+  s += '"';
+}
+
+std::string num(int n) { return std::to_string(n); }
 
 }  // namespace
 
@@ -167,6 +177,10 @@ std::string LockstepRules::decode_act(const DuelState& d, const Record& payload,
   return "";
 }
 
+std::string LockstepRules::check_action(const DuelState& d, std::string_view name, const std::vector<NetArg>& args) {
+  return ActionCheck::of(d, name, args);
+}
+
 Task<std::string> LockstepRules::run_action(DuelState& d, std::string name, std::vector<NetArg> args) {
   CardRef c = args.empty() ? NO_CARD : args[0].value;
   if (name == "next_phase") co_return co_await d.next_phase();
@@ -221,27 +235,30 @@ Record LockstepRules::choice_ids(const DuelState& d, const ChooserAnswer& answer
 
 std::string LockstepRules::state_text(const DuelState& d) {
   auto seat_of = [&d](int p) { return d.slot_of[static_cast<size_t>(p)] < 0 ? p : d.slot_of[static_cast<size_t>(p)]; };
-  std::string s = "[" + std::to_string(d.turn) + ", " + std::to_string(d.phase) + ", " +
-                  std::to_string(seat_of(d.turn_player));
+  std::string s = "[";
+  s += num(d.turn);
+  s += ", ";
+  s += num(d.phase);
+  s += ", ";
+  s += num(seat_of(d.turn_player));
   for (int seat = 0; seat < 2; ++seat) {
     int p = seat_of(0) == seat ? 0 : 1;
     const Half& h = d.sides[static_cast<size_t>(p)];
-    add_text(s, "S" + std::to_string(seat) + " lp" + std::to_string(h.lp));
+    add_text(s, {"S", num(seat), " lp", num(h.lp)});
     for (const std::vector<CardRef>* pile : {&h.hand, &h.deck, &h.grave, &h.banished, &h.extra}) {
       s += ", ";
       add_ids(s, d, *pile);
     }
     for (CardRef m : d.monsters_of(p)) {
       const DuelCard& c = d.card(m);
-      add_text(s, "M" + std::to_string(c.net_id) + ":" + std::to_string(c.slot) + ":" +
-                      std::to_string(c.face_up ? 1 : 0) + ":" + std::to_string(c.defense ? 1 : 0));
+      add_text(s, {"M", num(c.net_id), ":", num(c.slot), ":", num(c.face_up ? 1 : 0), ":", num(c.defense ? 1 : 0)});
     }
     for (CardRef t : d.spelltraps_of(p)) {
       const DuelCard& c = d.card(t);
       int zone = t == h.field ? -1 : c.slot;
-      add_text(s, "T" + std::to_string(c.net_id) + ":" + std::to_string(zone) + ":" + std::to_string(c.face_up ? 1 : 0));
+      add_text(s, {"T", num(c.net_id), ":", num(zone), ":", num(c.face_up ? 1 : 0)});
     }
-    if (h.field != NO_CARD) add_text(s, "F" + std::to_string(d.card(h.field).net_id));
+    if (h.field != NO_CARD) add_text(s, {"F", num(d.card(h.field).net_id)});
   }
   return s + "]";
 }

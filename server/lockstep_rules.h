@@ -23,6 +23,9 @@ class LockstepRules {
   static constexpr int MAX_ACTS_PER_TURN = 300;
   static constexpr int MAX_BAD_MOVES = 4;
   static constexpr size_t MAX_CHOICE = 60;
+  /// Decisions of both sides in one turn past which a duel is taken to loop without end
+  /// (no honest turn comes near it); the clients and the referee then end it void.
+  static constexpr int MAX_ANSWERS_PER_TURN = 2000;
 
   /// One replayable engine operation and the kinds of its arguments ("c", "c?", "b", "n").
   struct Action {
@@ -50,6 +53,9 @@ class LockstepRules {
   /// else the impossible-move reason (`foe_target_reason` names an attack on one's own card).
   static std::string decode_act(const DuelState& d, const Record& payload, int side,
                                 const std::string& foe_target_reason, std::vector<NetArg>& out);
+  /// The check the action runs first ("" when it would start, else its refusal): a move
+  /// whose check refuses is never sent, so only a broken or hostile peer sends one.
+  static std::string check_action(const DuelState& d, std::string_view name, const std::vector<NetArg>& args);
   /// Runs a decoded action on the engine; "" when done, else the rules' refusal.
   static Task<std::string> run_action(DuelState& d, std::string name, std::vector<NetArg> args);
   /// Checks a "choose" payload against a request; "" with the cards in out, else the reason.

@@ -60,6 +60,9 @@ void OnlineServer::_finish_room(ServerRoom& r) {
     } else if (v >= 0 && v <= 1) {
       _moderation.note(r.pids[static_cast<size_t>(v)], "jugada imposible (árbitro): " + r.ref->reason_for(v));
       winner = -1;
+    } else if (r.ref->void_duel()) {
+      // A duel that would never end is void whatever the reports say; no one is blamed.
+      winner = -1;
     }
     if (r.ref->lost_thread()) _stat_count("ru");
     r.ref->close();

@@ -24,6 +24,8 @@ class RoomReferee {
   virtual std::string reason_for(int side) const = 0;
   /// True when the replay lost the thread (cannot follow the payloads any more).
   virtual bool lost_thread() const = 0;
+  /// True when the replay ended the duel void: it would never end (neither side is blamed).
+  virtual bool void_duel() const { return false; }
   /// The replay's current turn number.
   virtual int turn() const = 0;
   /// Ends the replay; nothing is reported afterwards.

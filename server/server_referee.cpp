@@ -1,5 +1,5 @@
 // The referee's replay: per-seat queues, the decision answerer, the turn controller, the
-// act replay, impossible moves and the three-way digest comparison.
+// act replay, impossible moves, the step budget and the three-way digest comparison.
 #include "server/server_referee.h"
 
 #include "engine/base/translation.h"
@@ -18,7 +18,7 @@ std::string kind_of(const Record& d) {
 
 }  // namespace
 
-ServerReferee::ServerReferee() = default;
+ServerReferee::ServerReferee(int64_t step_budget, int answer_cap) : _budget(step_budget), _answer_cap(answer_cap) {}
 
 ServerReferee::~ServerReferee() {
   // Let every engine loop end before the frames go, so nothing resumes into a freed state.
@@ -47,6 +47,11 @@ void ServerReferee::start(const Record& setup, BlameFn blame) {
     _st->turn_ctrl[static_cast<size_t>(p)] = [this, p](DuelState&) { return _play_turn(p); };
   }
   _st->net_turn_hook = [this] { _turn_end(); };
+  // The only presentation hook counts steps; it never suspends, so the replay stays synchronous.
+  _st->fx = [this](const DuelState&, FxEvent) {
+    _step();
+    return Task<void>{};
+  };
   _run = _st->run(MAX_TURNS);
   auto done = [this] {
     if (_stopped) return;
@@ -108,6 +113,8 @@ Task<Record> ServerReferee::_next(int p) {
 
 Task<ChooserAnswer> ServerReferee::_answer(int p, ChooserRequest req) {
   ChooserAnswer none;
+  // Counted when asked, as the games count it, so all three stop at the same decision.
+  if (!_count_answer()) co_return none;
   Record d = co_await _next(p);
   std::string m = kind_of(d);
   if (_stopped || m == "abort") co_return none;
@@ -153,10 +160,36 @@ Task<void> ServerReferee::_replay(int p, Record d) {
     co_return;
   }
   std::string name = d["a"].get<std::string>();
-  std::string refused = co_await LockstepRules::run_action(*_st, std::move(name), std::move(args));
-  if (refused.empty() || _stopped) co_return;
+  // A move whose check refuses changes nothing and an honest game never sends it; a later
+  // refusal (a cancelled activation) is a move the sender's engine made as well.
+  if (LockstepRules::check_action(*_st, name, args).empty()) {
+    co_await LockstepRules::run_action(*_st, std::move(name), std::move(args));
+    co_return;
+  }
   if (++_bad[static_cast<size_t>(p)] >= LockstepRules::MAX_BAD_MOVES)
     _violation(p, "demasiadas jugadas que las reglas no permiten");
+}
+
+void ServerReferee::_step() {
+  // Nothing reads the replay's log: keep it short.
+  if (_st->log_lines.size() >= 256) _st->log_lines.clear();
+  if (_st->event_count > _budget) _give_up();
+}
+
+bool ServerReferee::_count_answer() {
+  if (_answers_turn != _st->turn) {
+    _answers_turn = _st->turn;
+    _answers = 0;
+  }
+  if (++_answers <= _answer_cap) return true;
+  _give_up();
+  return false;
+}
+
+void ServerReferee::_give_up() {
+  if (_stopped) return;
+  _void = true;
+  _stop();
 }
 
 void ServerReferee::_violation(int p, const std::string& why) {
@@ -188,8 +221,9 @@ void ServerReferee::_turn_end() {
 
 void ServerReferee::_client_hash(int p, int t, int64_t h) {
   auto& mine = _client_hashes[static_cast<size_t>(p)];
-  if (t < 0 || mine.size() > MAX_OPEN_HASHES) return;
-  mine[t] = h;
+  if (t < 0 || mine.size() > MAX_OPEN_HASHES || _compared.count(t)) return;
+  // The first digest of a turn counts: a right one after a wrong one changes nothing.
+  if (!mine.emplace(t, h).second) return;
   _compare(t);
 }
 
@@ -203,12 +237,18 @@ void ServerReferee::_compare(int t) {
   _own_hashes.erase(own);
   _client_hashes[0].erase(a);
   _client_hashes[1].erase(b);
+  _compared.insert(t);
   if (bad0 && bad1) {
     _unreliable = true;
     _stop();
   } else if (!bad0 && !bad1) {
     ++_agreed;
   } else {
-    if (_blame) _blame(bad0 ? 0 : 1, Translation::format("huella distinta a la del árbitro en el turno %d", {std::to_string(t)}));
+    // The sender of the wrong digest is blamed and the replay ends here, so nothing the
+    // other game sends after it saw the desync can be taken for an offence.
+    int p = bad0 ? 0 : 1;
+    std::string why = Translation::format("huella distinta a la del árbitro en el turno %d", {std::to_string(t)});
+    if (_blame) _blame(p, why);
+    _violation(p, why);
   }
 }

@@ -207,7 +207,8 @@ Task<int> DuelAI::_summon(DuelState& d) {
     if (gain > best) {
       best = gain;
       choice = m;
-      set_down = _set_face_down(d, m, n);
+      // Only a Set the rules allow (a monster may forbid being Set): online a refused move counts.
+      set_down = _set_face_down(d, m, n) && d.can_normal_summon(m, true).empty();
     }
   }
   if (!choice) co_return -1;

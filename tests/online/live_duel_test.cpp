@@ -183,11 +183,14 @@ TEST_F(LiveDuel, WrongDigestIsBlamedAndTheRivalDesyncs) {
   Player& honest = first();
   ASSERT_TRUE(wait([&] { return honest.duel->done(); }));
   EXPECT_TRUE(honest.duel->link.desynced);
+  // A liar who also accuses the honest player cannot win by it: the digest names the liar.
+  liar.net.send_cheat_report("trampa inventada");
   liar.net.end_duel(1);
   ASSERT_TRUE(results()) << server->out;
   EXPECT_TRUE(server->wait_log("huella distinta a la del árbitro en el turno 1")) << server->out;
   EXPECT_FALSE(liar.counted);
   EXPECT_EQ(liar.delta, 0);
+  EXPECT_EQ(honest.delta, 0);
 }
 
 TEST_F(LiveDuel, ReconnectMidDuelReplaysTheMissedPayloadsAndFinishes) {

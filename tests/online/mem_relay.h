@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cards/card_db.h"
+#include "cards/card_data.h"
 #include "engine/base/paths.h"
 #include "duel/rules/duel_sim.h"
 #include "online/headless_duel.h"
@@ -68,7 +69,11 @@ class MemRelay {
     MemRelay* relay = nullptr;
     int seat = 0;
     std::vector<std::string> cheats;
-    void send_act(const Record& d) override { relay->queue.emplace_back(seat, d); }
+    size_t sent = 0;
+    void send_act(const Record& d) override {
+      ++sent;
+      relay->queue.emplace_back(seat, d);
+    }
     void send_cheat_report(const std::string& r) override { cheats.push_back(r); }
   };
 
@@ -82,17 +87,24 @@ class MemRelay {
   /// Delivers every queued payload (and those the deliveries produce).
   void pump() {
     while (!queue.empty()) {
-      auto [from, d] = std::move(queue.front());
+      auto [from, sent_d] = std::move(queue.front());
       queue.pop_front();
-      log.emplace_back(from, d);
-      if (ref) {
-        Record to_ref = d;
-        if (tamper) tamper(from, to_ref);
-        ref->feed(from, to_ref);
-      }
-      if (sides[1 - from] && !hold[1 - from]) sides[1 - from]->link.receive(d);
-      else held[1 - from].push_back(d);
+      std::vector<Record> out{sent_d};
+      if (rewrite) out = rewrite(from, sent_d);
+      for (Record& d : out) deliver(from, d);
     }
+  }
+  /// Relays one payload as the server does: logged, fed to the referee, then forwarded.
+  void deliver(int from, const Record& d) {
+    log.emplace_back(from, d);
+    if (ref) {
+      Record to_ref = d;
+      if (tamper) tamper(from, to_ref);
+      ref->feed(from, to_ref);
+    }
+    if (sides[1 - from] && !hold[1 - from]) sides[1 - from]->link.receive(d);
+    else held[1 - from].push_back(d);
+    if (after_each) after_each(log.size());
   }
 
   std::deque<std::pair<int, Record>> queue;
@@ -103,6 +115,32 @@ class MemRelay {
   std::array<std::vector<Record>, 2> held;
   ServerReferee* ref = nullptr;
   std::function<void(int from, Record& d)> tamper;  // changes what the referee gets
+  // Changes what a side sends, for the referee and the other side alike (a hostile client).
+  std::function<std::vector<Record>(int from, const Record& d)> rewrite;
+  std::function<void(size_t relayed)> after_each;  // called after each relayed payload
 };
+
+// Decks of the packaged scripted cards: the main-deck scripted cards in database order,
+// dealt in turn into `n` decks of 40 (cards repeat when there are too few), each led by
+// the monster that may not be Set, so the computer players meet that rule in every duel.
+inline std::vector<DeckData> scripted_decks(size_t n) {
+  install_cards();
+  std::vector<std::string> ids;
+  std::string no_set;
+  for (const CardData* c : CardDB::get().all()) {
+    if (c->effect_id != "script" || c->is_extra_deck() || c->frame == Frame::RITUAL) continue;
+    ids.push_back(c->id);
+    if (no_set.empty() && c->fx && dump_record(*c->fx).find("\"nosetsummon\"") != std::string::npos) no_set = c->id;
+  }
+  std::vector<DeckData> decks(n);
+  EXPECT_FALSE(no_set.empty());
+  if (ids.empty()) return decks;
+  for (size_t k = 0; k < n; ++k) {
+    DeckData& d = decks[k];
+    d.main = {no_set, no_set};
+    for (size_t i = k; d.main.size() < 40; i += n) d.main.push_back(ids[i % ids.size()]);
+  }
+  return decks;
+}
 
 }  // namespace online_kit

@@ -129,7 +129,8 @@ namespace {
 struct Tampered {
   std::vector<std::pair<int, std::string>> blames;
   bool lost = false;
-  int verdict = -1, winner = -1;
+  int verdict = -1, winner = -1, violator = -1;
+  std::string reason;
 };
 
 Tampered tampered_duel(std::function<void(int, Record&)> tamper) {
@@ -148,21 +149,51 @@ Tampered tampered_duel(std::function<void(int, Record&)> tamper) {
   out.lost = ref.lost_thread();
   out.verdict = ref.verdict();
   out.winner = a.winner();
+  out.violator = ref.violator();
+  out.reason = ref.reason_for(out.violator);
   return out;
 }
 
 }  // namespace
 
-TEST(RefereeDigest, OneSeatsWrongDigestIsBlamedEveryTurnAndTheVerdictStands) {
+TEST(RefereeDigest, OneSeatsWrongDigestBlamesItsSenderAndStopsTheReplay) {
   Tampered t = tampered_duel([](int from, Record& d) {
     if (from == 1 && d.value("m", "") == "hash") d["h"] = d["h"].get<int64_t>() + 1;
   });
-  ASSERT_GE(t.blames.size(), 2u);
+  ASSERT_EQ(t.blames.size(), 1u);
   EXPECT_EQ(t.blames[0].first, 1);
-  EXPECT_EQ(t.blames[0].second.rfind("huella distinta a la del árbitro en el turno ", 0), 0u);
+  EXPECT_EQ(t.blames[0].second, "huella distinta a la del árbitro en el turno 1");
+  EXPECT_EQ(t.violator, 1);
+  EXPECT_EQ(t.reason, t.blames[0].second);
   EXPECT_FALSE(t.lost);
-  EXPECT_EQ(t.verdict, t.winner);
-  EXPECT_GE(t.verdict, 0);
+  EXPECT_EQ(t.verdict, -1);
+}
+
+TEST_F(RefereeTest, TheFirstDigestOfATurnCounts) {
+  // Seat 0 ends turn 1 at once; an engine of our own gives the digest the referee computes.
+  DuelState mirror;
+  mirror.slot_of = {0, 1};
+  auto a = LockstepRules::setup_args(match_info(0, 42, 0, packaged_deck("data/starter_deck.json"),
+                                                packaged_deck("data/starter_deck.json")));
+  ASSERT_EQ(mirror.setup(a.own, a.opp, a.seed, a.first), "");
+  int64_t right = -1;
+  mirror.net_turn_hook = [&] { right = LockstepRules::state_hash(mirror); };
+  Task<int> one = mirror.run(1);
+  ASSERT_TRUE(one.done());
+  ref.feed(0, Record{{"m", "end"}});
+  ASSERT_EQ(ref.turn(), 2);
+  ref.feed(1, Record{{"m", "hash"}, {"turn", 1}, {"h", right + 1}});
+  ref.feed(1, Record{{"m", "hash"}, {"turn", 1}, {"h", right}});
+  EXPECT_FALSE(ref.stopped());
+  ref.feed(0, Record{{"m", "hash"}, {"turn", 1}, {"h", right}});
+  EXPECT_EQ(ref.violator(), 1);
+  EXPECT_TRUE(ref.stopped());
+  ASSERT_EQ(blames.size(), 1u);
+  EXPECT_EQ(blames[0].first, 1);
+  // What the other seat sends once the replay stopped is never an offence.
+  ref.feed(0, Record{{"m", "end"}});
+  ref.feed(0, Record{{"m", "choose"}, {"ids", Record::array()}});
+  EXPECT_EQ(ref.reason_for(0), "");
 }
 
 TEST(RefereeDigest, BothSeatsWrongLosesTheThread) {

@@ -404,7 +404,7 @@ namespace {
 
 struct FakeReferee : RoomReferee {
   int v = -1, winner = -1;
-  bool lost = false;
+  bool lost = false, endless = false;
   BlameFn blame;
   void start(const Record&, BlameFn b) override { blame = b; }
   void feed(int, const Record&) override {}
@@ -412,6 +412,7 @@ struct FakeReferee : RoomReferee {
   int violator() const override { return v; }
   std::string reason_for(int) const override { return "carta imposible"; }
   bool lost_thread() const override { return lost; }
+  bool void_duel() const override { return endless; }
   int turn() const override { return 3; }
   void close() override {}
 };
@@ -419,11 +420,12 @@ struct FakeReferee : RoomReferee {
 }  // namespace
 
 TEST(ServerResults, RefereeFindingsComeFirst) {
-  struct Case { int v, verdict; bool flagged; int r0, r1; int winner; } cases[] = {
+  struct Case { int v, verdict; bool flagged; int r0, r1; int winner; bool endless = false; } cases[] = {
       {1, -1, true, 1, 1, 0},    // flagged impossible move: trampa
       {1, -1, false, 1, 0, -1},  // unflagged: void even when reports agree
       {-1, 0, false, 0, -1, 0},  // verdict against an admitted defeat: arbitro
       {-1, 1, false, 1, 1, 1},   // two claims, verdict decides
+      {-1, -1, false, 1, 0, -1, true},  // a duel that would never end: void even when reports agree
   };
   for (auto c : cases) {
     FakeReferee* ref = nullptr;
@@ -437,6 +439,7 @@ TEST(ServerResults, RefereeFindingsComeFirst) {
     auto [a, b] = m.ranked_pair();
     ref->v = c.v;
     ref->winner = c.verdict;
+    ref->endless = c.endless;
     if (c.flagged) m.send(a, Record{{"t", "cheat"}, {"why", "raro"}});
     m.step(25);
     auto end = [](int r) { return r < 0 ? Record{{"t", "end"}} : Record{{"t", "end"}, {"won", r == 1}}; };

@@ -2,6 +2,7 @@
 // the summon, field spells, the turn-1 rule and the main-phase lapse.
 #include <gtest/gtest.h>
 
+#include "cards/card_db.h"
 #include "duel/ai/duel_ai.h"
 #include "tests/duel/ai/ai_test_env.h"
 
@@ -42,6 +43,31 @@ TEST_F(AiTurnTest, SummonOrSet) {
     EXPECT_EQ(s.card(m).zone, Zone::MONSTER) << c.name;
     EXPECT_EQ(s.card(m).face_up, c.face_up) << c.name;
   }
+}
+
+TEST_F(AiTurnTest, AMonsterThatMayNotBeSetIsSummonedFaceUpInstead) {
+  // A defender the player would Set against a 2000 attacker, but whose script forbids a Set:
+  // asking the Set anyway is a move the rules refuse (online, a refused move counts).
+  static const CardData no_set = [] {
+    CardData c = *CardDB::get().get_card(ac::GUARD);
+    c.effect_id = "script";
+    c.fx = std::make_shared<const Record>(Record{{"passive", Record::array({"nosetsummon"})}});
+    return c;
+  }();
+  CardRef guard = b.hand(1, ac::GUARD);
+  b.monster(0, ac::BRUTE);
+  EXPECT_TRUE(now(ai._main_action(d)));
+  EXPECT_FALSE(d.card(guard).face_up) << "the plain defender is Set";
+  DuelState s;
+  Board sb(s);
+  sb.decks(10);
+  sb.at(3, 1, Phase::MAIN1);
+  CardRef m = sb.hand(1, &no_set);
+  sb.monster(0, ac::BRUTE);
+  ASSERT_FALSE(s.can_normal_summon(m, true).empty());
+  EXPECT_TRUE(now(ai._main_action(s)));
+  EXPECT_EQ(s.card(m).zone, Zone::MONSTER);
+  EXPECT_TRUE(s.card(m).face_up);
 }
 
 TEST_F(AiTurnTest, BadTribute) {
