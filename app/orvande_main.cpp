@@ -14,6 +14,7 @@
 #include "core/mobile.h"
 #include "engine/base/paths.h"
 #include "engine/ui/stage.h"
+#include "render/rarity_badge.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   db->start();
   CardDB::install(db);
 
+  // The rarity badges build their pictures with the game service's frames after start-up.
+  Game::add_start_hook([](Game& g) { RarityBadge::ensure(&g); });
   auto* game = new Game(&stage, db);
   stage.root()->add_child(game);
   Game::install(game);

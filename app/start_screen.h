@@ -1,15 +1,44 @@
 #pragma once
-// StartScreen: what the game shows until the title screen and its menus exist: the game's
-// name, a line on what this build offers, and the cancel key to quit. It is registered
-// under the title screen's name, so start-up already goes through Game's scene change.
+// StartScreen: what the game shows until the title screen and its menus exist. It stands on
+// the menu backdrop (slot "bg_title") and shows the game's name, a monster, a spell and a
+// trap of the packaged cards in the player's equipped frame (with their foil shine and
+// variants, variant_auto) beside a card back in the equipped sleeve, the player's name with
+// its badge chip, a line on what this build does not offer yet, and the cancel key to quit.
+// It is registered under the title screen's name, so start-up already goes through Game's
+// scene change.
+#include <string>
+#include <vector>
+
 #include "engine/ui/control.h"
+
+class CardBack;
+class CardData;
+class CardDB;
+class CardView;
+class Label;
+class MenuBackground;
 
 class StartScreen : public Control {
   Q_OBJECT
  public:
   explicit StartScreen(Node* parent = nullptr);
 
+  /// The sample cards shown: the first ULTRA-or-rarer monster (else the first monster), the
+  /// first spell and the first trap of the database, in file order; missing kinds are left out.
+  static std::vector<const CardData*> sample_cards(const CardDB& db);
+
+  MenuBackground* backdrop() const { return _bg; }
+  const std::vector<CardView*>& faces() const { return _faces; }
+  CardBack* back() const { return _back; }
+  Label* name_label() const { return _name; }
+
  protected:
   void ready() override;
   bool unhandled_input(const InputEvent& ev) override;
+
+ private:
+  MenuBackground* _bg = nullptr;
+  std::vector<CardView*> _faces;
+  CardBack* _back = nullptr;
+  Label* _name = nullptr;
 };

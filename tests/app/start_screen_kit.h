@@ -1,0 +1,86 @@
+#pragma once
+// The game program's start-up as app/orvande_main.cpp runs it (stage, card database over the
+// packaged cards, game service, touch adaptation, the badge start hook, the title screen
+// through the scene change), on a temporary user root whose profile equips a theme, a live
+// frame and a live sleeve, owns foil copies of the sample monster and a variant of the sample
+// spell, and carries a name badge.
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/start_screen.h"
+#include "cards/card_db.h"
+#include "cards/game_access.h"
+#include "core/game.h"
+#include "core/mobile.h"
+#include "engine/base/atomic_file.h"
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "engine/ui/stage.h"
+#include "render/rarity_badge.h"
+
+struct StartUp {
+  static constexpr const char* THEME = "emerald";
+  static constexpr const char* FRAME = "live_gold";
+  static constexpr const char* SLEEVE = "live_galaxy";
+  static constexpr const char* VARIANT = "frost";
+
+  explicit StartUp(bool gl) {
+    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
+    Paths::set_user_root(user.path().toStdString());
+    db = std::make_shared<CardDB>();
+    db->set_custom_enabled(false);
+    db->start();
+    CardDB::install(db);
+    const auto samples = StartScreen::sample_cards(*db);
+    monster = samples.at(0)->id;
+    spell = samples.at(1)->id;
+    write_profile();
+    stage = std::make_unique<Stage>(gl);
+    stage->resize(Stage::WIDTH, Stage::HEIGHT);
+    game = new Game(stage.get(), db);
+    stage->root()->add_child(game);
+    Game::install(game);
+    static bool hooked = false;
+    if (!hooked) Game::add_start_hook([](Game& g) { RarityBadge::ensure(&g); });
+    hooked = true;
+    game->start_up();
+    game->set_my_badge({{"b", "Fundadora"}, {"bc", "4ae0ff"}, {"nc", "ffb060"}});
+    auto* mobile = new Mobile();
+    stage->root()->add_child(mobile);
+    stage->register_screen(Game::TITLE, [] { return new StartScreen(); });
+    game->start(game->goto_scene(Game::TITLE));
+  }
+  ~StartUp() {
+    stage.reset();
+    Game::install(nullptr);
+    GameAccess::install(nullptr);
+    CardDB::install(nullptr);
+    RarityBadge::reset();
+    Paths::set_user_root("");
+  }
+  void write_profile() {
+    Record p = {
+        {"version", 1},
+        {"player_name", "Nadia"},
+        {"collection", {{monster, 3}, {spell, 2}}},
+        {"owned_cosmetics",
+         {std::string("theme:") + THEME, std::string("frame:") + FRAME,
+          std::string("sleeve:") + SLEEVE}},
+        {"theme_id", THEME},
+        {"frame_id", FRAME},
+        {"sleeve_id", SLEEVE},
+        {"foils", {{monster, 1}}},
+        {"variants", {{spell, {{"have", {VARIANT}}, {"n", {{VARIANT, 1}}}, {"use", VARIANT}}}}}};
+    AtomicFile::write(Files::join(user.path().toStdString(), "profile.json"), dump_record(p));
+  }
+  StartScreen* screen() const { return dynamic_cast<StartScreen*>(stage->current_screen()); }
+  void frames(int n, double dt = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) stage->loop().step(dt);
+  }
+
+  QTemporaryDir user;
+  std::shared_ptr<CardDB> db;
+  std::unique_ptr<Stage> stage;
+  Game* game = nullptr;
+  std::string monster, spell;
+};
