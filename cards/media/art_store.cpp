@@ -82,13 +82,19 @@ QImage to_rgba(QImage img) {
                                                  : img.convertToFormat(QImage::Format_RGBA8888);
 }
 
-QImage reduce(const QImage& img) {
-  const int longer = std::max(img.width(), img.height());
-  if (longer <= ArtStore::MAX_SOURCE) return img;
+// The size a source keeps: the longer side cut to MAX_SOURCE, the other in proportion.
+QSize reduced_size(QSize size) {
+  const int longer = std::max(size.width(), size.height());
+  if (longer <= ArtStore::MAX_SOURCE) return size;
   const double k = static_cast<double>(ArtStore::MAX_SOURCE) / longer;
-  const int w = std::max(1, static_cast<int>(img.width() * k));
-  const int h = std::max(1, static_cast<int>(img.height() * k));
-  return ArtStore::resize_smooth(img, w, h);
+  return QSize(std::max(1, static_cast<int>(size.width() * k)),
+               std::max(1, static_cast<int>(size.height() * k)));
+}
+
+QImage reduce(const QImage& img) {
+  const QSize size = reduced_size(img.size());
+  if (size == img.size()) return img;
+  return ArtStore::resize_smooth(img, size.width(), size.height());
 }
 
 bool near_aspect(const QImage& img, double aspect) {
@@ -187,6 +193,12 @@ QImage ArtStore::resize_smooth(const QImage& src, int w, int h) {
 QImage ArtStore::decode_file(const std::string& path) {
   QImageReader reader(QString::fromStdString(path));
   reader.setAutoTransform(true);
+  // Reduce while decoding: decoded whole, a large picture (10000x5000 RGBA is 200 MB) passes
+  // the image reader's allocation limit and would be refused before it could be reduced.
+  if (const QSize full = reader.size(); full.isValid()) {
+    const QSize target = reduced_size(full);
+    if (target != full) reader.setScaledSize(target);
+  }
   QImage img = reader.read();
   if (img.isNull() || img.width() < 1 || img.height() < 1) return QImage();
   return to_rgba(reduce(img));

@@ -83,8 +83,9 @@ class ArtStore {
   static bool is_safe_id(std::string_view id);
   /// Lower-case ASCII letters and digits of a text, accents folded (the file-name slug).
   static std::string slug(std::string_view text);
-  /// Decodes a picture file (PNG, JPEG, WebP), reduced to MAX_SOURCE and converted to
-  /// RGBA8888; a null image when unreadable or empty.
+  /// Decodes a picture file (PNG, JPEG, WebP), reduced to MAX_SOURCE while decoding (so a
+  /// source too large to decode whole still loads) and converted to RGBA8888; a null image
+  /// when unreadable or empty.
   static QImage decode_file(const std::string& path);
   /// PNG bytes of a picture; "" when it cannot be encoded.
   static std::string png_bytes(const QImage& picture);

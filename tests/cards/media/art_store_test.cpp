@@ -75,6 +75,31 @@ TEST_F(ArtStoreTest, LoadSourceFormatsAndReduction) {
   EXPECT_TRUE(ArtStore::load_source(base + "/none.png").isNull());
 }
 
+// A source too large to decode whole (10000x5000 RGB passes Qt's allocation limit) loads
+// reduced, is imported in both modes and shows reduced, as the image slots do.
+TEST_F(ArtStoreTest, SourcesTooLargeToDecodeWholeLoadReduced) {
+  const std::string png = media::big_png(10000, 5000, Qt::red, Qt::blue);
+  ASSERT_LT(png.size(), 1u << 20);
+  write_file(base + "/in/10000001.png", png);
+  EXPECT_EQ(ArtStore::import_many({base + "/in/10000001.png"}),
+            std::vector<std::string>{"10000001"});
+  const QImage art = ArtStore::texture_for(card("10000001"));
+  ASSERT_EQ(art.size(), QSize(ArtStore::OUT_W, ArtStore::OUT_H));
+  EXPECT_EQ(art.pixelColor(20, 200), QColor(Qt::red));
+  EXPECT_EQ(art.pixelColor(460, 200), QColor(Qt::blue));
+
+  write_file(CustomImg::path_for("bg_menu"), png);
+  const QImage slot = CustomImg::texture("bg_menu");
+  ASSERT_EQ(slot.size(), QSize(4096, 2048));
+  EXPECT_EQ(slot.format(), QImage::Format_RGBA8888);
+  EXPECT_EQ(slot.pixelColor(100, 1000), QColor(Qt::red));
+  EXPECT_EQ(slot.pixelColor(4000, 1000), QColor(Qt::blue));
+  EXPECT_EQ(CustomImg::fit("bg_menu", slot).size(), QSize(1280, 720));
+  // For a person to look at: the imported art window as the card face shows it.
+  if (const char* out = getenv("ORVANDE_BUILD_DIR"))
+    art.save(QString::fromStdString(std::string(out) + "/art_store_large_source.png"));
+}
+
 TEST_F(ArtStoreTest, TexturesFitOrKeepTheirSize) {
   write_file(art() + "/10000001.png", encoded(picture(1000, 500), "PNG"));
   write_file(art() + "/10000002.png", encoded(picture(960, 784), "PNG"));
