@@ -2,8 +2,8 @@
 // The card-face tests' world: a temporary resource root with a small card set (one monster
 // per rarity, a level-0 and a level-12 monster, spells, a trap, a fusion and a ritual), a
 // temporary user root, the card database over them and a real Game on a raster stage,
-// installed for the test. The shine switch, foils, variants and cosmetics are set through
-// the game's own profile and settings.
+// installed for the test (on the GL viewport when `gl` is set first). The shine switch, foils,
+// variants and cosmetics are set through the game's own profile and settings.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,7 +36,7 @@ class CardGameTest : public ::testing::Test {
   static constexpr const char* LIGHT = "20000024";
 
   void SetUp() override {
-    ui_test_app();
+    if (!QApplication::instance()) ui_test_app();
     char tmpl[] = "/tmp/orvande_render_XXXXXX";
     root = mkdtemp(tmpl);
     res = root + "/res";
@@ -53,7 +53,7 @@ class CardGameTest : public ::testing::Test {
     CardDB::install(db);
     ArtStore::reset();
     CustomImg::invalidate();
-    stage = std::make_unique<Stage>(false);
+    stage = std::make_unique<Stage>(gl);
     game = new Game(stage.get(), db, res, user);
     stage->root()->add_child(game);
     Game::install(game);
@@ -123,6 +123,7 @@ class CardGameTest : public ::testing::Test {
     return w;
   }
 
+  bool gl = false;  // a GL test sets it before SetUp
   std::string root, res, user;
   std::shared_ptr<CardDB> db;
   std::unique_ptr<Stage> stage;
