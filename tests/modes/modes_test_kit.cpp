@@ -4,10 +4,12 @@
 #include <ctime>
 #include <memory>
 
+#include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
+#include "modes/draft.h"
 #include "modes/fresh_seed.h"
 #include "modes/story.h"
 #include "modes/survival.h"
@@ -40,9 +42,13 @@ void ModesEnv::use(const std::string& cards, const std::string& pool, const std:
   auto db = std::make_shared<CardDB>(root, root + "/user");
   db->set_custom_enabled(false);
   db->start();
+  // The small set's Fusion card is limited to one copy. Definitions read from a card file
+  // always allow 3, so the test sets the limit on the loaded definition.
+  if (cards == "small") const_cast<CardData*>(db->get_card("40000900"))->limit = 1;
   CardDB::install(db);
   Survival::reset();
   Story::reset();
+  Draft::reset();
   ModeHost::install(&host);
   FreshSeed::set_source([this] { return _seed; });
   set_day(20000);
@@ -58,6 +64,7 @@ void ModesEnv::TearDown() {
   Clock::set_fake(nullptr);
   Survival::reset();
   Story::reset();
+  Draft::reset();
   CardDB::install(nullptr);
   if (!root.empty()) Files::remove_tree(root);
 }
