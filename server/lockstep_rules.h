@@ -25,7 +25,7 @@ class LockstepRules {
   static constexpr size_t MAX_CHOICE = 60;
   /// Decisions of both sides in one turn past which a duel is taken to loop without end
   /// (no honest turn comes near it); the clients and the referee then end it void.
-  static constexpr int MAX_ANSWERS_PER_TURN = 2000;
+  static constexpr int MAX_ANSWERS_PER_TURN = 5000;
 
   /// One replayable engine operation and the kinds of its arguments ("c", "c?", "b", "n").
   struct Action {

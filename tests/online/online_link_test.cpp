@@ -176,3 +176,52 @@ TEST_F(LinkTest, RivalSurrenderEndsTheirTurnWithOurWin) {
   EXPECT_FALSE(link.cheated);
   EXPECT_FALSE(link.is_aborted);
 }
+
+TEST_F(LinkTest, SurrenderInsideAnActionStillGoesOutOnce) {
+  // The engine reports a surrender only between actions; the link sends it from anywhere.
+  st._net_depth = 1;
+  Task<void> give_up = link.surrender();
+  st._net_depth = 0;
+  ASSERT_EQ(sent.acts.size(), 1u);
+  EXPECT_EQ(sent.acts.back(), (Record{{"m", "surrender"}}));
+  EXPECT_EQ(st.winner, 1);
+  EXPECT_TRUE(run.done());
+  Task<void> again = link.surrender();
+  EXPECT_EQ(sent.acts.size(), 1u);
+}
+
+TEST_F(LinkTest, NothingGoesOutOnceTheLinkFailed) {
+  QSignalSpy desync(&link, &OnlineLink::desync);
+  link.receive(Record{{"m", "hash"}, {"turn", 1}, {"h", 7}});
+  link.receive(Record{{"m", "end"}});
+  ASSERT_EQ(desync.count(), 1);
+  // The local turn that follows sends no "end" and no digest: the duel is over here.
+  ASSERT_EQ(sent.acts.size(), 1u);
+  EXPECT_EQ(sent.acts.front().value("m", ""), "hash");
+}
+
+TEST(LinkChecks, AMoveItsCheckRefusesIsNeverSent) {
+  app();
+  DeckData deck = packaged_deck("data/starter_deck.json");
+  DuelState st;
+  OnlineLink link;
+  Sent sent;
+  link.prepare(st, match_info(0, 8, 0, deck, deck));
+  auto a = OnlineLink::setup_args(link.info);
+  ASSERT_EQ(st.setup(a.own, a.opp, a.seed, a.first), "");
+  std::string refusal;
+  link.attach(&sent, nullptr, [&refusal](DuelState& d) -> Task<void> {
+    refusal = co_await d.change_position(d.sides[0].hand.front());  // a card in the hand
+    co_await d.go_to_phase(Phase::MAIN2);
+  });
+  Task<int> run = st.run(2);
+  EXPECT_FALSE(refusal.empty());
+  EXPECT_EQ(link.withheld, 1);
+  ASSERT_GE(sent.acts.size(), 2u);
+  EXPECT_EQ(sent.acts[0], (Record{{"m", "act"}, {"a", "go_to_phase"}, {"p", Record::array({Phase::MAIN2})}}));
+  EXPECT_EQ(sent.acts[1], (Record{{"m", "end"}}));
+  for (const Record& d : sent.acts) EXPECT_NE(d.value("a", ""), "change_position");
+  st.winner = 2;
+  link.opponent_left("fin");
+  run.reset();
+}
