@@ -24,7 +24,8 @@ class FramePiece : public Control {
 class CardBackTest : public RenderTest {
  protected:
   CardBack* back(QRectF r) {
-    auto* b = new CardBack(screen("back"));
+    Node* parent = stage->current_screen();
+    auto* b = new CardBack(parent ? parent : screen("back"));
     b->set_rect(r);
     return b;
   }
@@ -60,6 +61,10 @@ TEST_F(CardBackTest, ALiveSleeveGetsItsOverlayOnlyWithShineOn) {
   EXPECT_EQ(b->material().phase, phase);
   b->set_sleeve_id("live_matrix");
   EXPECT_EQ(b->material().mode, 3);
+  // Two backs of one live sleeve animate out of step.
+  CardBack* twin = back(QRectF(300, 0, 300, 436));
+  twin->set_sleeve_id("live_matrix");
+  EXPECT_NE(twin->material().phase, b->material().phase);
   // Back to a still sleeve: hidden, and the remembered id forgotten.
   ShaderRect* overlay = b->overlay();
   b->set_sleeve_id("tide");
