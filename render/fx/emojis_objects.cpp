@@ -161,7 +161,7 @@ void swords(Canvas& c, const F& fr) {
   sword_hilt(p, -1);
   double m = std::fmod(fr.t, 2.0);
   if (m < 0) m += 2;
-  if (m < 0.3) p.disc(0, -0.08, 0.25 - 0.15 * (m / 0.3), Color(1, 1, 0.8f, 0.7f));
+  if (m < 0.3) p.disc(0, 0.07, 0.25 - 0.15 * (m / 0.3), Color(1, 1, 0.8f, 0.7f));
 }
 
 void dice(Canvas& c, const F& fr) {

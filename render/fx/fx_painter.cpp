@@ -35,6 +35,22 @@ QPointF turned(QPointF v, double a) {
   return QPointF(v.x() * c - v.y() * s, v.x() * s + v.y() * c);
 }
 
+// Particles are drawn straight on the painter with flat caps and no state saves: a round
+// cap costs about three times a flat one, and hundreds of strokes run every frame.
+void line(Canvas& c, QPointF a, QPointF b, Color col, double width) {
+  QPainter& p = c.painter();
+  p.setPen(QPen(c.tint(col), width, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(a, b);
+}
+
+void polyline(Canvas& c, const QPointF* pts, int n, Color col, double width) {
+  if (n < 2) return;
+  QPainter& p = c.painter();
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(c.tint(col), width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+  p.drawPolyline(pts, n);
+}
+
 void ellipse_outline(Canvas& c, QPointF at, double rx, double ry, Color col, double width) {
   QPainter& p = c.painter();
   p.setBrush(Qt::NoBrush);
@@ -50,16 +66,16 @@ void diamond(Canvas& c, QPointF at, double a, double hl, double ht, Color col) {
 
 void spark(Canvas& c, const FxParticle& p, double k) {
   const double len = std::min(0.04 * length(p.vel), 18.0);
-  c.line(p.pos - unit(p.vel) * len, p.pos, with(p.color, 1 - k),
-         f(std::max(1.0, p.size * (1 - 0.6 * k))));
+  line(c, p.pos - unit(p.vel) * len, p.pos, with(p.color, 1 - k),
+       f(std::max(1.0, p.size * (1 - 0.6 * k))));
   c.circle(p.pos, f(0.6 * p.size * (1 - 0.5 * k)), with(WHITE, 0.7 * (1 - k)));
 }
 
 void plus(Canvas& c, const FxParticle& p, double k) {
   const Color col = with(p.color, std::cos(PI * k / 2));
   const float w = f(0.55 * p.size);
-  c.line(p.pos - QPointF(p.size, 0), p.pos + QPointF(p.size, 0), col, w);
-  c.line(p.pos - QPointF(0, p.size), p.pos + QPointF(0, p.size), col, w);
+  line(c, p.pos - QPointF(p.size, 0), p.pos + QPointF(p.size, 0), col, w);
+  line(c, p.pos - QPointF(0, p.size), p.pos + QPointF(0, p.size), col, w);
 }
 
 void confetti(Canvas& c, const FxParticle& p, double k) {
@@ -76,7 +92,7 @@ void ember(Canvas& c, const FxParticle& p, double k) {
 }
 
 void bubble(Canvas& c, const FxParticle& p, double sw) {
-  c.circle_outline(p.pos, f(p.size), with(p.color, 0.9 * sw), 2);
+  ellipse_outline(c, p.pos, f(p.size), f(p.size), with(p.color, 0.9 * sw), 2);
   c.circle(p.pos + QPointF(-0.3, -0.3) * p.size, f(std::max(1.0, 0.22 * p.size)),
            with(WHITE, 0.8 * sw));
 }
@@ -100,13 +116,16 @@ void shard(Canvas& c, const FxParticle& p, double k) {
   for (int i = 0; i < p.npts; ++i) poly.push_back(p.pos + turned(p.pts[i], p.rot));
   const double a = 1 - k * k;
   c.polygon(poly, with(p.color, a));
-  if (poly.size() >= 3) c.polyline({poly[0], poly[1], poly[2]}, with(WHITE, 0.6 * a), 1, true);
+  if (poly.size() >= 3) {
+    const QPointF tri[4] = {poly[0], poly[1], poly[2], poly[0]};
+    polyline(c, tri, 4, with(WHITE, 0.6 * a), 1);
+  }
 }
 
 void drop(Canvas& c, const FxParticle& p, double k) {
   const double a = 1 - k * k * k;
   const double len = std::min(0.05 * length(p.vel), 22.0);
-  c.line(p.pos - unit(p.vel) * len, p.pos, with(p.color, 0.6 * a), f(0.9 * p.size));
+  line(c, p.pos - unit(p.vel) * len, p.pos, with(p.color, 0.6 * a), f(0.9 * p.size));
   c.circle(p.pos, f(p.size), with(p.color, a));
   c.circle(p.pos + QPointF(-0.3, -0.3) * p.size, f(0.35 * p.size), with(WHITE, 0.9 * a));
 }
@@ -117,13 +136,13 @@ void leaf(Canvas& c, const FxParticle& p, double sw) {
   c.polygon({a, p.pos + turned(QPointF(0, 0.45 * p.size), p.rot), b,
              p.pos + turned(QPointF(0, -0.45 * p.size), p.rot)},
             with(p.color, sw));
-  c.line(a, b, with(WHITE, 0.5 * sw), 1);
+  line(c, a, b, with(WHITE, 0.5 * sw), 1);
 }
 
 void streak(Canvas& c, const FxParticle& p, double sw) {
   const QPointF d = dir(p.ang);
-  c.line(p.pos - d * p.len, p.pos, with(p.color, 0.85 * sw), f(p.size));
-  c.line(p.pos - d * (0.55 * p.len), p.pos, with(WHITE, 0.7 * sw), f(std::max(1.0, 0.4 * p.size)));
+  line(c, p.pos - d * p.len, p.pos, with(p.color, 0.85 * sw), f(p.size));
+  line(c, p.pos - d * (0.55 * p.len), p.pos, with(WHITE, 0.7 * sw), f(std::max(1.0, 0.4 * p.size)));
 }
 
 void orbit(Canvas& c, const FxParticle& p, double sw) {
@@ -134,7 +153,8 @@ void orbit(Canvas& c, const FxParticle& p, double sw) {
 void ring(Canvas& c, const FxParticle& p, double k) {
   const double e = 1 - (1 - k) * (1 - k) * (1 - k);
   const double r = std::max(0.0, p.r0 + (p.r1 - p.r0) * e);
-  c.circle_outline(p.pos, f(r), with(p.color, 0.9 * (1 - k)), f(std::max(1.0, p.width * (1 - k))));
+  ellipse_outline(c, p.pos, f(r), f(r), with(p.color, 0.9 * (1 - k)),
+                  f(std::max(1.0, p.width * (1 - k))));
 }
 
 void disc(Canvas& c, const FxParticle& p, double k) {
@@ -153,22 +173,24 @@ void ellring(Canvas& c, const FxParticle& p, double k) {
 
 void beam(Canvas& c, const FxParticle& p, double k) {
   const double w = p.width * (1 - 0.7 * k);
-  c.line(p.pos, p.to, with(p.color, 0.35 * (1 - k)), f(2.6 * w));
-  c.line(p.pos, p.to, with(WHITE, 1 - k), f(std::max(1.0, 0.5 * w)));
+  line(c, p.pos, p.to, with(p.color, 0.35 * (1 - k)), f(2.6 * w));
+  line(c, p.pos, p.to, with(WHITE, 1 - k), f(std::max(1.0, 0.5 * w)));
 }
 
 void column(Canvas& c, const FxParticle& p, double sw) {
   const double w = p.width * (0.6 + 0.4 * sw);
   const double top = p.pos.y() - p.height, bottom = p.pos.y() + 20;
-  c.rect(QRectF(p.pos.x() - w, top, 2 * w, bottom - top), with(p.color, 0.28 * sw));
-  c.rect(QRectF(p.pos.x() - 0.35 * w, top, 0.7 * w, bottom - top), with(WHITE, 0.5 * sw));
+  // Whole-pixel edges: a tall pillar filled without edge coverage costs half as much.
+  c.rect(QRectF(p.pos.x() - w, top, 2 * w, bottom - top).toAlignedRect(), with(p.color, 0.28 * sw));
+  c.rect(QRectF(p.pos.x() - 0.35 * w, top, 0.7 * w, bottom - top).toAlignedRect(),
+         with(WHITE, 0.5 * sw));
 }
 
 void cross(Canvas& c, const FxParticle& p, double k) {
   const double h = p.size * (0.6 + 0.4 * std::min(4 * k, 1.0));
   const Color col = with(p.color, 1 - k * k);
-  c.line(p.pos + QPointF(-h, -h), p.pos + QPointF(h, h), col, 8);
-  c.line(p.pos + QPointF(h, -h), p.pos + QPointF(-h, h), col, 8);
+  line(c, p.pos + QPointF(-h, -h), p.pos + QPointF(h, h), col, 8);
+  line(c, p.pos + QPointF(h, -h), p.pos + QPointF(-h, h), col, 8);
 }
 
 void swirl(Canvas& c, const FxParticle& p, double k) {
@@ -182,14 +204,14 @@ void ray(Canvas& c, const FxParticle& p, double k, double sw) {
   const QPointF d = dir(p.ang);
   const QPointF a = p.pos + d * (p.r0 + 0.6 * k * (p.r1 - p.r0));
   const QPointF b = p.pos + d * (p.r0 + std::min(1.4 * k, 1.0) * (p.r1 - p.r0));
-  c.line(a, b, with(p.color, sw), f(p.size));
-  c.line(a, b, with(WHITE, 0.8 * sw), f(std::max(1.0, 0.4 * p.size)));
+  line(c, a, b, with(p.color, sw), f(p.size));
+  line(c, a, b, with(WHITE, 0.8 * sw), f(std::max(1.0, 0.4 * p.size)));
 }
 
 void void_sphere(Canvas& c, const FxParticle& p, double k, double sw) {
   const double r = p.r1 * (0.3 + 0.7 * k);
   c.circle(p.pos, f(r), Color(0.04f, 0, 0.1f, f(0.65 * sw)));
-  c.circle_outline(p.pos, f(r), with(p.color, 0.9 * sw), 4);
+  ellipse_outline(c, p.pos, f(r), f(r), with(p.color, 0.9 * sw), 4);
 }
 
 void spike(Canvas& c, const FxParticle& p, double k) {
@@ -200,15 +222,15 @@ void spike(Canvas& c, const FxParticle& p, double k) {
   const QPointF left = base - QPointF(p.width, 0), right = base + QPointF(p.width, 0);
   c.polygon({left, base, apex}, with(p.color, a));
   c.polygon({base, right, apex}, with(p.color.darkened(0.35f), a));
-  c.polyline({left, apex, right}, Color(1, 0.95f, 0.8f, f(0.6 * a)), 1.5f);
+  const QPointF slopes[3] = {left, apex, right};
+  polyline(c, slopes, 3, Color(1, 0.95f, 0.8f, f(0.6 * a)), 1.5);
 }
 
 void bolt(Canvas& c, const FxParticle& p, double k) {
   const double a = (1 - k * k) * (0.8 + 0.2 * std::sin(70 * p.t));
-  const std::vector<QPointF> pts(p.pts.begin(), p.pts.begin() + p.npts);
-  c.polyline(pts, with(p.color, 0.35 * a), f(3.2 * p.width));
-  c.polyline(pts, with(p.color, a), f(p.width));
-  c.polyline(pts, with(WHITE, a), f(std::max(1.0, 0.4 * p.width)));
+  polyline(c, p.pts.data(), p.npts, with(p.color, 0.35 * a), 3.2 * p.width);
+  polyline(c, p.pts.data(), p.npts, with(p.color, a), p.width);
+  polyline(c, p.pts.data(), p.npts, with(WHITE, a), std::max(1.0, 0.4 * p.width));
 }
 
 void flare(Canvas& c, const FxParticle& p, double k, double sw) {
@@ -223,14 +245,13 @@ void flare(Canvas& c, const FxParticle& p, double k, double sw) {
 
 void tendril(Canvas& c, const FxParticle& p, double k, double sw) {
   const int shown = std::min(15, static_cast<int>(14 * std::min(1.6 * k, 1.0)) + 2);
-  std::vector<QPointF> pts;
-  pts.reserve(shown);
+  QPointF pts[15];
   for (int i = 0; i < shown; ++i) {
     const double s = i / 14.0;
-    pts.push_back(p.from * (1 - s) * (1 - s) + p.ctrl * 2 * s * (1 - s) + p.to * s * s);
+    pts[i] = p.from * (1 - s) * (1 - s) + p.ctrl * 2 * s * (1 - s) + p.to * s * s;
   }
-  c.polyline(pts, with(p.color, 0.4 * sw), f(2.4 * p.width));
-  c.polyline(pts, with(p.color.lightened(0.25f), sw), f(p.width));
+  polyline(c, pts, shown, with(p.color, 0.4 * sw), 2.4 * p.width);
+  polyline(c, pts, shown, with(p.color.lightened(0.25f), sw), p.width);
 }
 
 }  // namespace
