@@ -89,8 +89,9 @@ void OnlineLink::receive(const Record& d) {
     return;
   }
   if (m == "surrender" && _st) {
-    // A surrender ends the duel wherever the engine waits, also inside an action.
-    _opp_surrender_task = _opp_surrender();
+    // A surrender ends the duel wherever the engine waits, also inside an action (a second
+    // one must not replace the first while its end of duel may still be shown).
+    if (!_opp_surrendered) _opp_surrender_task = _opp_surrender();
     _arrived.fire();
     return;
   }
