@@ -58,6 +58,22 @@ void pyramid(Canvas& c, double cx, double horizon, double half, double height, C
   c.polygon({apex, right, QPointF(cx, horizon)}, Color(0.83f, 0.62f, 0.15f, 0.06f));
 }
 
+// The three pyramids on the horizon, left to right: centre, half-width, height.
+struct Pyramid {
+  double cx, half, height;
+  bool own_colour;  // the theme's "pyr" (else the dark stone colour)
+};
+
+std::vector<Pyramid> pyramids(double w) {
+  return {{0.42 * w, 210, 150, false}, {0.7 * w, 330, 240, true}, {0.9 * w, 220, 160, false}};
+}
+
+bool inside(const Pyramid& p, QPointF at, double horizon) {
+  if (at.y() > horizon || at.y() < horizon - p.height) return false;
+  const double half_here = p.half * (at.y() - (horizon - p.height)) / p.height;
+  return std::abs(at.x() - p.cx) <= half_here;
+}
+
 QImage blank(QSize s) {
   QImage img(s, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
@@ -167,7 +183,8 @@ void MenuBackground::size_changed() {
 void MenuBackground::_build_layers(const QImage& pic, const std::string& key) {
   const double w = size().width(), h = size().height();
   const QSize px(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
-  _layers = Layers{key, blank(px), blank(px), blank(px)};
+  _layers = Layers{key, QImage(px, QImage::Format_RGB32), blank(px), {}};
+  _layers.under.fill(Qt::black);
   {
     QPainter p(&_layers.under);
     p.setRenderHint(QPainter::Antialiasing);
@@ -178,21 +195,14 @@ void MenuBackground::_build_layers(const QImage& pic, const std::string& key) {
     } else {
       const ThemeColors t = theme_colors();
       c.gradient(QRectF(0, 0, w, h), t.top, t.bottom, true);
+      for (int i = 0; i < 10; ++i)
+        c.circle(QPointF(0.7 * w, 0.78 * h), static_cast<float>(300 - 26 * i),
+                 t.glow.with_alpha(0.02f + 0.004f * i));
+      const double horizon = 0.82 * h;
+      for (const Pyramid& py : pyramids(w))
+        pyramid(c, py.cx, horizon, py.half, py.height, py.own_colour ? t.pyr : PYRAMID_DARK);
+      c.rect(QRectF(0, horizon, w, h - horizon), GROUND);
     }
-  }
-  if (pic.isNull()) {
-    QPainter p(&_layers.middle);
-    p.setRenderHint(QPainter::Antialiasing);
-    Canvas c(p);
-    const ThemeColors t = theme_colors();
-    for (int i = 0; i < 10; ++i)
-      c.circle(QPointF(0.7 * w, 0.78 * h), static_cast<float>(300 - 26 * i),
-               t.glow.with_alpha(0.02f + 0.004f * i));
-    const double horizon = 0.82 * h;
-    pyramid(c, 0.42 * w, horizon, 210, 150, PYRAMID_DARK);
-    pyramid(c, 0.7 * w, horizon, 330, 240, t.pyr);
-    pyramid(c, 0.9 * w, horizon, 220, 160, PYRAMID_DARK);
-    c.rect(QRectF(0, horizon, w, h - horizon), GROUND);
   }
   {
     QPainter p(&_layers.over);
@@ -200,6 +210,14 @@ void MenuBackground::_build_layers(const QImage& pic, const std::string& key) {
     if (pic.isNull())
       c.gradient(QRectF(0, 0.65 * h, w, 0.35 * h), Color(0, 0, 0, 0), Color(0, 0, 0, 0.55f), true);
     vignette(c, w, h);
+  }
+  // Stars are drawn over the still sky; those a pyramid hides are left out.
+  _layers.star_shown.clear();
+  for (const Star& st : _stars) {
+    const QPointF at(st.fx * w, st.fy * h * 0.62);
+    bool hidden = false;
+    for (const Pyramid& py : pyramids(w)) hidden = hidden || inside(py, at, 0.82 * h);
+    _layers.star_shown.push_back(!hidden);
   }
 }
 
@@ -212,23 +230,23 @@ void MenuBackground::draw(Canvas& c) {
                           std::to_string(static_cast<int>(h)) + ":" +
                           (pic.isNull() ? "theme:" + (g ? g->theme_id : std::string("classic"))
                                         : "pic:" + std::to_string(pic.cacheKey()));
-  if (_layers.key != key) _build_layers(pic, key);
+  if (_layers.key != key || _layers.star_shown.size() != _stars.size()) _build_layers(pic, key);
   const QRectF all(0, 0, w, h);
   c.texture(_layers.under, all);
-  if (pic.isNull()) {
-    _draw_landscape_moving_low(c);
-    c.texture(_layers.middle, all);
-  }
+  if (pic.isNull()) _draw_stars(c);
   _draw_floaters(c, !pic.isNull());
   c.texture(_layers.over, all);
 }
 
-void MenuBackground::_draw_landscape_moving_low(Canvas& c) const {
+void MenuBackground::_draw_stars(Canvas& c) const {
   const double w = size().width(), h = size().height();
-  for (const Star& s : _stars)
+  for (size_t i = 0; i < _stars.size(); ++i) {
+    if (!_layers.star_shown[i]) continue;
+    const Star& s = _stars[i];
     c.circle(
         QPointF(s.fx * w, s.fy * h * 0.62), 1.3f,
         Color(1.0f, 0.96f, 0.85f, static_cast<float>(0.25 + 0.45 * pulse(1.5 * _t + s.phase))));
+  }
 }
 
 void MenuBackground::_draw_floaters(Canvas& c, bool picture) const {
@@ -258,8 +276,11 @@ void MenuBackground::_draw_floaters(Canvas& c, bool picture) const {
     const QPointF dir(std::sin(ang), std::cos(ang)), across(std::cos(ang), -std::sin(ang));
     const QPointF start(w * (0.15 + 0.18 * i), -20), end = start + dir * (1.1 * h);
     const float a = static_cast<float>(0.025 + 0.015 * std::sin(0.6 * _t + 1.7 * i));
+    // Faint and wide: their edges need no antialiasing, which costs most on the raster engine.
+    c.painter().setRenderHint(QPainter::Antialiasing, false);
     c.polygon({start - across * 26, start + across * 26, end + across * 120, end - across * 120},
               Color(0.75f, 0.6f, 0.95f, std::max(0.0f, a)));
+    c.painter().setRenderHint(QPainter::Antialiasing, true);
   }
   const double m = std::fmod(_t, 9.0);
   if (m < 0.8) {

@@ -7,8 +7,10 @@
 // the vignette. How many floaters it makes follows Gfx::bg_density; it steps only every
 // Gfx::bg_interval (30 or 40 times a second however fast frames come) and, at quality 0 or
 // with reduced motion, is drawn once at t = 0.001 and never again. The theme and the picture
-// are looked up at every redraw. The still layers are kept as pictures per size and theme
-// (or picture), so a step draws only what moves.
+// are looked up at every redraw. The still layers are kept as one opaque picture per size
+// and theme (or picture) below and one with the shade and vignette on top, so a step draws
+// only what moves between them (the stars twinkle over the still sky and glow, left out
+// where a pyramid stands).
 #include <QImage>
 #include <string>
 #include <vector>
@@ -57,10 +59,11 @@ class MenuBackground : public Control {
  private:
   struct Layers {
     std::string key;
-    QImage under, middle, over;  // below the stars, below the floaters, on top
+    QImage under, over;            // the still picture below the moving things, and on top
+    std::vector<bool> star_shown;  // false for stars a pyramid hides
   };
   void _build_layers(const QImage& pic, const std::string& key);
-  void _draw_landscape_moving_low(Canvas& c) const;
+  void _draw_stars(Canvas& c) const;
   void _draw_floaters(Canvas& c, bool picture) const;
   void _step(double step);
 
