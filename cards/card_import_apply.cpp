@@ -305,10 +305,17 @@ std::string CardImport::summary(const Record& result) {
           static_cast<int>(get_int(result, "changed", 0, 0, 1 << 30)),
           static_cast<int>(get_int(result, "same", 0, 0, 1 << 30)), static_cast<int>(errors.size()),
           static_cast<int>(get_arr(result, "unknown", 100000).size()));
-  for (size_t i = 0; i < errors.size() && i < 3; ++i) out += "\n" + as_str(errors[i], "", 1u << 16);
+  // Lines are appended piece by piece: GCC 12 reports a false overlap (-Wrestrict) for
+  // "text" + std::string once inlined.
+  for (size_t i = 0; i < errors.size() && i < 3; ++i) {
+    out += '\n';
+    out += as_str(errors[i], "", 1u << 16);
+  }
   // A failed write of the overrides file must not read as a finished import.
-  if (const std::string save = get_str(result, "save_error"); !save.empty())
-    out += "\n" + trf("No se pudieron guardar los cambios: %s", save);
+  if (const std::string save = get_str(result, "save_error"); !save.empty()) {
+    out += '\n';
+    out += trf("No se pudieron guardar los cambios: %s", save);
+  }
   return out;
 }
 
@@ -324,13 +331,18 @@ std::string CardImport::_csv_cell(const std::string& cell) {
 
 std::string CardImport::template_csv() {
   std::string out = "\xEF\xBB\xBF";
-  for (size_t i = 0; i < COLUMNS.size(); ++i)
-    out += (i ? ";" : "") + std::string(COLUMNS[i].header);
+  for (size_t i = 0; i < COLUMNS.size(); ++i) {
+    if (i) out += ';';
+    out += COLUMNS[i].header;
+  }
   out += "\n";
   for (const CardData* c : CardDB::get().all()) {
     const bool m = c->is_monster();
     std::string materials;
-    for (const std::string& id : c->materials) materials += (materials.empty() ? "" : "|") + id;
+    for (const std::string& id : c->materials) {
+      if (!materials.empty()) materials += '|';
+      materials += id;
+    }
     const std::vector<std::string> cells = {
         c->id,
         c->name_raw,
@@ -349,7 +361,10 @@ std::string CardImport::template_csv() {
         materials,
         c->ritual_id,
     };
-    for (size_t i = 0; i < cells.size(); ++i) out += (i ? ";" : "") + _csv_cell(cells[i]);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (i) out += ';';
+      out += _csv_cell(cells[i]);
+    }
     out += "\n";
   }
   return out;

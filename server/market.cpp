@@ -190,6 +190,10 @@ std::string Market::load_file() {
 }
 
 std::string Market::op_key(char tag, const Record& offer) {
-  return std::string(1, tag) + std::to_string(get_int(offer, "id", 0, 0, INT64_MAX)) + "." +
-         std::to_string(get_int(offer, "ts", 0, 0, INT64_MAX));
+  // Appended piece by piece: the chain of + trips a false -Wrestrict of GCC 12.
+  std::string key(1, tag);
+  key += std::to_string(get_int(offer, "id", 0, 0, INT64_MAX));
+  key += '.';
+  key += std::to_string(get_int(offer, "ts", 0, 0, INT64_MAX));
+  return key;
 }

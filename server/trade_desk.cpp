@@ -161,7 +161,11 @@ bool TradeDesk::deliver_proceeds(const Record& offer, int64_t now) {
   int part = 0;
   for (int64_t left = net; left > 0 || part == 0; left -= Mailbox::MAX_DP, ++part) {
     int64_t dp = std::min(left, Mailbox::MAX_DP);
-    std::string src = Market::op_key('s', offer) + (part ? "." + std::to_string(part) : "");
+    std::string src = Market::op_key('s', offer);
+    if (part) {  // appended, not "." + text: GCC 12 reports a false -Wrestrict for that
+      src += '.';
+      src += std::to_string(part);
+    }
     Record res = mail_to(offer["seller"], fmt("Vendiste: %s", name), body, Record::object(), dp, now, src);
     if (!res["ok"].get<bool>()) return false;
     if (left <= Mailbox::MAX_DP) break;

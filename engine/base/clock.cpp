@@ -46,17 +46,19 @@ int64_t Clock::ticks_usec() {
 
 int64_t Clock::ticks_msec() { return ticks_usec() / 1000; }
 
+// A time whose year does not fit the C library's calendar gives no date; such a time (a
+// damaged stamp) reads as the start of 1970 rather than as a day 0 of the year 1900.
 Clock::Date Clock::utc_date(int64_t s) {
   std::time_t t = static_cast<std::time_t>(s);
   std::tm tm{};
-  gmtime_r(&t, &tm);
+  if (!gmtime_r(&t, &tm)) return Date{};
   return from_tm(tm);
 }
 
 Clock::Date Clock::local_date(int64_t s) {
   std::time_t t = static_cast<std::time_t>(s);
   std::tm tm{};
-  localtime_r(&t, &tm);
+  if (!localtime_r(&t, &tm)) return Date{};
   return from_tm(tm);
 }
 
@@ -64,7 +66,8 @@ int64_t Clock::day_number(int64_t s) { return s >= 0 ? s / 86400 : -((-s + 86399
 
 std::string Clock::date_key(int64_t s) {
   Date d = utc_date(s);
-  char buf[16];
+  // Far-off stamps have years of more than four digits: room for three whole ints.
+  char buf[40];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
   return buf;
 }

@@ -12,9 +12,10 @@ class DeckDataTest : public ::testing::Test {
   void SetUp() override {
     Record list = Record::array();
     for (int i = 1; i <= 70; ++i)
-      list.push_back(monster_rec(std::to_string(i), "M" + std::to_string(i)));
+      list.push_back(monster_rec(std::to_string(i), std::string("M").append(std::to_string(i))));
     for (int i = 1; i <= 17; ++i) {
-      Record f = monster_rec("f" + std::to_string(i), "Fusion " + std::to_string(i), 7, 2500);
+      Record f = monster_rec(std::string("f").append(std::to_string(i)),
+                             std::string("Fusion ").append(std::to_string(i)), 7, 2500);
       f["frame"] = "fusion";
       f["materials"] = Record::array({"1", "2"});
       list.push_back(f);
@@ -54,7 +55,7 @@ TEST_F(DeckDataTest, ExtraAndMainGoWhereTheyBelong) {
   EXPECT_EQ(d.extra, std::vector<std::string>{"f1"});
   EXPECT_EQ(d.main, std::vector<std::string>{"r1"});
   DeckData full;
-  for (int i = 1; i <= 15; ++i) full.extra.push_back("f" + std::to_string(i));
+  for (int i = 1; i <= 15; ++i) full.extra.push_back(std::string("f").append(std::to_string(i)));
   EXPECT_EQ(full.add_card("f16"), "El Extra Deck está lleno (15).");
   for (int i = 1; i <= 60; ++i) full.main.push_back(std::to_string(i));
   EXPECT_EQ(full.add_card("61"), "El Deck principal está lleno (60).");

@@ -140,7 +140,7 @@ TEST_F(ModerationTest, BansEndAndTexts) {
 }
 
 TEST_F(ModerationTest, NotesKeepEightAndCountAll) {
-  for (int i = 0; i < 9; ++i) m.note("p", "n" + std::to_string(i));
+  for (int i = 0; i < 9; ++i) m.note("p", std::string("n").append(std::to_string(i)));
   EXPECT_EQ(players["p"]["notes"].size(), 8u);
   EXPECT_EQ(players["p"]["notes"][0]["why"], "n1");
   EXPECT_EQ(players["p"]["susp"], 9);
@@ -158,7 +158,7 @@ TEST_F(ModerationTest, RatedChecks) {
 }
 
 TEST_F(ModerationTest, StreakAndDailyGainNotes) {
-  for (int i = 0; i < 16; ++i) m.after_rated("w", "l" + std::to_string(i), 1);
+  for (int i = 0; i < 16; ++i) m.after_rated("w", std::string("l").append(std::to_string(i)), 1);
   int streak_notes = 0;
   for (auto& n : players["w"]["notes"]) streak_notes += n["why"] == "15 victorias seguidas";
   EXPECT_EQ(streak_notes, 1);
@@ -206,7 +206,8 @@ TEST(Reports, Rules) {
 
 TEST(Reports, KeepsThreeHundredAndNeverReusesIds) {
   Reports r;
-  for (int i = 0; i < 301; ++i) ASSERT_EQ(r.add("p" + std::to_string(i), "", "q", "", "", 1, i * 1.0), "");
+  for (int i = 0; i < 301; ++i)
+    ASSERT_EQ(r.add(std::string("p").append(std::to_string(i)), "", "q", "", "", 1, i * 1.0), "");
   EXPECT_EQ(r.list.size(), 300u);
   EXPECT_EQ(r.list[0]["id"], 2);
   r.add("z", "", "q", "", "", 1, 0);

@@ -143,7 +143,8 @@ TEST_F(ProfileFileTest, HistoryAndTalliesAreCapped) {
     root["history"].push_back({{"opp", std::string(50, 'x')}, {"res", 5}});
   root["history"].push_back("junk");
   root["rival_stats"] = Record::object();
-  for (int i = 0; i < 320; ++i) root["rival_stats"]["r" + std::to_string(i)] = {1, 2, 3};
+  for (int i = 0; i < 320; ++i)
+    root["rival_stats"][std::string("r").append(std::to_string(i))] = {1, 2, 3};
   root["rival_stats"]["bad"] = {1, 2};
   root["deck_stats"] = {{"D", {-4, 2.5, 1}}};
   const ProfileState p = ProfileFile::read(root, *db);

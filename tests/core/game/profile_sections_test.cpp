@@ -72,7 +72,8 @@ TEST(ProfileSections, DailyListsKeepTheFirst80Numbers) {
 
 TEST(ProfileSections, DraftRunKeepsKnownCardsUpToTheCap) {
   Record draft = {{"run", {{"main", Record::array()}, {"wins", 7}}}};
-  for (int i = 0; i < 70; ++i) draft["run"]["main"].push_back("1" + std::to_string(i));
+  for (int i = 0; i < 70; ++i)
+    draft["run"]["main"].push_back(std::string("1").append(std::to_string(i)));
   draft["run"]["main"].insert(draft["run"]["main"].begin(), "999");
   const Record out = ProfileSections::read("draft", &draft, known);
   EXPECT_EQ(out["run"]["main"].size(), 60u);

@@ -9,7 +9,8 @@ namespace {
 TEST(DuelRecords, HistoryAndTallies) {
   ProfileState p;
   for (int i = 0; i < 61; ++i)
-    DuelRecords::record_duel(p, "R" + std::to_string(i), "free", "Deck", i == 0 ? 3 : 0, 5, 100);
+    DuelRecords::record_duel(p, std::string("R").append(std::to_string(i)), "free", "Deck",
+                             i == 0 ? 3 : 0, 5, 100);
   ASSERT_EQ(p.history.size(), 60u);
   EXPECT_EQ(p.history[0]["opp"], "R60");
   EXPECT_EQ(p.history[59]["opp"], "R1");                                  // the oldest fell off
@@ -27,7 +28,8 @@ TEST(DuelRecords, HistoryAndTallies) {
 
 TEST(DuelRecords, FullTableOnlyCountsKnownNames) {
   ProfileState p;
-  for (int i = 0; i < 300; ++i) p.rival_stats["r" + std::to_string(i)] = {0, 0, 0};
+  for (int i = 0; i < 300; ++i)
+    p.rival_stats[std::string("r").append(std::to_string(i))] = {0, 0, 0};
   DuelRecords::record_duel(p, "new", "free", "", 0, 1, 1);
   DuelRecords::record_duel(p, "r5", "free", "", 0, 1, 1);
   EXPECT_FALSE(p.rival_stats.contains("new"));

@@ -71,7 +71,8 @@ TEST(LiveAccounts, LockDevicesAndSignInAttemptLimit) {
   EXPECT_GE(locked["wait"].get<int>(), 1);
   EXPECT_LE(locked["wait"].get<int>(), 61);
   // Seven tries so far; the eleventh closes the connection.
-  for (int i = 0; i < 3; ++i) sign_in(c, "x" + std::to_string(i), "secreto1", true);
+  for (int i = 0; i < 3; ++i)
+    sign_in(c, std::string("x").append(std::to_string(i)), "secreto1", true);
   c.send(Record{{"t", "login"}, {"user", "lola"}, {"pass", "secreto1"}});
   EXPECT_TRUE(c.wait_closed(4000));
 
