@@ -136,8 +136,8 @@ Record Bosses::rival(const std::string& id) {
 }
 
 Record Bosses::record(const std::string& id, bool won) {
-  Record result = {{"won", won}, {"first", false}, {"card", ""},
-                   {"cosmetics", Record::array()}, {"dp", 0}, {"id", id}};
+  Record result = {{"won", won}, {"first", false}, {"card", ""}, {"cosmetics", Record::array()},
+                   {"dp", 0},    {"id", id}};
   const Record b = get_boss(id);
   if (b.empty()) return result;
   ModeHost& host = ModeHost::get();

@@ -4,8 +4,7 @@
 
 bool CosmeticGrant::grant(const std::string& kind_id) {
   const size_t colon = kind_id.find(':');
-  if (colon == std::string::npos || kind_id.find(':', colon + 1) != std::string::npos)
-    return false;
+  if (colon == std::string::npos || kind_id.find(':', colon + 1) != std::string::npos) return false;
   const std::string kind = kind_id.substr(0, colon);
   const std::string id = kind_id.substr(colon + 1);
   ModeHost& host = ModeHost::get();

@@ -44,7 +44,8 @@ const Record& Daily::MODS() {
 }
 
 const Record& Daily::MILESTONES() {
-  static const Record rows = *parse_record(R"([[3, 150, ""], [7, 300, ""], [14, 500, ""], [30, 1000, ""]])");
+  static const Record rows =
+      *parse_record(R"([[3, 150, ""], [7, 300, ""], [14, 500, ""], [30, 1000, ""]])");
   return rows;
 }
 
@@ -92,7 +93,8 @@ double Daily::skill_of(int64_t day) {
 Record Daily::deck_of(int64_t day) {
   Rng rng(static_cast<uint64_t>(day * 104729 + 3));
   const int64_t theme = rng.next_u32() % static_cast<uint32_t>(Survival::theme_mod());
-  return Survival::entry(theme * Survival::TIERS + std::clamp(tier_of(day), 0, Survival::TIERS - 1));
+  return Survival::entry(theme * Survival::TIERS +
+                         std::clamp(tier_of(day), 0, Survival::TIERS - 1));
 }
 
 int64_t Daily::streak() {
@@ -112,8 +114,9 @@ bool Daily::won_today() {
 
 int64_t Daily::tries_today() {
   const Record t = get_obj(data(), "today");
-  return get_int(t, "day", -1, INT64_MIN, INT64_MAX) == today() ? get_int(t, "tries", 0, 0, INT64_MAX)
-                                                                : 0;
+  return get_int(t, "day", -1, INT64_MIN, INT64_MAX) == today()
+             ? get_int(t, "tries", 0, 0, INT64_MAX)
+             : 0;
 }
 
 int64_t Daily::streak_after() {
@@ -165,8 +168,12 @@ Record Daily::rival(int64_t day) {
 
 Record Daily::record(bool won) {
   const int64_t day = today();
-  Record result = {{"won", won},     {"first", false}, {"again", false},
-                   {"streak", streak()}, {"dp", 0},    {"milestones", Record::array()},
+  Record result = {{"won", won},
+                   {"first", false},
+                   {"again", false},
+                   {"streak", streak()},
+                   {"dp", 0},
+                   {"milestones", Record::array()},
                    {"id", mod_of(day)["id"]}};
   ModeHost& host = ModeHost::get();
   Record& d = data();

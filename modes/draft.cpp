@@ -101,8 +101,8 @@ std::string Draft::start() {
   if (host.dp() < FEE) return trf("Te faltan %d DP.", FEE - host.dp());
   host.add_dp(-FEE);
   Record& s = section();
-  s["run"] = {{"seed", FreshSeed::run_seed()},   {"pick", 0},   {"main", Record::array()},
-              {"extra", Record::array()}, {"wins", 0}, {"losses", 0}};
+  s["run"] = {{"seed", FreshSeed::run_seed()}, {"pick", 0}, {"main", Record::array()},
+              {"extra", Record::array()},      {"wins", 0}, {"losses", 0}};
   s["runs"] = num(s, "runs") + 1;
   host.save_profile();
   return "";

@@ -288,8 +288,9 @@ bool Expedition::rest_forge() {
   Record r = run();
   if (get_str(get_obj(r, "pending"), "kind") != "rest") return false;
   Rng rng = run_rng(r, 900);
-  r["pending"] = {{"kind", "cards"},
-                  {"choices", card_choices(rng, num(r, "floor"), 3 + relic_sum(r, "choices"), true)}};
+  r["pending"] = {
+      {"kind", "cards"},
+      {"choices", card_choices(rng, num(r, "floor"), 3 + relic_sum(r, "choices"), true)}};
   save_run(r);
   return true;
 }

@@ -14,7 +14,8 @@ struct Weight {
 };
 
 constexpr Weight FLOOR_1[] = {{"duel", 48}, {"event", 16}, {"shop", 10}, {"rest", 10}};
-constexpr Weight MIDDLE[] = {{"duel", 48}, {"event", 16}, {"shop", 10}, {"rest", 10}, {"elite", 16}};
+constexpr Weight MIDDLE[] = {
+    {"duel", 48}, {"event", 16}, {"shop", 10}, {"rest", 10}, {"elite", 16}};
 constexpr Weight FLOOR_6[] = {{"rest", 50}, {"shop", 50}};
 
 template <size_t N>
@@ -143,8 +144,8 @@ Record Expedition::make_map(int64_t seed) {
     const int64_t c = static_cast<int64_t>(here.size());
     const int64_t n = static_cast<int64_t>(map[f + 1].size());
     for (int64_t i = 0; i < c; ++i) {
-      const int64_t j = static_cast<int64_t>(
-          std::round(static_cast<double>(i * (n - 1)) / static_cast<double>(std::max<int64_t>(1, c - 1))));
+      const int64_t j = static_cast<int64_t>(std::round(
+          static_cast<double>(i * (n - 1)) / static_cast<double>(std::max<int64_t>(1, c - 1))));
       Record& nd = here[static_cast<size_t>(i)];
       nd["l"] = {j};
       if (n > 1 && rng.real() < 0.5) {
@@ -159,11 +160,13 @@ Record Expedition::make_map(int64_t seed) {
         for (const Record& l : nd["l"])
           if (l.get<int64_t>() == j) reached = true;
       if (reached) continue;
-      const double target = static_cast<double>(j) / static_cast<double>(std::max<int64_t>(1, n - 1));
+      const double target =
+          static_cast<double>(j) / static_cast<double>(std::max<int64_t>(1, n - 1));
       int64_t best_i = 0;
       double best_d = 2.0;
       for (int64_t i = 0; i < c; ++i) {
-        const double d = std::abs(static_cast<double>(i) / static_cast<double>(std::max<int64_t>(1, c - 1)) - target);
+        const double d = std::abs(
+            static_cast<double>(i) / static_cast<double>(std::max<int64_t>(1, c - 1)) - target);
         if (d < best_d - 1e-12) {
           best_d = d;
           best_i = i;
@@ -179,12 +182,20 @@ Record Expedition::make_map(int64_t seed) {
 void Expedition::start() {
   const int64_t seed = FreshSeed::run_seed();
   Record& s = section();
-  s["run"] = {{"seed", seed},          {"floor", 0},          {"at", -1},
-              {"lives", LIVES},        {"max_lives", LIVES},  {"gold", 40},
-              {"relics", Record::array()}, {"cards", Record::array()},
-              {"map", make_map(seed)}, {"path", Record::array()},
-              {"cur", Record::object()}, {"pending", Record::object()},
-              {"state", "map"},        {"boss", BOSS_IDS()[static_cast<size_t>(seed % 3)]}};
+  s["run"] = {{"seed", seed},
+              {"floor", 0},
+              {"at", -1},
+              {"lives", LIVES},
+              {"max_lives", LIVES},
+              {"gold", 40},
+              {"relics", Record::array()},
+              {"cards", Record::array()},
+              {"map", make_map(seed)},
+              {"path", Record::array()},
+              {"cur", Record::object()},
+              {"pending", Record::object()},
+              {"state", "map"},
+              {"boss", BOSS_IDS()[static_cast<size_t>(seed % 3)]}};
   s["runs"] = get_int(s, "runs", 0, 0, 100000) + 1;
   ModeHost::get().save_profile();
 }
@@ -268,9 +279,16 @@ void Expedition::end_run(bool complete, Record& result) {
 
 Record Expedition::record_duel(bool won) {
   Record r = run();
-  Record result = {{"won", won},       {"gold", 0},     {"over", false}, {"complete", false},
-                   {"lives", num(r, "lives")}, {"type", "duel"}, {"floor", 0}, {"dp", 0},
-                   {"first", false},   {"cosmetic", ""}};
+  Record result = {{"won", won},
+                   {"gold", 0},
+                   {"over", false},
+                   {"complete", false},
+                   {"lives", num(r, "lives")},
+                   {"type", "duel"},
+                   {"floor", 0},
+                   {"dp", 0},
+                   {"first", false},
+                   {"cosmetic", ""}};
   // Only an open duel node records a result, so a repeated call cannot pay twice.
   if (r.empty() || get_str(get_obj(r, "pending"), "kind") != "duel") return result;
   const std::string t = node_type(r);

@@ -140,9 +140,13 @@ bool League::sync() {
   const int64_t final_pl = num(d, "pl");
   const int rk = rank_of(final_pl);
   const bool was_played = num(d, "wins") + num(d, "losses") > 0;
-  Record rec = {{"season", old},         {"rank", rk},  {"pl", final_pl},
-                {"wins", num(d, "wins")}, {"losses", num(d, "losses")},
-                {"dp", 0},                {"card", ""}};
+  Record rec = {{"season", old},
+                {"rank", rk},
+                {"pl", final_pl},
+                {"wins", num(d, "wins")},
+                {"losses", num(d, "losses")},
+                {"dp", 0},
+                {"card", ""}};
   if (was_played) {
     host.stat_max("league_final", rk + 1);
     const int64_t dp = SEASON_DP_PER_RANK * rk + 100;
@@ -178,10 +182,10 @@ std::string League::season_card(int64_t s, int rk) {
   const int64_t themes = Survival::theme_mod();
   const int64_t theme = ((s % themes) + themes) % themes;
   const Record deck = Survival::entry(theme * Survival::TIERS + Survival::TIERS - 1);
-  return RewardCard::pick(get_obj(deck, "main"),
-                          {rk >= 5 ? Rarity::ULTRA : Rarity::SUPER, Rarity::SUPER, Rarity::RARE,
-                           Rarity::COMMON},
-                          s * 5 + rk);
+  return RewardCard::pick(
+      get_obj(deck, "main"),
+      {rk >= 5 ? Rarity::ULTRA : Rarity::SUPER, Rarity::SUPER, Rarity::RARE, Rarity::COMMON},
+      s * 5 + rk);
 }
 
 bool League::played() {
@@ -253,8 +257,7 @@ int64_t League::quest_progress(const Record& q) {
   const Record def = quest_def(get_str(q, "id"));
   const int64_t goal = get_int(q, "goal", 1, 1, INT64_MAX);
   const std::string stat = get_str(def, "stat");
-  const int64_t done = stat.empty() ? num(q, "prog")
-                                    : ModeHost::get().stat(stat) - num(q, "base");
+  const int64_t done = stat.empty() ? num(q, "prog") : ModeHost::get().stat(stat) - num(q, "base");
   return std::clamp<int64_t>(done, 0, goal);
 }
 
@@ -273,8 +276,8 @@ int64_t League::quest_dp(const Record& q) {
   int64_t g = -1;
   for (size_t i = 0; i < goals.size(); ++i)
     if (goals[i] == goal) g = static_cast<int64_t>(i);
-  const double mult =
-      1.0 + 0.25 * static_cast<double>(g) / std::max<double>(1, static_cast<double>(goals.size()) - 1);
+  const double mult = 1.0 + 0.25 * static_cast<double>(g) /
+                                std::max<double>(1, static_cast<double>(goals.size()) - 1);
   return static_cast<int64_t>(std::round(num(def, "dp") * mult / 10.0)) * 10;
 }
 
@@ -338,8 +341,8 @@ Record League::record(bool won) {
   Record& d = data();
   const int64_t before = num(d, "pl");
   const int rk0 = rank_of(before);
-  Record result = {{"gain", 0},   {"pl", before},     {"rank", rk0},       {"promoted", -1},
-                   {"dp", 0},     {"streak", 0},      {"new_best", false}, {"demoted", false}};
+  Record result = {{"gain", 0}, {"pl", before}, {"rank", rk0},       {"promoted", -1},
+                   {"dp", 0},   {"streak", 0},  {"new_best", false}, {"demoted", false}};
   int64_t gain = 0;
   if (won) {
     d["wins"] = num(d, "wins") + 1;

@@ -129,7 +129,8 @@ Record& Missions::list(bool weekly) {
 int64_t Missions::progress(const Record& entry) {
   const int64_t goal = get_int(entry, "goal", 1, 1, INT64_MAX);
   const std::string stat = get_str(def(get_str(entry, "id")), "stat");
-  const int64_t grown = ModeHost::get().stat(stat) - get_int(entry, "base", 0, INT64_MIN, INT64_MAX);
+  const int64_t grown =
+      ModeHost::get().stat(stat) - get_int(entry, "base", 0, INT64_MIN, INT64_MAX);
   return std::clamp<int64_t>(grown, 0, goal);
 }
 
@@ -148,8 +149,8 @@ int64_t Missions::reward_dp(const Record& entry, bool) {
   int64_t g = -1;
   for (size_t i = 0; i < goals.size(); ++i)
     if (goals[i] == goal) g = static_cast<int64_t>(i);
-  const double mult = 1.0 + 0.25 * static_cast<double>(g) /
-                                std::max(1.0, static_cast<double>(goals.size()) - 1.0);
+  const double mult =
+      1.0 + 0.25 * static_cast<double>(g) / std::max(1.0, static_cast<double>(goals.size()) - 1.0);
   return static_cast<int64_t>(
              std::round(static_cast<double>(get_int(d, "dp", 0, 0, INT64_MAX)) * mult / 10.0)) *
          10;

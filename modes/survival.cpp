@@ -119,9 +119,9 @@ Record Survival::record(bool won) {
     if (is_boss(rd)) {
       // The deck just beaten: the same round and seed rebuild the same rival.
       const Record beaten = rival(rd, seed);
-      const std::string card = RewardCard::pick(
-          get_obj(beaten, "main"), {Rarity::SUPER, Rarity::RARE, Rarity::COMMON},
-          rd * 7 + seed, true);
+      const std::string card =
+          RewardCard::pick(get_obj(beaten, "main"), {Rarity::SUPER, Rarity::RARE, Rarity::COMMON},
+                           rd * 7 + seed, true);
       if (!card.empty()) {
         host.add_to_collection(card);
         result["card"] = card;

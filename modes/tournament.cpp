@@ -125,7 +125,7 @@ Record Tournament::bracket(const std::string& cup_id, int64_t seed) {
         std::clamp(static_cast<int>(std::round(tlo + (thi - tlo) * s)), 0, Survival::TIERS - 1);
     const int theme = order[static_cast<size_t>(k % themes)] % themes;
     const Record deck = Survival::decks().empty() ? Record::object()
-                                                   : Survival::entry(theme * Survival::TIERS + tier);
+                                                  : Survival::entry(theme * Survival::TIERS + tier);
     const std::string name = get_str(deck, "name");
     people.push_back({{"name", name.empty() ? "Rival " + std::to_string(k + 1) : name},
                       {"strength", s},
@@ -140,9 +140,8 @@ Record Tournament::bracket(const std::string& cup_id, int64_t seed) {
   const int w45 = winner(people, 4, 5, sim);
   const int w67 = winner(people, 6, 7, sim);
   const int w_sf2 = winner(people, w45, w67, sim);
-  return {{"people", people}, {"w23", w23},          {"w45", w45},
-          {"w67", w67},       {"w_sf2", w_sf2},      {"opp", {1, w23, w_sf2}},
-          {"cup", c}};
+  return {{"people", people},       {"w23", w23}, {"w45", w45}, {"w67", w67}, {"w_sf2", w_sf2},
+          {"opp", {1, w23, w_sf2}}, {"cup", c}};
 }
 
 Record Tournament::rival(const std::string& cup_id, int64_t seed, int64_t round) {
@@ -173,8 +172,13 @@ Record Tournament::rival(const std::string& cup_id, int64_t seed, int64_t round)
 }
 
 Record Tournament::record(bool won) {
-  Record result = {{"over", false}, {"champion", false},   {"round", 0}, {"card", ""},
-                   {"cosmetics", Record::array()}, {"first_title", false}, {"cup", ""}};
+  Record result = {{"over", false},
+                   {"champion", false},
+                   {"round", 0},
+                   {"card", ""},
+                   {"cosmetics", Record::array()},
+                   {"first_title", false},
+                   {"cup", ""}};
   const Record r = run();
   if (r.empty()) return result;
   ModeHost& host = ModeHost::get();

@@ -1,6 +1,7 @@
 // Boss unlocks, rivals, rewards and results.
-#include "engine/base/atomic_file.h"
 #include "modes/bosses.h"
+
+#include "engine/base/atomic_file.h"
 #include "modes/survival.h"
 #include "tests/modes/modes_test_kit.h"
 

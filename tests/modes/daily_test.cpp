@@ -1,7 +1,8 @@
 // The daily challenge: twists, decks, rewards by weekday and streak, lapses and milestones.
+#include "modes/daily.h"
+
 #include <set>
 
-#include "modes/daily.h"
 #include "modes/survival.h"
 #include "tests/modes/modes_test_kit.h"
 
@@ -26,8 +27,7 @@ TEST_F(DailyMode, CyclesHoldEveryTwistAndNeverRepeatAcrossTheBoundary) {
   for (int64_t cycle = 1; cycle < 600; ++cycle)
     if (Daily::cycle_order(cycle)[0] == Daily::cycle_order(cycle - 1)[8]) {
       ++swapped;
-      EXPECT_EQ(Daily::mod_of(cycle * 9)["id"],
-                Daily::MODS()[Daily::cycle_order(cycle)[1]]["id"]);
+      EXPECT_EQ(Daily::mod_of(cycle * 9)["id"], Daily::MODS()[Daily::cycle_order(cycle)[1]]["id"]);
     }
   EXPECT_GT(swapped, 0);
 }

@@ -1,8 +1,9 @@
 // Draft fee, offers, limits, phase edges, prizes and rivals, on the shared fixture set and on
 // a small set with one limit-1 Fusion card.
+#include "modes/draft.h"
+
 #include "cards/card_data.h"
 #include "cards/card_db.h"
-#include "modes/draft.h"
 #include "modes/survival.h"
 #include "tests/modes/modes_test_kit.h"
 
@@ -113,7 +114,8 @@ TEST_F(DraftMode, SeededDraftsReachPlay) {
         EXPECT_EQ(d.main.size(), 33u);
         EXPECT_EQ(d.extra, std::vector<std::string>{"40000900"});
       }
-      for (const std::string& id : d.main) EXPECT_LE(d.count(id), CardDB::get().get_card(id)->limit);
+      for (const std::string& id : d.main)
+        EXPECT_LE(d.count(id), CardDB::get().get_card(id)->limit);
     }
     TearDown();
   }
@@ -160,8 +162,8 @@ TEST_F(DraftMode, PrizesByResult) {
     EXPECT_EQ(host.stat("draft_perfect"), last["wins"] == 3 ? 1 : 0);
     EXPECT_EQ(host.saves, static_cast<int>(strlen(r.results)));
   }
-  EXPECT_EQ(Draft::record(true), Record({{"over", false}, {"wins", 0}, {"losses", 0}, {"dp", 0},
-                                         {"new_best", false}}));
+  EXPECT_EQ(Draft::record(true),
+            Record({{"over", false}, {"wins", 0}, {"losses", 0}, {"dp", 0}, {"new_best", false}}));
 }
 
 TEST_F(DraftMode, RivalsByMatch) {

@@ -1,11 +1,12 @@
 // The expedition map, run, nodes and rewards over a fixture pool and an in-memory profile.
+#include "modes/expedition.h"
+
 #include <set>
 
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "engine/base/rng.h"
 #include "modes/bosses.h"
-#include "modes/expedition.h"
 #include "modes/survival.h"
 #include "tests/modes/modes_test_kit.h"
 
@@ -159,17 +160,16 @@ TEST_F(ExpeditionMode, StalledSavedRunsOfferTheWholeFloor) {
   const size_t size = run()["map"][3].size();
   run()["at"] = 2;
   run()["map"][2] = {{{"t", "duel"}, {"l", {0}}}};  // "at" names no node of floor 2
-  const Record saved = Expedition::sanitize(host.section("expedition"), [](const std::string&) {
-    return true;
-  });
+  const Record saved =
+      Expedition::sanitize(host.section("expedition"), [](const std::string&) { return true; });
   host.section("expedition") = saved;
   EXPECT_EQ(Expedition::available().size(), size);
   // A node whose links were all dropped (out of range on load).
   place(3);
   run()["at"] = 0;
   run()["map"][2][0]["l"] = {7, 9};
-  host.section("expedition") = Expedition::sanitize(host.section("expedition"),
-                                                    [](const std::string&) { return true; });
+  host.section("expedition") =
+      Expedition::sanitize(host.section("expedition"), [](const std::string&) { return true; });
   EXPECT_TRUE(run()["map"][2][0]["l"].empty());
   EXPECT_EQ(Expedition::available().size(), size);
   EXPECT_TRUE(Expedition::enter(0));
@@ -185,7 +185,8 @@ TEST_F(ExpeditionMode, GoldPricesAndShop) {
   EXPECT_EQ(Expedition::gold_for("duel", 1), 50);
   run()["relics"] = {"bolsa", "brujula"};
   EXPECT_EQ(Expedition::gold_for("elite", 5), 168);
-  const std::pair<int, int> prices[] = {{60, 45}, {70, 53}, {90, 68}, {110, 83}, {150, 113}, {170, 128}};
+  const std::pair<int, int> prices[] = {{60, 45},  {70, 53},   {90, 68},
+                                        {110, 83}, {150, 113}, {170, 128}};
   for (auto [cost, paid] : prices) EXPECT_EQ(Expedition::price({{"cost", cost}}), paid);
 
   EXPECT_EQ(Expedition::buy(0), "no_shop");

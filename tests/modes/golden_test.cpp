@@ -12,7 +12,8 @@ namespace {
 std::string picks(const Record& list) {
   std::string out;
   for (const Record& e : list)
-    out += (out.empty() ? "" : " ") + e["id"].get<std::string>() + ":" + std::to_string(e["goal"].get<int64_t>());
+    out += (out.empty() ? "" : " ") + e["id"].get<std::string>() + ":" +
+           std::to_string(e["goal"].get<int64_t>());
   return out;
 }
 
@@ -40,10 +41,9 @@ TEST_F(GoldenDays, FixedDays) {
 
 TEST_F(GoldenDays, LeagueMissionsOfFixedWeeks) {
   use();
-  const std::pair<int64_t, const char*> rows[] = {
-      {0, "l_play:5 l_pl:150 l_streak:3"},
-      {2857, "l_play:3 l_streak:2 l_win:2"},
-      {2922, "l_pl:150 l_play:3 l_win:4"}};
+  const std::pair<int64_t, const char*> rows[] = {{0, "l_play:5 l_pl:150 l_streak:3"},
+                                                  {2857, "l_play:3 l_streak:2 l_win:2"},
+                                                  {2922, "l_pl:150 l_play:3 l_win:4"}};
   for (auto [week, want] : rows) {
     set_day(week * 7 - 3 + 2);  // a Wednesday of that week
     host.section("league") = Record::object();

@@ -1,6 +1,7 @@
 // League ranks, titles, results, promotions, season closes over the fake clock, weekly
 // missions and rivals.
 #include "modes/league.h"
+
 #include "modes/missions.h"
 #include "modes/survival.h"
 #include "tests/modes/modes_test_kit.h"
@@ -16,7 +17,8 @@ int64_t day_in(int64_t s) {
 
 TEST_F(LeagueMode, RanksTitlesAndGains) {
   use();
-  const std::pair<int64_t, int> ranks[] = {{0, 0}, {299, 0}, {300, 1}, {3499, 5}, {3500, 6}, {9000, 6}};
+  const std::pair<int64_t, int> ranks[] = {{0, 0},    {299, 0},  {300, 1},
+                                           {3499, 5}, {3500, 6}, {9000, 6}};
   for (auto [p, r] : ranks) EXPECT_EQ(League::rank_of(p), r) << p;
   const std::pair<int64_t, const char*> titles[] = {
       {0, "Bronce III"}, {299, "Bronce I"}, {700, "Oro III"}, {1199, "Oro I"}, {3600, "Leyenda"}};
@@ -147,9 +149,9 @@ TEST_F(LeagueMode, QuestsProgressAndClaims) {
 
 TEST_F(LeagueMode, QuestRewards) {
   use();
-  const std::tuple<const char*, int, int64_t> rows[] = {
-      {"l_play", 3, 250}, {"l_play", 5, 310}, {"l_win", 4, 380}, {"l_pl", 150, 380},
-      {"l_streak", 3, 440}, {"l_streak", 9, 260}};
+  const std::tuple<const char*, int, int64_t> rows[] = {{"l_play", 3, 250},   {"l_play", 5, 310},
+                                                        {"l_win", 4, 380},    {"l_pl", 150, 380},
+                                                        {"l_streak", 3, 440}, {"l_streak", 9, 260}};
   for (auto [id, goal, dp] : rows)
     EXPECT_EQ(League::quest_dp({{"id", id}, {"goal", goal}}), dp) << id << goal;
 }

@@ -1,11 +1,11 @@
 // Daily and weekly missions over counters, a fake clock and a fixed time zone.
+#include "modes/missions.h"
+
 #include <cstdlib>
 #include <ctime>
-
 #include <set>
 
 #include "engine/base/clock.h"
-#include "modes/missions.h"
 #include "tests/modes/modes_test_kit.h"
 
 using MissionsMode = ModesEnv;
@@ -52,17 +52,16 @@ TEST_F(MissionsMode, SameDaySameMissions) {
 
 TEST_F(MissionsMode, ProgressClaimsAndBonus) {
   use();
-  host.section("missions") = {
-      {"day", 20000},
-      {"week", Missions::week_of(20000)},
-      {"daily",
-       {{{"id", "win"}, {"goal", 2}, {"base", 5}, {"claimed", false}},
-        {{"id", "play"}, {"goal", 3}, {"base", 0}, {"claimed", false}},
-        {{"id", "trap"}, {"goal", 1}, {"base", 0}, {"claimed", false}}}},
-      {"weekly",
-       {{{"id", "w_packs"}, {"goal", 5}, {"base", 0}, {"claimed", false}},
-        {{"id", "w_win"}, {"goal", 8}, {"base", 0}, {"claimed", false}}}},
-      {"bonus", false}};
+  host.section("missions") = {{"day", 20000},
+                              {"week", Missions::week_of(20000)},
+                              {"daily",
+                               {{{"id", "win"}, {"goal", 2}, {"base", 5}, {"claimed", false}},
+                                {{"id", "play"}, {"goal", 3}, {"base", 0}, {"claimed", false}},
+                                {{"id", "trap"}, {"goal", 1}, {"base", 0}, {"claimed", false}}}},
+                              {"weekly",
+                               {{{"id", "w_packs"}, {"goal", 5}, {"base", 0}, {"claimed", false}},
+                                {{"id", "w_win"}, {"goal", 8}, {"base", 0}, {"claimed", false}}}},
+                              {"bonus", false}};
   host.stats["won"] = 3;  // below the base: no negative progress
   EXPECT_EQ(Missions::progress(Missions::list(false)[0]), 0);
   host.stats["won"] = 50;
@@ -96,9 +95,9 @@ TEST_F(MissionsMode, ProgressClaimsAndBonus) {
 TEST_F(MissionsMode, RewardsByGoal) {
   use();
   const std::tuple<const char*, int, int64_t> rows[] = {
-      {"play", 2, 80},        {"play", 3, 100},        {"win", 2, 150},   {"damage", 8000, 130},
-      {"trap", 2, 140},       {"fusion", 2, 160},      {"w_win", 8, 630}, {"w_damage", 45000, 560},
-      {"w_activate", 30, 530}, {"w_ritual", 3, 630},   {"play", 7, 60},   {"nope", 1, 0}};
+      {"play", 2, 80},         {"play", 3, 100},     {"win", 2, 150},   {"damage", 8000, 130},
+      {"trap", 2, 140},        {"fusion", 2, 160},   {"w_win", 8, 630}, {"w_damage", 45000, 560},
+      {"w_activate", 30, 530}, {"w_ritual", 3, 630}, {"play", 7, 60},   {"nope", 1, 0}};
   for (auto [id, goal, dp] : rows)
     EXPECT_EQ(Missions::reward_dp({{"id", id}, {"goal", goal}}), dp) << id << goal;
 }

@@ -1,6 +1,7 @@
 // Story progress over a two-by-two fixture story with a mirror boss, a reward card and a
 // cosmetic.
 #include "modes/story.h"
+
 #include "tests/modes/modes_test_kit.h"
 
 using StoryProgress = ModesEnv;

@@ -1,4 +1,6 @@
 // The rival deck pool and the survival run over fixture pools and an in-memory profile.
+#include "modes/survival.h"
+
 #include <set>
 
 #include "cards/card_data.h"
@@ -7,7 +9,6 @@
 #include "engine/base/files.h"
 #include "engine/base/rng.h"
 #include "modes/reward_card.h"
-#include "modes/survival.h"
 #include "tests/modes/modes_test_kit.h"
 
 namespace {
@@ -36,10 +37,10 @@ TEST_F(SurvivalPool, RoundsTable) {
     double skill;
   };
   const Row rows[] = {
-      {1, false, 8000, "duel_kael", 150, 0.45},   {4, false, 8000, "duel_kael", 240, 0.615},
-      {5, true, 10000, "duel_nefer", 470, 0.67},  {6, false, 8000, "duel_sera", 300, 0.725},
+      {1, false, 8000, "duel_kael", 150, 0.45},    {4, false, 8000, "duel_kael", 240, 0.615},
+      {5, true, 10000, "duel_nefer", 470, 0.67},   {6, false, 8000, "duel_sera", 300, 0.725},
       {10, true, 10000, "duel_nefer", 620, 0.945}, {13, false, 8500, "duel_sera", 510, 1.0},
-      {15, true, 11500, "duel_nefer", 770, 1.0},  {20, true, 14000, "duel_nefer", 920, 1.0},
+      {15, true, 11500, "duel_nefer", 770, 1.0},   {20, true, 14000, "duel_nefer", 920, 1.0},
   };
   for (const Row& r : rows) {
     const Record rv = Survival::rival(r.round, 77);
@@ -115,8 +116,7 @@ TEST_F(SurvivalRun, StartUsesTheFreshSeedAndSaves) {
   use();
   next_seed(3123456);
   Survival::start();
-  EXPECT_EQ(Survival::run(),
-            Record({{"round", 1}, {"lives", 3}, {"seed", 123456}, {"wins", 0}}));
+  EXPECT_EQ(Survival::run(), Record({{"round", 1}, {"lives", 3}, {"seed", 123456}, {"wins", 0}}));
   EXPECT_EQ(host.section("survival")["runs"], 1);
   EXPECT_EQ(host.saves, 1);
   Survival::abandon();
@@ -133,11 +133,11 @@ TEST_F(SurvivalRun, RecordTable) {
     int64_t lives_after, round_after;
   };
   const Row rows[] = {
-      {5, 3, 4, true, false, true, true, 4, 6},       // boss win: a card and a life
-      {10, 5, 9, true, false, true, false, 5, 11},    // boss win at 5 lives: no life
-      {7, 2, 6, false, false, false, false, 1, 7},    // loss: same round, one life less
-      {4, 3, 3, true, false, false, false, 3, 5},     // ordinary win
-      {12, 1, 11, false, true, false, false, 0, 0},   // last life: the run ends
+      {5, 3, 4, true, false, true, true, 4, 6},      // boss win: a card and a life
+      {10, 5, 9, true, false, true, false, 5, 11},   // boss win at 5 lives: no life
+      {7, 2, 6, false, false, false, false, 1, 7},   // loss: same round, one life less
+      {4, 3, 3, true, false, false, false, 3, 5},    // ordinary win
+      {12, 1, 11, false, true, false, false, 0, 0},  // last life: the run ends
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.round);
@@ -193,11 +193,9 @@ TEST_F(SurvivalRun, BossCardComesFromTheDeckJustBeaten) {
 
 TEST_F(SurvivalRun, NoRunAndBestRules) {
   use();
-  EXPECT_EQ(Survival::record(true), Record({{"over", false},
-                                            {"round", 0},
-                                            {"card", ""},
-                                            {"life", false},
-                                            {"new_best", false}}));
+  EXPECT_EQ(
+      Survival::record(true),
+      Record({{"over", false}, {"round", 0}, {"card", ""}, {"life", false}, {"new_best", false}}));
   EXPECT_EQ(host.saves, 0);
   // A run ending in round 1 leaves best unchanged; a boss win on an empty pool gives a life.
   host.section("survival") = {{"best", 0},

@@ -1,10 +1,11 @@
 // Tournament brackets, rivals and results over fixture pools.
+#include "modes/tournament.h"
+
 #include <cmath>
 
 #include "engine/base/rng.h"
 #include "modes/reward_card.h"
 #include "modes/survival.h"
-#include "modes/tournament.h"
 #include "tests/modes/modes_test_kit.h"
 
 using TournamentMode = ModesEnv;
@@ -105,9 +106,9 @@ TEST_F(TournamentMode, RunToTitleAndAgain) {
   const Record fin = Tournament::record(true);
   EXPECT_TRUE(fin["champion"]);
   EXPECT_TRUE(fin["first_title"]);
-  EXPECT_EQ(fin["card"], RewardCard::pick(deck["main"], {Rarity::RARE, Rarity::SUPER,
-                                                         Rarity::RARE, Rarity::COMMON},
-                                          321));
+  EXPECT_EQ(fin["card"],
+            RewardCard::pick(deck["main"],
+                             {Rarity::RARE, Rarity::SUPER, Rarity::RARE, Rarity::COMMON}, 321));
   EXPECT_NE(fin["card"], "");
   EXPECT_EQ(host.saves, 2);
   EXPECT_EQ(Tournament::titles("bronze"), 1);
