@@ -100,16 +100,14 @@ Task<void> op_discdmg(ScriptOpEnv& e) {
 
 Task<void> op_dicefeud(ScriptOpEnv& e) {
   // The dice are rolled in seat order, so every peer and the referee give each seat the
-  // same roll; the log names the first roller first.
-  const auto order = e.d.side_order();
+  // same roll; the log names the local side first.
   std::array<int, 2> roll{};
-  for (int p : order) roll[static_cast<size_t>(p)] = 1 + static_cast<int>(e.d.rng.next_u32() % 6);
-  const int a = order[0], b = order[1];
-  const int ra = roll[static_cast<size_t>(a)], rb = roll[static_cast<size_t>(b)];
-  co_await e.d._log(trf("Dados: %s saca %d, %s saca %d.", e.d.name_of(a), ra, e.d.name_of(b), rb));
-  if (ra == rb) co_return;
-  const int loser = ra < rb ? a : b;
-  const int amount = static_cast<int>(times(std::max(ra, rb), e.num(0)));
+  for (int p : e.d.side_order()) roll[static_cast<size_t>(p)] = 1 + static_cast<int>(e.d.rng.next_u32() % 6);
+  const int r0 = roll[0], r1 = roll[1];
+  co_await e.d._log(trf("Dados: %s saca %d, %s saca %d.", e.d.name_of(0), r0, e.d.name_of(1), r1));
+  if (r0 == r1) co_return;
+  const int loser = r0 < r1 ? 0 : 1;
+  const int amount = static_cast<int>(times(std::max(r0, r1), e.num(0)));
   if (amount <= 0) co_return;
   co_await e.d._log(trf("%s: %s pierde %d LP.", e.title(), e.d.name_of(loser), amount));
   co_await e.d._change_lp(loser, -amount);
