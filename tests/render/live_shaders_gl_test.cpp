@@ -164,12 +164,12 @@ TEST_F(LiveGl, FramesAreClearAtTheCentreAndBeyondTheirReach) {
   for (int i = 0; i < 12; ++i) {
     EXPECT_TRUE(rects[i]->is_live()) << modes[i] << rects[i]->error();
     const double reach = modes[i] == 4 ? 68 : 50;
-    EXPECT_LE(diff(at(i, 150, 218), grey), 1) << modes[i];
+    EXPECT_EQ(diff(at(i, 150, 218), grey), 0) << modes[i];
     // Everywhere farther in than the reach (a pixel's margin at half size) the face shows.
     for (double y = 2; y < 436; y += 4)
       for (double x = 2; x < 300; x += 4)
         if (std::min(std::min(x, 300 - x), std::min(y, 436 - y)) > reach + 3) {
-          ASSERT_LE(diff(at(i, x, y), grey), 1) << modes[i] << " at " << x << "," << y;
+          ASSERT_EQ(diff(at(i, x, y), grey), 0) << modes[i] << " at " << x << "," << y;
         }
     // Something is drawn along the border.
     int lit = 0;
@@ -212,7 +212,7 @@ TEST_F(LiveGl, SleeveShadersLeaveTheEmblemAndRimAsTheStillDrawing) {
         const double r = std::hypot(x - 150, y - 218);
         const double edge = std::min(std::min(x, 300 - x), std::min(y, 436 - y));
         if (r < 70 || edge < 13) {
-          ASSERT_LE(diff(at(i, x, y), at(8 + i, x, y)), 1) << ids[i] << " " << x << "," << y;
+          ASSERT_EQ(diff(at(i, x, y), at(8 + i, x, y)), 0) << ids[i] << " " << x << "," << y;
           ++checked;
         } else if (r > 90 && edge > 20 && diff(at(i, x, y), at(8 + i, x, y)) > 6) {
           ++painted;
