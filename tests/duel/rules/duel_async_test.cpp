@@ -4,6 +4,7 @@
 
 #include "duel/rules/simple_player.h"
 #include "engine/base/event.h"
+#include "tests/duel/kit/one_place_check.h"
 #include "tests/duel/rules/duel_test_env.h"
 
 namespace {
@@ -31,6 +32,8 @@ TEST(DuelAsync, SuspendingHooksGiveTheSameDuel) {
   int shown = 0;
   slow.fx = [&](const DuelState&, FxEvent) { return wait_frame(&frame, &shown); };
   slow.chooser[0] = slow.chooser[1] = [&](DuelState&, ChooserRequest r) { return wait_answer(&frame, std::move(r)); };
+  OnePlaceCheck check;
+  check.install(slow);  // audits each event, then waits with the hook it wraps
   Task<int> t = slow.run(30);
   int frames = 0;
   while (!t.done() && frames < 100000) {
@@ -42,6 +45,8 @@ TEST(DuelAsync, SuspendingHooksGiveTheSameDuel) {
   EXPECT_EQ(t.result(), quick.winner);
   EXPECT_EQ(slow.log_lines, quick.log_lines);
   EXPECT_EQ(shown, slow.event_count);
+  EXPECT_EQ(check.events(), slow.event_count);
+  EXPECT_EQ(check.first(), "");
   EXPECT_GT(frames, 100);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "duel/rules/simple_player.h"
+#include "tests/duel/kit/one_place_check.h"
 #include "tests/duel/rules/duel_test_env.h"
 
 namespace {
@@ -265,7 +266,10 @@ std::vector<std::string> simple_duel_log(int64_t seed) {
   DuelState d;
   d.setup(vanilla_deck(), vanilla_deck(), seed);
   SimplePlayer::install(d);
+  OnePlaceCheck check;
+  check.install(d);
   now(d.run());
+  EXPECT_EQ(check.first(), "") << "seed " << seed;
   return d.log_lines;
 }
 
