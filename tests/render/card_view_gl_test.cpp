@@ -98,6 +98,27 @@ TEST_F(CardGlTest, ShineOffOnGlShowsTheStillForms) {
   EXPECT_FALSE(v->frame_live_running());
 }
 
+TEST_F(CardGlTest, AProgramThatFailsToCompileTurnsTheViewStill) {
+  Control* s = screen();
+  CardView* v = face(s, rarity_id(3), QRectF(10, 10, 300, 436));
+  v->set_variant_id("eclipse");
+  v->set_frame_override("live_smoke");
+  v->set_card(card(rarity_id(3)));
+  shot();
+  ASSERT_NE(v->variant_overlay(), nullptr);
+  ASSERT_TRUE(v->variant_overlay()->is_live());
+  EXPECT_FALSE(v->shows_ring());
+  // A program this driver refuses: the view falls back to its still look at the next frame.
+  v->variant_overlay()->set_shader("vec4 shade(vec2 uv) { return no_such_value; }");
+  shot();  // the compile fails while the picture is painted
+  frames(2);
+  EXPECT_FALSE(v->variant_overlay()->error().empty());
+  EXPECT_FALSE(v->variant_overlay()->is_visible());
+  EXPECT_FALSE(v->frame_overlay()->is_visible()) << "no shader can run on this view any more";
+  EXPECT_TRUE(v->shows_ring());
+  EXPECT_FALSE(v->frame_live_running());
+}
+
 TEST_F(CardGlTest, SevenBadgesAreBuiltOverFramesAlsoAfterTheHostLeft) {
   RarityBadge::reset();
   ASSERT_FALSE(RarityBadge::is_ready());
