@@ -106,8 +106,9 @@ class GameProcess {
     while (screen && clock.elapsed() < DRAW_WAIT_MS && running()) {
       img = screen->grabWindow(std::stoul(window)).toImage();
       if (share_off_main_colour(img) > 0.01) {
-        // Let the opening transition finish, then take the picture that is kept.
-        QThread::msleep(800);
+        // Let the opening transition finish and the frame counter measure a second of
+        // frames, then take the picture that is kept.
+        QThread::msleep(1500);
         return screen->grabWindow(std::stoul(window)).toImage();
       }
       QThread::msleep(100);
