@@ -131,6 +131,8 @@ class DuelFX : public Control {
 
  private:
   void _sig(const char* trigger, QPointF p, QPointF q, double extent);
+  /// True when no request can be admitted now (disabled or full): emitter loops stop.
+  bool _closed() const { return !enabled || static_cast<int>(_particles.size()) >= MAX_PARTICLES; }
 
   std::vector<FxParticle> _particles;
   Color _flash_color = Color::transparent();

@@ -1,5 +1,6 @@
 // The nineteen emitters of DuelFX. Random draws are taken into named locals one after
-// another, so a seeded layer always gives the same particles.
+// another, so a seeded layer always gives the same particles. Loops stop as soon as the
+// layer is disabled or full, so a request beyond the cap costs one comparison.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -26,7 +27,7 @@ const Color CONFETTI_COLORS[] = {Color::hex(0xf4d35e), Color::hex(0xee6c4d), Col
 }  // namespace
 
 void DuelFX::burst(QPointF pos, Color color, int count, double speed, double size, double life) {
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && !_closed(); ++i) {
     const double a = angle();
     const double v = speed * rand(0.35, 1);
     const double l = life * rand(0.7, 1.2);
@@ -68,7 +69,7 @@ void DuelFX::slash(QPointF from, QPointF to, Color color, double width, double l
 void DuelFX::shatter(QPointF center, QSizeF size_px, Color color, int pieces) {
   const bool was_plain = _plain;
   _plain = true;
-  for (int i = 0; i < pieces; ++i) {
+  for (int i = 0; i < pieces && !_closed(); ++i) {
     const double ox = rand(-0.5, 0.5) * size_px.width();
     const double oy = rand(-0.5, 0.5) * size_px.height();
     const double s = rand(7, 16);
@@ -100,7 +101,7 @@ void DuelFX::shatter(QPointF center, QSizeF size_px, Color color, int pieces) {
 }
 
 void DuelFX::vortex(QPointF center, Color color, int count, double life, double r0) {
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && !_closed(); ++i) {
     const double r = r0 * rand(0.6, 1.1);
     const double a = angle();
     const double spin = rand(5, 9) * (i % 2 == 0 ? 1 : -1);
@@ -126,7 +127,7 @@ void DuelFX::column(QPointF base, Color color, double height, double width, doub
 }
 
 void DuelFX::heal(QPointF center, Color color, int count, double spread) {
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && !_closed(); ++i) {
     const double x = rand(-spread, spread);
     const double y = rand(-10, 14);
     const double vx = rand(-14, 14);
@@ -148,7 +149,7 @@ void DuelFX::cross(QPointF center, Color color, double size_px) {
 }
 
 void DuelFX::confetti(QPointF origin, int count) {
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && !_closed(); ++i) {
     const double a = rand(-0.95 * PI, -0.05 * PI);
     const double v = rand(250, 650);
     const double turn = angle();

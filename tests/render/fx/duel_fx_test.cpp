@@ -36,18 +36,34 @@ TEST_F(DuelFXTest, AdmissionDropsWhenDisabledAtLowQualityAndKeepsAllAtHigh) {
     const char* what;
     bool enabled;
     int quality;
+    bool reduce;
     int expected;
-  } rows[] = {{"high", true, 2, 18},
-              {"disabled", false, 2, 0},
-              {"low", false, 0, 0},
-              {"low on", true, 0, 0}};
+  } rows[] = {{"high", true, 2, false, 18},
+              {"disabled", false, 2, false, 0},
+              {"low", true, 0, false, 0},
+              {"low and disabled", false, 0, false, 0},
+              {"reduced motion keeps particles", true, 2, true, 18}};
   for (const Row& r : rows) {
     fx->clear_all();
     fx->enabled = r.enabled;
     quality(r.quality);
+    Access::set_state(1.0, r.reduce);
     fx->burst(QPointF(300, 300), SPARK);
     EXPECT_EQ(fx->count(), r.expected) << r.what;
   }
+  // At low quality the layer draws nothing at all.
+  quality(0);
+  Access::set_state(1.0, false);
+  fx->enabled = true;
+  fx->clear_all();
+  fx->burst(QPointF(300, 300), Color::white(), 40, 100, 6);
+  fx->screen_flash(Color::white());
+  frames(2);
+  const QImage img = stage->grab_image();
+  int lit = 0;
+  for (int y = 250; y < 350; y += 2)
+    for (int x = 250; x < 350; x += 2) lit += img.pixelColor(x, y).lightness() > 40;
+  EXPECT_EQ(lit, 0);
 }
 
 TEST_F(DuelFXTest, MediumQualityKeepsAboutHalfOverALargeSeededSample) {
