@@ -9,10 +9,16 @@
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/ui/stage.h"
+#include "modes/bosses.h"
 #include "modes/cosmetic_grant.h"
+#include "modes/daily.h"
 #include "modes/draft.h"
 #include "modes/expedition.h"
+#include "modes/league.h"
+#include "modes/missions.h"
+#include "modes/story.h"
 #include "modes/survival.h"
+#include "modes/tournament.h"
 #include "render/catalog/cosmetics.h"
 #include "tests/modes/modes_test_kit.h"
 
@@ -50,7 +56,7 @@ class ModesOnGame : public ModesEnv {
  protected:
   void SetUp() override {
     app();
-    use();
+    use("fixture", "pool_18.json", "story_2x2.json");
     Files::make_dirs(root + "/user");
     Paths::set_user_root(root + "/user");
     stage = std::make_unique<Stage>(false);
@@ -200,4 +206,39 @@ TEST_F(ModesOnGame, AWholeDraft) {
   EXPECT_FALSE(Draft::active());
   EXPECT_EQ(game->draft["last"], Record({{"wins", 3}, {"losses", 1}, {"dp", 650}}));
   EXPECT_EQ(game->duel_points, 850 + 650);
+}
+
+// One step of every other mode survives the profile file and the loader's cleaning.
+TEST_F(ModesOnGame, EverySectionSurvivesTheReload) {
+  const Record first = Story::record_win("c0n0");
+  EXPECT_TRUE(first["first"]);
+  save_and_reload("story");
+  EXPECT_TRUE(Story::is_unlocked("c0n1"));
+
+  next_seed(31);
+  Tournament::start("bronze");
+  Tournament::record(true);
+  save_and_reload("tournament");
+  EXPECT_EQ(Tournament::run()["round"], 1);
+
+  League::next_rival();
+  League::record(true);
+  save_and_reload("league");
+  EXPECT_EQ(League::pl(), 25);
+  EXPECT_EQ(League::quests().size(), 3u);
+
+  Bosses::record("ignarok", true);
+  save_and_reload("bosses");
+  EXPECT_TRUE(Bosses::unlocked("thalassa"));
+
+  set_day(20003);
+  Daily::record(true);
+  save_and_reload("daily");
+  EXPECT_TRUE(Daily::won_today());
+  EXPECT_EQ(Daily::streak(), 1);
+
+  const Record daily = Missions::list(false);
+  save_and_reload("missions");
+  EXPECT_EQ(Missions::list(false), daily);
+  EXPECT_EQ(game->stat("league_duels"), 1);
 }
