@@ -6,6 +6,8 @@
 #include "duel/ai/ai_duel.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
+#include "duel/rules/action_check.h"
+#include "duel/rules/duel_sim.h"
 #include "duel/rules/duel_state.h"
 #include "duel/rules/simple_player.h"
 #include "engine/base/atomic_file.h"
@@ -130,3 +132,36 @@ TEST(AiDuel, WholeDuelsFinishAndRepeat) {
 }
 
 }  // namespace
+
+TEST(AiDuel, EveryLevelAsksOnlyMovesTheirChecksAllow) {
+  // Each action side 0 starts is reported to the lockstep hook before it runs; online, a
+  // move whose check refuses counts against its sender. Each level plays side 0 against the
+  // rule-based player.
+  AiPlayerSpec rule;
+  ASSERT_EQ(AiPlayerSpec::parse("rule", rule), "");
+  for (const char* text : {"rule", "0", "1", "3"}) {
+    AiPlayerSpec spec;
+    ASSERT_EQ(AiPlayerSpec::parse(text, spec), "");
+    for (int64_t seed : {40, 41}) {
+      std::array<std::unique_ptr<DuelAI>, 2> ai;
+      std::vector<std::string> refused;
+      int asked = 0;
+      std::string err;
+      DuelSim::run_with(mixed_deck(), mixed_deck(), seed, 60, &err, [&](DuelState& d) {
+        for (int p = 0; p < 2; ++p) {
+          ai[static_cast<size_t>(p)] = (p == 0 ? spec : rule).make(p);
+          ai[static_cast<size_t>(p)]->install(d);
+        }
+        d.net_hook = [&d, &refused, &asked](const std::string& name, const std::vector<NetArg>& args) {
+          ++asked;
+          if (name == "surrender") return;
+          std::string why = ActionCheck::of(d, name, args);
+          if (!why.empty()) refused.push_back(name + ": " + why);
+        };
+      });
+      EXPECT_EQ(err, "");
+      EXPECT_GT(asked, 10) << text << " seed " << seed;
+      EXPECT_TRUE(refused.empty()) << text << " seed " << seed << ": " << refused.front();
+    }
+  }
+}
