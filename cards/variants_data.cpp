@@ -7,6 +7,7 @@
 
 #include "cards/card_db.h"
 #include "cards/game_access.h"
+#include "engine/base/object_builder.h"
 #include "engine/base/rng.h"
 #include "engine/base/translation.h"
 
@@ -195,16 +196,21 @@ Record Variants::_merge(const Record& a, const Record& b) {
 }
 
 VariantHoldings Variants::sanitize(const Record& raw) {
-  VariantHoldings out = Record::object();
-  if (!raw.is_object()) return out;
+  if (!raw.is_object()) return Record::object();
   const CardDB& db = CardDB::get();
-  // Migrate the keys first, so copies held under a legacy id are not lost.
-  Record migrated = Record::object();
+  // Migrate the keys first, so copies held under a legacy id are not lost. Both objects are
+  // built through an index: a profile of many cards must load in linear time.
+  ObjectBuilder merging;
   for (const auto& [key, value] : raw.items()) {
     if (!value.is_object()) continue;
-    const std::string id = db.migrate_id(key);
-    migrated[id] = migrated.contains(id) ? _merge(migrated[id], value) : value;
+    std::string id = db.migrate_id(key);
+    if (Record* held = merging.find(id))
+      *held = _merge(*held, value);
+    else
+      merging.set(std::move(id), value);
   }
+  const Record migrated = merging.take();
+  ObjectBuilder kept;
   for (const auto& [id, value] : migrated.items()) {
     if (!db.has_card(id)) continue;
     Record have = Record::array();
@@ -223,9 +229,9 @@ VariantHoldings Variants::sanitize(const Record& raw) {
                    ? std::max<int64_t>(1, get_int(*saved_n, vid, 1, -(1 << 30), 1 << 30))
                    : 1;
     }
-    out[id] = {{"have", have}, {"n", n}, {"use", contains(have, use) ? use : ""}};
+    kept.set(id, {{"have", have}, {"n", n}, {"use", contains(have, use) ? use : ""}});
   }
-  return out;
+  return kept.take();
 }
 
 Record Variants::material(std::string_view variant) {

@@ -12,6 +12,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/object_builder.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "render/catalog/cosmetics.h"
@@ -46,17 +47,19 @@ void drop_unknown(std::vector<std::string>& ids, const CardDB& db) {
 }  // namespace
 
 Record ProfileFile::read_collection(const Record& v, const CardDB& db) {
-  Record out = Record::object();
-  if (!v.is_object()) return out;
+  if (!v.is_object()) return Record::object();
+  // Built through an index: a collection of many ids must load in linear time.
+  ObjectBuilder out;
   size_t n = 0;
   for (const auto& [id, copies] : v.items()) {
     if (++n > COLLECTION_MAX) break;
-    const std::string current = db.migrate_id(id);
+    std::string current = db.migrate_id(id);
     const int64_t c = as_int(copies, 0, 0, 1000000);
     if (c <= 0 || !keeps(db, current)) continue;
-    out[current] = get_int(out, current, 0, 0, BIG) + c;
+    Record& held = out.slot(std::move(current));
+    held = as_int(held, 0, 0, BIG) + c;
   }
-  return out;
+  return out.take();
 }
 
 void ProfileFile::read_decks(ProfileState& p, const Record& root, const CardDB& db) {
@@ -164,9 +167,10 @@ ProfileState ProfileFile::read(const Record& root, const CardDB& db) {
   p.collection = read_collection(root.value("collection", Record()), db);
   read_decks(p, root, db);
   read_cosmetics(p, root);
-  p.stats = Record::object();
   const Record stats = get_obj(root, "stats");
-  for (const auto& [k, v] : stats.items()) p.stats[k] = as_int(v, 0, INT64_MIN, BIG);
+  ObjectBuilder counters;
+  for (const auto& [k, v] : stats.items()) counters.set(k, as_int(v, 0, INT64_MIN, BIG));
+  p.stats = counters.take();
   for (const Record& a : get_arr(root, "achievements", 1000))
     p.achievements.push_back(a.is_string() ? a.get<std::string>() : a.dump());
   for (const std::string& key : ProfileSections::KEYS()) {

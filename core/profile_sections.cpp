@@ -1,5 +1,6 @@
 #include "core/profile_sections.h"
 
+#include "engine/base/object_builder.h"
 #include "modes/bosses.h"
 #include "modes/expedition.h"
 #include "modes/league.h"
@@ -59,9 +60,10 @@ Record ProfileSections::read(std::string_view key, const Record* stored, const C
 
 Record ProfileSections::read_story(const Record& v) {
   if (!v.is_object()) return Record::object();
-  Record done = Record::object();
+  ObjectBuilder done_ids;  // through an index: linear in the number of ids
   const Record stored = get_obj(v, "done");
-  for (const auto& [id, n] : stored.items()) done[id] = as_int(n, 0, SMALL, BIG);
+  for (const auto& [id, n] : stored.items()) done_ids.set(id, as_int(n, 0, SMALL, BIG));
+  const Record done = done_ids.take();
   const Record* seen = find_key(v, "seen");
   return {{"done", done},
           {"prologue", get_bool(v, "prologue", false)},

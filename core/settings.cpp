@@ -7,6 +7,7 @@
 #include "core/hint_text.h"
 #include "core/settings_file.h"
 #include "engine/base/files.h"
+#include "engine/base/object_builder.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/input_map.h"
 
@@ -66,11 +67,13 @@ bool Settings::load(const std::string& dir) {
   reset_bindings();
   const std::optional<Record> file = SettingsFile::read(Files::join(dir, FILE_NAME));
   if (file) {
+    // Stored values replace the defaults in place; other stored keys follow in file order.
+    // Merged through one index, so a file of many keys loads in linear time.
+    ObjectBuilder merged;
+    for (auto& [key, value] : values.items()) merged.set(key, std::move(value));
     const Record stored = get_obj(*file, "settings");
-    for (auto& [key, value] : values.items())
-      if (const Record* v = find_key(stored, key)) value = *v;
-    for (const auto& [key, value] : stored.items())
-      if (!values.contains(key)) values[key] = value;
+    for (const auto& [key, value] : stored.items()) merged.set(key, value);
+    values = merged.take();
     const Record keys = get_obj(*file, "keys");
     for (const KeyAction& a : KEY_ACTIONS()) {
       const int64_t code = get_int(keys, a.action, 0, 0, INT32_MAX);
@@ -93,8 +96,10 @@ bool Settings::load(const std::string& dir) {
 }
 
 std::string Settings::save(const std::string& dir) const {
-  Record plain = Record::object(), secret = Record::object();
-  for (const auto& [key, value] : values.items()) (is_secret(key) ? secret : plain)[key] = value;
+  ObjectBuilder plain_keys, secret_keys;
+  for (const auto& [key, value] : values.items())
+    (is_secret(key) ? secret_keys : plain_keys).set(key, value);
+  const Record plain = plain_keys.take(), secret = secret_keys.take();
   Record keys = Record::object();
   for (const KeyAction& a : KEY_ACTIONS()) keys[a.action] = binding(a.action);
   std::string err =
@@ -115,8 +120,11 @@ void Settings::reset() {
   for (const char* keep : {"lang", "tutorial_seen"})
     if (old.contains(keep)) values[keep] = old[keep];
   // Keys of other services (sign-in, guest identity, server address, badge) survive.
+  ObjectBuilder kept;
+  for (auto& [key, value] : values.items()) kept.set(key, std::move(value));
   for (const auto& [key, value] : old.items())
-    if (!DEFAULT_SETTINGS().contains(key)) values[key] = value;
+    if (!DEFAULT_SETTINGS().contains(key)) kept.set(key, value);
+  values = kept.take();
   values["fullscreen"] = false;
   reset_bindings();
   repair_graphics();
@@ -186,8 +194,8 @@ std::string Settings::key_name(const std::string& action) const {
 std::string Settings::hint(const std::string& text) const {
   // One pass: with accept bound to Esc and cancel to Enter, chained replacements would
   // swap the names back.
-  std::vector<std::pair<std::string, std::string>> words = {
-      {"Enter", key_name("ui_accept")}, {"Esc", key_name("ui_cancel")}};
+  std::vector<std::pair<std::string, std::string>> words = {{"Enter", key_name("ui_accept")},
+                                                            {"Esc", key_name("ui_cancel")}};
   const bool arrows_default =
       binding("ui_up") == Qt::Key_Up && binding("ui_down") == Qt::Key_Down &&
       binding("ui_left") == Qt::Key_Left && binding("ui_right") == Qt::Key_Right;

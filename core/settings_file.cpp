@@ -1,9 +1,12 @@
 #include "core/settings_file.h"
 
 #include <sstream>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
+#include "engine/base/object_builder.h"
 
 bool SettingsFile::safe_key(const std::string& key) {
   if (key.empty() || key.size() > 128) return false;
@@ -23,24 +26,33 @@ static std::string trimmed(const std::string& s) {
 }
 
 Record SettingsFile::parse(const std::string& text) {
-  Record out = Record::object();
+  // Sections and keys are gathered with hash indexes: a file of many keys (a damaged or
+  // hostile one) must load in linear time, not search each section from the front per key.
+  std::vector<std::pair<std::string, ObjectBuilder>> sections;
+  std::unordered_map<std::string, size_t> index;
+  ObjectBuilder* current = nullptr;
   std::istringstream in(text);
-  std::string line, section;
+  std::string line;
   while (std::getline(in, line)) {
     line = trimmed(line);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line.front() == '[' && line.back() == ']') {
-      section = trimmed(line.substr(1, line.size() - 2));
-      if (!out.contains(section)) out[section] = Record::object();
+      std::string name = trimmed(line.substr(1, line.size() - 2));
+      auto [it, added] = index.emplace(name, sections.size());
+      if (added) sections.emplace_back(std::move(name), ObjectBuilder());
+      // A section without a name holds nothing.
+      current = sections[it->second].first.empty() ? nullptr : &sections[it->second].second;
       continue;
     }
     const size_t eq = line.find('=');
-    if (section.empty() || eq == std::string::npos) continue;
-    const std::string key = trimmed(line.substr(0, eq));
-    const std::optional<Record> value = parse_record(trimmed(line.substr(eq + 1)));
-    if (safe_key(key) && value) out[section][key] = *value;
+    if (!current || eq == std::string::npos) continue;
+    std::string key = trimmed(line.substr(0, eq));
+    std::optional<Record> value = parse_record(trimmed(line.substr(eq + 1)));
+    if (safe_key(key) && value) current->set(std::move(key), std::move(*value));
   }
-  return out;
+  ObjectBuilder out;
+  for (auto& [name, entries] : sections) out.set(name, entries.take());
+  return out.take();
 }
 
 std::string SettingsFile::format(const Record& sections) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/base/object_builder.h"
 #include "engine/base/utf8.h"
 
 namespace {
@@ -64,13 +65,15 @@ class Reader {
   bool object(Record& out, int depth) {
     if (depth > MAX_DEPTH) return false;
     ++_p;
-    out = Record::object();
-    Record::object_t& map = *out.get_ptr<Record::object_t*>();
     skip_ws();
     if (_p < _end && *_p == '}') {
       ++_p;
+      out = Record::object();
       return true;
     }
+    // Keys are appended with a hash index: inserting into the ordered map one by one would
+    // search it from the front each time (quadratic in the number of keys).
+    ObjectBuilder map;
     while (true) {
       skip_ws();
       if (_p >= _end || *_p != '"') return false;
@@ -82,8 +85,7 @@ class Reader {
       skip_ws();
       Record v;
       if (!value(v, depth)) return false;
-      auto placed = map.emplace(std::move(key), std::move(v));
-      if (!placed.second) placed.first->second = std::move(v);
+      map.set(std::move(key), std::move(v));
       skip_ws();
       if (_p >= _end) return false;
       if (*_p == ',') {
@@ -92,6 +94,7 @@ class Reader {
       }
       if (*_p != '}') return false;
       ++_p;
+      out = map.take();
       return true;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/object_builder.h"
 #include "engine/base/utf8.h"
 
 // Deeper nesting than any of our records is refused before parsing, so hostile input
@@ -14,23 +15,108 @@ static bool nesting_ok(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (in_str) {
-      if (c == '\\') ++i;
-      else if (c == '"') in_str = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_str = false;
       continue;
     }
-    if (c == '"') in_str = true;
+    if (c == '"')
+      in_str = true;
     else if (c == '[' || c == '{') {
       if (++depth > MAX_DEPTH) return false;
-    } else if (c == ']' || c == '}') --depth;
+    } else if (c == ']' || c == '}')
+      --depth;
   }
   return true;
 }
 
+namespace {
+
+// Builds the Record from the library parser's events. The library's own tree builder adds
+// each key through the ordered map's operator[], a search from the front per key, so a large
+// object took quadratic time; here every object level appends through an ObjectBuilder.
+class TreeBuilder {
+ public:
+  using number_integer_t = Record::number_integer_t;
+  using number_unsigned_t = Record::number_unsigned_t;
+  using number_float_t = Record::number_float_t;
+  using string_t = Record::string_t;
+  using binary_t = Record::binary_t;
+
+  bool null() { return put(Record(nullptr)); }
+  bool boolean(bool v) { return put(Record(v)); }
+  bool number_integer(number_integer_t v) { return put(Record(v)); }
+  bool number_unsigned(number_unsigned_t v) { return put(Record(v)); }
+  // A number too large for a double is refused, as the library's tree builder does.
+  bool number_float(number_float_t v, const string_t&) {
+    return std::isfinite(v) && put(Record(v));
+  }
+  bool string(string_t& v) { return put(Record(std::move(v))); }
+  bool binary(binary_t&) { return false; }
+  bool start_object(std::size_t) { return open(true); }
+  bool key(string_t& k) {
+    _levels.back().key = std::move(k);
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(false); }
+  bool end_array() { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+  Record result;
+
+ private:
+  struct Level {
+    bool is_object = false;
+    ObjectBuilder object;
+    Record array;
+    std::string key;
+  };
+
+  bool open(bool is_object) {
+    if (_levels.size() >= static_cast<size_t>(MAX_DEPTH)) return false;
+    Level& l = _levels.emplace_back();
+    l.is_object = is_object;
+    if (!is_object) l.array = Record::array();
+    return true;
+  }
+  bool close() {
+    Level& l = _levels.back();
+    Record done = l.is_object ? l.object.take() : std::move(l.array);
+    _levels.pop_back();
+    return put(std::move(done));
+  }
+  bool put(Record v) {
+    if (_levels.empty()) {
+      result = std::move(v);
+      return true;
+    }
+    Level& l = _levels.back();
+    if (l.is_object)
+      l.object.set(std::move(l.key), std::move(v));
+    else
+      l.array.get_ptr<Record::array_t*>()->push_back(std::move(v));
+    return true;
+  }
+
+  std::vector<Level> _levels;
+};
+
+}  // namespace
+
 std::optional<Record> parse_record(std::string_view text) {
   if (!nesting_ok(text)) return std::nullopt;
-  Record r = Record::parse(text.begin(), text.end(), nullptr, false);
-  if (r.is_discarded()) return std::nullopt;
-  return r;
+  TreeBuilder tree;
+  try {
+    if (!Record::sax_parse(text.begin(), text.end(), &tree)) return std::nullopt;
+  } catch (...) {
+    // Nothing thrown by the parser (out of memory included) leaves this function.
+    return std::nullopt;
+  }
+  return std::move(tree.result);
 }
 
 std::optional<Record> parse_object(std::string_view text) {
@@ -66,9 +152,12 @@ int64_t as_int(const Record& v, int64_t def, int64_t lo, int64_t hi) {
   } else if (v.is_number_float()) {
     double d = v.get<double>();
     if (!std::isfinite(d)) return def;
-    if (d >= 9.2e18) out = INT64_MAX;
-    else if (d <= -9.2e18) out = INT64_MIN;
-    else out = static_cast<int64_t>(d);
+    if (d >= 9.2e18)
+      out = INT64_MAX;
+    else if (d <= -9.2e18)
+      out = INT64_MIN;
+    else
+      out = static_cast<int64_t>(d);
   } else {
     return def;
   }
