@@ -190,3 +190,22 @@ TEST_F(LeagueMode, RivalsByRank) {
   use("fixture", "");
   EXPECT_TRUE(League::rival(3, 5, 0).empty());
 }
+
+TEST_F(LeagueMode, ProgressDaysLeftAndBestRank) {
+  use();
+  League::data()["pl"] = 150;
+  EXPECT_EQ(League::to_next(), 150);
+  EXPECT_DOUBLE_EQ(League::progress(), 0.5);
+  League::data()["pl"] = 4000;
+  EXPECT_EQ(League::to_next(), 0);
+  EXPECT_DOUBLE_EQ(League::progress(), 1.0);
+  set_day(28 * 700);
+  EXPECT_EQ(League::days_left(), 28);
+  set_day(28 * 700 + 27);
+  EXPECT_EQ(League::days_left(), 1);
+  League::data()["pl"] = 100;
+  League::data()["best_pl"] = 800;
+  League::data()["history"] = {{{"season", 1}, {"rank", 4}}, {{"season", 2}, {"rank", 1}}};
+  EXPECT_EQ(League::best_rank(), 4);
+  EXPECT_EQ(League::history()[0]["season"], 2);  // newest first
+}
