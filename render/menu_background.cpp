@@ -183,7 +183,7 @@ void MenuBackground::size_changed() {
 void MenuBackground::_build_layers(const QImage& pic, const std::string& key) {
   const double w = size().width(), h = size().height();
   const QSize px(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
-  _layers = Layers{key, QImage(px, QImage::Format_RGB32), blank(px), {}};
+  _layers = Layers{key, QImage(px, QImage::Format_RGB32), blank(px), {}, {}};
   _layers.under.fill(Qt::black);
   {
     QPainter p(&_layers.under);
@@ -211,6 +211,14 @@ void MenuBackground::_build_layers(const QImage& pic, const std::string& key) {
       c.gradient(QRectF(0, 0.65 * h, w, 0.35 * h), Color(0, 0, 0, 0), Color(0, 0, 0, 0.55f), true);
     vignette(c, w, h);
   }
+  // The top picture is empty between the vignette's strips and above the shade.
+  const double m = 36.0 * 8, top = 0.6 * m, shade_top = pic.isNull() ? 0.65 * h : h - m;
+  _layers.over_parts = {QRectF(0, 0, std::min(m, w), h),
+                        QRectF(std::max(0.0, w - m), 0, std::min(m, w), h)};
+  if (w > 2 * m) {
+    _layers.over_parts.push_back(QRectF(m, 0, w - 2 * m, std::min(top, h)));
+    if (pic.isNull()) _layers.over_parts.push_back(QRectF(m, shade_top, w - 2 * m, h - shade_top));
+  }
   // Stars are drawn over the still sky; those a pyramid hides are left out.
   _layers.star_shown.clear();
   for (const Star& st : _stars) {
@@ -235,7 +243,7 @@ void MenuBackground::draw(Canvas& c) {
   c.texture(_layers.under, all);
   if (pic.isNull()) _draw_stars(c);
   _draw_floaters(c, !pic.isNull());
-  c.texture(_layers.over, all);
+  for (const QRectF& r : _layers.over_parts) c.texture(_layers.over, r, r);
 }
 
 void MenuBackground::_draw_stars(Canvas& c) const {
@@ -264,8 +272,12 @@ void MenuBackground::_draw_floaters(Canvas& c, bool picture) const {
     c.transform(f.pos, static_cast<float>(f.rot));
     const QRectF r(-31 * s, -45 * s, 62 * s, 90 * s);
     c.rect(r, Color(0.09f, 0.07f, 0.17f, 3 * a));
+    // Antialiased strokes of turned rectangles cost the raster engine more than the whole
+    // rest of a step; the faint outlines are stroked without it.
+    c.painter().setRenderHint(QPainter::Antialiasing, false);
     c.rect_outline(r, GOLD.with_alpha(2.5f * a), 2);
     c.rect_outline(r.adjusted(6 * s, 6 * s, -6 * s, -6 * s), GOLD.with_alpha(1.5f * a), 1);
+    c.painter().setRenderHint(QPainter::Antialiasing, true);
     const double d = 14 * s;
     c.polygon({QPointF(0, -d), QPointF(d, 0), QPointF(0, d), QPointF(-d, 0)},
               GOLD.with_alpha(2 * a));

@@ -59,8 +59,9 @@ class MenuBackground : public Control {
  private:
   struct Layers {
     std::string key;
-    QImage under, over;            // the still picture below the moving things, and on top
-    std::vector<bool> star_shown;  // false for stars a pyramid hides
+    QImage under, over;              // the still picture below the moving things, and on top
+    std::vector<bool> star_shown;    // false for stars a pyramid hides
+    std::vector<QRectF> over_parts;  // where the top picture holds something
   };
   void _build_layers(const QImage& pic, const std::string& key);
   void _draw_stars(Canvas& c) const;
