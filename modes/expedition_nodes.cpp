@@ -36,7 +36,8 @@ bool contains(const Record& list, const std::string& id) {
 // A translated text whose one "%+d" takes a signed number ("Vida %+d." → "Vida +1.").
 std::string signed_text(const char* source, int64_t n) {
   std::string text = tr(source);
-  const std::string value = (n >= 0 ? "+" : "") + std::to_string(n);
+  std::string value = n >= 0 ? "+" : "";  // appended: "+" + text trips a false -Wrestrict
+  value += std::to_string(n);
   const size_t at = text.find("%+d");
   if (at != std::string::npos) text.replace(at, 3, value);
   return text;

@@ -61,7 +61,8 @@ TEST_F(BossMode, RivalRecord) {
 TEST_F(BossMode, RewardCardTieGoesToTheFirstId) {
   use();
   Record decks = Record::array();
-  for (int i = 0; i < 9; ++i) decks.push_back({{"name", "T" + std::to_string(i)}, {"main", {}}});
+  for (int i = 0; i < 9; ++i)
+    decks.push_back({{"name", std::string("T").append(std::to_string(i))}, {"main", {}}});
   // Two common monsters of ATK 1200, a spell and a weaker monster.
   decks[6]["main"] = {{"10000206", 2}, {"20000005", 3}, {"10000200", 1}, {"10000003", 3}};
   AtomicFile::write(root + "/data/survival.json", dump_record({{"decks", decks}}));

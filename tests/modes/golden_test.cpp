@@ -11,9 +11,12 @@ namespace {
 
 std::string picks(const Record& list) {
   std::string out;
-  for (const Record& e : list)
-    out += (out.empty() ? "" : " ") + e["id"].get<std::string>() + ":" +
-           std::to_string(e["goal"].get<int64_t>());
+  for (const Record& e : list) {
+    if (!out.empty()) out += ' ';
+    out += e["id"].get<std::string>();
+    out += ':';
+    out += std::to_string(e["goal"].get<int64_t>());
+  }
   return out;
 }
 

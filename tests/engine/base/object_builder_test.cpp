@@ -19,7 +19,7 @@ TEST(ObjectBuilder, KeepsFirstPlaceAndLastValueOnBothSidesOfTheIndex) {
   for (int n : {0, 3, 16, 17, 40}) {
     SCOPED_TRACE(n);
     ObjectBuilder b;
-    for (int i = 0; i < n; ++i) b.set("k" + std::to_string(i), i);
+    for (int i = 0; i < n; ++i) b.set(std::string("k").append(std::to_string(i)), i);
     if (n > 0) b.set("k0", -1);
     b.slot("new") = "x";
     if (n > 2) b.slot("k2") = -2;
@@ -31,7 +31,7 @@ TEST(ObjectBuilder, KeepsFirstPlaceAndLastValueOnBothSidesOfTheIndex) {
     size_t i = 0;
     for (auto it = r.begin(); it != r.end(); ++it, ++i) {
       const bool last = i == static_cast<size_t>(n);
-      EXPECT_EQ(it.key(), last ? "new" : "k" + std::to_string(i));
+      EXPECT_EQ(it.key(), last ? "new" : std::string("k").append(std::to_string(i)));
       const int64_t want = last ? 0 : i == 0 ? -1 : i == 2 ? -2 : static_cast<int64_t>(i);
       if (!last) {
         EXPECT_EQ(it.value(), want) << it.key();
