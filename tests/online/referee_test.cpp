@@ -204,3 +204,34 @@ TEST(RefereeDigest, BothSeatsWrongLosesTheThread) {
   EXPECT_TRUE(t.lost);
   EXPECT_EQ(t.verdict, -1);
 }
+
+TEST(RefereeRefusals, AnActivationCancelledWhileChoosingItsTargetIsNoRefusedMove) {
+  // The honest game's engine cancelled the same activation: only a move whose check
+  // refuses is one that an honest game never sends.
+  DeckData deck;
+  for (int i = 0; i < 20; ++i) {
+    deck.main.push_back("10000001");  // a plain monster
+    deck.main.push_back("20000044");  // an equip spell that asks for its target
+  }
+  ServerReferee ref;
+  ref.start(match_info(0, 12, 0, deck, deck), nullptr);
+  const DuelState& d = *ref.state();
+  auto in_hand = [&d](const std::string& id) {
+    for (CardRef c : d.sides[0].hand)
+      if (d.card(c).data->id == id) return d.card(c).net_id;
+    return -1;
+  };
+  const int monster = in_hand("10000001"), equip = in_hand("20000044");
+  ASSERT_GE(monster, 0);
+  ASSERT_GE(equip, 0);
+  auto act = [](const std::string& a, Record p) { return Record{{"m", "act"}, {"a", a}, {"p", std::move(p)}}; };
+  ref.feed(0, act("normal_summon", Record::array({Record{{"c", monster}}, false})));
+  for (int i = 0; i < LockstepRules::MAX_BAD_MOVES + 1; ++i) {
+    ref.feed(0, act("activate", Record::array({Record{{"c", equip}}})));
+    ref.feed(0, Record{{"m", "choose"}, {"ids", Record::array()}});
+  }
+  EXPECT_EQ(ref.bad_moves(0), 0);
+  EXPECT_EQ(ref.violator(), -1) << ref.reason_for(0);
+  EXPECT_FALSE(ref.stopped());
+  EXPECT_EQ(d.card(d.by_net_id.at(equip)).zone, Zone::HAND);
+}
