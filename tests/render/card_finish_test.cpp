@@ -107,10 +107,30 @@ TEST_F(CardFinishTest, VariantTable) {
       {"", none, false, 1, 0, false, true, true, "", false, false},     // variant_auto off
       {"", {{"v", "storm"}, {"vn", 1}}, true, 1, 0, false, true, true, "storm", true, false},
       {"", {{"v", "storm"}, {"vn", 1}}, true, 1, 1, false, true, true, "", false, false},
-      {"", {{"v", "nonsense"}, {"vn", 3}}, true, 1, 0, false, true, true, "", false, false},  // unknown
-                                                                                              // id
-      {"", {{"v", "storm"}, {"vn", -4}}, false, 0, 0, false, true, true, "", false, false},  // clamped
-                                                                                             // to 0
+      {"",
+       {{"v", "nonsense"}, {"vn", 3}},
+       true,
+       1,
+       0,
+       false,
+       true,
+       true,
+       "",
+       false,
+       false},  // unknown
+                // id
+      {"",
+       {{"v", "storm"}, {"vn", -4}},
+       false,
+       0,
+       0,
+       false,
+       true,
+       true,
+       "",
+       false,
+       false},                                                            // clamped
+                                                                          // to 0
       {"", {{"x", 1}}, true, 1, 0, false, true, true, "", false, false},  // override without "v"
       {"ghost", {{"v", "storm"}, {"vn", 1}}, false, 0, 0, false, true, true, "ghost", true, false},
   };
@@ -211,21 +231,35 @@ TEST_F(CardFinishTest, TwoFoilViewsShineOutOfStepAndOverlaysFollowResizes) {
   EXPECT_NEAR(a->face_rect().x(), (400 - 300 * 300 / 436.0) / 2, 1e-9);
 }
 
-TEST_F(CardFinishTest, AStillLiveFrameDrawsItsGlowAndTheRingDrawsUnderTheDimLayer) {
-  game->frame_id = "live_fire";
+TEST_F(CardFinishTest, TheStillRingLiesUnderTheDimLayerAndShineCountsAtReEvaluation) {
   set_shine(false);
+  auto ring_pixel = [&](bool dimmed) {
+    CardView v;
+    v.set_variant_id("crimson");
+    v.set_dimmed(dimmed);
+    v.set_card(card(rarity_id(0)));
+    v.set_size(QSizeF(300, 436));
+    EXPECT_TRUE(v.shows_ring());
+    return Stage::render_node(&v, QSize(300, 436)).pixelColor(6, 150);
+  };
+  const QColor plain = ring_pixel(false), dim = ring_pixel(true);
+  const QColor crimson(0xff, 0x3b, 0x4a);
+  EXPECT_NEAR(plain.red(), 0.85 * crimson.red() + 0.15 * 0xc0, 6)
+      << "85% of the variant colour over the frame";
+  EXPECT_NEAR(dim.red(), plain.red() * 0.38 + 0.02 * 255 * 0.62, 6)
+      << "the dim layer covers the ring";
+  // A view on screen changes its finish when one of its properties changes.
+  game->frame_id = "live_fire";
   CardView* v = view();
-  v->set_variant_id("crimson");
   v->set_card(card(rarity_id(0)));
-  EXPECT_TRUE(v->shows_ring());
   EXPECT_FALSE(v->frame_live_running());
-  const QImage lit = stage->render_node(nullptr, QSize(1, 1));
-  (void)lit;
-  // Turning shine on needs a re-evaluation: a view on screen changes when a property does.
   set_shine(true);
   CardView::force_shader_able(1);
   EXPECT_FALSE(shown(v->frame_overlay()));
-  v->refresh();
+  v->set_copy_idx(0);
+  EXPECT_FALSE(shown(v->frame_overlay()))
+      << "copy_idx re-evaluates shine and variant, not the frame";
+  v->set_card(card(rarity_id(0)));
   EXPECT_TRUE(shown(v->frame_overlay()));
 }
 

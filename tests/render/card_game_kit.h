@@ -108,7 +108,8 @@ class CardGameTest : public ::testing::Test {
       {"id": "20000020", "name": "Hechizo", "kind": "spell", "type": "quick_play", "text": "Roba una carta.", "rarity": "common"},
       {"id": "20000021", "name": "Trampa", "kind": "trap", "type": "counter", "text": "Niega una activación.", "rarity": "rare"},
       {"id": "20000022", "name": "Fundido", "kind": "monster", "frame": "fusion", "attribute": "fire", "race": "pyro",
-       "level": 7, "atk": 2500, "def": 2100, "text": "Dos monstruos.", "rarity": "super"},
+       "level": 7, "atk": 2500, "def": 2100, "text": "Dos monstruos.", "rarity": "super",
+       "materials": ["20000000", "20000001"]},
       {"id": "20000023", "name": "Prolijo", "kind": "spell", "type": "normal", "rarity": "common",
        "text": ")" +
          std::string(60, 'x') + " " + long_words() + R"("},
