@@ -172,6 +172,30 @@ TEST_F(LiveDuel, OutOfTurnActionVoidsTheDuelEvenWhenReportsAgree) {
   EXPECT_TRUE(server->wait_log("resultados que no coinciden")) << server->out;
 }
 
+TEST_F(LiveDuel, SurrenderWhileAnActionWaitsForTheRivalSettlesForTheOther) {
+  Task<void> give_up;
+  Player* quitter = nullptr;
+  for (Player* p : {a.get(), b.get()}) {
+    // Runs before the link takes the payload: the engine still waits inside an action.
+    QObject::connect(&p->net, &NetClient::act_received, &p->net, [&give_up, &quitter, p](int, const Record&) {
+      if (quitter || !p->duel || p->duel->done() || p->duel->st._net_depth == 0) return;
+      quitter = p;
+      give_up = p->duel->link.surrender();
+    });
+  }
+  match();
+  ASSERT_TRUE(results()) << server->out;
+  ASSERT_NE(quitter, nullptr);
+  Player& other = quitter == a.get() ? *b : *a;
+  EXPECT_EQ(quitter->duel->winner(), 1);
+  EXPECT_EQ(other.duel->winner(), 0);
+  EXPECT_FALSE(other.duel->failed()) << other.duel->outcome();
+  EXPECT_TRUE(other.counted);
+  EXPECT_EQ(other.delta, 16);
+  EXPECT_EQ(quitter->delta, -16);
+  EXPECT_TRUE(server->wait_log("(arbitro): gana")) << server->out;
+}
+
 TEST_F(LiveDuel, WrongDigestIsBlamedAndTheRivalDesyncs) {
   for (Player* p : {a.get(), b.get()}) {
     p->on_match = [](Player& me) {
