@@ -59,7 +59,8 @@ class OnlineLink : public QObject {
   /// The StateHash of the engine now.
   int64_t state_hash() const;
 
-  /// One relayed payload of the opponent.
+  /// One relayed payload of the opponent (a digest is kept if it is the turn's first; a
+  /// surrender is played into the engine at once, wherever it waits).
   void receive(const Record& payload);
   /// The server said the opponent left.
   void opponent_left(const std::string& reason);
