@@ -77,8 +77,13 @@ bool Mailbox::has_gift(const Record& item) {
 }
 
 std::string Mailbox::claim_key(const Record& item) {
-  return "m" + std::to_string(get_int(item, "id", 0, 0, INT64_MAX)) + "." +
-         std::to_string(get_int(item, "ts", 0, 0, INT64_MAX));
+  // Appended piece by piece: GCC 12 misreads the chain of operator+ on a one-letter literal
+  // as an overlapping copy (-Wrestrict in optimised builds).
+  std::string key = "m";
+  key += std::to_string(get_int(item, "id", 0, 0, INT64_MAX));
+  key += '.';
+  key += std::to_string(get_int(item, "ts", 0, 0, INT64_MAX));
+  return key;
 }
 
 std::string Mailbox::path_of(const std::string& pid) const {
@@ -134,13 +139,15 @@ std::string Mailbox::write_box(const std::string& pid, const Record& box) {
 
 void Mailbox::apply_cap(Record& items) {
   // Oldest first: an item already read and with nothing left to claim; then any item
-  // without a pending gift. Pending gifts are never dropped.
+  // without a pending gift. Pending gifts are never dropped, nor is the item just added
+  // (the newest, at the front): a box full of pending gifts grows past the cap instead of
+  // losing the delivery it was asked to store.
   auto pending = [](const Record& it) { return has_gift(it) && !it["claimed"].get<bool>(); };
   while (items.size() > MAX_ITEMS) {
     long victim = -1;
-    for (long i = static_cast<long>(items.size()) - 1; i >= 0 && victim < 0; --i)
+    for (long i = static_cast<long>(items.size()) - 1; i >= 1 && victim < 0; --i)
       if (items[i]["read"].get<bool>() && !pending(items[i])) victim = i;
-    for (long i = static_cast<long>(items.size()) - 1; i >= 0 && victim < 0; --i)
+    for (long i = static_cast<long>(items.size()) - 1; i >= 1 && victim < 0; --i)
       if (!pending(items[i])) victim = i;
     if (victim < 0) return;
     items.erase(items.begin() + victim);
@@ -172,6 +179,8 @@ Record Mailbox::add(const std::string& pid, const Record& item, int64_t now, con
   it["claimed"] = false;
   box["items"].insert(box["items"].begin(), it);
   apply_cap(box["items"]);
+  if (box["items"].empty() || box["items"][0]["id"] != id)
+    return Record{{"ok", false}, {"err", "full"}};  // never reported as delivered unless stored
   box["next"] = id + 1;
   if (!src.empty()) {
     box["srcs"].push_back(src);

@@ -4,8 +4,9 @@
 // the accounts folder ({"next": the next id, "items": MailItems newest first, "srcs": keys
 // of recent senders' steps}), or a map in memory without a folder. Nothing is cached: every
 // operation reads the file and every change rewrites it atomically.
-// Ids are never reused (the file keeps the next one), an unclaimed gift is never dropped
-// by the item cap, and an item added under a sender's key is added once only.
+// Ids are never reused (the file keeps the next one), neither an unclaimed gift nor the item
+// being added is ever dropped by the item cap (a box of pending gifts grows past it), and an
+// item added under a sender's key is added once only.
 #include <map>
 #include <string>
 

@@ -437,7 +437,7 @@ void OnlineServer::_err(ServerClient& c, const std::string& code, const std::str
   _send(c, Record{{"t", "error"}, {"code", code}, {"text", text}});
 }
 
-void OnlineServer::_drop(ServerClient& c) {
+void OnlineServer::_drop(ServerClient& c, const std::string& reason) {
   if (c.closed) return;
   c.closed = true;
   _unqueue(c);
@@ -453,7 +453,7 @@ void OnlineServer::_drop(ServerClient& c) {
   }
   c.room = 0;
   if (c.ws) {
-    c.ws->close();
+    c.ws->close(QWebSocketProtocol::CloseCodeNormal, QString::fromStdString(reason));
     c.ws->deleteLater();
     c.ws = nullptr;
   }

@@ -68,6 +68,8 @@ class OnlineServer : public QObject {
   static constexpr int CHUNK = 24000;
   static constexpr int64_t BACKUP_MAX_BYTES = 12 * 1024 * 1024;
   static constexpr int MAX_EVENTS = 40;
+  /// Close reasons a drop sends in the WebSocket close frame (code 1000).
+  static constexpr const char* CLOSE_SIGN_IN_TRIES = "demasiados intentos";
 
   using Handler = std::function<void(ServerClient&, const Record&)>;
   /// An administrator command: with needs_player, "who" must name a player (its id is in pid).
@@ -181,7 +183,8 @@ class OnlineServer : public QObject {
   double _wall() const;
   bool _auth(ServerClient& c, const Record& msg);
   std::string _token() const;
-  void _drop(ServerClient& c);
+  /// Closes and forgets a connection; the close frame carries the reason ("" for none).
+  void _drop(ServerClient& c, const std::string& reason = "");
   std::string _label(const std::string& pid);
   Record _badge_of(const std::string& pid);
   int _notice_all(const std::string& text);

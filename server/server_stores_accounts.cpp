@@ -31,7 +31,7 @@ void ServerStores::on_sign_in(ServerClient& c, const Record& m, bool is_register
   c.login_tries += 1;
   if (c.login_tries > MAX_SIGN_IN_TRIES) {
     OnlineServer::_log(fmt("Cliente %d cortado: demasiados intentos de sesión", c.id));
-    _server._drop(c);
+    _server._drop(c, OnlineServer::CLOSE_SIGN_IN_TRIES);
     return;
   }
   std::string user = WireClean::text_of(m, "user"), pass = WireClean::text_of(m, "pass");

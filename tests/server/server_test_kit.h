@@ -174,6 +174,7 @@ class WsClient {
   std::vector<Record> got;
   bool closed = false;
   int close_code = -1;
+  std::string close_reason;
   WsClient() {
     app();
     QObject::connect(&ws, &QWebSocket::textMessageReceived, [this](const QString& t) {
@@ -182,6 +183,7 @@ class WsClient {
     QObject::connect(&ws, &QWebSocket::disconnected, [this] {
       closed = true;
       close_code = ws.closeCode();
+      close_reason = ws.closeReason().toStdString();
     });
   }
   bool open(int port, int ms = 5000) {

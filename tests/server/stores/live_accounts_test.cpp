@@ -75,6 +75,8 @@ TEST(LiveAccounts, LockDevicesAndSignInAttemptLimit) {
     sign_in(c, std::string("x").append(std::to_string(i)), "secreto1", true);
   c.send(Record{{"t", "login"}, {"user", "lola"}, {"pass", "secreto1"}});
   EXPECT_TRUE(c.wait_closed(4000));
+  EXPECT_EQ(c.close_code, 1000);
+  EXPECT_EQ(c.close_reason, "demasiados intentos");
 
   WsClient d;
   ASSERT_TRUE(d.open(s.port));

@@ -38,6 +38,31 @@ struct Player {
   QElapsedTimer gap;
 };
 
+// A mailbox full of unclaimed gifts still stores a new message: the cap never drops the
+// item being delivered, so what the administrator is told and the player's notice match
+// what the list holds.
+TEST(LiveMailbox, FullBoxOfPendingGiftsStillStoresANewMessage) {
+  LiveServer s;
+  WsClient dani;
+  ASSERT_TRUE(dani.open(s.port));
+  ASSERT_TRUE(get_bool(live::sign_in(dani, "dani"), "ok", false));
+  for (int i = 0; i < 50; ++i)
+    ASSERT_EQ(live::of_type(live::admin(s.port, Record{{"cmd", "mail_send"}, {"who", "dani"},
+                                                       {"title", "Regalo " + std::to_string(i)}, {"dp", 5}}),
+                            "admin_result")["ok"], true);
+  ASSERT_TRUE(WsClient::wait([&] { return dani.got.size() >= 50; }, 6000));
+  dani.got.clear();
+  EXPECT_EQ(live::of_type(live::admin(s.port, Record{{"cmd", "mail_send"}, {"who", "dani"}, {"title", "Aviso"}}),
+                          "admin_result"),
+            (Record{{"t", "admin_result"}, {"ok", true}, {"text", "Enviado a 1 jugador(es)."}}));
+  EXPECT_EQ(dani.next("mail_new")["n"], 51);
+  const Record list = ask(dani, Record{{"t", "mail_list"}}, "mail");
+  ASSERT_EQ(list["list"].size(), 51u);
+  EXPECT_EQ(list["list"][0]["title"], "Aviso");
+  EXPECT_EQ(list["list"][50]["title"], "Regalo 0");
+  EXPECT_EQ(list["unread"], 51);
+}
+
 TEST(LiveMailbox, SendListClaimDeleteAndPush) {
   LiveServer s;
   Player bea(s.port, "bea", 100, Record{{"10000001", 97}});

@@ -86,6 +86,13 @@ TEST_F(MailboxTest, CapNeverDropsAPendingGift) {
   for (int i = 0; i < 55; ++i) gifts.add(PID, item("dp", 5), i);
   EXPECT_EQ(gifts.list(PID).size(), 55u);  // every unclaimed gift is kept
   EXPECT_EQ(gifts.unread(PID), 55);
+  // Nor is the item being added dropped: a plain message joins a box of pending gifts.
+  const Record added = gifts.add(PID, item("aviso"), 60);
+  EXPECT_EQ(added["ok"], true);
+  l = gifts.list(PID);
+  ASSERT_EQ(l.size(), 56u);
+  EXPECT_EQ(l[0]["id"], added["id"]);
+  EXPECT_EQ(l[0]["title"], "aviso");
 }
 
 TEST_F(MailboxTest, ReadClaimDeleteAndSenderKeys) {
