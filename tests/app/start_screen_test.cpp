@@ -94,4 +94,22 @@ TEST(StartScreenFlow, TextSizeLeavesTheFacesAlone) {
   EXPECT_GT(chip_text->font_size(), chip_px) << "the chip's label scales with the text size";
 }
 
+// The colour filter is a pass over the finished picture: it covers the drawn faces too.
+TEST(StartScreenFlow, TheColourFilterCoversTheFaces) {
+  ui_test_app();
+  StartUp run(false);
+  run.frames(60);
+  StartScreen* s = run.screen();
+  ASSERT_NE(s, nullptr);
+  const QPointF in_face = s->faces()[2]->stage_rect().center();
+  const QImage plain = run.stage->grab_image();
+  auto* access = dynamic_cast<Access*>(run.game->access);
+  ASSERT_NE(access, nullptr);
+  run.game->settings.values["colorblind"] = 2;
+  access->apply();
+  run.frames(2);
+  const QImage filtered = run.stage->grab_image();
+  EXPECT_NE(plain.pixelColor(in_face.toPoint()), filtered.pixelColor(in_face.toPoint()));
+}
+
 }  // namespace

@@ -257,7 +257,14 @@ class FullCardTest : public CardFaceTest {
     QImage full(600, 872, QImage::Format_RGBA8888);
     full.fill(QColor(40, 120, 200));
     ASSERT_EQ(ArtStore::save(rarity_id(0), full, true), "");
+    // An art-box picture beside it (written directly: saving one would drop the other).
+    QImage art(480, 392, QImage::Format_RGBA8888);
+    art.fill(QColor(220, 30, 30));
+    ASSERT_TRUE(
+        art.save(QString::fromStdString(Files::join(ArtStore::dir(), rarity_id(0) + ".png"))));
     ArtStore::reset();
+    ASSERT_EQ(ArtStore::mode_of(rarity_id(0)), "full");
+    ASSERT_FALSE(ArtStore::file_for(rarity_id(0)).empty());
   }
 };
 
