@@ -7,6 +7,7 @@
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/object_builder.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 
@@ -69,22 +70,26 @@ void CardDB::_load_custom() {
     Log::warn("CardDB: ", fmt("no se pudieron leer las cartas editadas (%s)", _custom_path));
     return;
   }
+  // Both tables are built through an index, so a large file loads in linear time.
+  ObjectBuilder active, inactive;
   for (auto it = file->begin(); it != file->end(); ++it) {
     const std::string id = migrate_id(it.key());
     // Entries for cards this data lacks (the fixture, an update without them) or that the
     // current data refuses stay in the file as they are; they just do not apply.
     if (!has_card(id) || !it.value().is_object()) {
-      _inactive[it.key()] = it.value();
+      inactive.set(it.key(), it.value());
       continue;
     }
     Record kept = editable_fields(it.value());
     if (kept.empty()) continue;
     if (!_apply(id, kept).empty()) {
-      _inactive[it.key()] = it.value();
+      inactive.set(it.key(), it.value());
       continue;
     }
-    _custom[id] = kept;
+    active.set(id, std::move(kept));
   }
+  _custom = active.take();
+  _inactive = inactive.take();
 }
 
 void CardDB::_forget_inactive(const std::string& id) {
@@ -178,8 +183,10 @@ std::string CardDB::_save_custom() {
     Log::warn("CardDB: ", fmt("cartas editadas ilegibles apartadas en %s", moved));
   }
   _custom_unreadable = false;
-  Record file = _inactive;
-  for (auto it = _custom.begin(); it != _custom.end(); ++it) file[it.key()] = it.value();
+  ObjectBuilder entries;
+  for (auto it = _inactive.begin(); it != _inactive.end(); ++it) entries.set(it.key(), it.value());
+  for (auto it = _custom.begin(); it != _custom.end(); ++it) entries.set(it.key(), it.value());
+  const Record file = entries.take();
   const std::string reason = AtomicFile::write(_custom_path, sorted_json(file, 2) + "\n");
   if (reason.empty()) return "";
   return trf(SAVE_FAILED, reason);

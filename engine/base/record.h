@@ -13,7 +13,8 @@
 
 using Record = nlohmann::ordered_json;
 
-/// Parses JSON text; nullopt when it does not parse (no exception escapes).
+/// Parses JSON text; nullopt when it does not parse (no exception escapes). Objects are built
+/// through ObjectBuilder, so the time grows linearly with the number of keys.
 std::optional<Record> parse_record(std::string_view text);
 /// Parses JSON text and returns it only when it is an object.
 std::optional<Record> parse_object(std::string_view text);
