@@ -1,0 +1,21 @@
+#pragma once
+// DuelSlot: an empty zone of the field. It exists so the keyboard focus can travel over
+// empty zones; it lets the mouse through and answers the accept action with "deny".
+#include "engine/ui/control.h"
+
+class DuelSlot : public Control {
+  Q_OBJECT
+ public:
+  DuelSlot(int zone, int owner, int slot, Node* parent = nullptr);
+  int zone() const { return _zone; }
+  int owner_id() const { return _owner; }
+  int slot() const { return _slot; }
+  bool gui_input(const InputEvent& ev) override;
+  void draw(Canvas& c) override;
+
+ protected:
+  float overdraw() const override { return 8; }
+
+ private:
+  int _zone, _owner, _slot;
+};
