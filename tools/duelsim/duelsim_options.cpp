@@ -15,10 +15,14 @@ bool to_int(const std::string& s, int64_t& out, int64_t lo, int64_t hi) {
 }  // namespace
 
 const char* DuelsimOptions::usage() {
-  return "usage: duelsim [DECK0 [DECK1]] [-n N] [--seed S] [--pass] [--turns T] [--resources DIR] [--quiet]\n"
+  return "usage: duelsim [DECK0 [DECK1]] [-n N] [--seed S] [--pass] [--turns T] [--resources DIR] "
+         "[--quiet]\n"
+         "               DECK: a deck file, opponents:<id|index> or survival:<index>\n"
          "               [--ai-a AI] [--ai-b AI]   AI: 0-3[:style] or rule[:skill[:style]]\n"
-         "               [--online ws://HOST:PORT]   one duel of two computer players on a servidor\n"
-         "               [--soak]   N duels (25 by default) of random packaged decks between every AI level,\n"
+         "               [--online ws://HOST:PORT]   one duel of two computer players on a "
+         "servidor\n"
+         "               [--soak]   N duels (25 by default) of random packaged decks between every "
+         "AI level,\n"
          "                          every card checked to be in one place at every event\n";
 }
 
@@ -34,9 +38,12 @@ std::string DuelsimOptions::parse(const std::vector<std::string>& args) {
     std::string v;
     int64_t n = 0;
     if (a == "-h" || a == "--help") return "help";
-    if (a == "--pass") pass = true;
-    else if (a == "--quiet") quiet = true;
-    else if (a == "--soak") soak = true;
+    if (a == "--pass")
+      pass = true;
+    else if (a == "--quiet")
+      quiet = true;
+    else if (a == "--soak")
+      soak = true;
     else if (a == "-n") {
       if (!value(v) || !to_int(v, n, 1, 100000000)) return "-n needs a number from 1";
       duels = static_cast<int>(n);
@@ -50,7 +57,8 @@ std::string DuelsimOptions::parse(const std::vector<std::string>& args) {
     } else if (a == "--resources") {
       if (!value(resources)) return "--resources needs a folder";
     } else if (a == "--online") {
-      if (!value(online) || online.empty()) return "--online needs a server address (ws://host:port)";
+      if (!value(online) || online.empty())
+        return "--online needs a server address (ws://host:port)";
     } else if (a == "--ai-a" || a == "--ai-b") {
       if (!value(a == "--ai-a" ? ai_a : ai_b) || (a == "--ai-a" ? ai_a : ai_b).empty())
         return a + " needs a level 0-3 or \"rule\"";

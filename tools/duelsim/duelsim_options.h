@@ -3,7 +3,8 @@
 //   duelsim [DECK0 [DECK1]] [-n N] [--seed S] [--pass] [--turns T] [--resources DIR] [--quiet]
 //   [--ai-a AI] [--ai-b AI] [--online URL] [--soak]
 // Missing decks are the starter deck (data/starter_deck.json); duel i uses seed S + i.
-// A deck may also be "opponents:<id or index>" (an entry of data/opponents.json). AI is a
+// A deck may also be "opponents:<id or index>" (an entry of data/opponents.json) or
+// "survival:<index>" (an entry of the rival deck pool data/survival.json). AI is a
 // computer player for side 0 (a) or 1 (b): a level "0"-"3" or "rule", each with an optional
 // skill and style (see AiPlayerSpec); a side without one is the simple player. --soak runs
 // N duels (25 when -n is not given) of random packaged decks between every computer-player

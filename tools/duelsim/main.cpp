@@ -12,6 +12,7 @@
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/record.h"
+#include "tools/duelsim/deck_source.h"
 #include "tools/duelsim/duel_soak.h"
 #include "tools/duelsim/duelsim_options.h"
 #ifdef ORVANDE_DUELSIM_ONLINE
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
   db->start();
   CardDB::install(db);
   if (!db->has_data()) {
-    std::fprintf(stderr, "duelsim: no card data under %s (use --resources)\n", db->resource_root().c_str());
+    std::fprintf(stderr, "duelsim: no card data under %s (use --resources)\n",
+                 db->resource_root().c_str());
     return 1;
   }
   if (o.soak) return run_soak(o);
@@ -82,8 +84,8 @@ int main(int argc, char** argv) {
     if (err.empty()) players[static_cast<size_t>(p)] = player;
   }
   DeckData d0, d1;
-  if (err.empty()) err = AiDuel::load_deck(o.deck0, d0);
-  if (err.empty()) err = o.deck1.empty() ? (d1 = d0, std::string()) : AiDuel::load_deck(o.deck1, d1);
+  if (err.empty()) err = DeckSource::load(o.deck0, d0);
+  if (err.empty()) err = o.deck1.empty() ? (d1 = d0, std::string()) : DeckSource::load(o.deck1, d1);
   if (!err.empty()) {
     std::fprintf(stderr, "duelsim: %s\n", err.c_str());
     return 1;
@@ -108,8 +110,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "duelsim: %s\n", err.c_str());
       return 1;
     }
-    if (r.winner >= 0 && r.winner <= 2) ++wins[r.winner];
-    else ++unfinished;
+    if (r.winner >= 0 && r.winner <= 2)
+      ++wins[r.winner];
+    else
+      ++unfinished;
     events += r.events;
     if (!o.quiet) std::printf("%s\n", dump_record(DuelSim::to_record(r)).c_str());
   }
