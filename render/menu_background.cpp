@@ -265,6 +265,9 @@ void MenuBackground::_draw_floaters(Canvas& c, bool picture) const {
     c.circle(f.pos, static_cast<float>(f.size),
              dust_col.with_alpha(static_cast<float>(0.15 + base * pulse(2 * _t + f.phase))));
   if (picture) return;
+  // Antialiased edges of turned shapes cost the raster engine more than the whole rest of a
+  // step; the faint ghost cards and the beams are drawn without it.
+  c.painter().setRenderHint(QPainter::Antialiasing, false);
   for (const Floater& f : _cards) {
     const double s = f.size;
     const float a = static_cast<float>(0.05 + 0.08 * (s - 0.5));
@@ -272,12 +275,8 @@ void MenuBackground::_draw_floaters(Canvas& c, bool picture) const {
     c.transform(f.pos, static_cast<float>(f.rot));
     const QRectF r(-31 * s, -45 * s, 62 * s, 90 * s);
     c.rect(r, Color(0.09f, 0.07f, 0.17f, 3 * a));
-    // Antialiased strokes of turned rectangles cost the raster engine more than the whole
-    // rest of a step; the faint outlines are stroked without it.
-    c.painter().setRenderHint(QPainter::Antialiasing, false);
     c.rect_outline(r, GOLD.with_alpha(2.5f * a), 2);
     c.rect_outline(r.adjusted(6 * s, 6 * s, -6 * s, -6 * s), GOLD.with_alpha(1.5f * a), 1);
-    c.painter().setRenderHint(QPainter::Antialiasing, true);
     const double d = 14 * s;
     c.polygon({QPointF(0, -d), QPointF(d, 0), QPointF(0, d), QPointF(-d, 0)},
               GOLD.with_alpha(2 * a));
@@ -288,12 +287,10 @@ void MenuBackground::_draw_floaters(Canvas& c, bool picture) const {
     const QPointF dir(std::sin(ang), std::cos(ang)), across(std::cos(ang), -std::sin(ang));
     const QPointF start(w * (0.15 + 0.18 * i), -20), end = start + dir * (1.1 * h);
     const float a = static_cast<float>(0.025 + 0.015 * std::sin(0.6 * _t + 1.7 * i));
-    // Faint and wide: their edges need no antialiasing, which costs most on the raster engine.
-    c.painter().setRenderHint(QPainter::Antialiasing, false);
     c.polygon({start - across * 26, start + across * 26, end + across * 120, end - across * 120},
               Color(0.75f, 0.6f, 0.95f, std::max(0.0f, a)));
-    c.painter().setRenderHint(QPainter::Antialiasing, true);
   }
+  c.painter().setRenderHint(QPainter::Antialiasing, true);
   const double m = std::fmod(_t, 9.0);
   if (m < 0.8) {
     const double k = m / 0.8;
