@@ -130,6 +130,44 @@ TEST_F(StoryChecksTest, DamagedNodesAreReported) {
       {"line without es", [](Record& s) { first_node(s)["win"][0].erase("es"); },
        "\"win\" línea 0 sin texto \"es\""},
       {"prologue without es", [](Record& s) { s["prologue"][0]["es"] = ""; }, "prólogo"},
+      {"line without en", [](Record& s) { first_node(s)["win"][0].erase("en"); },
+       "\"win\" línea 0 sin texto \"en\""},
+      {"intro without en", [](Record& s) { s["chapters"][1]["intro"][0]["en"] = ""; },
+       "\"intro\" línea 0 sin texto \"en\""},
+      {"no win", [](Record& s) { first_node(s).erase("win"); }, "falta el diálogo \"win\""},
+      {"empty lose", [](Record& s) { first_node(s)["lose"] = Record::array(); },
+       "\"lose\" está vacío"},
+      {"chapter title without en", [](Record& s) { s["chapters"][0]["title"].erase("en"); },
+       "\"title\" sin texto \"en\""},
+      {"plain place", [](Record& s) { s["chapters"][0]["place"] = "Muelles"; },
+       "\"place\" no es un texto"},
+      {"rival title without en", [](Record& s) { first_node(s)["rival"]["title"].erase("en"); },
+       "\"title\" sin texto \"en\""},
+      {"bad rival colour", [](Record& s) { first_node(s)["rival"]["color"] = "naranja"; },
+       "\"color\" del rival"},
+      {"skill falls", [](Record& s) { s["chapters"][1]["nodes"][0]["rival"]["skill"] = 0.0; },
+       "\"skill\" del rival baja"},
+      {"LP falls", [](Record& s) { s["chapters"][1]["nodes"][0]["rival"]["lp"] = 100; },
+       "\"lp\" del rival baja"},
+      {"no mirror",
+       [](Record& s) {
+         for (Record& c : s["chapters"])
+           for (Record& n : c["nodes"]) n["rival"]["mirror"] = false;
+       },
+       "\"mirror\""},
+      {"boss without card", [](Record& s) { boss_node(s).erase("reward_card"); },
+       "no da \"reward_card\""},
+      {"boss without cosmetic", [](Record& s) { boss_node(s)["cosmetics"] = Record::array(); },
+       "no da \"cosmetics\""},
+      {"first chapter short",
+       [](Record& s) {
+         Record& nodes = s["chapters"][0]["nodes"];
+         nodes.erase(0);
+         for (size_t i = 0; i < nodes.size(); ++i) nodes[i]["index"] = i;
+       },
+       "\"story_1\" pide 4"},
+      {"last chapter gone", [](Record& s) { s["chapters"].erase(s["chapters"].size() - 1); },
+       "\"story_5\" pide 20"},
   };
   for (const Case& c : cases) {
     Record story = *_story;
