@@ -81,16 +81,38 @@ TEST_F(MenuBackgroundTest, StillModesDrawOnceAtAThousandthAndNeverAgain) {
   EXPECT_EQ(bg->clock(), t);
 }
 
-TEST_F(MenuBackgroundTest, GhostCardsAndDustReEnterBelow) {
+TEST_F(MenuBackgroundTest, GhostCardsAndDustReEnterBelowAtANewX) {
   set_quality(2);
   MenuBackground* bg = backdrop();
-  for (int i = 0; i < 2000; ++i) bg->advance(0.05);  // 100 s: every card has risen past the top
-  for (const auto& f : bg->ghost_cards()) {
-    EXPECT_GE(f.pos.y(), -140 - 26 * 0.05 - 1e-9);
-    EXPECT_LE(f.pos.y(), 720 + 140);
-    EXPECT_GE(f.pos.x(), -6 * 100.0);
+  std::vector<QPointF> cards, dust;
+  for (const auto& f : bg->ghost_cards()) cards.push_back(f.pos);
+  for (const auto& f : bg->dust()) dust.push_back(f.pos);
+  int card_entries = 0, dust_entries = 0;
+  for (int i = 0; i < 4000; ++i) {  // 100 s of 40 Hz steps: every card rises past the top
+    bg->advance(1.0 / 40);
+    for (size_t k = 0; k < cards.size(); ++k) {
+      const QPointF now = bg->ghost_cards()[k].pos;
+      if (now.y() > cards[k].y()) {
+        ++card_entries;
+        EXPECT_LT(cards[k].y() - bg->ghost_cards()[k].speed / 40, -140 + 1e-9)
+            << "only past y = -140";
+        EXPECT_DOUBLE_EQ(now.y(), 720 + 140);
+        EXPECT_GE(now.x(), 0);
+        EXPECT_LT(now.x(), 1280);
+      }
+      cards[k] = now;
+    }
+    for (size_t k = 0; k < dust.size(); ++k) {
+      const QPointF now = bg->dust()[k].pos;
+      if (now.y() > dust[k].y()) {
+        ++dust_entries;
+        EXPECT_DOUBLE_EQ(now.y(), 720 + 4);
+      }
+      dust[k] = now;
+    }
   }
-  for (const auto& f : bg->dust()) EXPECT_LE(f.pos.y(), 724);
+  EXPECT_GE(card_entries, static_cast<int>(cards.size()));
+  EXPECT_GE(dust_entries, static_cast<int>(dust.size()));
 }
 
 TEST_F(MenuBackgroundTest, PictureSlotsFallBackToTheMenuPictureThenTheLandscape) {
