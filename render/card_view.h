@@ -77,7 +77,7 @@ class CardView : public Control {
   bool has_foil() const;
   /// True when the still variant ring is drawn (a variant and no overlay possible).
   bool shows_ring() const;
-  /// True when the live frame's still drawing stands in (no frame overlay running).
+  /// True while the live frame overlay runs over this face (its still drawing then steps aside).
   bool frame_live_running() const;
   /// The rectangle of the scaled face inside the control.
   QRectF face_rect() const;
