@@ -8,6 +8,7 @@
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "tests/duel/kit/test_card_root.h"
+#include "tools/duelsim/deck_source.h"
 #include "tools/duelsim/duelsim_options.h"
 
 namespace {
@@ -137,7 +138,8 @@ class DuelsimOpponentDecks : public ::testing::Test {
 };
 
 TEST_F(DuelsimOpponentDecks, AnEmptyKeyNeverMatchesAnOpponentWithoutId) {
-  write_opponents(R"({"opponents": [{"main": {"12000001": 3}}, {"id": "b", "main": {"12000001": 2}}]})");
+  write_opponents(
+      R"({"opponents": [{"main": {"12000001": 3}}, {"id": "b", "main": {"12000001": 2}}]})");
   DeckData deck;
   EXPECT_NE(AiDuel::load_deck("opponents:", deck), "");
   EXPECT_EQ(AiDuel::load_deck("opponents:0", deck), "");
@@ -183,6 +185,41 @@ TEST_F(DuelsimOpponentDecks, BadFilesAreRefused) {
     DeckData deck;
     EXPECT_NE(AiDuel::load_deck("opponents:0", deck), "") << text;
     EXPECT_NE(AiDuel::load_deck("opponents:x", deck), "") << text;
+  }
+}
+
+// Rival pool decks ("survival:<index>") over the same root; other sources pass on.
+TEST_F(DuelsimOpponentDecks, PoolDecksByIndex) {
+  ASSERT_EQ(AtomicFile::write(Files::join(_root, DeckSource::POOL_PATH),
+                              R"({"decks": [{"main": {"12000001": 3}}, {"main": {"12000001": 2}},
+                                            {"main": {"99999999": 1}}, 7]})"),
+            "");
+  write_opponents(R"({"opponents": [{"id": "a", "main": {"12000001": 1}}]})");
+  struct Case {
+    const char* source;
+    bool ok;
+    size_t cards;
+  } cases[] = {
+      {"survival:0", true, 3},   {"survival:1", true, 2},   {"survival:01", true, 2},
+      {"survival:2", false, 0},  {"survival:3", false, 0},  {"survival:4", false, 0},
+      {"survival:-1", false, 0}, {"survival:1x", false, 0}, {"survival:", false, 0},
+      {"survival: 1", false, 0}, {"opponents:a", true, 1},  {"Survival:0", false, 0},
+  };
+  for (const Case& c : cases) {
+    DeckData deck;
+    const std::string err = DeckSource::load(c.source, deck);
+    EXPECT_EQ(err.empty(), c.ok) << c.source << ": " << err;
+    if (c.ok) {
+      EXPECT_EQ(deck.main.size(), c.cards) << c.source;
+    }
+  }
+  for (const char* text : {"", "{", "[]", R"({"decks": {}})"}) {
+    if (*text)
+      ASSERT_EQ(AtomicFile::write(Files::join(_root, DeckSource::POOL_PATH), text), "");
+    else
+      Files::remove(Files::join(_root, DeckSource::POOL_PATH));
+    DeckData deck;
+    EXPECT_NE(DeckSource::load("survival:0", deck), "") << text;
   }
 }
 
