@@ -72,6 +72,20 @@ std::string fit_line(const QFont& f, const std::string& text, double width) {
   return elide_to(f, q, width).toStdString();
 }
 
+// A figure kept inside a width by narrowing its glyphs (never cut: every digit counts).
+void text_narrowed(Canvas& c, QPointF baseline, const std::string& text, const QFont& f,
+                   Color color, double width) {
+  const double w = width_of(f, text);
+  if (w <= width || w <= 0) {
+    c.text_at(baseline, text, f, color);
+    return;
+  }
+  c.save();
+  c.transform(baseline, 0, QPointF(width / w, 1));
+  c.text_at(QPointF(0, 0), text, f, color);
+  c.restore();
+}
+
 void diamond(Canvas& c, QPointF centre, double half, Color fill) {
   c.polygon({centre + QPointF(0, -half), centre + QPointF(half, 0), centre + QPointF(0, half),
              centre + QPointF(-half, 0)},
@@ -275,10 +289,10 @@ void CardView::_full_path(Canvas& c) const {
   c.rect(strip, Color(0, 0, 0, 0.78f));
   c.rect_outline(strip, GOLD, 1.5f);
   const QFont f = title_px(15);
-  c.text_at(QPointF(66, 421), fit_line(f, fmt("ATK %d", _atk_now >= 0 ? _atk_now : k.atk), 80), f,
-            Color::from_q(value_color(_atk_now, k.atk)));
-  c.text_at(QPointF(150, 421), fit_line(f, fmt("DEF %d", _def_now >= 0 ? _def_now : k.def), 84), f,
-            Color::from_q(value_color(_def_now, k.def)));
+  text_narrowed(c, QPointF(66, 421), fmt("ATK %d", _atk_now >= 0 ? _atk_now : k.atk), f,
+                Color::from_q(value_color(_atk_now, k.atk)), 80);
+  text_narrowed(c, QPointF(150, 421), fmt("DEF %d", _def_now >= 0 ? _def_now : k.def), f,
+                Color::from_q(value_color(_def_now, k.def)), 84);
 }
 
 void CardView::_finish_layers(Canvas& c) const {
