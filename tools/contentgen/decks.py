@@ -202,7 +202,9 @@ class DeckBuilder:
         mon_count = sum(n for cid, n in deck.main.items() if self.cs.is_monster(cid))
         need = n_mon - mon_count
         distinct = (need + low_copies - 1) // low_copies
-        for c in reversed(window(low, distinct + 2, q)):
+        # A boss slot's prize takes two tributes: its other monsters come from a tier higher.
+        q_low = min(1.0, q + (1 / 8.0 if prize else 0.0))
+        for c in reversed(window(low, distinct + 2, q_low)):
             if need <= 0:
                 break
             need -= deck.put(c["id"], min(low_copies, need))
