@@ -1,8 +1,8 @@
 // Loading large JSON objects at n and 4n keys: parse_record, JsonReader, the settings file
 // (SettingsFile::parse and Settings::load) and a profile collection (ProfileFile::read).
 // Before the readers appended through ObjectBuilder, each of these grew with the square of
-// the keys (minutes for 100,000 settings keys). The BigO lines and the times show the growth:
-// four times the keys should take at most about five times as long. Prints figures only.
+// the keys (minutes for 100,000 settings keys). Four times the keys should take at most about
+// five times as long. Prints figures only.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -36,19 +36,16 @@ std::string settings_text(int64_t n) {
 void BM_ParseRecord(benchmark::State& state) {
   const std::string text = object_text(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(parse_record(text));
-  state.SetComplexityN(state.range(0));
 }
 
 void BM_JsonReader(benchmark::State& state) {
   const std::string text = object_text(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(JsonReader::parse(text));
-  state.SetComplexityN(state.range(0));
 }
 
 void BM_SettingsFileParse(benchmark::State& state) {
   const std::string text = settings_text(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(SettingsFile::parse(text));
-  state.SetComplexityN(state.range(0));
 }
 
 void BM_SettingsLoad(benchmark::State& state) {
@@ -60,7 +57,6 @@ void BM_SettingsLoad(benchmark::State& state) {
     benchmark::DoNotOptimize(settings.load(dir));
   }
   Files::remove_tree(dir);
-  state.SetComplexityN(state.range(0));
 }
 
 // A collection of ids the (empty) card database does not hold: unknown ids are kept then,
@@ -70,22 +66,18 @@ void BM_ProfileCollection(benchmark::State& state) {
   const CardDB db("/nonexistent", "/nonexistent");
   const Record root = *parse_record("{\"collection\": " + object_text(state.range(0)) + "}");
   for (auto _ : state) benchmark::DoNotOptimize(ProfileFile::read(root, db));
-  state.SetComplexityN(state.range(0));
   Log::set_sink(nullptr);
 }
 
 }  // namespace
 
-BENCHMARK(BM_ParseRecord)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_JsonReader)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_SettingsFileParse)
-    ->Arg(25000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(BM_SettingsLoad)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_ProfileCollection)
-    ->Arg(50000)
-    ->Arg(200000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+// n and 4n keys; three runs each, medians reported (the machine is shared, so one run is noisy).
+void sizes(benchmark::internal::Benchmark* b, int64_t n) {
+  b->Arg(n)->Arg(4 * n)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_ParseRecord)->Apply([](auto* b) { sizes(b, 50000); });
+BENCHMARK(BM_JsonReader)->Apply([](auto* b) { sizes(b, 50000); });
+BENCHMARK(BM_SettingsFileParse)->Apply([](auto* b) { sizes(b, 25000); });
+BENCHMARK(BM_SettingsLoad)->Apply([](auto* b) { sizes(b, 25000); });
+BENCHMARK(BM_ProfileCollection)->Apply([](auto* b) { sizes(b, 50000); });
