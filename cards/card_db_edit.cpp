@@ -1,5 +1,6 @@
 // The card database's editing side: user overrides, the baked card file and searches.
 #include <algorithm>
+#include <unordered_map>
 
 #include "cards/card_db.h"
 #include "cards/card_names.h"
@@ -204,9 +205,17 @@ Record CardDB::custom_fields(const std::string& id) const {
 std::string CardDB::baked_json() const {
   std::optional<Record> file = read_json(_card_file.empty() ? DATA_PATH : _card_file);
   Record out = (file && file->is_object()) ? *file : Record::object();
+  // One look-up table for the overrides: searching the ordered object per card would cost
+  // cards x overrides comparisons.
+  std::unordered_map<std::string_view, const Record*> overrides;
+  for (auto it = _custom.begin(); it != _custom.end(); ++it)
+    overrides.emplace(it.key(), &it.value());
+  const Record none = Record::object();
   Record cards = Record::array();
-  for (const std::string& id : _order)
-    cards.push_back(merged_record(*base_record(id), custom_fields(id)));
+  for (const std::string& id : _order) {
+    auto o = overrides.find(id);
+    cards.push_back(merged_record(*base_record(id), o == overrides.end() ? none : *o->second));
+  }
   out["cards"] = std::move(cards);
   return sorted_json(out, 1);
 }
