@@ -1,5 +1,9 @@
 #include "tools/checkdata/rival_fields.h"
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 #include "cards/card_db.h"
 #include "cards/deck_data.h"
 #include "engine/base/files.h"
@@ -80,7 +84,7 @@ void RivalFields::deck(const CardDB& db, const Record& owner, const std::string&
   const bool fuses = has_fusion_spell(db, deck);
   if (fuses && deck.extra.empty())
     out.push_back(where + ": el mazo tiene una magia de Fusión pero no Extra Deck");
-  for (const std::string& id : deck.extra) {
+  for (const std::string& id : std::set<std::string>(deck.extra.begin(), deck.extra.end())) {
     const CardData* c = db.get_card(id);
     if (!c || !c->is_extra_deck()) continue;  // reported by the deck rules
     if (!fuses) out.push_back(where + ": Extra Deck sin magia de Fusión en el mazo: " + id);
