@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/start_screen.h"
+#include "app/screen_registry.h"
 #include "cards/card_db.h"
 #include "core/game.h"
 #include "core/mobile.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   auto* mobile = new Mobile();
   stage.root()->add_child(mobile);
 
-  stage.register_screen(Game::TITLE, [] { return new StartScreen(); });
+  ScreenRegistry::register_screens(stage);
   game->start(game->goto_scene(Game::TITLE));
   game->play_title_music();
   stage.show();

@@ -7,6 +7,7 @@
 #include "core/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_map.h"
 #include "engine/ui/label.h"
 #include "engine/ui/stage.h"
@@ -87,6 +88,18 @@ void StartScreen::ready() {
   _name->set_outline(4, Color(0, 0, 0, 0.8f));
   name_row->add_child(_name);
   if (game) NameTagChip::apply(_name, game->my_badge(), 16);
+
+  // The way into the customisation screen, focused so that Enter opens it.
+  _customize = UI::menu_button(::tr("PERSONALIZAR"), 20, 8);
+  _customize->set_rect(QRectF((Stage::WIDTH - 240) / 2.0, 568, 240, 50));
+  add_child(_customize);
+  connect(_customize, &Button::pressed, this, [game] {
+    if (game) {
+      game->play_sfx("accept");
+      game->start(game->goto_scene("customize"));
+    }
+  });
+  _customize->grab_focus_deferred();
 
   Label* note =
       UI::label(::tr("Esta versión ya dibuja cartas, dorsos y fondos, pero aún no tiene menús ni "

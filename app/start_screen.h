@@ -4,8 +4,9 @@
 // trap of the packaged cards in the player's equipped frame (with their foil shine and
 // variants, variant_auto) beside a card back in the equipped sleeve, the player's name with
 // its badge chip, a line on what this build does not offer yet, and the cancel key to quit.
-// It is registered under the title screen's name, so start-up already goes through Game's
-// scene change.
+// It is registered under the title screen's name (and the main menu's, until those exist), so
+// start-up already goes through Game's scene change. Its focused "PERSONALIZAR" button (Enter
+// or a click) opens the customisation screen.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class CardBack;
 class CardData;
 class CardDB;
 class CardView;
+class Button;
 class Label;
 class MenuBackground;
 
@@ -31,6 +33,7 @@ class StartScreen : public Control {
   const std::vector<CardView*>& faces() const { return _faces; }
   CardBack* back() const { return _back; }
   Label* name_label() const { return _name; }
+  Button* customize_button() const { return _customize; }
 
  protected:
   void ready() override;
@@ -41,4 +44,5 @@ class StartScreen : public Control {
   std::vector<CardView*> _faces;
   CardBack* _back = nullptr;
   Label* _name = nullptr;
+  Button* _customize = nullptr;
 };

@@ -251,6 +251,8 @@ bool Game::right_click_is_back(const InputEvent& ev) const {
   if (!ev.is_mouse_button() || ev.button != Qt::RightButton || !ev.pressed) return false;
   if (ev.marker == "long_press" || _stage->current_screen_name() == DUEL) return false;
   Control* under = _stage->control_at(ev.pos);
+  for (Node* n = under; n; n = n->parent_node())
+    if (n->has_meta(MARK_RIGHT_CLICK)) return false;
   return !(dynamic_cast<ItemList*>(under) || dynamic_cast<LineEdit*>(under));
 }
 

@@ -45,6 +45,9 @@ class Game : public Node,
   static constexpr const char* TITLE = "title";
   static constexpr const char* DUEL = "duel";
   static constexpr double WIPE_CLOSE = 0.32, WIPE_OPEN = 0.38, FADE = 0.3;
+  /// The mark of controls that take right clicks themselves (a right click over one, or
+  /// over a child of one, is not the back command).
+  static constexpr const char* MARK_RIGHT_CLICK = "takes_right_click";
 
   /// Language code → name, and the notes shown after a name.
   static const std::map<std::string, std::string>& LANGS();

@@ -30,6 +30,14 @@ LiveShaders::Material LiveShaders::live_material(int mode) {
   return m;
 }
 
+LiveShaders::Material LiveShaders::live_mat_material(int mode) {
+  Material m;
+  m.family = Family::Mat;
+  m.mode = mode;
+  m.phase = random_phase();
+  return m;
+}
+
 LiveShaders::Material LiveShaders::foil_material(int mode) {
   Material m;
   m.family = Family::Foil;

@@ -7,7 +7,8 @@
 // additive, tinted). Each family is one fixed program text, so the stage compiles it once per
 // GL context; a Material is one overlay's parameters (mode, phase, tint) and each call makes
 // a new one with its own phase. Out-of-range modes: sleeve → hologram (5), frame → electric
-// (5), foil → clamped to 2..5, variant → below 0 crimson (0), 7 and above lightning.
+// (5), foil → clamped to 2..5, variant → below 0 crimson (0), 7 and above lightning. The
+// live mat family (its modes in mat_live_glsl.cpp) measures in pixels of its layer instead.
 // Positions are in the card's 300 × 436 design pixels, so any overlay size works.
 #include <string>
 
@@ -19,7 +20,7 @@ class ShaderRect;
 
 class LiveShaders {
  public:
-  enum class Family { Sleeve, Frame, Foil, Variant };
+  enum class Family { Sleeve, Frame, Foil, Variant, Mat };
 
   /// What a ShaderRect needs for one overlay.
   struct Material {
@@ -36,6 +37,9 @@ class LiveShaders {
   static Material live_sleeve_material(int mode);
   /// A live frame material for the row's "live" mode with a fresh random phase.
   static Material live_material(int mode);
+  /// A live mat material (MatLive's six modes; others read as the neon grid) with a fresh
+  /// random phase; its positions are pixels of the layer (uniforms u_sz_w, u_sz_h).
+  static Material live_mat_material(int mode);
   /// A foil material (mode 2 ULTRA, 3 SECRET, 4 GOLD, 5 STAR) with a fresh random phase.
   static Material foil_material(int mode);
   /// A variant material from Variants::material's record {"mode", "color", "phase"}.

@@ -1,6 +1,7 @@
 // The GLSL of the four live shader families. Every family is one fixed text (prelude + its
 // modes), so the stage compiles it once per GL context whatever the mode or phase.
 #include "render/live_shaders.h"
+#include "render/mat_live.h"
 
 namespace {
 
@@ -407,7 +408,8 @@ const std::string& LiveShaders::prelude() {
 
 const std::string& LiveShaders::body(Family f) {
   static const std::string sleeve = prelude() + SLEEVE, frame = prelude() + FRAME,
-                           foil = prelude() + FOIL, variant = prelude() + VARIANT;
+                           foil = prelude() + FOIL, variant = prelude() + VARIANT,
+                           mat = prelude() + MatLive::modes_glsl();
   switch (f) {
     case Family::Sleeve:
       return sleeve;
@@ -417,6 +419,8 @@ const std::string& LiveShaders::body(Family f) {
       return foil;
     case Family::Variant:
       return variant;
+    case Family::Mat:
+      return mat;
   }
   return sleeve;
 }

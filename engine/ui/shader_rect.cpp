@@ -38,8 +38,9 @@ void ShaderRect::entered() {
 }
 
 void ShaderRect::process(double) {
-  // Animated programs need a picture every frame.
-  if (_auto_time) queue_redraw();
+  // Animated programs need a picture every frame, but only where they can run: on the
+  // raster viewport, or once the program failed, the rectangle draws nothing at all.
+  if (_auto_time && _error.empty() && can_run()) queue_redraw();
 }
 
 void ShaderRect::draw(Canvas& c) {

@@ -1,0 +1,11 @@
+#pragma once
+// ScreenRegistry: the one list of the game's screens by scene name, registered on a stage by
+// the game program and by the tests alike (later screens add their line here). Until the
+// title screen and the main menu exist, the start screen stands for both.
+class Stage;
+
+class ScreenRegistry {
+ public:
+  /// Registers every screen of the game on the stage.
+  static void register_screens(Stage& stage);
+};
