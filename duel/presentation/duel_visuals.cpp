@@ -1,7 +1,7 @@
 #include "duel/presentation/duel_visuals.h"
 
 #include <algorithm>
-#include <cctype>
+#include <QString>
 
 #include "cards/card_data.h"
 #include "core/access.h"
@@ -21,12 +21,6 @@ void play(const char* key, double pitch = 1.0) {
   if (Game* g = Game::get()) g->play_sfx(key, pitch);
 }
 
-std::string upper(std::string s) {
-  for (char& ch : s)
-    if (static_cast<unsigned char>(ch) < 128) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
-}
-
 }  // namespace
 
 // ---- pacing ----
@@ -43,6 +37,10 @@ Task<void> DuelVisuals::wait(DuelContext& ds, double seconds) {
 }
 
 bool DuelVisuals::anim_on() { return !Access::reduce_motion() && Gfx::duel_anim_ok(); }
+
+std::string DuelVisuals::upper(const std::string& text) {
+  return QString::fromStdString(text).toUpper().toStdString();
+}
 
 double DuelVisuals::draw_pitch(int n) { return 0.92 + 0.05 * (n % 5); }
 
@@ -117,12 +115,12 @@ Task<void> DuelVisuals::_render(DuelContext& ds, const FxEvent& e) {
   if (k == "log") {
     log_add(ds, e.text);
   } else if (k == "turn") {
-    const std::string who = e.player == 0 ? std::string(::tr(DuelLook::YOUR_TURN)) : upper(ds.st->name_of(e.player));
+    const std::string who = e.player == 0 ? std::string(::tr(DuelLook::YOUR_TURN)) : DuelVisuals::upper(ds.st->name_of(e.player));
     log_add(ds, trf(DuelLook::TURN_LINE, trf(DuelLook::TURN_TEXT, e.turn, who)));
     if (ds.refresh_status) ds.refresh_status();
     play("turn");
     const std::string banner =
-        e.player == 0 ? who : std::string(::tr(DuelLook::TURN_OF)) + upper(ds.st->name_of(e.player));
+        e.player == 0 ? who : std::string(::tr(DuelLook::TURN_OF)) + DuelVisuals::upper(ds.st->name_of(e.player));
     co_await banner_text(ds, trf(DuelLook::TURN_TEXT, e.turn, banner), DuelLook::HOLD_TURN);
   } else if (k == "boss_phase") {
     if (ds.boss_phase_fx) co_await ds.boss_phase_fx(e);

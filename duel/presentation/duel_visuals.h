@@ -43,6 +43,8 @@ class DuelVisuals {
   static std::vector<std::pair<std::string, int>> stats_of(const DuelState& d, const FxEvent& e);
   /// The banner title of a phase event for the turn player, "" when it is not announced.
   static std::string phase_title(int phase, int turn_player);
+  /// Upper case of a name (every letter, accented ones too).
+  static std::string upper(const std::string& text);
   /// Pitch of the n-th draw sound (n counts from 1).
   static double draw_pitch(int n);
 

@@ -175,12 +175,8 @@ Task<void> DuelVisuals::_entrance_tier2(DuelContext& ds, CardRef c, QPointF p, C
   shake(ds, 10, 0.4);
   punch(ds, 0.035);
   const DuelCard* card = _card(ds, c);
-  QPointer<Label> name = new Label(card ? card->title() : "", ds.screen);
+  QPointer<Label> name = new Label(upper(card ? card->title() : ""), ds.screen);
   name->set_name("entrance_name");
-  std::string up = name->text();
-  for (char& ch : up)
-    if (static_cast<unsigned char>(ch) < 128) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  name->set_text(up);
   name->set_font_override(UI::title_font());
   name->set_font_size_override(46);
   name->set_color_override("font_color", k.lightened(0.45f));

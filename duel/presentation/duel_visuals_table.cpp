@@ -149,12 +149,7 @@ void DuelVisuals::chain_add(DuelContext& ds, const ChainLink& link, int index) {
     l->set_color_override("font_color", mine ? UI::GOLD_LIGHT : DuelLook::RIVAL_LINK);
     l->set_wrap(true);
     l->set_tooltip(mine ? ::tr("TÚ") : ds.st ? ds.st->name_of(1) : std::string());
-    if (!mine) {
-      std::string up = l->tooltip();
-      for (char& ch : up)
-        if (static_cast<unsigned char>(ch) < 128) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      l->set_tooltip(up);
-    }
+    if (!mine) l->set_tooltip(upper(l->tooltip()));
     ds.chain_list->add_child(l);
     ds.chain_list->move_child(l, 0);
     if (ds.chain_box) ds.chain_box->set_visible(ds.chain_list->child_count() >= 2);

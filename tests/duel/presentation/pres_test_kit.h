@@ -30,6 +30,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "engine/ui/tween.h"
 #include "render/card_view.h"
 #include "render/fx/duel_fx.h"
 #include "tests/duel/kit/board_builder.h"
