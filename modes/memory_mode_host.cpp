@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/card_db.h"
+#include "engine/base/saturating.h"
 
 Record& MemoryModeHost::section(std::string_view key) {
   Record& s = sections[std::string(key)];
@@ -11,7 +12,7 @@ Record& MemoryModeHost::section(std::string_view key) {
 }
 
 void MemoryModeHost::add_dp(int64_t amount) {
-  points = std::max<int64_t>(0, points + amount);
+  points = std::max<int64_t>(0, Saturating::add(points, amount));
 }
 
 int64_t MemoryModeHost::owned_copies(const std::string& id) const {
@@ -20,7 +21,7 @@ int64_t MemoryModeHost::owned_copies(const std::string& id) const {
 
 void MemoryModeHost::add_to_collection(const std::string& id, int64_t copies) {
   if (copies <= 0 || !CardDB::get().has_card(id)) return;
-  collection[id] = owned_copies(id) + copies;
+  collection[id] = Saturating::add(owned_copies(id), copies);
 }
 
 int64_t MemoryModeHost::stat(const std::string& name) const {
@@ -28,7 +29,7 @@ int64_t MemoryModeHost::stat(const std::string& name) const {
 }
 
 void MemoryModeHost::stat_add(const std::string& name, int amount) {
-  stats[name] = stat(name) + amount;
+  stats[name] = Saturating::add(stat(name), amount);
 }
 
 void MemoryModeHost::stat_max(const std::string& name, int value) {

@@ -113,3 +113,13 @@ TEST_F(MissionsMode, UndefinedEntryRepicksItsList) {
   EXPECT_EQ(host.section("missions")["daily"].size(), 3u);
   EXPECT_EQ(host.section("missions")["weekly"], weekly);
 }
+
+TEST_F(MissionsMode, TestProfileCountersSaturate) {
+  use();
+  host.stats["wins"] = INT64_MAX;
+  host.stat_add("wins", 1);
+  EXPECT_EQ(host.stat("wins"), INT64_MAX);
+  host.points = INT64_MAX;
+  host.add_dp(5);
+  EXPECT_EQ(host.dp(), INT64_MAX);
+}
