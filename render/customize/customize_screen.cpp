@@ -164,7 +164,11 @@ void CustomizeScreen::_build_content(BoxContainer* column) {
   _scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
   _scroll->set_v_size_flags(SIZE_EXPAND_FILL);
   _scroll->set_follow_focus(true);
-  _row_box = new BoxContainer(true, _scroll);
+  // Room for a focused row's growth and for the scroll bar beside the rows.
+  auto* row_margin = new MarginContainer(_scroll);
+  row_margin->set_margins(6, 4, 14, 4);
+  row_margin->set_h_size_flags(SIZE_EXPAND_FILL);
+  _row_box = new BoxContainer(true, row_margin);
   _row_box->set_separation(6);
   _row_box->set_h_size_flags(SIZE_EXPAND_FILL);
 

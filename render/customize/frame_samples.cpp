@@ -42,5 +42,9 @@ void FrameSamples::set_item(const std::string& id) {
 
 void FrameSamples::size_changed() {
   const auto rects = SampleRow::rects(size(), static_cast<int>(_faces.size()));
-  for (size_t i = 0; i < _faces.size() && i < rects.size(); ++i) _faces[i]->set_rect(rects[i]);
+  for (size_t i = 0; i < _faces.size() && i < rects.size(); ++i) {
+    // A face claims its design size as its minimum: the samples are smaller.
+    _faces[i]->set_custom_minimum_size(rects[i].size());
+    _faces[i]->set_rect(rects[i]);
+  }
 }
