@@ -7,6 +7,7 @@
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/object_builder.h"
 #include "engine/base/sha256.h"
 #include "engine/base/utf8.h"
 #include "server/profile_check.h"
@@ -275,9 +276,10 @@ int Accounts::count_ip(const std::string& ip_hash) const {
 std::string Accounts::save_users() {
   if (_dir.empty()) return "";
   if (_frozen) return "the accounts file could not be read or moved aside";
-  Record all = Record::object();
-  for (const auto& [name, acc] : _users) all[name] = acc;
-  return AtomicFile::write(Files::join(_dir, ACCOUNTS_FILE), dump_record(all), 0600);
+  // The names are unique already; the builder keeps the save linear in the accounts.
+  ObjectBuilder all;
+  for (const auto& [name, acc] : _users) all.set(name, acc);
+  return AtomicFile::write(Files::join(_dir, ACCOUNTS_FILE), dump_record(all.take()), 0600);
 }
 
 std::string Accounts::load_users() {
