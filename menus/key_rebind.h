@@ -11,9 +11,10 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
 class BoxContainer;
-class Button;
-class Label;
 struct InputEvent;
 
 class KeyRebind : public QObject {
