@@ -12,6 +12,13 @@
 
 namespace {
 
+std::string make_temp_dir(const std::string& tag) {
+  const std::string pattern = "/tmp/orvande-" + tag + "-XXXXXX";
+  std::vector<char> tmpl(pattern.begin(), pattern.end());
+  tmpl.push_back('\0');
+  return mkdtemp(tmpl.data());
+}
+
 void write_file(const std::string& path, const std::string& text) {
   FILE* f = std::fopen(path.c_str(), "wb");
   std::fwrite(text.data(), 1, text.size(), f);
@@ -21,10 +28,7 @@ void write_file(const std::string& path, const std::string& text) {
 }  // namespace
 
 std::string TestCardRoot::install(const std::string& tag, const Record& cards) {
-  const std::string pattern = "/tmp/orvande-" + tag + "-XXXXXX";
-  std::vector<char> tmpl(pattern.begin(), pattern.end());
-  tmpl.push_back('\0');
-  const std::string root = mkdtemp(tmpl.data());
+  const std::string root = make_temp_dir(tag);
   const std::string user = Files::join(root, "user");
   Files::make_dirs(Files::join(root, "data"));
   Files::make_dirs(user);
@@ -37,6 +41,15 @@ std::string TestCardRoot::install(const std::string& tag, const Record& cards) {
   db->start();
   Translation::reset();
   return root;
+}
+
+std::string TestCardRoot::install_packaged(const std::string& tag, const std::string& resources) {
+  const std::string user = make_temp_dir(tag);
+  auto db = std::make_shared<CardDB>(resources, user);
+  db->set_custom_enabled(false);
+  CardDB::install(db);
+  db->start();
+  return user;
 }
 
 void TestCardRoot::remove(const std::string& root) {

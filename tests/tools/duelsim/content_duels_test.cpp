@@ -3,11 +3,10 @@
 // every theme the strongest pool deck beats the weakest in most of twenty seeded duels
 // between players of equal skill, seats taken in turn.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "cards/card_db.h"
 #include "duel/ai/ai_duel.h"
-#include "engine/base/files.h"
+#include "tests/duel/kit/test_card_root.h"
 #include "tools/duelsim/deck_source.h"
 
 namespace {
@@ -18,17 +17,9 @@ constexpr int TIERS = 9;
 class ContentDuels : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/orvande-content-XXXXXX";
-    _user = mkdtemp(tmpl);
-    auto db = std::make_shared<CardDB>(ORVANDE_TEST_SOURCE_DIR, _user);
-    db->set_custom_enabled(false);
-    CardDB::install(db);
-    db->start();
+    _user = TestCardRoot::install_packaged("content", ORVANDE_TEST_SOURCE_DIR);
   }
-  static void TearDownTestSuite() {
-    CardDB::install(nullptr);
-    Files::remove_tree(_user);
-  }
+  static void TearDownTestSuite() { TestCardRoot::remove(_user); }
   // Every deck record of a packaged list, with a label for the failure messages.
   static std::vector<std::pair<std::string, Record>> decks_of(const char* path, const char* list) {
     std::vector<std::pair<std::string, Record>> out;

@@ -3,12 +3,11 @@
 #include "tools/duelsim/duel_soak.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <set>
 
 #include "cards/card_db.h"
-#include "engine/base/files.h"
+#include "tests/duel/kit/test_card_root.h"
 #include "engine/base/rng.h"
 
 namespace {
@@ -16,17 +15,9 @@ namespace {
 class PackagedSoak : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/orvande-soak-XXXXXX";
-    _user = mkdtemp(tmpl);
-    auto db = std::make_shared<CardDB>(ORVANDE_TEST_SOURCE_DIR, _user);
-    db->set_custom_enabled(false);
-    CardDB::install(db);
-    db->start();
+    _user = TestCardRoot::install_packaged("soak", ORVANDE_TEST_SOURCE_DIR);
   }
-  static void TearDownTestSuite() {
-    CardDB::install(nullptr);
-    Files::remove_tree(_user);
-  }
+  static void TearDownTestSuite() { TestCardRoot::remove(_user); }
   static inline std::string _user;
 };
 

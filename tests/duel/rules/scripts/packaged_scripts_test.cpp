@@ -1,6 +1,5 @@
 // The packaged scripted cards in play: every card's effect resolves on a busy board for each
 // of its triggers, and whole duels between decks of scripted cards run to the end.
-#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,7 @@
 #include "duel/rules/duel_sim.h"
 #include "duel/rules/script_program.h"
 #include "duel/rules/simple_player.h"
-#include "engine/base/files.h"
+#include "tests/duel/kit/test_card_root.h"
 #include "engine/base/rng.h"
 #include "tests/duel/kit/one_place_check.h"
 #include "tests/duel/kit/script_board.h"
@@ -18,17 +17,9 @@ namespace {
 class PackagedScripts : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/orvande-scripts-XXXXXX";
-    _user = mkdtemp(tmpl);
-    auto db = std::make_shared<CardDB>(ORVANDE_TEST_SOURCE_DIR, _user);
-    db->set_custom_enabled(false);
-    CardDB::install(db);
-    db->start();
+    _user = TestCardRoot::install_packaged("scripts", ORVANDE_TEST_SOURCE_DIR);
   }
-  static void TearDownTestSuite() {
-    CardDB::install(nullptr);
-    Files::remove_tree(_user);
-  }
+  static void TearDownTestSuite() { TestCardRoot::remove(_user); }
   static std::vector<const CardData*> scripted() {
     std::vector<const CardData*> out;
     for (const CardData* c : CardDB::get().all())
