@@ -44,6 +44,7 @@ DuelCardNode::DuelCardNode(Node* parent) : Control(parent) {
   _body = new Control(this);
   _body->set_mouse_filter(MouseFilter::Ignore);
   _face = new CardView(_body);
+  _face->set_custom_minimum_size(QSizeF(0, 0));  // the node sets the size
   _face->set_mouse_filter(MouseFilter::Ignore);
   _back = new CardBack(_body);
   _back->set_mouse_filter(MouseFilter::Ignore);

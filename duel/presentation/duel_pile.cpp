@@ -32,6 +32,7 @@ DuelPile::DuelPile(const std::string& kind, int owner, Node* parent)
   set_focus_mode(FocusMode::All);
   set_mouse_filter(MouseFilter::Stop);
   _face = new CardView(this);
+  _face->set_custom_minimum_size(QSizeF(0, 0));  // the pile sets the size
   _face->set_mouse_filter(MouseFilter::Ignore);
   _face->set_visible(false);
   _back = new CardBack(this);

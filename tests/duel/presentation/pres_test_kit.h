@@ -132,6 +132,7 @@ class PresTest : public ::testing::Test {
     banner->set_z(50);
     banner->set_alpha(0);
     auto* view = new CardView(banner);
+    view->set_custom_minimum_size(QSizeF(0, 0));
     view->set_rect(QRectF(545, 150, 190, 276));
     view->set_visible(false);
     auto* title = new Label("", banner);
