@@ -1,12 +1,13 @@
 #pragma once
 // The game program's start-up as app/orvande_main.cpp runs it (stage, card database over the
-// packaged cards, game service, touch adaptation, the badge start hook, the title screen
-// through the scene change), on a temporary user root whose profile equips a theme, a live
-// frame and a live sleeve, owns foil copies of the sample monster and a variant of the sample
-// spell, and carries a name badge.
+// packaged cards, game service, touch adaptation, the badge start hook, the game's screens
+// from ScreenRegistry, the title screen through the scene change), on a temporary user root whose
+// profile equips a theme, a live frame and a live sleeve, owns foil copies of the sample monster
+// and a variant of the sample spell, and carries a name badge.
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/screen_registry.h"
 #include "app/start_screen.h"
 #include "cards/card_db.h"
 #include "cards/game_access.h"
@@ -47,7 +48,7 @@ struct StartUp {
     game->set_my_badge({{"b", "Fundadora"}, {"bc", "4ae0ff"}, {"nc", "ffb060"}});
     auto* mobile = new Mobile();
     stage->root()->add_child(mobile);
-    stage->register_screen(Game::TITLE, [] { return new StartScreen(); });
+    ScreenRegistry::register_screens(*stage);
     game->start(game->goto_scene(Game::TITLE));
   }
   ~StartUp() {
