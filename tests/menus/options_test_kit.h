@@ -1,0 +1,201 @@
+#pragma once
+// The options tests' world: a temporary resource root with one card, a fresh user root, a
+// real Game on a raster stage, and a host screen that shows an OptionsDialog (or the quit
+// dialog) the way the hub does: centred on a panel, every input event offered to the
+// dialog's capture hook first, the close storing the settings. Helpers read settings.cfg
+// back from the disk and grab PNGs into the build folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "cards/card_db.h"
+#include "cards/game_access.h"
+#include "cards/media/art_store.h"
+#include "cards/media/custom_img.h"
+#include "core/access.h"
+#include "core/game.h"
+#include "core/mobile.h"
+#include "core/settings_file.h"
+#include "core/ui_style.h"
+#include "engine/base/atomic_file.h"
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "engine/base/translation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/stage.h"
+#include "menus/key_rebind.h"
+#include "menus/options_dialog.h"
+#include "menus/options_tabs.h"
+#include "tests/engine/ui/ui_test_kit.h"
+
+class OptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui_test_app();
+    Mobile::force(mobile);
+    char tmpl[] = "/tmp/orvande_menus_XXXXXX";
+    root = mkdtemp(tmpl);
+    res = root + "/res";
+    user = root + "/user";
+    Files::make_dirs(res + "/data");
+    Files::make_dirs(user);
+    setenv("ORVANDE_USER_DIR", user.c_str(), 1);
+    Paths::set_user_root(user);
+    AtomicFile::write(res + "/data/cards.json", R"({"cards": [{"id": "30000001", "name": "Vigía",
+      "kind": "monster", "frame": "normal", "attribute": "light", "race": "fairy", "level": 3,
+      "atk": 900, "def": 900, "text": "Luz.", "rarity": "common"}]})");
+    AtomicFile::write(res + "/data/packs.json", R"({"packs": []})");
+    db = std::make_shared<CardDB>(res, user);
+    db->set_custom_enabled(false);
+    db->start();
+    CardDB::install(db);
+    ArtStore::reset();
+    CustomImg::invalidate();
+    start_game();
+  }
+  void TearDown() override {
+    dialog = nullptr;
+    if (_observer) stage->remove_observer(_observer);
+    stage.reset();
+    Game::install(nullptr);
+    GameAccess::install(nullptr);
+    CardDB::install(nullptr);
+    Translation::set_locale("es");
+    Access::set_state(1.0, false);
+    Mobile::force(std::nullopt);
+    ArtStore::reset();
+    CustomImg::invalidate();
+    Paths::set_user_root("");
+    Files::remove_tree(root);
+  }
+
+  void start_game() {
+    stage = std::make_unique<Stage>();
+    game = new Game(stage.get(), db, res, user);
+    stage->root()->add_child(game);
+    Game::install(game);
+    game->start_up();
+    Access::set_state(1.0, false);
+    host = new Control();
+    host->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+    host->set_mouse_filter(Control::MouseFilter::Ignore);
+    stage->register_screen("host", [] { return nullptr; });
+    stage->set_screen(host, "host");
+    _observer = stage->add_observer([this](const InputEvent& ev) { return dialog && dialog->capture_input(ev); });
+    frames();
+  }
+  /// A second Game over the same roots, as on the next run.
+  void restart_game() {
+    dialog = nullptr;
+    stage->remove_observer(_observer);
+    _observer = 0;
+    stage.reset();
+    Game::install(nullptr);
+    start_game();
+  }
+
+  /// Opens the dialog on a tab inside a panel in the middle of the screen.
+  OptionsDialog* open(int tab = 0) {
+    panel = new PanelContainer();
+    panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.35f)));
+    dialog = new OptionsDialog(tab);
+    panel->add_child(dialog);
+    host->add_child(panel);
+    QObject::connect(dialog, &OptionsDialog::close_requested, host, [this] { close(); });
+    QObject::connect(dialog, &OptionsDialog::dropped, host, [this] { drop(); });
+    settle();
+    dialog->first_focus()->grab_focus();
+    frames();
+    return dialog;
+  }
+  /// The hub's close of the modal: the capture ends, the settings are stored.
+  void close() {
+    if (!dialog) return;
+    dialog->stop_capture();
+    game->save_settings();
+    drop();
+  }
+  void drop() {
+    if (!panel) return;
+    host->remove_child(panel);
+    panel->deleteLater();
+    panel = nullptr;
+    dialog = nullptr;
+  }
+  void settle() {
+    Control::flush_layout();
+    if (panel) {
+      const QSizeF s = panel->minimum_size();
+      panel->set_rect(QRectF((Stage::WIDTH - s.width()) / 2, (Stage::HEIGHT - s.height()) / 2, s.width(), s.height()));
+    }
+    Control::flush_layout();
+  }
+  void frames(int n = 1, double dt = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) stage->loop().step(dt);
+  }
+  void key(int k, bool echo = false, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    stage->feed(InputEvent::key_event(k, true, "", mods, echo));
+    stage->feed(InputEvent::key_event(k, false, "", mods));
+    frames();
+  }
+
+  /// The "settings" (or "keys") section as stored on disk.
+  Record disk(const char* section = "settings") const {
+    auto r = SettingsFile::read(user + "/" + Settings::FILE_NAME);
+    if (!r || !r->contains(section)) return Record::object();
+    return (*r)[section];
+  }
+  /// The named control of the shown tab (depth first under the dialog).
+  template <class T = Button>
+  T* find(const std::string& name) const {
+    return dialog ? dynamic_cast<T*>(dialog->find(name)) : nullptr;
+  }
+  /// The setting buttons of the shown tab, in order.
+  std::vector<Button*> tab_buttons() const;
+  /// The button of the shown tab whose caption begins with a text.
+  Button* button_starting(const std::string& prefix) const;
+
+  std::string grab(const std::string& name) {
+    settle();
+    frames();
+    const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", root), "gallery/menus");
+    Files::make_dirs(dir);
+    const std::string path = Files::join(dir, name + ".png");
+    EXPECT_EQ(stage->grab(path), "");
+    return path;
+  }
+
+  bool mobile = false;  // a touch test sets it before SetUp
+  std::string root, res, user;
+  std::shared_ptr<CardDB> db;
+  std::unique_ptr<Stage> stage;
+  Game* game = nullptr;
+  Control* host = nullptr;
+  PanelContainer* panel = nullptr;
+  OptionsDialog* dialog = nullptr;
+
+ private:
+  int _observer = 0;
+};
+
+inline void collect_buttons(Node* n, std::vector<Button*>& out) {
+  for (Node* c : n->children()) {
+    if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b);
+    collect_buttons(c, out);
+  }
+}
+
+inline std::vector<Button*> OptionsTest::tab_buttons() const {
+  std::vector<Button*> out;
+  if (dialog) collect_buttons(dialog->content(), out);
+  return out;
+}
+
+inline Button* OptionsTest::button_starting(const std::string& prefix) const {
+  for (Button* b : tab_buttons())
+    if (b->text().rfind(prefix, 0) == 0) return b;
+  return nullptr;
+}
