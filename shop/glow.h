@@ -1,0 +1,28 @@
+#pragma once
+// Glow: a soft rectangular halo around the control's rectangle — five overlapping fills grown
+// by 3 to 23 px that fade outward in five steps, and a bright 3 px outline — behind the pack
+// in the ceremony and behind revealed cards. Transparent to the pointer; drawn once per change
+// (the control's cached picture is kept otherwise).
+#include "engine/ui/control.h"
+
+class Glow : public Control {
+  Q_OBJECT
+ public:
+  static constexpr float STEP_ALPHA = 0.16f, LINE_ALPHA = 0.9f;
+  static constexpr int STEPS[5] = {3, 8, 13, 18, 23};
+
+  explicit Glow(Node* parent = nullptr);
+  void set_color(Color c);
+  Color color() const { return _color; }
+  /// Times draw() ran (tests check that nothing redraws an unchanged halo).
+  int draws() const { return _draws; }
+
+  void draw(Canvas& c) override;
+
+ protected:
+  float overdraw() const override { return 25; }
+
+ private:
+  Color _color = Color::hex(0xf3da85);
+  int _draws = 0;
+};
