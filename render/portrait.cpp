@@ -27,16 +27,17 @@ bool Portrait::shows_picture() const { return !slot.empty() && !CustomImg::textu
 
 void Portrait::draw(Canvas& c) {
   const QRectF r = rect();
-  const QRectF edge = r.adjusted(BORDER / 2, BORDER / 2, -BORDER / 2, -BORDER / 2);
   if (!slot.empty()) {
     const QImage img = CustomImg::texture(slot);
     if (!img.isNull()) {
       CustomImg::draw_cover(c.painter(), img, r, c.modulate().to_q());
-      c.rect_outline(edge, col, BORDER);
+      c.rect_outline(r, col, BORDER);
       return;
     }
   }
   const QPointF mid = r.center();
+  c.save();
+  c.painter().setClipRect(r, Qt::IntersectClip);
   c.rect(r, col.darkened(0.7f));
   c.painter().setRenderHint(QPainter::Antialiasing, true);
   c.circle(mid + QPointF(0, SHOULDER_DY), static_cast<float>(SHOULDER_R), col.darkened(0.35f));
@@ -48,6 +49,6 @@ void Portrait::draw(Canvas& c) {
     const double w = QFontMetricsF(f).horizontalAdvance(QString::fromStdString(letter));
     c.text_at(QPointF(mid.x() - w / 2, mid.y() + LETTER_BASELINE), letter, f, LETTER_COLOR);
   }
-  c.painter().setRenderHint(QPainter::Antialiasing, false);
-  c.rect_outline(edge, col, BORDER);
+  c.restore();
+  c.rect_outline(r, col, BORDER);  // stroked inside the rectangle
 }

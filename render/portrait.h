@@ -4,7 +4,8 @@
 // else a packaged one), the picture covers the widget with a border in `col`; otherwise a
 // flat bust is drawn in the duellist's colour: a dark ground, shoulders, a head with a ring,
 // the initial `letter` and the border. The bust's measures are fixed pixels about the
-// centre. After changing a field, call queue_redraw(). It handles no input.
+// centre and are cut at the widget's rectangle (the shoulders never spill over a
+// neighbour). After changing a field, call queue_redraw(). It handles no input.
 #include <string>
 
 #include "engine/ui/color.h"

@@ -4,6 +4,7 @@
 #include "duel/presentation/duel_chain.h"
 #include "duel/presentation/duel_coin.h"
 #include "duel/presentation/low_vignette.h"
+#include "render/portrait.h"
 #include "tests/duel/presentation/pres_test_kit.h"
 
 class GalleryTest : public PresTest {
@@ -116,4 +117,18 @@ TEST_F(GalleryTest, BossBanner) {
   frames(60);
   run_for(DuelVisuals::banner_card(ds, c, "", true), 0.6, &done2);
   grab("card_banner");
+}
+
+TEST_F(GalleryTest, PortraitBusts) {
+  const Color cols[] = {Color::hex(0xc8553d), Color::hex(0x3d8bc8), Color::hex(0x8a5cc8), Color::hex(0xd4af37)};
+  const char* letters[] = {"K", "S", "N", ""};
+  for (int i = 0; i < 4; ++i) {
+    auto* p = new Portrait(cols[i], letters[i], "", scr);
+    p->set_rect(QRectF(60 + 180.0 * i, 120, 150, 150));
+  }
+  auto* small = new Portrait(cols[0], "K", "", scr);
+  small->set_custom_minimum_size(QSizeF(64, 64));
+  small->set_rect(QRectF(800, 160, 64, 64));
+  frames(1);
+  grab("portraits");
 }
