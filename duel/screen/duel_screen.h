@@ -1,0 +1,159 @@
+#pragma once
+// DuelScreen: the scene "duel", on which an offline duel is played. On entering the tree it
+// reads the rival from Game's `duel_opponent` (never clearing it; an empty record becomes
+// the first packaged rival, else the bare one), starts the duel music at intensity 0, builds
+// its widgets and the effect layer and, at the end of the frame, runs the start step: both
+// decks, `setup`, the presentation callback, side 1's computer player, names, LP, boss
+// phases and bonuses, the board dealt, the first-player banner, `run`, the end. The screen
+// is the DuelContext the presentation's static operations take. The board's layout and
+// synchronisation live in duel_screen_board.cpp, the widgets in duel_screen_ui.cpp. The
+// human's controls come later; `_human_turn` and `_run` are built here. A duel with a
+// computer in the human's seat (`seat_hook`, tests only) counts, pays and saves nothing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "duel/presentation/duel_context.h"
+#include "duel/rules/duel_state.h"
+#include "duel/screen/duel_layout.h"
+#include "duel/screen/opponent_record.h"
+#include "engine/base/event.h"
+#include "engine/ui/control.h"
+
+class AuraLayer;
+class CardBack;
+class DuelAI;
+class DuelSlot;
+class MatLive;
+class Portrait;
+
+class DuelScreen : public Control, public DuelContext {
+  Q_OBJECT
+ public:
+  static constexpr const char* SCENE = "duel";
+  /// The strength level of the rival's computer player outside the tutorial.
+  static constexpr int AI_LEVEL = 3;
+  static constexpr double BANNER_FIRST = 1.0, BANNER_PHASE = 1.2;
+  static constexpr double TOAST_DEFAULT = 1.8;
+
+  explicit DuelScreen(Node* parent = nullptr);
+  ~DuelScreen() override;
+
+  // ---- tests and later features ----
+  /// Called after the controllers are installed (tests seat a computer on side 0 here).
+  std::function<void(DuelScreen&, DuelState&)> seat_hook;
+  /// The turn limit handed to `run` (tests lower it).
+  int turn_limit = DEFAULT_TURN_LIMIT;
+  /// The seed handed to `setup` (-1: the state draws one; tests fix it).
+  int64_t seed = -1;
+  /// True when side 0 is played by a computer: the duel counts and saves nothing.
+  bool seated_computer = false;
+
+  // ---- state ----
+  Record opponent;
+  OpponentRecord opp;
+  std::unique_ptr<DuelState> state;
+  std::vector<std::unique_ptr<DuelAI>> ai_keep;
+  std::array<int, 2> lp_start{8000, 8000};
+  bool busy = false;
+  bool my_turn = false;
+  bool winner_shown = false;
+  /// The winner handed to the end (0, 1 or 2), -1 while the duel runs.
+  int final_winner = -1;
+  std::string used_deck_name;
+  /// The reason `setup` refused the decks ("" when it took them).
+  std::string setup_error;
+  /// Phases of the start step reached ("setup", "dealt", "running", "over").
+  std::string stage_reached;
+  Event end_turn_event;
+
+  // ---- widgets ----
+  std::array<Label*, 2> name_labels{};
+  std::array<Portrait*, 2> portraits{};
+  Control* left_panel = nullptr;
+  Control* right_panel = nullptr;
+  CardView* preview = nullptr;
+  CardBack* preview_back = nullptr;
+  Label* preview_type = nullptr;
+  Label* preview_text = nullptr;
+  Label* status = nullptr;
+  Label* turn_pill = nullptr;
+  std::vector<std::pair<int, Control*>> phase_chips;
+  Label* phase_title = nullptr;
+  Label* phase_help = nullptr;
+  Label* facts = nullptr;
+  std::vector<DuelSlot*> zone_slots;
+  std::array<MatLive*, 2> mats{};
+  AuraLayer* aura = nullptr;
+  Control* zoom_ov = nullptr;
+  CardRef selected = NO_CARD;
+
+  // ---- the start step and the duel ----
+  /// The whole start step; returns when the duel is over.
+  Task<void> start_duel();
+  /// Side 0's turn controller: waits for the end-turn signal.
+  Task<void> _human_turn(DuelState& d);
+  /// Runs one action of the human (busy guard; a refusal plays "deny" and toasts, except
+  /// the silent "Cancelado").
+  Task<void> _run(std::function<Task<std::string>()> action);
+  /// The boss-phase announcement.
+  Task<void> _boss_phase_fx(const FxEvent& e);
+  /// The music intensity 0..3.
+  int _music_level() const;
+  void _update_music();
+  /// The end: makes an undecided duel a draw once, then hands the winner on.
+  Task<void> _on_duel_over(int winner);
+  /// The text of the first-player banner.
+  std::string first_banner() const;
+
+  // ---- board (duel_screen_board.cpp) ----
+  Task<void> _sync_board();
+  void _update_piles();
+  void _update_slots();
+  void _refresh_stat_texts();
+  std::vector<QRectF> _aura_rects(int side = 0) const;
+  std::pair<std::string, Color> _stat_for(const DuelCard& c) const;
+  DuelCardNode* _make_node(const DuelCard& c);
+  QPointF _arrival_pos(const DuelCard& c) const;
+  /// The place, size, face and turn a visible card should take.
+  struct Target {
+    QPointF pos;
+    QSizeF size;
+    bool face = true;
+    double rot = 0;
+    int hand_index = -1;
+  };
+  Target _target_for(const DuelCard& c, int hand_index, int hand_count) const;
+  static bool _is_visible_zone(int zone);
+  /// Opens the card zoom for the previewed card (when it is known to the human).
+  void _zoom_card();
+  void _close_zoom();
+  /// The pile a leaving card goes to.
+  static std::string pile_kind_of(int zone);
+  /// Modal open (the modals come later; tests set it).
+  bool modal_open = false;
+
+  // ---- widgets and texts (duel_screen_ui.cpp) ----
+  void _build_ui();
+  void _make_fx_layer();
+  void _update_status();
+  void _show_preview(CardRef c);
+  void _on_node_hovered(DuelCardNode* n);
+  /// "ATK 1800" / "DEF 1000" with the change from the printed value, for the zoom and panel.
+  std::string _stat_text(const DuelCard& c, bool atk) const;
+  std::string _sleeve_of(int side) const;
+
+  void draw(Canvas& c) override;
+  bool input(const InputEvent& ev) override;
+
+ protected:
+  void ready() override;
+
+ private:
+  Task<void> _deal_and_run();
+  void _install_controllers();
+  void _apply_lp_and_bonuses();
+  Task<void> _start_main();
+  std::unique_ptr<Task<void>> _main;  // held last: destroyed before the duel it runs
+};

@@ -1,0 +1,397 @@
+// The duel screen's widgets: the painted backdrop, the panels, the player blocks, the
+// preview, the status panel, the toast, the banner layer and the effect layer.
+#include <cmath>
+
+#include "cards/card_db.h"
+#include "core/game.h"
+#include "core/ui_style.h"
+#include "duel/presentation/duel_card_node.h"
+#include "duel/presentation/duel_pile.h"
+#include "duel/presentation/duel_slot.h"
+#include "duel/presentation/duel_visuals.h"
+#include "duel/screen/duel_layout.h"
+#include "duel/screen/duel_screen.h"
+#include "engine/base/translation.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/scroll_container.h"
+#include "render/aura_layer.h"
+#include "render/card_back.h"
+#include "render/card_view.h"
+#include "render/catalog/cosmetics.h"
+#include "render/catalog/name_tag.h"
+#include "render/fx/duel_fx.h"
+#include "render/mat_art.h"
+#include "render/mat_live.h"
+#include "render/name_tag_chip.h"
+#include "render/portrait.h"
+
+namespace {
+
+struct PhaseRow {
+  int phase;
+  const char* chip;
+  const char* title;
+  const char* help;
+};
+constexpr PhaseRow PHASES[] = {
+    {Phase::DRAW, "RB", "Fase de robo", "Se roba una carta."},
+    {Phase::STANDBY, "ES", "Fase de espera", "Se aplican los efectos de espera."},
+    {Phase::MAIN1, "P1", "Fase principal 1", "Invoca, coloca y activa cartas."},
+    {Phase::BATTLE, "BT", "Fase de batalla", "Ataca con tus monstruos en posición de ataque."},
+    {Phase::MAIN2, "P2", "Fase principal 2", "Última ocasión de jugar cartas este turno."},
+    {Phase::END, "FN", "Fase final", "El turno termina."},
+};
+constexpr Color RIVAL_NAME = Color::hex(0xff9a7a);
+constexpr Color LP_GREEN = Color::hex(0x5fcf80);
+constexpr double PANEL_W = 254, PANEL_H = 704, PORTRAIT = 64;
+constexpr float PANEL_MARGIN = 8;
+constexpr double BLOCK_H = 82, BAR_W = 238;
+
+Label* make_label(const std::string& text, int size, Color col, Node* parent, bool title = false) {
+  auto* l = new Label(text, parent);
+  if (title) l->set_font_override(UI::title_font());
+  l->set_font_size_override(size);
+  l->set_color_override("font_color", col);
+  return l;
+}
+
+void centred(Canvas& c, const QRectF& r, const std::string& text, int size, Color col) {
+  Canvas::TextStyle st;
+  st.font = UI::title_font();
+  st.font.setPixelSize(size);
+  st.color = col;
+  st.align = Qt::AlignCenter;
+  c.text(r, text, st);
+}
+
+std::string capitalised(const std::string& s) {
+  std::string out = s;
+  bool start = true;
+  for (char& ch : out) {
+    if (start && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+    start = ch == ' ';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string DuelScreen::_sleeve_of(int side) const {
+  const Game* g = Game::get();
+  const std::string id = side == 0 ? (g ? g->sleeve_id : "classic") : opp.sleeve;
+  return Cosmetics::exists("sleeve", id) ? id : "classic";
+}
+
+void DuelScreen::_build_ui() {
+  Game* g = Game::get();
+  const std::string my_mat = g ? g->mat_id : "classic";
+  mats[0] = new MatLive(this);
+  mats[0]->set_rect(QRectF(268, 292, 744, 428));
+  mats[0]->set_mat(my_mat);
+  mats[1] = new MatLive(this);
+  mats[1]->set_rect(QRectF(268, 0, 744, 292));
+  mats[1]->set_mat("classic");
+  for (MatLive* m : mats) m->set_mouse_filter(MouseFilter::Ignore);
+  aura = new AuraLayer(this);
+  aura->set_rect(QRectF(0, 0, 1280, 720));
+  aura->set_mouse_filter(MouseFilter::Ignore);
+  aura->set_kind(g ? g->aura_id : "classic");
+  aura->set_rects([this] { return _aura_rects(0); });
+
+  // Left panel: the rival's block, the preview, the type line and text, the human's block.
+  auto* left = new PanelContainer(this);
+  left->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 4, PANEL_MARGIN));
+  left->set_rect(QRectF(8, 8, PANEL_W, PANEL_H));
+  left->set_clip_contents(true);
+  left_panel = left;
+  // Inside the box the column is placed by hand, so the human's block keeps the bottom
+  // whatever the card text holds (the text takes the height between and is clipped).
+  auto* lcol = new Control(left);
+  lcol->set_mouse_filter(MouseFilter::Ignore);
+  const double inner_w = PANEL_W - 2 * PANEL_MARGIN, inner_h = PANEL_H - 2 * PANEL_MARGIN;
+  auto block = [&](int side, double y) {
+    const auto s = static_cast<size_t>(side);
+    const Color pc =
+        side == 0 ? UI::GOLD : Color::from_q(QColor(QString::fromStdString(opp.color)));
+    const std::string letter = side == 0 ? "" : opp.name.substr(0, 1);
+    const std::string slot = side == 0 ? (g ? g->player_slot() : "") : "portrait_" + opp.id;
+    // The bust is drawn at its own fixed measures: a 64 px holder shows it scaled down.
+    auto* face = new Control(lcol);
+    face->set_rect(QRectF(0, y, PORTRAIT, PORTRAIT));
+    face->set_mouse_filter(MouseFilter::Ignore);
+    face->set_clip_contents(true);
+    portraits[s] = new Portrait(pc, letter, slot, face);
+    portraits[s]->set_rect(QRectF(0, 0, Portrait::MIN_SIDE, Portrait::MIN_SIDE));
+    portraits[s]->set_scale(QPointF(PORTRAIT / Portrait::MIN_SIDE, PORTRAIT / Portrait::MIN_SIDE));
+    auto* name = make_label("", 17, side == 0 ? UI::GOLD : RIVAL_NAME, lcol, true);
+    name->set_clip_text(true);
+    name->set_rect(QRectF(PORTRAIT + 6, y, inner_w - PORTRAIT - 6, 24));
+    name_labels[s] = name;
+    const Record badge = side == 0 ? (g ? g->my_badge() : Record()) : opp.badge;
+    if (badge.is_object() && !badge.empty()) NameTagChip::apply(name, NameTag::clean(badge), 13);
+    auto* lp = make_label("8000", 30, LP_GREEN, lcol, true);
+    lp->set_clip_text(true);
+    lp->set_rect(QRectF(PORTRAIT + 6, y + 24, inner_w - PORTRAIT - 6, 40));
+    lp_labels[s] = lp;
+    auto* bg = new ColorRect(Color(0, 0, 0, 0.6f), lcol);
+    bg->set_rect(QRectF(0, y + PORTRAIT + 4, BAR_W, 14));
+    auto* bar = new ColorRect(LP_GREEN, lcol);
+    bar->set_rect(QRectF(0, y + PORTRAIT + 4, BAR_W, 14));
+    lp_bars[s] = bar;
+  };
+  block(1, 0);
+  const double pv_y = BLOCK_H + 4;
+  preview = new CardView(lcol);
+  preview->set_rect(QRectF((inner_w - 172) / 2, pv_y, 172, 250));
+  preview_back = new CardBack(lcol);
+  preview_back->set_rect(QRectF((inner_w - 172) / 2, pv_y, 172, 250));
+  preview_type = make_label("", 14, UI::GOLD_LIGHT, lcol);
+  preview_type->set_wrap(true);
+  preview_type->set_clip_text(true);
+  preview_type->set_rect(QRectF(0, pv_y + 254, inner_w, 40));
+  preview_text = make_label("", 14, UI::TEXT, lcol);
+  preview_text->set_wrap(true);
+  preview_text->set_clip_text(true);
+  const double text_y = pv_y + 298, human_y = inner_h - BLOCK_H;
+  preview_text->set_rect(QRectF(0, text_y, inner_w, human_y - 4 - text_y));
+  block(0, human_y);
+
+  // Right panel: status, phase chips, phase title and help, facts, chain box, log.
+  auto* right = new PanelContainer(this);
+  right->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 4, PANEL_MARGIN));
+  right->set_rect(QRectF(1018, 8, PANEL_W, PANEL_H));
+  right->set_clip_contents(true);
+  right_panel = right;
+  auto* rcol = new BoxContainer(true, right);
+  rcol->set_separation(8);
+  auto* srow = new BoxContainer(false, rcol);
+  status = make_label("", 22, UI::GOLD, srow, true);
+  status->set_h_size_flags(3);
+  turn_pill = make_label("", 13, UI::TEXT, srow);
+  auto* chips = new BoxContainer(false, rcol);
+  chips->set_separation(2);
+  for (const PhaseRow& r : PHASES) {
+    auto* chip = new PanelContainer(chips);
+    chip->set_custom_minimum_size(QSizeF(36, 30));
+    chip->set_h_size_flags(3);
+    chip->set_tooltip(capitalised(::tr(r.title)));
+    auto* l = make_label(r.chip, 14, UI::TEXT_DIM, chip, true);
+    l->set_alignment(Qt::AlignCenter);
+    phase_chips.emplace_back(r.phase, chip);
+  }
+  phase_title = make_label("", 17, UI::GOLD_LIGHT, rcol, true);
+  phase_title->set_clip_text(true);
+  phase_help = make_label("", 13, UI::TEXT_DIM, rcol);
+  phase_help->set_wrap(true);
+  facts = make_label("", 14, UI::TEXT, rcol);
+  facts->set_wrap(true);
+  auto* cbox = new BoxContainer(true, rcol);
+  make_label("CADENA", 16, UI::GOLD, cbox, true);
+  chain_list = new BoxContainer(true, cbox);
+  cbox->set_visible(false);
+  chain_box = cbox;
+  auto* scroll = new ScrollContainer(rcol);
+  scroll->set_v_size_flags(3);
+  scroll->set_style_override("panel", UI::box(Color(0, 0, 0, 0.35f), Color(0, 0, 0, 0), 0, 4, 6));
+  auto* logl = make_label("", 13, UI::TEXT_DIM, scroll);
+  logl->set_wrap(true);
+  logl->set_h_size_flags(3);
+  log = logl;
+  log_scroll = scroll;
+
+  // Piles and slots; the slots go to the very back.
+  for (int side = 0; side < 2; ++side) {
+    for (const char* kind : {"deck", "extra", "grave", "banished"}) {
+      auto* pile = new DuelPile(kind, side, this);
+      pile->set_rect(QRectF(DuelLayout::pile_pos(side, kind), DuelLayout::pile_size(kind)));
+      pile->set_sleeve(_sleeve_of(side));
+      pile->update_pile(0);
+      piles[std::to_string(side) + ":" + kind] = pile;
+    }
+    for (int k = -1; k < SLOTS * 2; ++k) {
+      const bool field = k < 0;
+      const bool mon = k >= 0 && k < SLOTS;
+      const int zone = field ? Zone::FIELD : mon ? Zone::MONSTER : Zone::SPELL;
+      const int slot = field ? -1 : k % SLOTS;
+      auto* s = new DuelSlot(zone, side, slot, this);
+      s->set_rect(
+          QRectF(field ? DuelLayout::field_pos(side) : DuelLayout::slot_pos(side, mon, slot),
+                 QSizeF(DuelLayout::CW, DuelLayout::CH)));
+      move_child(s, 0);
+      zone_slots.push_back(s);
+    }
+  }
+
+  auto* t = make_label("", 20, UI::GOLD_LIGHT, this);
+  t->set_outline(6);
+  t->set_alignment(Qt::AlignCenter);
+  t->set_rect(QRectF(270, 520, 740, 30));
+  t->set_alpha(0);
+  t->set_mouse_filter(MouseFilter::Ignore);
+  toast = t;
+
+  auto* b = new Control(this);
+  b->set_rect(QRectF(0, 0, 1280, 720));
+  b->set_z(50);
+  b->set_alpha(0);
+  b->set_mouse_filter(MouseFilter::Ignore);
+  auto* view = new CardView(b);
+  view->set_rect(QRectF(545, 150, 190, 276));
+  view->set_visible(false);
+  auto* bl = make_label("", 44, UI::GOLD_LIGHT, b, true);
+  bl->set_outline(10);
+  bl->set_alignment(Qt::AlignCenter);
+  bl->set_clip_text(true);
+  bl->set_rect(QRectF(270, 320, 740, 70));
+  auto* bs = make_label("", 20, UI::TEXT, b);
+  bs->set_outline(8);
+  bs->set_wrap(true);
+  bs->set_alignment(Qt::AlignHCenter);
+  bs->set_rect(QRectF(300, 496, 680, 90));
+  banner = b;
+  banner_label = bl;
+  banner_view = view;
+  banner_sub = bs;
+  _show_preview(NO_CARD);
+}
+
+void DuelScreen::_make_fx_layer() {
+  const Game* g = Game::get();
+  auto* f = new DuelFX(this);
+  f->set_rect(QRectF(0, 0, 1280, 720));
+  f->set_z(90);
+  f->set_mouse_filter(MouseFilter::Ignore);
+  f->enabled = true;
+  const std::string id = g ? g->fx_id : "classic";
+  f->tint = Color::from_q(Cosmetics::fx_tint(id));
+  f->style = Cosmetics::fx_style(id);
+  fxl = f;
+}
+
+void DuelScreen::draw(Canvas& c) {
+  const Game* g = Game::get();
+  const std::string mine = g ? g->mat_id : "classic";
+  const std::string theirs = "classic";
+  const Record& mi = Cosmetics::item("mat", mine);
+  const Record& ti = Cosmetics::item("mat", theirs);
+  const Color m1 = Color::from_q(Cosmetics::color_of(get_str(mi, "c1", "#1a1530"))).darkened(0.4f);
+  const Color t1 = Color::from_q(Cosmetics::color_of(get_str(ti, "c1", "#1a1530"))).darkened(0.4f);
+  c.rect(QRectF(0, 0, 1280, 720), m1);
+  c.rect(QRectF(0, 0, 1280, 292), t1);
+  MatArt::draw_mat(c, theirs, QRectF(268, 0, 744, 292), mats[1] && mats[1]->live_running());
+  MatArt::draw_mat(c, mine, QRectF(268, 292, 744, 428), mats[0] && mats[0]->live_running());
+  const Color ml = MatArt::line_color(mine), tl = MatArt::line_color(theirs);
+  c.rect(QRectF(268, 288, 744, 8), ml.with_alpha(0.1f));
+  c.line(QPointF(268, 292), QPointF(1012, 292), ml.with_alpha(0.35f), 1.5);
+  c.rect_outline(QRectF(268, 0, 744, 292), tl.with_alpha(0.55f), 2);
+  c.rect_outline(QRectF(268, 292, 744, 428), ml.with_alpha(0.55f), 2);
+  const Color red = Color::hex(0xc0392b), green = Color::hex(0x27ae60);
+  for (int side = 0; side < 2; ++side) {
+    const Color lc = side == 0 ? ml : tl;
+    const QSizeF z(DuelLayout::CW, DuelLayout::CH);
+    for (int k = 0; k < SLOTS; ++k) {
+      for (bool mon : {true, false}) {
+        const QRectF r(DuelLayout::slot_pos(side, mon, k), z);
+        c.rect(r, Color(0, 0, 0, 0.22f));
+        c.rect_outline(r, lc.with_alpha(0.38f), 1.5);
+      }
+    }
+    const QRectF fr(DuelLayout::field_pos(side), z);
+    c.rect(fr, Color(0, 0, 0, 0.22f));
+    c.rect_outline(fr, green.with_alpha(0.55f), 1.5);
+    centred(c, fr.translated(0, 4), ::tr("CAMPO"), 12, green.with_alpha(0.75f));
+    const std::pair<const char*, const char*> words[] = {
+        {"deck", "DECK"}, {"extra", "EXTRA"}, {"grave", "CEMENT."}};
+    for (const auto& [kind, word] : words) {
+      const QRectF r(DuelLayout::pile_pos(side, kind), z);
+      c.rect(r, Color(0, 0, 0, 0.22f));
+      c.rect_outline(r, lc.with_alpha(0.38f), 1.5);
+      centred(c, r, ::tr(word), 12, lc.with_alpha(0.6f));
+    }
+    const QRectF br(DuelLayout::pile_pos(side, "banished"), DuelLayout::pile_size("banished"));
+    c.rect(br, Color(0, 0, 0, 0.22f));
+    c.rect_outline(br, red.with_alpha(0.55f), 1.5);
+    centred(c, br, ::tr("DEST."), 10, red.with_alpha(0.8f));
+  }
+}
+
+void DuelScreen::_update_status() {
+  if (!status) return;
+  if (!state) {
+    status->set_text("");
+    turn_pill->set_text("");
+    return;
+  }
+  const DuelState& d = *state;
+  status->set_text(trf("Turno %d", d.turn));
+  turn_pill->set_text(d.winner >= 0        ? ::tr("FIN")
+                      : d.turn_player == 0 ? ::tr("TU TURNO")
+                                           : ::tr("RIVAL"));
+  for (auto& [phase, chip] : phase_chips) {
+    const bool now = phase == d.phase && d.winner < 0;
+    chip->set_style_override(
+        "panel", UI::box(now ? Color(0.3f, 0.21f, 0.07f, 0.9f) : Color(0.1f, 0.08f, 0.2f, 0.6f),
+                         now ? UI::GOLD : UI::GOLD_DIM, now ? 2 : 1, 3, 2));
+  }
+  for (const PhaseRow& r : PHASES) {
+    if (r.phase != d.phase) continue;
+    phase_title->set_text(::tr(r.title));
+    phase_help->set_text(::tr(r.help));
+  }
+  const Half& me = d.sides[0];
+  const Half& foe = d.sides[1];
+  facts->set_text(trf("Tu mano: %d · Deck: %d", static_cast<int>(me.hand.size()),
+                      static_cast<int>(me.deck.size())) +
+                  "\n" +
+                  trf("Mano rival: %d · Deck: %d", static_cast<int>(foe.hand.size()),
+                      static_cast<int>(foe.deck.size())));
+}
+
+std::string DuelScreen::_stat_text(const DuelCard& c, bool atk) const {
+  if (!c.data) return "";
+  const int printed = atk ? c.data->atk : c.data->def;
+  if (!state || c.zone != Zone::MONSTER || !c.face_up) return std::to_string(printed);
+  const int now = atk ? state->atk_of(c.uid) : state->def_of(c.uid);
+  if (now == printed) return std::to_string(now);
+  const int diff = now - printed;
+  return std::to_string(now) + " (" + (diff > 0 ? "+" : "") + std::to_string(diff) + ")";
+}
+
+void DuelScreen::_show_preview(CardRef c) {
+  if (!preview) return;
+  const DuelCard* card = state && state->valid_card(c) ? &state->card(c) : nullptr;
+  const bool known = card && (card->owner == 0 || card->face_up || card->zone == Zone::GRAVE);
+  preview_c = card ? c : NO_CARD;
+  if (!card) {
+    preview->set_card(nullptr);
+    preview->set_visible(false);
+    preview_back->set_visible(false);
+    preview_type->set_text("");
+    preview_text->set_text(::tr("Pasa el ratón sobre una carta para verla."));
+    return;
+  }
+  preview->set_visible(known);
+  preview_back->set_visible(!known);
+  preview_back->set_sleeve_id(_sleeve_of(card->owner));
+  if (!known) {
+    preview_type->set_text(::tr("Carta boca abajo"));
+    preview_text->set_text("");
+    return;
+  }
+  preview->set_card(card->data);
+  std::string type = card->data->type_line();
+  if (card->data->is_monster())
+    type += "\n" + ::tr("ATK") + " " + _stat_text(*card, true) + "  " + ::tr("DEF") + " " +
+            _stat_text(*card, false);
+  preview_type->set_text(type);
+  preview_text->set_text(card->data->display_text());
+}
+
+void DuelScreen::_on_node_hovered(DuelCardNode* n) {
+  if (!n) return;
+  _show_preview(n->duel_card().uid);
+}
