@@ -2,8 +2,9 @@
 // alone: one DuelFX topped up every frame to its cap of 600 live particles of every kind
 // (the emitters in turn, with the fire style on so signatures join in), stepped on the
 // frame loop and painted. Prints the median and the 95th percentile, the kinds alive at the
-// end, and the same figures for the empty stage. The live mats, aura layers and stickers of
-// the full cosmetic load join this program with the classes that draw them.
+// end, and the same figures for the empty stage. The full cosmetic load (cosmetic_scene.cpp)
+// adds two live mats, two full aura layers and ten animated stickers to that layer, on the
+// raster viewport (mats still) and on the GL one, and the customisation screen's sleeve tab.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,12 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/cosmetic_load/cosmetic_load_kit.h"
 #include "engine/ui/stage.h"
 #include "render/fx/duel_fx.h"
 
-namespace {
-
-QApplication& app() {
+QApplication& cosmetic_app() {
   static int argc = 1;
   static char name[] = "cosmetic_load";
   static char* argv[] = {name, nullptr};
@@ -33,7 +33,7 @@ QApplication& app() {
   return *a;
 }
 
-// One emitter call of the mix, chosen by a turning counter.
+// One emitter call of the mix, chosen by a turning counter (the full load uses it too).
 void emit_one(DuelFX& fx, int i) {
   const QPointF p(140 + (i * 97) % 1000, 140 + (i * 53) % 440);
   const Color c = Color::from_hsv(static_cast<float>((i % 12) / 12.0), 0.7f, 1.0f);
@@ -89,9 +89,11 @@ void emit_one(DuelFX& fx, int i) {
   }
 }
 
+namespace {
+
 // particles = 0 measures the frame of an empty stage (the painting's own floor).
 void run(benchmark::State& state, bool particles) {
-  app();
+  cosmetic_app();
   Stage stage(false);
   stage.resize(Stage::WIDTH, Stage::HEIGHT);
   stage.show();
