@@ -23,7 +23,9 @@ Portrait::Portrait(Color c, const std::string& l, const std::string& s, Node* pa
   set_custom_minimum_size(QSizeF(MIN_SIDE, MIN_SIDE));
 }
 
-bool Portrait::shows_picture() const { return !slot.empty() && !CustomImg::texture(slot).isNull(); }
+bool Portrait::shows_picture() const {
+  return !slot.empty() && !CustomImg::texture(slot).isNull();
+}
 
 void Portrait::draw(Canvas& c) {
   const QRectF r = rect();
@@ -42,7 +44,8 @@ void Portrait::draw(Canvas& c) {
   c.painter().setRenderHint(QPainter::Antialiasing, true);
   c.circle(mid + QPointF(0, SHOULDER_DY), static_cast<float>(SHOULDER_R), col.darkened(0.35f));
   c.circle(mid + QPointF(0, HEAD_DY), static_cast<float>(HEAD_R), col.lightened(0.1f));
-  c.circle_outline(mid + QPointF(0, HEAD_DY), static_cast<float>(HEAD_R), col.lightened(0.45f), RING_W);
+  c.circle_outline(mid + QPointF(0, HEAD_DY), static_cast<float>(HEAD_R), col.lightened(0.45f),
+                   RING_W);
   if (!letter.empty()) {
     QFont f = UI::title_font();
     f.setPixelSize(LETTER_PX);

@@ -72,9 +72,13 @@ void DuelCardNode::bind(const DuelCard& card) {
   _face->set_card(card.data);
 }
 
-void DuelCardNode::set_sleeve(const std::string& sleeve) { _back->set_sleeve_id(sleeve); }
+void DuelCardNode::set_sleeve(const std::string& sleeve) {
+  _back->set_sleeve_id(sleeve);
+}
 
-void DuelCardNode::refresh() { _overlay->queue_redraw(); }
+void DuelCardNode::refresh() {
+  _overlay->queue_redraw();
+}
 
 void DuelCardNode::set_highlight(int h) {
   if (h == _highlight) return;
@@ -109,7 +113,9 @@ double DuelCardNode::pulse_value() const {
   return _pulsing() ? 0.65 + 0.35 * std::sin(5 * _clock) : 1.0;
 }
 
-bool DuelCardNode::_pulsing() const { return !Access::reduce_motion() && Gfx::duel_anim_ok(); }
+bool DuelCardNode::_pulsing() const {
+  return !Access::reduce_motion() && Gfx::duel_anim_ok();
+}
 
 bool DuelCardNode::strip_shown() const {
   return !_stat_text.empty() && size().width() < STRIP_MAX_WIDTH;
@@ -123,13 +129,15 @@ std::array<DuelCardNode::Outline, 2> DuelCardNode::outlines(int h, double u) {
   const auto f = static_cast<float>(u);
   switch (h) {
     case PICKABLE:
-      return {{{3, UI::GOLD_LIGHT.with_alpha(0.95f), 3}, {6 + 2 * u, UI::GOLD.with_alpha(0.2f + 0.3f * f), 2}}};
+      return {{{3, UI::GOLD_LIGHT.with_alpha(0.95f), 3},
+               {6 + 2 * u, UI::GOLD.with_alpha(0.2f + 0.3f * f), 2}}};
     case PICKED:
       return {{{3, PICKED_GREEN, 4}, {6 + 2 * u, PICKED_GREEN.with_alpha(0.25f + 0.3f * f), 2}}};
     case CAN_ATTACK:
       return {{{3, ATTACK_ORANGE, 3}, {5 + 3 * u, ATTACK_ORANGE.with_alpha(0.2f + 0.35f * f), 2}}};
     case PLAYABLE:
-      return {{{3, PLAY_CYAN.with_alpha(0.35f + 0.4f * f), 2}, {6, PLAY_CYAN.with_alpha(0.1f + 0.2f * f), 2}}};
+      return {{{3, PLAY_CYAN.with_alpha(0.35f + 0.4f * f), 2},
+               {6, PLAY_CYAN.with_alpha(0.1f + 0.2f * f), 2}}};
     default:
       return {{{0, Color::transparent(), 0}, {0, Color::transparent(), 0}}};
   }
@@ -158,7 +166,8 @@ void DuelCardNode::draw_overlay(Canvas& c) {
   ts.align = Qt::AlignHCenter | Qt::AlignBaseline;
   QFontMetricsF fm(ts.font);
   const double w = fm.horizontalAdvance(QString::fromStdString(_stat_text));
-  c.text_at(QPointF(strip.center().x() - w / 2, strip.top() + 16), _stat_text, ts.font, _stat_color);
+  c.text_at(QPointF(strip.center().x() - w / 2, strip.top() + 16), _stat_text, ts.font,
+            _stat_color);
 }
 
 bool DuelCardNode::gui_input(const InputEvent& ev) {

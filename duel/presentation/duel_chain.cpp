@@ -51,7 +51,8 @@ void DuelChain::add_link(const ChainLink& link, int index) {
 
 bool DuelChain::done(int index) {
   _active = -1;
-  auto it = std::find_if(_links.begin(), _links.end(), [index](const Entry& e) { return e.n == index; });
+  auto it =
+      std::find_if(_links.begin(), _links.end(), [index](const Entry& e) { return e.n == index; });
   if (it == _links.end()) return false;
   const CardRef card = it->card;
   _links.erase(it);
@@ -138,5 +139,6 @@ void DuelChain::_badge(Canvas& c, const Entry& e) {
   f.setPixelSize(px);
   const std::string num = std::to_string(e.n);
   const double w = QFontMetricsF(f).horizontalAdvance(QString::fromStdString(num));
-  c.text_at(QPointF(bc.x() - w / 2, bc.y() + 0.36 * px), num, f, active ? Color::black() : Color::white());
+  c.text_at(QPointF(bc.x() - w / 2, bc.y() + 0.36 * px), num, f,
+            active ? Color::black() : Color::white());
 }

@@ -27,8 +27,9 @@ std::vector<QPointF> star(double outer) {
 }
 
 std::vector<QPointF> cross(double reach, double half) {
-  return {{-half, -reach}, {half, -reach}, {half, -half}, {reach, -half}, {reach, half}, {half, half},
-          {half, reach},   {-half, reach}, {-half, half}, {-reach, half}, {-reach, -half}, {-half, -half}};
+  return {{-half, -reach}, {half, -reach}, {half, -half},   {reach, -half},
+          {reach, half},   {half, half},   {half, reach},   {-half, reach},
+          {-half, half},   {-reach, half}, {-reach, -half}, {-half, -half}};
 }
 }  // namespace
 
@@ -47,7 +48,9 @@ void DuelCoin::set_glow(double g) {
   queue_redraw();
 }
 
-bool DuelCoin::heads_up() const { return std::cos(_angle) >= 0; }
+bool DuelCoin::heads_up() const {
+  return std::cos(_angle) >= 0;
+}
 
 void DuelCoin::draw(Canvas& c) {
   const double k = std::cos(_angle);

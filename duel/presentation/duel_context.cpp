@@ -14,4 +14,6 @@ DuelCardNode* DuelContext::node_of(CardRef c) const {
   return it == nodes.end() ? nullptr : it->second.data();
 }
 
-bool DuelContext::in_tree() const { return screen && screen->is_inside_tree(); }
+bool DuelContext::in_tree() const {
+  return screen && screen->is_inside_tree();
+}

@@ -16,7 +16,7 @@ struct DuelLook {
   static constexpr double HOLD_TURN = 0.8;
   static constexpr double HOLD_PHASE = 0.3;
   static constexpr double HOLD_NEGATE = 0.7;
-  static constexpr double HOLD_CARD = 0.85;      // plus min(HOLD_CARD_MORE, chars / CHARS_PER_S)
+  static constexpr double HOLD_CARD = 0.85;  // plus min(HOLD_CARD_MORE, chars / CHARS_PER_S)
   static constexpr double HOLD_CARD_MORE = 1.1;
   static constexpr double CHARS_PER_S = 150;
   static constexpr double WAIT_SET = 0.2;

@@ -16,8 +16,11 @@
 
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 4> PILE_NAMES = {{
-    {"deck", "Deck"}, {"extra", "Extra Deck"}, {"grave", "Cementerio"}, {"banished", "Desterradas"}}};
+constexpr std::array<std::pair<const char*, const char*>, 4> PILE_NAMES = {
+    {{"deck", "Deck"},
+     {"extra", "Extra Deck"},
+     {"grave", "Cementerio"},
+     {"banished", "Desterradas"}}};
 constexpr int BADGE_PX = 16;
 constexpr int BADGE_SMALL_PX = 13;
 constexpr double BADGE_TOP = 24;    // the badge spans from this far above the lower edge
@@ -84,7 +87,9 @@ void DuelPile::pulse() {
   t->scale(this, QPointF(1, 1), PULSE_TIME).trans(Tween::Trans::Back).ease(Tween::Ease::Out);
 }
 
-void DuelPile::set_sleeve(const std::string& sleeve) { _back->set_sleeve_id(sleeve); }
+void DuelPile::set_sleeve(const std::string& sleeve) {
+  _back->set_sleeve_id(sleeve);
+}
 
 bool DuelPile::gui_input(const InputEvent& ev) {
   if (ev.is_mouse_button() && ev.button == Qt::LeftButton && ev.pressed) {

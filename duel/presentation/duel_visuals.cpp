@@ -1,7 +1,7 @@
 #include "duel/presentation/duel_visuals.h"
 
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 
 #include "cards/card_data.h"
 #include "core/access.h"
@@ -36,13 +36,17 @@ Task<void> DuelVisuals::wait(DuelContext& ds, double seconds) {
   co_await Await::seconds(s);
 }
 
-bool DuelVisuals::anim_on() { return !Access::reduce_motion() && Gfx::duel_anim_ok(); }
+bool DuelVisuals::anim_on() {
+  return !Access::reduce_motion() && Gfx::duel_anim_ok();
+}
 
 std::string DuelVisuals::upper(const std::string& text) {
   return QString::fromStdString(text).toUpper().toStdString();
 }
 
-double DuelVisuals::draw_pitch(int n) { return 0.92 + 0.05 * (n % 5); }
+double DuelVisuals::draw_pitch(int n) {
+  return 0.92 + 0.05 * (n % 5);
+}
 
 std::string DuelVisuals::phase_title(int phase, int turn_player) {
   if (phase == Phase::BATTLE) return DuelLook::BATTLE_PHASE;
@@ -63,7 +67,8 @@ Task<void> DuelVisuals::_sync(DuelContext& ds) {
 
 // ---- statistics ----
 
-std::vector<std::pair<std::string, int>> DuelVisuals::stats_of(const DuelState& d, const FxEvent& e) {
+std::vector<std::pair<std::string, int>> DuelVisuals::stats_of(const DuelState& d,
+                                                               const FxEvent& e) {
   std::vector<std::pair<std::string, int>> out;
   const int owner = d.valid_card(e.card) ? d.card(e.card).owner : -1;
   if (e.kind == "destroy" && owner == 1) out.push_back({"cards_destroyed", 1});
@@ -95,7 +100,8 @@ void DuelVisuals::count_stats(const DuelContext& ds, const FxEvent& e) {
 Task<void> DuelVisuals::fx(DuelContext& ds, const DuelState& d, FxEvent e) {
   ds.st = &d;
   if (ds.coach_event) ds.coach_event(e);
-  if ((e.kind == "lp" || e.kind == "turn" || e.kind == "boss_phase") && ds.update_music) ds.update_music();
+  if ((e.kind == "lp" || e.kind == "turn" || e.kind == "boss_phase") && ds.update_music)
+    ds.update_music();
   count_stats(ds, e);
   if (ds.fxl) {
     if (e.link.valid() && (e.kind == "chain_add" || e.kind == "chain_resolve"))
@@ -115,12 +121,14 @@ Task<void> DuelVisuals::_render(DuelContext& ds, const FxEvent& e) {
   if (k == "log") {
     log_add(ds, e.text);
   } else if (k == "turn") {
-    const std::string who = e.player == 0 ? std::string(::tr(DuelLook::YOUR_TURN)) : DuelVisuals::upper(ds.st->name_of(e.player));
+    const std::string who = e.player == 0 ? std::string(::tr(DuelLook::YOUR_TURN))
+                                          : DuelVisuals::upper(ds.st->name_of(e.player));
     log_add(ds, trf(DuelLook::TURN_LINE, trf(DuelLook::TURN_TEXT, e.turn, who)));
     if (ds.refresh_status) ds.refresh_status();
     play("turn");
-    const std::string banner =
-        e.player == 0 ? who : std::string(::tr(DuelLook::TURN_OF)) + DuelVisuals::upper(ds.st->name_of(e.player));
+    const std::string banner = e.player == 0 ? who
+                                             : std::string(::tr(DuelLook::TURN_OF)) +
+                                                   DuelVisuals::upper(ds.st->name_of(e.player));
     co_await banner_text(ds, trf(DuelLook::TURN_TEXT, e.turn, banner), DuelLook::HOLD_TURN);
   } else if (k == "boss_phase") {
     if (ds.boss_phase_fx) co_await ds.boss_phase_fx(e);
@@ -142,7 +150,8 @@ Task<void> DuelVisuals::_render(DuelContext& ds, const FxEvent& e) {
     play("set");
     co_await _sync(ds);
     const DuelCard* c = _card(ds, e.card);
-    if (c && c->owner == 0 && ds.fxl) ds.fxl->ring(center_of(ds, e.card), Color(0.8f, 0.8f, 1.0f), 10, 50, 0.3, 3);
+    if (c && c->owner == 0 && ds.fxl)
+      ds.fxl->ring(center_of(ds, e.card), Color(0.8f, 0.8f, 1.0f), 10, 50, 0.3, 3);
     co_await wait(ds, DuelLook::WAIT_SET);
   } else if (k == "flip") {
     play("flip");
@@ -158,13 +167,15 @@ Task<void> DuelVisuals::_render(DuelContext& ds, const FxEvent& e) {
   } else if (k == "stats") {
     if (ds.refresh_stats) ds.refresh_stats();
     if (ds.preview_c != NO_CARD && ds.show_preview) ds.show_preview(ds.preview_c);
-    if (ds.node_of(e.card) && ds.speed > 0 && ds.fxl) ds.fxl->ring(at, Color(0.7f, 0.85f, 1.0f), 8, 56, 0.35, 3);
+    if (ds.node_of(e.card) && ds.speed > 0 && ds.fxl)
+      ds.fxl->ring(at, Color(0.7f, 0.85f, 1.0f), 8, 56, 0.35, 3);
   } else if (k == "position" || k == "to_grave") {
     co_await _sync(ds);
   } else if (k == "equip") {
     if (ds.fxl) {
       ds.fxl->burst(at, Color(0.9f, 0.9f, 1.0f), 12, 220);
-      if (ds.st->valid_card(e.target)) ds.fxl->ring(center_of(ds, e.target), Color::hex(0x6fd6c0), 8, 64, 0.45);
+      if (ds.st->valid_card(e.target))
+        ds.fxl->ring(center_of(ds, e.target), Color::hex(0x6fd6c0), 8, 64, 0.45);
     }
     co_await _sync(ds);
   } else if (k == "activate" || k == "trap") {
@@ -204,7 +215,8 @@ Task<void> DuelVisuals::_render(DuelContext& ds, const FxEvent& e) {
   } else if (k == "damage") {
     ds.damage_floated = true;
     ds.last_damage = e.amount;
-    if (e.player == 0 || e.player == 1) float_text(ds, e.player, "-" + std::to_string(e.amount), DuelLook::DAMAGE);
+    if (e.player == 0 || e.player == 1)
+      float_text(ds, e.player, "-" + std::to_string(e.amount), DuelLook::DAMAGE);
   } else if (k == "lp") {
     co_await fx_lp(ds, e);
   } else if (k == "end") {

@@ -50,7 +50,8 @@ class DuelVisuals {
 
   // ---- banners, texts, flashes, motion of the screen ----
   static Task<void> banner_text(DuelContext& ds, const std::string& text, double hold);
-  static Task<void> banner_card(DuelContext& ds, CardRef c, const std::string& text, bool show_effect = false);
+  static Task<void> banner_card(DuelContext& ds, CardRef c, const std::string& text,
+                                bool show_effect = false);
   static Task<void> banner_run(DuelContext& ds, double hold);
   /// Hold of a card banner with a sub-text of that many characters.
   static double card_hold(int characters);
@@ -117,5 +118,6 @@ class DuelVisuals {
   static Task<void> _render(DuelContext& ds, const FxEvent& e);
   static Task<void> _activate(DuelContext& ds, const FxEvent& e);
   static Task<void> _entrance_tier2(DuelContext& ds, CardRef c, QPointF p, Color k);
-  static void _attack_impact(DuelContext& ds, CardRef a, CardRef t, int tier, QPointF d, QPointF hit);
+  static void _attack_impact(DuelContext& ds, CardRef a, CardRef t, int tier, QPointF d,
+                             QPointF hit);
 };

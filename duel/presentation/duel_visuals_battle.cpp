@@ -24,7 +24,9 @@ void play(const char* key) {
   if (Game* g = Game::get()) g->play_sfx(key);
 }
 
-double rnd(double a, double b) { return a + QRandomGenerator::global()->bounded(1.0) * (b - a); }
+double rnd(double a, double b) {
+  return a + QRandomGenerator::global()->bounded(1.0) * (b - a);
+}
 
 constexpr Color VIOLET = Color::hex(0xb784e8);
 constexpr Color VIOLET_LIGHT = Color::hex(0xe8d5ff);
@@ -168,7 +170,8 @@ Task<void> DuelVisuals::_entrance_tier2(DuelContext& ds, CardRef c, QPointF p, C
     for (int i = 0; i < 8; ++i) {
       const double jitter = rnd(-0.15, 0.15);
       const double a = 2 * M_PI * i / 8 + jitter;
-      fx->streak(p + QPointF(std::cos(a), std::sin(a)) * 50, a, 150, 800, k.lightened(0.35f), 0.5, 5);
+      fx->streak(p + QPointF(std::cos(a), std::sin(a)) * 50, a, 150, 800, k.lightened(0.35f), 0.5,
+                 5);
     }
     fx->screen_flash(k.with_alpha(0.35f), 0.35);
   }
@@ -205,7 +208,10 @@ void DuelVisuals::land(DuelContext& ds, CardRef c, double strength) {
   if (!anim_on() || !n) return;
   Control* b = n->body();
   b->set_scale(QPointF(1.35 * strength, 1.35 * strength));
-  Tween::create(b)->scale(b, QPointF(1, 1), scaled(ds, 0.32)).trans(Tween::Trans::Back).ease(Tween::Ease::Out);
+  Tween::create(b)
+      ->scale(b, QPointF(1, 1), scaled(ds, 0.32))
+      .trans(Tween::Trans::Back)
+      .ease(Tween::Ease::Out);
 }
 
 void DuelVisuals::flip_turn(DuelContext& ds, CardRef c) {
@@ -213,7 +219,10 @@ void DuelVisuals::flip_turn(DuelContext& ds, CardRef c) {
   if (!anim_on() || !n) return;
   Control* b = n->body();
   b->set_scale(QPointF(0.05, 1.12));
-  Tween::create(b)->scale(b, QPointF(1, 1), scaled(ds, 0.26)).trans(Tween::Trans::Back).ease(Tween::Ease::Out);
+  Tween::create(b)
+      ->scale(b, QPointF(1, 1), scaled(ds, 0.26))
+      .trans(Tween::Trans::Back)
+      .ease(Tween::Ease::Out);
 }
 
 Task<void> DuelVisuals::fx_destroy(DuelContext& ds, CardRef c) {
@@ -241,7 +250,8 @@ std::shared_ptr<Tween> DuelVisuals::fly_to_pile(DuelContext& ds, DuelCardNode* n
   QPointer<DuelPile> pile = ds.pile(side, kind);
   if (pile) {
     const QSizeF ps = pile->size(), ns = node->size();
-    dest = pile->position() + QPointF((ps.width() - ns.width()) / 2, (ps.height() - ns.height()) / 2);
+    dest =
+        pile->position() + QPointF((ps.width() - ns.width()) / 2, (ps.height() - ns.height()) / 2);
   } else if (ds.pile_pos) {
     dest = ds.pile_pos(side, kind);
   }
@@ -267,7 +277,9 @@ std::shared_ptr<Tween> DuelVisuals::fly_to_pile(DuelContext& ds, DuelCardNode* n
        0.0, 1.0, scaled(ds, DuelLook::FLY_TIME))
       .trans(Tween::Trans::Sine)
       .ease(Tween::Ease::InOut);
-  t->callback([pile] { if (pile) pile->pulse(); });
+  t->callback([pile] {
+    if (pile) pile->pulse();
+  });
   return t;
 }
 
@@ -280,8 +292,10 @@ Task<void> DuelVisuals::anim_attack(DuelContext& ds, CardRef a, CardRef t) {
   const QPointF home = node->position();
   QPointer<DuelCardNode> target = t == NO_CARD ? nullptr : ds.node_of(t);
   QPointF dest;
-  if (target) dest = target->position() + QPointF(0, side == 0 ? 40 : -40);
-  else dest = QPointF(home.x(), side == 0 ? ROW_OPP_MON + 60 : ROW_PL_MON - 20);
+  if (target)
+    dest = target->position() + QPointF(0, side == 0 ? 40 : -40);
+  else
+    dest = QPointF(home.x(), side == 0 ? ROW_OPP_MON + 60 : ROW_PL_MON - 20);
   const bool anim = anim_on();
   const int tier = anim && Gfx::entrance_ok() ? entrance_tier(att) : 0;
   const Color ac = card_color(ds, a);
@@ -290,7 +304,8 @@ Task<void> DuelVisuals::anim_attack(DuelContext& ds, CardRef a, CardRef t) {
   node->set_z(tier == 0 ? 20 : 90);
   Node* owner = ds.screen ? static_cast<Node*>(ds.screen.data()) : node.data();
   auto centre = [&node] {
-    return node ? node->to_stage(QPointF(node->size().width() / 2, node->size().height() / 2)) : QPointF();
+    return node ? node->to_stage(QPointF(node->size().width() / 2, node->size().height() / 2))
+                : QPointF();
   };
   auto local = [&ds](QPointF st) { return ds.fxl ? ds.fxl->local_of(st) : st; };
   if (tier > 0) {
@@ -303,7 +318,8 @@ Task<void> DuelVisuals::anim_attack(DuelContext& ds, CardRef a, CardRef t) {
     if (tier == 2) flash(ds, a, Color(1.8f, 1.8f, 1.8f));
     const double g = tier == 1 ? 1.1 : 1.2;
     auto grow = Tween::create(owner);
-    grow->scale(node->body(), QPointF(g, g), scaled(ds, tier == 1 ? 0.2 : 0.38)).trans(Tween::Trans::Sine);
+    grow->scale(node->body(), QPointF(g, g), scaled(ds, tier == 1 ? 0.2 : 0.38))
+        .trans(Tween::Trans::Sine);
     co_await Await::tween(grow);
     if (!node) co_return;
   }
@@ -312,7 +328,8 @@ Task<void> DuelVisuals::anim_attack(DuelContext& ds, CardRef a, CardRef t) {
   d = len > 0 ? d / len : QPointF(0, side == 0 ? -1 : 1);
   auto lunge = Tween::create(owner);
   if (anim) {
-    lunge->position(node, home - d * (tier == 0 ? 16 : 30), scaled(ds, 0.09)).ease(Tween::Ease::Out);
+    lunge->position(node, home - d * (tier == 0 ? 16 : 30), scaled(ds, 0.09))
+        .ease(Tween::Ease::Out);
   }
   lunge->position(node, dest, scaled(ds, tier == 0 ? 0.14 : 0.11)).ease(Tween::Ease::In);
   if (tier > 0 && ds.fxl) {
@@ -334,7 +351,8 @@ Task<void> DuelVisuals::anim_attack(DuelContext& ds, CardRef a, CardRef t) {
     kb->position(target, tp + d * (12 + 12 * tier), scaled(ds, 0.05));
     kb->position(target, tp, scaled(ds, 0.16)).trans(Tween::Trans::Elastic).ease(Tween::Ease::Out);
   }
-  const QPointF hit = target ? center_of(ds, t) : local(centre() + QPointF(0, side == 0 ? -170 : 170));
+  const QPointF hit =
+      target ? center_of(ds, t) : local(centre() + QPointF(0, side == 0 ? -170 : 170));
   _attack_impact(ds, a, t, tier, local(centre()), hit);
   shake(ds, 5 + 4 * tier, 0.2 + 0.1 * tier);
   punch(ds, 0.012 + 0.014 * tier);
@@ -347,7 +365,8 @@ Task<void> DuelVisuals::anim_attack(DuelContext& ds, CardRef a, CardRef t) {
   if (node) node->set_z(old_z);
 }
 
-void DuelVisuals::_attack_impact(DuelContext& ds, CardRef a, CardRef t, int tier, QPointF from, QPointF hit) {
+void DuelVisuals::_attack_impact(DuelContext& ds, CardRef a, CardRef t, int tier, QPointF from,
+                                 QPointF hit) {
   (void)t;
   DuelFX* fx = ds.fxl;
   if (!fx) return;

@@ -28,11 +28,14 @@ constexpr VignetteBand VIGNETTE_BANDS[] = {{1000, 0.55, 1.1}, {500, 0.75, 0.85},
 struct BeatStep {
   double from, to, time;
 };
-constexpr BeatStep HEARTBEAT[] = {{0.15, 1.0, 0.12}, {1.0, 0.25, 0.16}, {0.25, 0.8, 0.1}, {0.8, 0.1, 0.5}};
+constexpr BeatStep HEARTBEAT[] = {
+    {0.15, 1.0, 0.12}, {1.0, 0.25, 0.16}, {0.25, 0.8, 0.1}, {0.8, 0.1, 0.5}};
 
 constexpr QPointF LP_CENTER_OFFSET(100, 24);
 
-bool is_low(int lp) { return lp > 0 && lp <= DuelLook::LOW_LP; }
+bool is_low(int lp) {
+  return lp > 0 && lp <= DuelLook::LOW_LP;
+}
 
 }  // namespace
 
@@ -49,12 +52,15 @@ std::pair<double, double> DuelVisuals::vignette_band(int lp) {
   return {0, 0};
 }
 
-double DuelVisuals::loss_shake(int delta) { return std::clamp(-delta / 250.0, 3.0, 14.0); }
+double DuelVisuals::loss_shake(int delta) {
+  return std::clamp(-delta / 250.0, 3.0, 14.0);
+}
 
 QPointF DuelVisuals::lp_center(const DuelContext& ds, int side) {
   QPointF stage_pt(0, 0);
   if (side >= 0 && side <= 1)
-    if (Label* l = ds.lp_labels[static_cast<size_t>(side)]) stage_pt = l->to_stage(LP_CENTER_OFFSET);
+    if (Label* l = ds.lp_labels[static_cast<size_t>(side)])
+      stage_pt = l->to_stage(LP_CENTER_OFFSET);
   return ds.fxl ? ds.fxl->local_of(stage_pt) : stage_pt;
 }
 
@@ -74,10 +80,14 @@ Task<void> DuelVisuals::fx_lp(DuelContext& ds, const FxEvent& e) {
     if (!ds.damage_floated) float_text(ds, p, std::to_string(e.delta), DuelLook::DAMAGE);
     ds.damage_floated = false;
     if (fx) {
-      if (big) fx->burst(at, DuelLook::DAMAGE, 30, 420);
-      else fx->burst(at, DuelLook::DAMAGE, 14, 260);
-      if (big) fx->screen_flash(Color(1.0f, 0.1f, 0.1f, 0.35f), 0.35);
-      else fx->screen_flash(Color(1.0f, 0.1f, 0.1f, 0.16f), 0.2);
+      if (big)
+        fx->burst(at, DuelLook::DAMAGE, 30, 420);
+      else
+        fx->burst(at, DuelLook::DAMAGE, 14, 260);
+      if (big)
+        fx->screen_flash(Color(1.0f, 0.1f, 0.1f, 0.35f), 0.35);
+      else
+        fx->screen_flash(Color(1.0f, 0.1f, 0.1f, 0.16f), 0.2);
     }
     shake(ds, loss_shake(e.delta), 0.3);
     if (big) punch(ds, 0.03);
@@ -98,7 +108,8 @@ Task<void> DuelVisuals::tween_lp(DuelContext& ds, int side, double target) {
   }
   DuelContext* ctx = &ds;
   auto t = Tween::create(l);
-  t->method([ctx, side](double v) { update_lp_display(*ctx, v, side); }, ds.lp_shown[s], target, dur);
+  t->method([ctx, side](double v) { update_lp_display(*ctx, v, side); }, ds.lp_shown[s], target,
+            dur);
   co_await Await::tween(t);
   update_lp_display(ds, target, side);
 }
@@ -130,7 +141,10 @@ void DuelVisuals::pulse_label(DuelContext& ds, int side, Color color) {
   if (anim_on()) {
     l->set_pivot(QPointF(l->size().width() / 2, l->size().height() / 2));
     l->set_scale(QPointF(1.18, 1.18));
-    t->parallel().scale(l, QPointF(1, 1), scaled(ds, DuelLook::LABEL_SCALE_BACK)).trans(Tween::Trans::Back).ease(Tween::Ease::Out);
+    t->parallel()
+        .scale(l, QPointF(1, 1), scaled(ds, DuelLook::LABEL_SCALE_BACK))
+        .trans(Tween::Trans::Back)
+        .ease(Tween::Ease::Out);
   }
 }
 
@@ -150,7 +164,8 @@ void DuelVisuals::update_low_lp(DuelContext& ds, int side, int lp, bool lost) {
           auto t = Tween::create(ds.screen);
           t->interval(scaled(ds, DuelLook::LOW_TEXT_DELAY));
           t->callback([ctx, scr] {
-            if (scr && scr->is_inside_tree()) float_text(*ctx, 0, ::tr(DuelLook::LOW_LP_TEXT), DuelLook::LOW_TEXT);
+            if (scr && scr->is_inside_tree())
+              float_text(*ctx, 0, ::tr(DuelLook::LOW_LP_TEXT), DuelLook::LOW_TEXT);
           });
         }
       }
@@ -192,7 +207,11 @@ void DuelVisuals::low_vignette(DuelContext& ds, int lp, bool active) {
   QPointer<LowVignette> g(v);
   auto t = Tween::create(v);
   for (const BeatStep& st : HEARTBEAT)
-    t->method([g](double a) { if (g) g->set_strength(a); }, st.from * peak, st.to * peak, st.time * beat);
+    t->method(
+        [g](double a) {
+          if (g) g->set_strength(a);
+        },
+        st.from * peak, st.to * peak, st.time * beat);
   t->loops(0);
   ds.vignette_beat = t;
 }

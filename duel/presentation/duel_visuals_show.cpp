@@ -29,6 +29,8 @@ constexpr int BANNER_CARD_TITLE_PX = 28;
 constexpr QPointF FLOAT_OFFSET(120, -6);
 constexpr QPointF FLOAT_PIVOT(40, 20);
 constexpr double FLOAT_RISE_PX = 36;
+constexpr double DESIGN_WIDTH = 1280;
+constexpr double FLOAT_MARGIN = 8;
 constexpr QPointF PILE_MIDDLE(40, 55);
 constexpr QPointF SCREEN_MIDDLE(640, 360);
 
@@ -44,8 +46,10 @@ struct SpellRow {
   SpellTrapType type;
   const char* kind;
 };
-constexpr SpellRow SPELL_KINDS[] = {{SpellTrapType::CONTINUOUS, "continuous"}, {SpellTrapType::EQUIP, "equip"},
-                                    {SpellTrapType::QUICK_PLAY, "quick"},      {SpellTrapType::FIELD, "field"},
+constexpr SpellRow SPELL_KINDS[] = {{SpellTrapType::CONTINUOUS, "continuous"},
+                                    {SpellTrapType::EQUIP, "equip"},
+                                    {SpellTrapType::QUICK_PLAY, "quick"},
+                                    {SpellTrapType::FIELD, "field"},
                                     {SpellTrapType::RITUAL, "ritual"}};
 
 }  // namespace
@@ -53,7 +57,8 @@ constexpr SpellRow SPELL_KINDS[] = {{SpellTrapType::CONTINUOUS, "continuous"}, {
 // ---- banners ----
 
 double DuelVisuals::card_hold(int characters) {
-  return DuelLook::HOLD_CARD + std::min(DuelLook::HOLD_CARD_MORE, characters / DuelLook::CHARS_PER_S);
+  return DuelLook::HOLD_CARD +
+         std::min(DuelLook::HOLD_CARD_MORE, characters / DuelLook::CHARS_PER_S);
 }
 
 Task<void> DuelVisuals::banner_text(DuelContext& ds, const std::string& text, double hold) {
@@ -66,7 +71,8 @@ Task<void> DuelVisuals::banner_text(DuelContext& ds, const std::string& text, do
   co_await banner_run(ds, hold);
 }
 
-Task<void> DuelVisuals::banner_card(DuelContext& ds, CardRef c, const std::string& text, bool show_effect) {
+Task<void> DuelVisuals::banner_card(DuelContext& ds, CardRef c, const std::string& text,
+                                    bool show_effect) {
   const DuelCard* card = _card(ds, c);
   const std::string sub = show_effect && card && card->data ? card->data->display_text() : "";
   if (ds.banner_sub) ds.banner_sub->set_text(sub);
@@ -95,12 +101,18 @@ Task<void> DuelVisuals::banner_run(DuelContext& ds, double hold) {
     if (Label* l = ds.banner_label) {
       l->set_pivot(QPointF(l->size().width() / 2, l->size().height() / 2));
       l->set_scale(QPointF(1.5, 1.5));
-      Tween::create(l)->scale(l, QPointF(1, 1), scaled(ds, DuelLook::BANNER_POP)).trans(Tween::Trans::Back).ease(Tween::Ease::Out);
+      Tween::create(l)
+          ->scale(l, QPointF(1, 1), scaled(ds, DuelLook::BANNER_POP))
+          .trans(Tween::Trans::Back)
+          .ease(Tween::Ease::Out);
     }
     if (CardView* v = ds.banner_view; v && v->is_visible()) {
       v->set_pivot(QPointF(v->size().width() / 2, v->size().height() / 2));
       v->set_scale(QPointF(0.8, 0.8));
-      Tween::create(v)->scale(v, QPointF(1, 1), scaled(ds, DuelLook::BANNER_FACE_POP)).trans(Tween::Trans::Back).ease(Tween::Ease::Out);
+      Tween::create(v)
+          ->scale(v, QPointF(1, 1), scaled(ds, DuelLook::BANNER_FACE_POP))
+          .trans(Tween::Trans::Back)
+          .ease(Tween::Ease::Out);
     }
   }
   Control* b = ds.banner;
@@ -132,19 +144,30 @@ void DuelVisuals::float_text(DuelContext& ds, int side, const std::string& text,
   l->set_z(60);
   l->set_mouse_filter(Control::MouseFilter::Ignore);
   QPointF at(0, 0);
-  if (Label* lp = ds.lp_labels[static_cast<size_t>(side)]) at = ds.screen->from_stage(lp->to_stage(QPointF(0, 0)));
-  const QPointF start = at + FLOAT_OFFSET;
+  if (Label* lp = ds.lp_labels[static_cast<size_t>(side)])
+    at = ds.screen->from_stage(lp->to_stage(QPointF(0, 0)));
+  QPointF start = at + FLOAT_OFFSET;
+  // Kept inside the design width, so a long text such as the low-LP warning is never cut.
+  const double w = l->minimum_size().width();
+  start.setX(std::min(start.x(), DESIGN_WIDTH - FLOAT_MARGIN - w));
   l->set_position(start);
   if (anim_on()) {
     l->set_pivot(FLOAT_PIVOT);
     l->set_scale(QPointF(0.4, 0.4));
-    Tween::create(l)->scale(l, QPointF(1, 1), scaled(ds, DuelLook::FLOAT_POP)).trans(Tween::Trans::Back).ease(Tween::Ease::Out);
+    Tween::create(l)
+        ->scale(l, QPointF(1, 1), scaled(ds, DuelLook::FLOAT_POP))
+        .trans(Tween::Trans::Back)
+        .ease(Tween::Ease::Out);
   }
   auto t = Tween::create(l);
   t->position(l, start - QPointF(0, FLOAT_RISE_PX), scaled(ds, DuelLook::FLOAT_RISE));
-  t->parallel().alpha(l, 0.0, scaled(ds, DuelLook::FLOAT_RISE)).delay(scaled(ds, DuelLook::FLOAT_FADE_DELAY));
+  t->parallel()
+      .alpha(l, 0.0, scaled(ds, DuelLook::FLOAT_RISE))
+      .delay(scaled(ds, DuelLook::FLOAT_FADE_DELAY));
   QPointer<Label> g(l);
-  t->callback([g] { if (g) g->queue_free(); });
+  t->callback([g] {
+    if (g) g->queue_free();
+  });
 }
 
 void DuelVisuals::log_add(DuelContext& ds, const std::string& text) {
@@ -203,7 +226,9 @@ void DuelVisuals::punch(DuelContext& ds, double amount) {
   s->set_pivot(QPointF(s->size().width() / 2, s->size().height() / 2));
   auto t = Tween::create(s);
   t->scale(s, QPointF(1 + amount, 1 + amount), scaled(ds, DuelLook::PUNCH_IN));
-  t->scale(s, QPointF(1, 1), scaled(ds, DuelLook::PUNCH_OUT)).trans(Tween::Trans::Elastic).ease(Tween::Ease::Out);
+  t->scale(s, QPointF(1, 1), scaled(ds, DuelLook::PUNCH_OUT))
+      .trans(Tween::Trans::Elastic)
+      .ease(Tween::Ease::Out);
 }
 
 std::shared_ptr<Tween> DuelVisuals::create_tween_on(Node* n, double alpha, double duration) {
@@ -222,8 +247,10 @@ QPointF DuelVisuals::center_of(const DuelContext& ds, CardRef c) {
   if (card) {
     if (DuelCardNode* n = ds.node_of(c)) {
       stage_pt = n->to_stage(QPointF(n->size().width() / 2, n->size().height() / 2));
-    } else if (DuelPile* p = ds.pile(card->orig_owner >= 0 ? card->orig_owner : card->owner, "grave")) {
-      stage_pt = p->parent_node() ? p->parent_node()->to_stage(p->position() + PILE_MIDDLE) : p->position() + PILE_MIDDLE;
+    } else if (DuelPile* p =
+                   ds.pile(card->orig_owner >= 0 ? card->orig_owner : card->owner, "grave")) {
+      stage_pt = p->parent_node() ? p->parent_node()->to_stage(p->position() + PILE_MIDDLE)
+                                  : p->position() + PILE_MIDDLE;
     } else if (ds.pile_pos && ds.screen) {
       stage_pt = ds.screen->to_stage(ds.pile_pos(card->owner, "grave") + PILE_MIDDLE);
     }
@@ -236,11 +263,16 @@ Color DuelVisuals::card_color(const DuelContext& ds, CardRef c) {
   std::string key = "normal";
   if (card && card->data) {
     const CardData& d = *card->data;
-    if (d.is_spell()) key = "spell";
-    else if (d.is_trap()) key = "trap";
-    else if (d.frame == Frame::EFFECT) key = "effect";
-    else if (d.frame == Frame::RITUAL) key = "ritual";
-    else if (d.frame == Frame::FUSION) key = "fusion";
+    if (d.is_spell())
+      key = "spell";
+    else if (d.is_trap())
+      key = "trap";
+    else if (d.frame == Frame::EFFECT)
+      key = "effect";
+    else if (d.frame == Frame::RITUAL)
+      key = "ritual";
+    else if (d.frame == Frame::FUSION)
+      key = "fusion";
   }
   return Color::from_q(CardView::frame_rgb(key));
 }

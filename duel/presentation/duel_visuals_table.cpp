@@ -31,8 +31,8 @@ constexpr double COIN_BOUNCE_Y = 304;
 constexpr double COIN_DELAY = 0.12;
 constexpr double COIN_SPIN = 1.15;
 
-Label* band_label(Control* parent, const std::string& text, int px, Color color, int outline, double top,
-                  double height) {
+Label* band_label(Control* parent, const std::string& text, int px, Color color, int outline,
+                  double top, double height) {
   auto* l = new Label(text, parent);
   l->set_font_override(UI::title_font());
   l->set_font_size_override(px);
@@ -92,21 +92,31 @@ Task<void> DuelVisuals::coin_toss(DuelContext& ds, const FxEvent& e) {
     auto spin = Tween::create(c);
     spin->alpha(c, 1.0, scaled(ds, 0.1)).delay(scaled(ds, delay));
     spin->parallel()
-        .method([g](double a) { if (g) g->set_angle(a); }, 0.0, M_PI * f, scaled(ds, COIN_SPIN))
+        .method(
+            [g](double a) {
+              if (g) g->set_angle(a);
+            },
+            0.0, M_PI * f, scaled(ds, COIN_SPIN))
         .delay(scaled(ds, delay))
         .trans(Tween::Trans::Cubic)
         .ease(Tween::Ease::Out);
     auto fly = Tween::create(c);
     fly->interval(scaled(ds, delay));
     fly->callback([i] { play("flip", 0.85 + 0.1 * i); });
-    fly->position(c, QPointF(x, COIN_TOP_Y), scaled(ds, 0.5)).trans(Tween::Trans::Quad).ease(Tween::Ease::Out);
-    fly->position(c, QPointF(x, COIN_REST_Y), scaled(ds, 0.45)).trans(Tween::Trans::Quad).ease(Tween::Ease::In);
+    fly->position(c, QPointF(x, COIN_TOP_Y), scaled(ds, 0.5))
+        .trans(Tween::Trans::Quad)
+        .ease(Tween::Ease::Out);
+    fly->position(c, QPointF(x, COIN_REST_Y), scaled(ds, 0.45))
+        .trans(Tween::Trans::Quad)
+        .ease(Tween::Ease::In);
     fly->position(c, QPointF(x, COIN_BOUNCE_Y), scaled(ds, 0.1));
     fly->position(c, QPointF(x, COIN_REST_Y), scaled(ds, 0.1));
     fly->callback([] { play("set", 1.2); });
   }
-  if (anim) co_await wait(ds, 1.25 + COIN_DELAY * n);
-  else co_await Await::seconds(DuelLook::FIXED_COIN_STILL);
+  if (anim)
+    co_await wait(ds, 1.25 + COIN_DELAY * n);
+  else
+    co_await Await::seconds(DuelLook::FIXED_COIN_STILL);
   if (!layer) co_return;
   int h = 0;
   for (bool r : e.results) h += r;
@@ -128,13 +138,18 @@ Task<void> DuelVisuals::coin_toss(DuelContext& ds, const FxEvent& e) {
   if (anim) {
     out->set_pivot(QPointF(640, 35));
     out->set_scale(QPointF(1.6, 1.6));
-    Tween::create(out)->scale(out, QPointF(1, 1), scaled(ds, 0.2)).trans(Tween::Trans::Back).ease(Tween::Ease::Out);
+    Tween::create(out)
+        ->scale(out, QPointF(1, 1), scaled(ds, 0.2))
+        .trans(Tween::Trans::Back)
+        .ease(Tween::Ease::Out);
   }
   co_await wait(ds, 0.9);
   if (!layer) co_return;
   auto t = create_tween_on(layer, 0.0, scaled(ds, 0.2));
   QPointer<Control> g(layer);
-  t->callback([g] { if (g) g->queue_free(); });
+  t->callback([g] {
+    if (g) g->queue_free();
+  });
 }
 
 // ---- the chain ----
@@ -159,7 +174,9 @@ void DuelVisuals::chain_add(DuelContext& ds, const ChainLink& link, int index) {
 }
 
 Task<void> DuelVisuals::chain_resolve(DuelContext& ds, int index) {
-  Label* entry = ds.chain_list ? dynamic_cast<Label*>(ds.chain_list->find("link" + std::to_string(index))) : nullptr;
+  Label* entry = ds.chain_list
+                     ? dynamic_cast<Label*>(ds.chain_list->find("link" + std::to_string(index)))
+                     : nullptr;
   if (!entry) co_return;
   QPointer<Label> g(entry);
   if (ds.chain_fx) ds.chain_fx->resolve(index);

@@ -9,9 +9,9 @@
 #include "engine/ui/shader_rect.h"
 
 namespace {
-constexpr double CLEAR = 0.24;    // the clear middle, in fractions of the screen
-constexpr double GROWTH = 1.45;   // ramp growth per unit of distance
-constexpr double H_WEIGHT = 1.25; // horizontal distances count this much more
+constexpr double CLEAR = 0.24;     // the clear middle, in fractions of the screen
+constexpr double GROWTH = 1.45;    // ramp growth per unit of distance
+constexpr double H_WEIGHT = 1.25;  // horizontal distances count this much more
 
 const char* const BODY = R"(
 uniform float strength;
@@ -30,7 +30,9 @@ LowVignette::LowVignette(Node* parent) : Control(parent) {
   _shader->set_uniform("strength", 0.0f);
 }
 
-const char* LowVignette::shader_body() { return BODY; }
+const char* LowVignette::shader_body() {
+  return BODY;
+}
 
 double LowVignette::ramp(double u, double v) {
   const double dx = (u - 0.5) * H_WEIGHT;
@@ -73,4 +75,6 @@ void LowVignette::draw(Canvas& c) {
   p.setOpacity(o);
 }
 
-void LowVignette::size_changed() { _shader->set_rect(rect()); }
+void LowVignette::size_changed() {
+  _shader->set_rect(rect());
+}

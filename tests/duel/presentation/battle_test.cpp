@@ -11,9 +11,9 @@ TEST_F(BattleTest, EntranceTiersFromPrintedValues) {
     bool forced;
     int tier;
   };
-  const Case cases[] = {{M1500, false, 0}, {M1800, false, 1}, {LV5, false, 1},    {LV7, false, 2},
-                        {M2600, false, 2}, {FUSION, true, 2}, {FUSION, false, 1}, {SPELL, false, 0},
-                        {M1500, true, 0}};
+  const Case cases[] = {{M1500, false, 0},  {M1800, false, 1}, {LV5, false, 1},
+                        {LV7, false, 2},    {M2600, false, 2}, {FUSION, true, 2},
+                        {FUSION, false, 1}, {SPELL, false, 0}, {M1500, true, 0}};
   for (const Case& c : cases) {
     const CardRef r = bb.hand(0, c.id);
     EXPECT_EQ(DuelVisuals::entrance_tier(&d.card(r), c.forced), c.tier) << c.id << " " << c.forced;

@@ -58,7 +58,8 @@ TEST_F(BoardNodesTest, StatStripOnFieldNodesOnly) {
   EXPECT_NEAR(strip.red(), 0.42 * 0.92 * 255 + 0.08 * 0x15, 3);
   EXPECT_NEAR(strip.blue(), 0.08 * 0.92 * 255 + 0.08 * 0x2a, 3);
   const QColor hand_bottom = turned.pixelColor(QPoint(302, 560 + 140 - 3));
-  EXPECT_GT(hand_bottom.red() + hand_bottom.green(), 2 * strip.red());  // the hand card's face, no strip
+  EXPECT_GT(hand_bottom.red() + hand_bottom.green(),
+            2 * strip.red());  // the hand card's face, no strip
 }
 
 TEST_F(BoardNodesTest, OutlinesFollowTheTurnedCard) {
@@ -82,7 +83,8 @@ TEST_F(BoardNodesTest, OutlineColoursByHighlight) {
     int h;
     QRgb inner;
   };
-  const Case cases[] = {{DuelCardNode::PICKABLE, 0xf3da85}, {DuelCardNode::PICKED, 0x7fd69a},
+  const Case cases[] = {{DuelCardNode::PICKABLE, 0xf3da85},
+                        {DuelCardNode::PICKED, 0x7fd69a},
                         {DuelCardNode::CAN_ATTACK, 0xff9a3c}};
   anim(true, true);
   for (const Case& c : cases) {

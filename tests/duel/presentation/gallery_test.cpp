@@ -89,7 +89,9 @@ TEST_F(GalleryTest, EachLowLifeBand) {
     int from, to;
     const char* name;
   };
-  const Band bands[] = {{2500, 1500, "low_lp_band_2000"}, {1500, 800, "low_lp_band_1000"}, {800, 300, "low_lp_band_500"}};
+  const Band bands[] = {{2500, 1500, "low_lp_band_2000"},
+                        {1500, 800, "low_lp_band_1000"},
+                        {800, 300, "low_lp_band_500"}};
   ds.lp_shown[0] = 2500;
   DuelVisuals::update_lp_display(ds, 2500, 0);
   for (const Band& b : bands) {
@@ -120,7 +122,8 @@ TEST_F(GalleryTest, BossBanner) {
 }
 
 TEST_F(GalleryTest, PortraitBusts) {
-  const Color cols[] = {Color::hex(0xc8553d), Color::hex(0x3d8bc8), Color::hex(0x8a5cc8), Color::hex(0xd4af37)};
+  const Color cols[] = {Color::hex(0xc8553d), Color::hex(0x3d8bc8), Color::hex(0x8a5cc8),
+                        Color::hex(0xd4af37)};
   const char* letters[] = {"K", "S", "N", ""};
   for (int i = 0; i < 4; ++i) {
     auto* p = new Portrait(cols[i], letters[i], "", scr);

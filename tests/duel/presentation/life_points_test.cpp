@@ -34,10 +34,14 @@ TEST_F(LifePointsTest, DisplayAndBandsAgainstTheMaximum) {
     Color band;
   };
   const Case cases[] = {
-      {8000, 8000, 238, DuelLook::BAND_GREEN},  {8000, 4001, 238 * 4001 / 8000.0, DuelLook::BAND_GREEN},
-      {8000, 4000, 119, DuelLook::BAND_AMBER},  {8000, 2001, 238 * 2001 / 8000.0, DuelLook::BAND_AMBER},
-      {8000, 2000, 59.5, DuelLook::BAND_RED},   {8000, 0, 0, DuelLook::BAND_RED},
-      {16000, 16000, 238, DuelLook::BAND_GREEN}, {16000, 8000, 119, DuelLook::BAND_AMBER},
+      {8000, 8000, 238, DuelLook::BAND_GREEN},
+      {8000, 4001, 238 * 4001 / 8000.0, DuelLook::BAND_GREEN},
+      {8000, 4000, 119, DuelLook::BAND_AMBER},
+      {8000, 2001, 238 * 2001 / 8000.0, DuelLook::BAND_AMBER},
+      {8000, 2000, 59.5, DuelLook::BAND_RED},
+      {8000, 0, 0, DuelLook::BAND_RED},
+      {16000, 16000, 238, DuelLook::BAND_GREEN},
+      {16000, 8000, 119, DuelLook::BAND_AMBER},
       {8000, 12000, 238, DuelLook::BAND_GREEN},  // above the maximum: full, never wider
   };
   for (const Case& c : cases) {
@@ -74,7 +78,10 @@ TEST_F(LifePointsTest, EnteringTheLowBandWarnsOncePerEntry) {
   frames(45);
   bool low_text = false;
   for (Node* n : scr->children())
-    if (auto* l = dynamic_cast<Label*>(n); l && l->text() == "¡VIDA BAJA!") low_text = true;
+    if (auto* l = dynamic_cast<Label*>(n); l && l->text() == "¡VIDA BAJA!") {
+      low_text = true;
+      EXPECT_LE(l->position().x() + l->minimum_size().width(), 1280);  // never cut at the edge
+    }
   EXPECT_TRUE(low_text);
 
   lp(0, -700, 800);  // inside the band: no second warning, a faster beat
@@ -96,10 +103,11 @@ TEST_F(LifePointsTest, VignetteBandsAndZero) {
     int lp;
     double peak, beat;
   };
-  const Case cases[] = {{2001, 0, 0}, {2000, 0.55, 1.1}, {1001, 0.55, 1.1}, {1000, 0.75, 0.85},
-                        {501, 0.75, 0.85}, {500, 0.95, 0.65}, {1, 0.95, 0.65}, {0, 0, 0}};
+  const Case cases[] = {{2001, 0, 0},      {2000, 0.55, 1.1}, {1001, 0.55, 1.1}, {1000, 0.75, 0.85},
+                        {501, 0.75, 0.85}, {500, 0.95, 0.65}, {1, 0.95, 0.65},   {0, 0, 0}};
   for (const Case& c : cases)
-    EXPECT_EQ(DuelVisuals::vignette_band(c.lp), (std::pair<double, double>{c.peak, c.beat})) << c.lp;
+    EXPECT_EQ(DuelVisuals::vignette_band(c.lp), (std::pair<double, double>{c.peak, c.beat}))
+        << c.lp;
   start(0, 1000);
   lp(0, -500, 500);
   ASSERT_NE(vignette(), nullptr);

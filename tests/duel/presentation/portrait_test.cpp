@@ -1,6 +1,7 @@
 // The rival portrait: the drawn bust pixel by pixel, no initial for an empty letter, and a
 // slot picture covering the square without distortion once present.
 #include "render/portrait.h"
+
 #include "tests/duel/presentation/pres_test_kit.h"
 
 class PortraitTest : public PresTest {
@@ -18,10 +19,10 @@ TEST_F(PortraitTest, BustPixelExact) {
   auto* p = new Portrait(col, "K", "", scr);
   p->set_rect(QRectF(100, 100, 150, 150));
   const QImage img = shot();
-  EXPECT_EQ(px(img, 101, 101), rgb(col));                    // the border
-  EXPECT_EQ(px(img, 110, 110), rgb(col.darkened(0.7f)));     // the ground
-  EXPECT_EQ(px(img, 175, 240), rgb(col.darkened(0.35f)));    // the shoulders
-  EXPECT_EQ(px(img, 153, 154), rgb(col.lightened(0.1f)));    // the head
+  EXPECT_EQ(px(img, 101, 101), rgb(col));                        // the border
+  EXPECT_EQ(px(img, 110, 110), rgb(col.darkened(0.7f)));         // the ground
+  EXPECT_EQ(px(img, 175, 240), rgb(col.darkened(0.35f)));        // the shoulders
+  EXPECT_EQ(px(img, 153, 154), rgb(col.lightened(0.1f)));        // the head
   EXPECT_EQ(px(img, 175, 159 - 34), rgb(col.lightened(0.45f)));  // the ring's top
   EXPECT_EQ(p->minimum_size(), QSizeF(150, 150));
   EXPECT_FALSE(p->shows_picture());
@@ -37,7 +38,8 @@ TEST_F(PortraitTest, EmptyLetterDrawsNoInitial) {
   for (int y = 140; y < 195; ++y)
     for (int x = 150; x < 200; ++x) differ += px(img, x, y) != px(img, x + 300, y);
   EXPECT_GT(differ, 40);  // the "W" darkens its pixels
-  EXPECT_EQ(px(img, 175, 170), rgb(Color(0.3f, 0.6f, 0.9f).lightened(0.1f)));  // the head's bottom, bare
+  EXPECT_EQ(px(img, 175, 170),
+            rgb(Color(0.3f, 0.6f, 0.9f).lightened(0.1f)));  // the head's bottom, bare
 }
 
 TEST_F(PortraitTest, SlotPictureCoversTheSquareCroppedInTheMiddle) {

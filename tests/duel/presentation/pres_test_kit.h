@@ -39,15 +39,15 @@
 class PresTest : public ::testing::Test {
  protected:
   // The card set.
-  static constexpr const char* M1500 = "11000001";  // lv 4, 1500: tier 0
-  static constexpr const char* M1800 = "11000002";  // lv 4, 1800: tier 1
-  static constexpr const char* LV5 = "11000003";    // lv 5, 1000: tier 1
-  static constexpr const char* LV7 = "11000004";    // lv 7, 500: tier 2
-  static constexpr const char* M2600 = "11000005";  // lv 6, 2600: tier 2
-  static constexpr const char* FUSION = "41000001"; // lv 6, 2100 fusion: tier 2 forced, else 1
-  static constexpr const char* SPELL = "21000001";  // quick-play
-  static constexpr const char* LONG = "21000002";   // a 300-character effect text
-  static constexpr const char* TRAP = "31000001";   // counter trap
+  static constexpr const char* M1500 = "11000001";   // lv 4, 1500: tier 0
+  static constexpr const char* M1800 = "11000002";   // lv 4, 1800: tier 1
+  static constexpr const char* LV5 = "11000003";     // lv 5, 1000: tier 1
+  static constexpr const char* LV7 = "11000004";     // lv 7, 500: tier 2
+  static constexpr const char* M2600 = "11000005";   // lv 6, 2600: tier 2
+  static constexpr const char* FUSION = "41000001";  // lv 6, 2100 fusion: tier 2 forced, else 1
+  static constexpr const char* SPELL = "21000001";   // quick-play
+  static constexpr const char* LONG = "21000002";    // a 300-character effect text
+  static constexpr const char* TRAP = "31000001";    // counter trap
 
   void SetUp() override {
     if (!QApplication::instance()) ui_test_app();
@@ -118,9 +118,12 @@ class PresTest : public ::testing::Test {
       for (const char* kind : {"deck", "extra", "grave", "banished"}) {
         auto* pile = new DuelPile(kind, p, scr);
         const bool small = std::string(kind) == "banished";
-        const double x = std::string(kind) == "deck" ? 860 : std::string(kind) == "grave" ? 860 : 40;
-        const double py = (std::string(kind) == "grave" || std::string(kind) == "banished") ? (p == 0 ? 300 : 150)
-                                                                                           : (p == 0 ? 420 : 30);
+        const double x = std::string(kind) == "deck"    ? 860
+                         : std::string(kind) == "grave" ? 860
+                                                        : 40;
+        const double py = (std::string(kind) == "grave" || std::string(kind) == "banished")
+                              ? (p == 0 ? 300 : 150)
+                              : (p == 0 ? 420 : 30);
         pile->set_rect(QRectF(small ? x + 80 : x, py, small ? 38 : 74, small ? 56 : 108));
         pile->update_pile(0);
         ds.piles[std::to_string(p) + ":" + kind] = pile;
@@ -230,29 +233,40 @@ class PresTest : public ::testing::Test {
     return R"({"id": ")" + id + R"(", "name": ")" + name + R"(", )" + body + "}";
   }
   static std::string monster(const std::string& id, const std::string& name, int lv, int atk,
-                             const std::string& attr = "dark", const std::string& frame = "effect") {
+                             const std::string& attr = "dark",
+                             const std::string& frame = "effect") {
     return card(id, name,
                 R"("kind": "monster", "frame": ")" + frame + R"(", "attribute": ")" + attr +
                     R"(", "race": "dragon", "level": )" + std::to_string(lv) + R"(, "atk": )" +
-                    std::to_string(atk) + R"(, "def": 1000, "text": "Un monstruo.", "rarity": "common")");
+                    std::to_string(atk) +
+                    R"(, "def": 1000, "text": "Un monstruo.", "rarity": "common")");
   }
   static std::string cards_json() {
     std::string long_text;
     while (long_text.size() < 300) long_text += "Texto largo ";
     long_text.resize(300);
-    return R"({"cards": [)" + monster(M1500, "Vigía", 4, 1500) + "," + monster(M1800, "Lancero", 4, 1800, "fire") +
-           "," + monster(LV5, "Sabio", 5, 1000, "water") + "," + monster(LV7, "Coloso", 7, 500, "earth") + "," +
-           monster(M2600, "Dragón Áureo", 6, 2600, "light") + "," +
-           card(FUSION, "Quimera",
-                R"("kind": "monster", "frame": "fusion", "attribute": "wind", "race": "beast", "level": 6,
+    return R"({"cards": [)" + monster(M1500, "Vigía", 4, 1500) + "," +
+           monster(M1800, "Lancero", 4, 1800, "fire") + "," +
+           monster(LV5, "Sabio", 5, 1000, "water") + "," + monster(LV7, "Coloso", 7, 500, "earth") +
+           "," + monster(M2600, "Dragón Áureo", 6, 2600, "light") + "," +
+           card(
+               FUSION, "Quimera",
+               R"("kind": "monster", "frame": "fusion", "attribute": "wind", "race": "beast", "level": 6,
                    "atk": 2100, "def": 1500, "text": "Dos monstruos.", "rarity": "super",
-                   "materials": [")" + std::string(M1500) + R"(", ")" + M1800 + R"("])") +
+                   "materials": [")" +
+                   std::string(M1500) + R"(", ")" + M1800 + R"("])") +
            "," +
-           card(SPELL, "Destello", R"("kind": "spell", "type": "quick_play", "text": "Roba una carta.", "rarity": "common")") +
+           card(
+               SPELL, "Destello",
+               R"("kind": "spell", "type": "quick_play", "text": "Roba una carta.", "rarity": "common")") +
            "," +
-           card(LONG, "Tratado", R"("kind": "spell", "type": "normal", "text": ")" + long_text + R"(", "rarity": "common")") +
+           card(LONG, "Tratado",
+                R"("kind": "spell", "type": "normal", "text": ")" + long_text +
+                    R"(", "rarity": "common")") +
            "," +
-           card(TRAP, "Veto", R"("kind": "trap", "type": "counter", "text": "Niega una activación.", "rarity": "rare")") +
+           card(
+               TRAP, "Veto",
+               R"("kind": "trap", "type": "counter", "text": "Niega una activación.", "rarity": "rare")") +
            "]}";
   }
 

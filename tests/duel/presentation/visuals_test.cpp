@@ -26,7 +26,7 @@ class VisualsTest : public PresTest {
         name == "phase_draw_mine") {
       FxEvent e = ev("phase");
       e.player = name.find("rival") != std::string::npos ? 1 : 0;
-      e.phase = name.find("battle") != std::string::npos ? Phase::BATTLE
+      e.phase = name.find("battle") != std::string::npos  ? Phase::BATTLE
                 : name.find("main2") != std::string::npos ? Phase::MAIN2
                                                           : Phase::DRAW;
       return e;
@@ -37,11 +37,14 @@ class VisualsTest : public PresTest {
       node(e.card, {400, 294});
       return e;
     }
-    if (name == "summon_weak" || name == "summon_tier1" || name == "summon_tier2" || name == "summon_fusion" ||
-        name == "summon_revive") {
+    if (name == "summon_weak" || name == "summon_tier1" || name == "summon_tier2" ||
+        name == "summon_fusion" || name == "summon_revive") {
       FxEvent e = ev("summon");
-      const char* id = name == "summon_weak" ? M1500 : name == "summon_tier1" ? M1800 : name == "summon_tier2" ? LV7
-                     : name == "summon_fusion" ? FUSION : M2600;
+      const char* id = name == "summon_weak"     ? M1500
+                       : name == "summon_tier1"  ? M1800
+                       : name == "summon_tier2"  ? LV7
+                       : name == "summon_fusion" ? FUSION
+                                                 : M2600;
       e.card = bb.monster(0, id);
       e.how = name == "summon_fusion" ? "fusion" : name == "summon_revive" ? "revive" : "";
       node(e.card, {400, 294});
@@ -119,7 +122,7 @@ TEST_F(VisualsTest, AwaitedTimeOfEveryKindInEachMotionSetting) {
       {"activate_long", 2.3, 2.3, 2.3},   // 0.15 + 0.85 + 1.1 + 0.2
       {"activate_short", 1.3, 1.3, 1.3},  // 15 characters: 0.85 + 0.1
       {"summon_weak", 0.3, 0.3, 0.3},
-      {"summon_tier1", 0.6, 0.3, 0.6},    // entrances follow reduced motion, not the duel switch
+      {"summon_tier1", 0.6, 0.3, 0.6},  // entrances follow reduced motion, not the duel switch
       {"summon_tier2", 1.6, 0.3, 1.6},
       {"summon_fusion", 2.55, 1.25, 2.55},
       {"summon_revive", 0.4, 0.4, 0.4},
@@ -192,10 +195,13 @@ TEST_F(VisualsTest, StatisticsOfEachEvent) {
   EXPECT_EQ(DuelVisuals::stats_of(d, with("destroy", theirs)), (Stats{{"cards_destroyed", 1}}));
   EXPECT_EQ(DuelVisuals::stats_of(d, with("destroy", mine)), Stats{});
   EXPECT_EQ(DuelVisuals::stats_of(d, with("activate", mine)), (Stats{{"activations", 1}}));
-  EXPECT_EQ(DuelVisuals::stats_of(d, with("trap", mine)), (Stats{{"activations", 1}, {"traps", 1}}));
+  EXPECT_EQ(DuelVisuals::stats_of(d, with("trap", mine)),
+            (Stats{{"activations", 1}, {"traps", 1}}));
   EXPECT_EQ(DuelVisuals::stats_of(d, with("trap", theirs)), Stats{});
-  EXPECT_EQ(DuelVisuals::stats_of(d, with("summon", mine, "fusion")), (Stats{{"summons", 1}, {"fusions", 1}}));
-  EXPECT_EQ(DuelVisuals::stats_of(d, with("summon", mine, "ritual")), (Stats{{"summons", 1}, {"rituals", 1}}));
+  EXPECT_EQ(DuelVisuals::stats_of(d, with("summon", mine, "fusion")),
+            (Stats{{"summons", 1}, {"fusions", 1}}));
+  EXPECT_EQ(DuelVisuals::stats_of(d, with("summon", mine, "ritual")),
+            (Stats{{"summons", 1}, {"rituals", 1}}));
   EXPECT_EQ(DuelVisuals::stats_of(d, with("summon", theirs)), Stats{});
   EXPECT_EQ(DuelVisuals::stats_of(d, with("negate", theirs)), (Stats{{"negates", 1}}));
   EXPECT_EQ(DuelVisuals::stats_of(d, with("negate", mine)), Stats{});
@@ -274,6 +280,7 @@ TEST_F(VisualsTest, FloatingTextSizeAndPlace) {
   EXPECT_EQ(DuelVisuals::float_size("-3000"), 50);
   EXPECT_EQ(DuelVisuals::float_size("+9000"), 56);
   EXPECT_EQ(DuelVisuals::float_size("¡VIDA BAJA!"), 30);
+  ds.lp_labels[1]->set_position(QPointF(600, 40));  // room on the right: the exact place
   FxEvent e = ev("damage");
   e.player = 1;
   e.amount = 2500;
