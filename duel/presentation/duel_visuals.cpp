@@ -121,14 +121,12 @@ Task<void> DuelVisuals::_render(DuelContext& ds, const FxEvent& e) {
   if (k == "log") {
     log_add(ds, e.text);
   } else if (k == "turn") {
-    const std::string who = e.player == 0 ? std::string(::tr(DuelLook::YOUR_TURN))
-                                          : DuelVisuals::upper(ds.st->name_of(e.player));
+    const std::string name = e.player == 1 ? upper(ds.st->name_of(1)) : std::string();
+    const std::string who = e.player == 1 ? name : std::string(::tr(DuelLook::YOUR_TURN));
     log_add(ds, trf(DuelLook::TURN_LINE, trf(DuelLook::TURN_TEXT, e.turn, who)));
     if (ds.refresh_status) ds.refresh_status();
     play("turn");
-    const std::string banner = e.player == 0 ? who
-                                             : std::string(::tr(DuelLook::TURN_OF)) +
-                                                   DuelVisuals::upper(ds.st->name_of(e.player));
+    const std::string banner = e.player == 1 ? std::string(::tr(DuelLook::TURN_OF)) + name : who;
     co_await banner_text(ds, trf(DuelLook::TURN_TEXT, e.turn, banner), DuelLook::HOLD_TURN);
   } else if (k == "boss_phase") {
     if (ds.boss_phase_fx) co_await ds.boss_phase_fx(e);

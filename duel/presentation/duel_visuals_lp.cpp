@@ -74,7 +74,7 @@ Task<void> DuelVisuals::fx_lp(DuelContext& ds, const FxEvent& e) {
     float_text(ds, p, "+" + std::to_string(e.delta), DuelLook::HEAL);
     if (fx) fx->heal(at, DuelLook::HEAL_FX, std::clamp(6 + e.delta / 300, 6, 16), 90);
     pulse_label(ds, p, DuelLook::HEAL_PULSE);
-  } else {
+  } else if (e.delta < 0) {
     const bool big = ds.last_damage >= DuelLook::BIG_BLOW || -e.delta >= DuelLook::BIG_BLOW;
     play(big ? "crit" : "damage");
     if (!ds.damage_floated) float_text(ds, p, std::to_string(e.delta), DuelLook::DAMAGE);
@@ -99,6 +99,7 @@ Task<void> DuelVisuals::fx_lp(DuelContext& ds, const FxEvent& e) {
 }
 
 Task<void> DuelVisuals::tween_lp(DuelContext& ds, int side, double target) {
+  if (side < 0 || side > 1) co_return;
   const size_t s = static_cast<size_t>(side);
   Label* l = ds.lp_labels[s];
   const double dur = scaled(ds, DuelLook::LP_COUNT);
@@ -131,6 +132,7 @@ void DuelVisuals::update_lp_display(DuelContext& ds, double value, int side) {
 }
 
 void DuelVisuals::pulse_label(DuelContext& ds, int side, Color color) {
+  if (side < 0 || side > 1) return;
   const size_t s = static_cast<size_t>(side);
   Label* l = ds.lp_labels[s];
   if (!l || (ds.low_tw[s] && ds.low_tw[s]->is_running())) return;
@@ -149,6 +151,7 @@ void DuelVisuals::pulse_label(DuelContext& ds, int side, Color color) {
 }
 
 void DuelVisuals::update_low_lp(DuelContext& ds, int side, int lp, bool lost) {
+  if (side < 0 || side > 1) return;
   const size_t s = static_cast<size_t>(side);
   if (side == 0) low_vignette(ds, lp, true);
   Label* l = ds.lp_labels[s];

@@ -189,7 +189,7 @@ Task<void> DuelVisuals::chain_resolve(DuelContext& ds, int index) {
   if (ds.chain_fx) ds.chain_fx->done(index);
   if (g) {
     if (ds.chain_list) ds.chain_list->remove_child(g);
-    g->deleteLater();
+    g->queue_free();
   }
   if (ds.chain_box && ds.chain_list) ds.chain_box->set_visible(ds.chain_list->child_count() >= 2);
 }
@@ -199,7 +199,7 @@ void DuelVisuals::chain_clear(DuelContext& ds) {
   if (ds.chain_list)
     for (Node* n : ds.chain_list->children()) {
       ds.chain_list->remove_child(n);
-      n->deleteLater();
+      n->queue_free();
     }
   if (ds.chain_box) ds.chain_box->set_visible(false);
 }

@@ -51,6 +51,15 @@ TEST_F(LifePointsTest, DisplayAndBandsAgainstTheMaximum) {
     EXPECT_EQ(ds.lp_bars[0]->color_value(), c.band) << c.value << "/" << c.max;
     EXPECT_EQ(ds.lp_labels[0]->color("font_color"), c.band);
   }
+  // The bar as drawn: amber at half of 16000.
+  ds.lp_max[0] = 16000;
+  DuelVisuals::update_lp_display(ds, 8000, 0);
+  frames(1);
+  const QImage img = stage->grab_image();
+  const QPointF bar = ds.lp_bars[0]->position();
+  EXPECT_EQ(img.pixel((bar + QPointF(60, 7)).toPoint()) & 0xffffff, 0xf0b429U);
+  EXPECT_NE(img.pixel((bar + QPointF(180, 7)).toPoint()) & 0xffffff,
+            0xf0b429U);  // past 119 px: the strip
   DuelVisuals::update_lp_display(ds, 1234.6, 0);
   EXPECT_EQ(ds.lp_labels[0]->text(), "1235");
 }

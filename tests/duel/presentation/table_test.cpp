@@ -142,3 +142,15 @@ TEST_F(TableTest, ReducedMotionShowsLinksAtFullStrength) {
   frames(30);
   EXPECT_NEAR(ds.chain_fx->links()[1].pop, 1.0, 1e-6);
 }
+
+TEST_F(TableTest, OneLinkShowsNoListNoOverlayAndNoPause) {
+  const CardRef a = bb.spell(0, SPELL, true);
+  node(a, {400, 420});
+  event(link(1, a, 0));
+  game->audio().clear_sfx_played();
+  EXPECT_FALSE(ds.chain_box->is_visible());
+  EXPECT_FALSE(ds.chain_fx->drawing());
+  EXPECT_LT(event(resolve(1)), 0.01);
+  EXPECT_TRUE(sounds().empty());  // no "move"
+  EXPECT_EQ(ds.chain_list->child_count(), 0);
+}

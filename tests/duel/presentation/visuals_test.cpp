@@ -336,3 +336,17 @@ TEST_F(VisualsTest, CentreAndColourOfCards) {
   EXPECT_EQ(DuelVisuals::attr_of(ds, m), "DARK");
   EXPECT_EQ(DuelVisuals::attr_of(ds, bb.spell(0, SPELL)), "");
 }
+
+TEST_F(VisualsTest, EventsWithASideOutOfRangeDrawNothingAndNeverFail) {
+  for (const char* kind : {"turn", "lp", "damage"}) {
+    FxEvent e = ev(kind);
+    e.player = 7;
+    e.delta = -100;
+    e.amount = 100;
+    event(e);
+  }
+  FxEvent none = ev("lp");
+  none.player = -1;
+  none.delta = 500;
+  EXPECT_LT(event(none), 0.01);
+}
