@@ -142,6 +142,12 @@ class DuelScreen : public Control, public DuelContext {
   void _on_node_hovered(DuelCardNode* n);
   /// "ATK 1800" / "DEF 1000" with the change from the printed value, for the zoom and panel.
   std::string _stat_text(const DuelCard& c, bool atk) const;
+  /// The value alone, or "%d (%s%d)" with its signed difference from the printed value.
+  static std::string stat_text(int now, int printed);
+  /// A face-up monster in a monster zone (its figures come from the engine).
+  bool _is_live(const DuelCard& c) const;
+  /// The lift of a hovered or focused card of the human's hand.
+  static constexpr double HAND_LIFT = 22;
   std::string _sleeve_of(int side) const;
 
   void draw(Canvas& c) override;

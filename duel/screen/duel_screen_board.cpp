@@ -19,6 +19,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/label.h"
+#include "engine/ui/stage.h"
 #include "engine/ui/tween.h"
 #include "render/aura_layer.h"
 #include "render/card_view.h"
@@ -333,6 +334,7 @@ Task<void> DuelScreen::_sync_board() {
 void DuelScreen::_close_zoom() {
   if (zoom_ov) zoom_ov->queue_free();
   zoom_ov = nullptr;
+  if (stage()) stage()->remove_capture(this);
 }
 
 void DuelScreen::_zoom_card() {
@@ -344,6 +346,7 @@ void DuelScreen::_zoom_card() {
   ov->set_rect(QRectF(0, 0, 1280, 720));
   ov->set_z(400);
   auto* face = new CardView(ov);
+  face->set_custom_minimum_size(QSizeF(0, 0));
   face->set_rect(QRectF(60, 84, 380, 553));
   face->set_card(c.data);
   std::string head = c.title() + "\n" + c.data->type_line();
@@ -362,6 +365,8 @@ void DuelScreen::_zoom_card() {
   body->set_clip_text(true);
   body->set_rect(QRectF(480, 250, 740, 380));
   zoom_ov = ov;
+  // The screen sees the next press first, wherever it lands, and closes the zoom with it.
+  if (stage()) stage()->push_capture(this, false);
 }
 
 bool DuelScreen::input(const InputEvent& ev) {

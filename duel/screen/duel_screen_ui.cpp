@@ -49,7 +49,7 @@ constexpr Color RIVAL_NAME = Color::hex(0xff9a7a);
 constexpr Color LP_GREEN = Color::hex(0x5fcf80);
 constexpr double PANEL_W = 254, PANEL_H = 704, PORTRAIT = 64;
 constexpr float PANEL_MARGIN = 8;
-constexpr double BLOCK_H = 82, BAR_W = 238;
+constexpr double BLOCK_H = 82, BAR_W = 238, TYPE_H = 96;
 
 Label* make_label(const std::string& text, int size, Color col, Node* parent, bool title = false) {
   auto* l = new Label(text, parent);
@@ -146,17 +146,19 @@ void DuelScreen::_build_ui() {
   block(1, 0);
   const double pv_y = BLOCK_H + 4;
   preview = new CardView(lcol);
+  preview->set_custom_minimum_size(QSizeF(0, 0));  // the panel sets the size
   preview->set_rect(QRectF((inner_w - 172) / 2, pv_y, 172, 250));
   preview_back = new CardBack(lcol);
+  preview_back->set_custom_minimum_size(QSizeF(0, 0));
   preview_back->set_rect(QRectF((inner_w - 172) / 2, pv_y, 172, 250));
   preview_type = make_label("", 14, UI::GOLD_LIGHT, lcol);
   preview_type->set_wrap(true);
   preview_type->set_clip_text(true);
-  preview_type->set_rect(QRectF(0, pv_y + 254, inner_w, 40));
+  preview_type->set_rect(QRectF(0, pv_y + 254, inner_w, TYPE_H));
   preview_text = make_label("", 14, UI::TEXT, lcol);
   preview_text->set_wrap(true);
   preview_text->set_clip_text(true);
-  const double text_y = pv_y + 298, human_y = inner_h - BLOCK_H;
+  const double text_y = pv_y + 258 + TYPE_H, human_y = inner_h - BLOCK_H;
   preview_text->set_rect(QRectF(0, text_y, inner_w, human_y - 4 - text_y));
   block(0, human_y);
 
@@ -240,6 +242,7 @@ void DuelScreen::_build_ui() {
   b->set_alpha(0);
   b->set_mouse_filter(MouseFilter::Ignore);
   auto* view = new CardView(b);
+  view->set_custom_minimum_size(QSizeF(0, 0));
   view->set_rect(QRectF(545, 150, 190, 276));
   view->set_visible(false);
   auto* bl = make_label("", 44, UI::GOLD_LIGHT, b, true);
@@ -351,29 +354,36 @@ void DuelScreen::_update_status() {
                       static_cast<int>(foe.deck.size())));
 }
 
-std::string DuelScreen::_stat_text(const DuelCard& c, bool atk) const {
-  if (!c.data) return "";
-  const int printed = atk ? c.data->atk : c.data->def;
-  if (!state || c.zone != Zone::MONSTER || !c.face_up) return std::to_string(printed);
-  const int now = atk ? state->atk_of(c.uid) : state->def_of(c.uid);
+std::string DuelScreen::stat_text(int now, int printed) {
   if (now == printed) return std::to_string(now);
   const int diff = now - printed;
   return std::to_string(now) + " (" + (diff > 0 ? "+" : "") + std::to_string(diff) + ")";
 }
 
+std::string DuelScreen::_stat_text(const DuelCard& c, bool atk) const {
+  if (!c.data) return "";
+  const int printed = atk ? c.data->atk : c.data->def;
+  if (!_is_live(c)) return stat_text(printed, printed);
+  return stat_text(atk ? state->atk_of(c.uid) : state->def_of(c.uid), printed);
+}
+
+bool DuelScreen::_is_live(const DuelCard& c) const {
+  return state && c.data && c.data->is_monster() && c.zone == Zone::MONSTER && c.face_up;
+}
+
 void DuelScreen::_show_preview(CardRef c) {
   if (!preview) return;
   const DuelCard* card = state && state->valid_card(c) ? &state->card(c) : nullptr;
-  const bool known = card && (card->owner == 0 || card->face_up || card->zone == Zone::GRAVE);
   preview_c = card ? c : NO_CARD;
-  if (!card) {
-    preview->set_card(nullptr);
+  if (!card || !card->data) {
     preview->set_visible(false);
-    preview_back->set_visible(false);
+    preview_back->set_visible(true);
+    preview_back->set_sleeve_id(_sleeve_of(0));
     preview_type->set_text("");
-    preview_text->set_text(::tr("Pasa el ratón sobre una carta para verla."));
+    preview_text->set_text("");
     return;
   }
+  const bool known = card->owner == 0 || card->face_up || card->zone == Zone::GRAVE;
   preview->set_visible(known);
   preview_back->set_visible(!known);
   preview_back->set_sleeve_id(_sleeve_of(card->owner));
@@ -382,16 +392,37 @@ void DuelScreen::_show_preview(CardRef c) {
     preview_text->set_text("");
     return;
   }
+  const bool mine = card->owner == 0;
+  preview->set_variant_auto(mine);
+  preview->set_foil_ok(mine);
+  preview->set_frame_override(card->frame_name());
+  preview->set_cos_override(card->cos ? *card->cos : Record::object());
+  preview->set_copy_idx(card->copy_idx);
   preview->set_card(card->data);
-  std::string type = card->data->type_line();
-  if (card->data->is_monster())
-    type += "\n" + ::tr("ATK") + " " + _stat_text(*card, true) + "  " + ::tr("DEF") + " " +
-            _stat_text(*card, false);
+  const bool live = _is_live(*card);
+  preview->set_atk_now(live ? state->atk_of(c) : card->data->atk);
+  preview->set_def_now(live ? state->def_of(c) : card->data->def);
+  std::string type = card->title() + "\n";
+  if (card->data->is_monster()) {
+    const std::string pos =
+        live ? trf("\nPosición: %s", card->defense ? ::tr("DEFENSA") : ::tr("ATAQUE"))
+             : std::string();
+    type += trf("%s\nNivel %d  ·  ATK %s  ·  DEF %s%s", card->data->type_line(), card->data->level,
+                _stat_text(*card, true), _stat_text(*card, false), pos);
+  } else {
+    type += card->data->type_line();
+  }
   preview_type->set_text(type);
   preview_text->set_text(card->data->display_text());
 }
 
 void DuelScreen::_on_node_hovered(DuelCardNode* n) {
-  if (!n) return;
-  _show_preview(n->duel_card().uid);
+  if (!n || !state) return;
+  const CardRef uid = n->duel_card().uid;
+  _show_preview(uid);
+  const DuelCard& c = state->card(uid);
+  if (c.zone != Zone::HAND || c.owner != 0) return;
+  for (CardRef h : state->sides[0].hand) {
+    if (DuelCardNode* other = node_of(h)) other->set_raise(other == n ? HAND_LIFT : 0);
+  }
 }
