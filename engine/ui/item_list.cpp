@@ -42,6 +42,11 @@ void ItemList::set_item_disabled(int i, bool on) {
   queue_redraw();
 }
 
+void ItemList::set_item_color(int i, Color c) {
+  if (i >= 0 && i < item_count()) _items[i].color = c;
+  queue_redraw();
+}
+
 void ItemList::set_item_meta(int i, Record v) {
   if (i >= 0 && i < item_count()) _items[i].meta = std::move(v);
 }
@@ -159,6 +164,7 @@ void ItemList::draw(Canvas& c) {
       text_r.setLeft(text_r.left() + iw + 6);
     }
     ts.color = it.disabled ? color("font_disabled_color") : (i == _selected ? color("font_selected_color") : color("font_color"));
+    if (!it.disabled && it.color.a >= 0) ts.color = it.color;
     c.text(text_r, it.text, ts);
   }
   c.restore();

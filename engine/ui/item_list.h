@@ -16,6 +16,8 @@ class ItemList : public Control {
   std::string item_text(int i) const;
   void set_item_text(int i, const std::string& t);
   void set_item_disabled(int i, bool on);
+  /// A colour of its own for row i's text (an invalid colour: the theme's).
+  void set_item_color(int i, Color c);
   void set_item_meta(int i, Record v);
   Record item_meta(int i) const;
   /// Selects row i (-1 = none) and scrolls it into view; no signal.
@@ -48,6 +50,7 @@ class ItemList : public Control {
     bool disabled = false;
     bool selectable = true;
     Record meta;
+    Color color = Color(0, 0, 0, -1);
   };
   std::vector<Item> _items;
   int _selected = -1;

@@ -1,0 +1,178 @@
+#pragma once
+// The collection, statistics and profile screens' test world: a small card file of our own
+// (every category and frame, several attributes, a level-10 monster), a real Game on a
+// temporary user root, a raster stage with the three screens and a stand-in main menu, and
+// helpers that open a screen, step frames, press keys, type, click and grab pictures.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/card_db.h"
+#include "cards/game_access.h"
+#include "cards/media/art_store.h"
+#include "core/access.h"
+#include "core/game.h"
+#include "core/mobile.h"
+#include "engine/base/atomic_file.h"
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "engine/ui/control.h"
+#include "engine/ui/stage.h"
+#include "menus/collection_screen.h"
+#include "menus/stats_screen.h"
+#include "tests/engine/ui/ui_test_kit.h"
+#include "tests/render/render_test_kit.h"
+
+namespace coll_kit {
+
+inline Record card(const std::string& id, const std::string& name, const std::string& kind,
+                   const std::string& frame, int level, const std::string& attribute,
+                   const std::string& rarity) {
+  Record r = {{"id", id},         {"name", name}, {"kind", kind}, {"text", "Texto de " + name},
+              {"rarity", rarity}, {"limit", 3}};
+  if (kind == "monster") {
+    r["frame"] = frame;
+    r["attribute"] = attribute;
+    r["race"] = "warrior";
+    r["level"] = level;
+    r["atk"] = level * 300;
+    r["def"] = level * 200;
+  } else {
+    r["type"] = "normal";
+  }
+  return r;
+}
+
+/// Ids 910000xx: four normal monsters, two effect, a ritual, a fusion, three spells, two traps.
+inline Record cards() {
+  Record list = Record::array();
+  list.push_back(card("91000001", "Alba Roja", "monster", "normal", 4, "fire", "common"));
+  list.push_back(card("91000002", "Bruma Azul", "monster", "normal", 3, "water", "rare"));
+  list.push_back(card("91000003", "Coloso Pardo", "monster", "normal", 10, "earth", "ultra"));
+  list.push_back(card("91000004", "Duende Verde", "monster", "normal", 2, "wind", "common"));
+  list.push_back(card("91000005", "Eco Sombrío", "monster", "effect", 6, "dark", "super"));
+  list.push_back(card("91000006", "Faro Claro", "monster", "effect", 7, "light", "secret"));
+  list.push_back(card("91000007", "Guardiana del Rito", "monster", "ritual", 8, "light", "ultra"));
+  Record fusion = card("91000008", "Hidra Doble", "monster", "fusion", 8, "dark", "gold");
+  fusion["materials"] = {"91000001", "91000002"};
+  list.push_back(fusion);
+  list.push_back(card("91000009", "Iris Arcano", "spell", "", 0, "", "common"));
+  list.push_back(card("91000010", "Jaula de Luz", "spell", "", 0, "", "rare"));
+  list.push_back(card("91000011", "Kermes Mágica", "spell", "", 0, "", "common"));
+  list.push_back(card("91000012", "Lazo Oculto", "trap", "", 0, "", "common"));
+  list.push_back(card("91000013", "Muro Final", "trap", "", 0, "", "star"));
+  return Record{{"cards", list}};
+}
+
+}  // namespace coll_kit
+
+class CollTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui_test_app();
+    Mobile::force(touch);
+    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
+    Paths::set_user_root(user.path().toStdString());
+    ArtStore::invalidate();
+    const std::string path = Files::join(user.path().toStdString(), "coll_cards.json");
+    ASSERT_EQ(AtomicFile::write(path, dump_record(coll_kit::cards())), "");
+    db = std::make_shared<CardDB>();
+    db->set_custom_enabled(false);
+    db->load_all(path);
+    CardDB::install(db);
+    start_game();
+  }
+  void TearDown() override {
+    stage.reset();
+    Game::install(nullptr);
+    GameAccess::install(nullptr);
+    CardDB::install(nullptr);
+    Access::set_state(1.0, false);
+    Mobile::force(std::nullopt);
+    ArtStore::invalidate();
+    Paths::set_user_root("");
+  }
+  /// A new stage and Game over the same user root (what a restart reads).
+  void start_game() {
+    stage.reset();
+    Game::install(nullptr);
+    stage = std::make_unique<Stage>(false);
+    game = new Game(stage.get(), db);
+    stage->root()->add_child(game);
+    Game::install(game);
+    game->start_up();
+    Access::set_state(text_scale, false);
+    auto* mobile = new Mobile();
+    stage->root()->add_child(mobile);
+    register_screens();
+  }
+  void register_screens();
+
+  CollectionScreen* open_collection() { return open<CollectionScreen>(CollectionScreen::SCENE); }
+  StatsScreen* open_stats() { return open<StatsScreen>(StatsScreen::SCENE); }
+  template <typename T>
+  T* open(const std::string& scene_name) {
+    game->start(game->goto_scene(scene_name));
+    frames(60);
+    Control::flush_layout();
+    frames(2);
+    return dynamic_cast<T*>(stage->current_screen());
+  }
+  const std::string& scene() const { return stage->current_screen_name(); }
+  void frames(int n = 1, double dt = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) stage->loop().step(dt);
+  }
+  void key(int k, const std::string& text = "") {
+    stage->feed(InputEvent::key_event(k, true, text));
+    stage->feed(InputEvent::key_event(k, false));
+    frames();
+  }
+  /// Types text one character a frame-less burst (as a fast typist does).
+  void type(const std::string& text) {
+    for (const QChar ch : QString::fromStdString(text)) {
+      const std::string s = QString(ch).toStdString();
+      stage->feed(InputEvent::key_event(ch.toUpper().unicode(), true, s));
+      stage->feed(InputEvent::key_event(ch.toUpper().unicode(), false));
+    }
+  }
+  void click(QPointF p, int button = Qt::LeftButton) {
+    stage->feed(InputEvent::mouse_motion(p));
+    stage->feed(InputEvent::mouse_button(p, button, true));
+    stage->feed(InputEvent::mouse_button(p, button, false));
+    frames();
+  }
+  static QPointF centre(const Control* c) { return c->stage_rect().center(); }
+  std::vector<std::string> sounds() {
+    const auto& d = game->audio().sfx_played();
+    std::vector<std::string> out(d.begin(), d.end());
+    game->audio().clear_sfx_played();
+    return out;
+  }
+  void grab(const std::string& name) {
+    frames(30);
+    Control::flush_layout();
+    frames(2);
+    EXPECT_EQ(stage->grab(gallery_path(name)), "");
+  }
+  void own(const std::string& id, int n) { game->collection[id] = n; }
+
+  bool touch = false;       // set before SetUp for the touch layout
+  double text_scale = 1.0;  // set before SetUp for a larger text
+  QTemporaryDir user;
+  std::shared_ptr<CardDB> db;
+  std::unique_ptr<Stage> stage;
+  Game* game = nullptr;
+};
+
+inline void CollTest::register_screens() {
+  stage->register_screen(CollectionScreen::SCENE, [] { return new CollectionScreen(); });
+  stage->register_screen(StatsScreen::SCENE, [] { return new StatsScreen(); });
+  stage->register_screen(Game::MAIN_MENU, [] {
+    auto* c = new Control();
+    c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+    return c;
+  });
+}
