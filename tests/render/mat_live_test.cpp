@@ -1,6 +1,5 @@
 // The live mat on the raster viewport: it never shows (its program cannot run there), so the
-// mat preview draws the fallback pattern; and a shader rectangle that cannot run asks for no
-// redraw.
+// mat preview draws the fallback pattern.
 #include "render/mat_live.h"
 
 #include <gtest/gtest.h>
