@@ -54,7 +54,7 @@ class ScreenTest : public ::testing::Test {
     CardDB::install(db);
     ArtStore::reset();
     CustomImg::invalidate();
-    stage = std::make_unique<Stage>(false);
+    stage = std::make_unique<Stage>(gl);
     game = new Game(stage.get(), db, res, user);
     stage->root()->add_child(game);
     Game::install(game);
@@ -135,6 +135,7 @@ class ScreenTest : public ::testing::Test {
            monster(M2600, "Dragón Áureo", 6, 2600) + "]}";
   }
 
+  bool gl = false;
   bool use_packaged = false;
   std::string opponents_json;
   std::string root, res, user;
