@@ -48,6 +48,10 @@ double DuelVisuals::draw_pitch(int n) {
   return 0.92 + 0.05 * (n % 5);
 }
 
+double DuelVisuals::chain_pitch(int n) {
+  return 0.9 + 0.06 * std::clamp(n - 1, 0, 5);
+}
+
 std::string DuelVisuals::phase_title(int phase, int turn_player) {
   if (phase == Phase::BATTLE) return DuelLook::BATTLE_PHASE;
   if (turn_player != 0) return "";
@@ -184,7 +188,7 @@ Task<void> DuelVisuals::_render(DuelContext& ds, const FxEvent& e) {
     flash(ds, e.card, Color(1.5f, 1.4f, 0.8f));
     co_await wait(ds, DuelLook::WAIT_IGNITE);
   } else if (k == "chain_add") {
-    play("chain", 0.9 + 0.08 * std::min(e.index, 6));
+    play("chain", chain_pitch(e.index));
     chain_add(ds, e.link, e.index);
     co_await wait(ds, DuelLook::WAIT_CHAIN_ADD);
   } else if (k == "chain_resolve") {

@@ -47,6 +47,8 @@ class DuelVisuals {
   static std::string upper(const std::string& text);
   /// Pitch of the n-th draw sound (n counts from 1).
   static double draw_pitch(int n);
+  /// Pitch of the sound of chain link n: rising from 0.9 by 0.06 a link, at most 1.2.
+  static double chain_pitch(int n);
 
   // ---- banners, texts, flashes, motion of the screen ----
   static Task<void> banner_text(DuelContext& ds, const std::string& text, double hold);

@@ -181,6 +181,11 @@ TEST_F(VisualsTest, DrawPitchesRiseAndWrapEveryFifthDraw) {
     EXPECT_NEAR(DuelVisuals::draw_pitch(ds.draw_count), want[i], 1e-9);
   }
   EXPECT_EQ(sounds().size(), 6u);  // one sound per event
+  // Chain links rise within the players' pitch range.
+  EXPECT_DOUBLE_EQ(DuelVisuals::chain_pitch(1), 0.9);
+  EXPECT_NEAR(DuelVisuals::chain_pitch(3), 1.02, 1e-9);
+  EXPECT_NEAR(DuelVisuals::chain_pitch(6), 1.2, 1e-9);
+  EXPECT_NEAR(DuelVisuals::chain_pitch(40), 1.2, 1e-9);
 }
 
 TEST_F(VisualsTest, StatisticsOfEachEvent) {
