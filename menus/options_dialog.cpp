@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/frame_loop.h"
 #include "engine/ui/input_event.h"
+#include "engine/ui/margin_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
 #include "menus/key_rebind.h"
@@ -34,6 +35,9 @@ OptionsDialog::OptionsDialog(int start_tab, Node* parent) : BoxContainer(true, p
   for (int i = 0; i < TAB_COUNT; ++i) {
     Button* b = OptionsTabs::dialog_button(::tr(TAB_CAPTIONS()[i]), 15);
     b->set_h_size_flags(SIZE_EXPAND_FILL);
+    // Shares of the spare width in proportion to the captions, so that no caption is
+    // squeezed below its size at any text scale.
+    b->set_stretch_ratio(std::max(1.0, b->minimum_size().width()));
     b->set_name("tab_" + std::to_string(i));
     if (i == KEYS_TAB && Mobile::is_mobile()) b->set_visible(false);
     connect(b, &Button::pressed, this, [this, i] { select_tab(i); });
@@ -49,7 +53,12 @@ OptionsDialog::OptionsDialog(int start_tab, Node* parent) : BoxContainer(true, p
   _content = new BoxContainer(true);
   _content->set_separation(9);
   _content->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-  scroll->add_child(_content);
+  // The right margin keeps the scroll bar clear of the controls.
+  auto* margin = new MarginContainer();
+  margin->set_margins(0, 0, 14, 0);
+  margin->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+  margin->add_child(_content);
+  scroll->add_child(margin);
   add_child(scroll);
 
   _back = OptionsTabs::dialog_button(::tr("VOLVER"));

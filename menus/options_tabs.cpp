@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double NOTE_W = 740;
+constexpr double NOTE_W = 740, CREDIT_W = 370;
 
 Game& game() { return *Game::get(); }
 Record& values() { return Game::get()->settings.values; }
@@ -318,7 +318,8 @@ void OptionsTabs::_credits() {
   for (const CreditRow& row : ICON_CREDITS()) {
     Label* l = UI::label(fmt("%s — %s (%s)", ::tr(row.entry), ::tr(row.scene), ::tr("proyecto Orvande")), 15,
                          UI::TEXT_DIM);
-    l->set_custom_minimum_size(QSizeF(370, 0));
+    l->set_custom_minimum_size(QSizeF(CREDIT_W, 0));
+    l->set_wrap(true);
     grid->add_child(l);
   }
   _add(grid);

@@ -79,9 +79,14 @@ TEST_F(OptionsGalleryTest, TextScaleAndColourFilterApplyToTheOpenDialog) {
   EXPECT_DOUBLE_EQ(Access::text_scale(), 1.2);
   settle();
   grab("options_text_scale_120");
+  const QRectF row = dialog->tab_buttons().back()->stage_rect();
+  EXPECT_LE(row.right(), panel->stage_rect().right()) << "the tab row stays inside the panel";
+  const QPoint edge(int(panel->stage_rect().left()) + 1, int(panel->stage_rect().center().y()));
+  const QRgb before = stage->grab_image().pixel(edge);
   button_starting("DALTONISMO")->press();
   EXPECT_EQ(game->settings.values["colorblind"], 1);
   grab("options_colour_filter_protan");
+  EXPECT_NE(stage->grab_image().pixel(edge), before) << "the filter covers the open dialog";
 }
 
 class OptionsTouchGalleryTest : public OptionsTest {
