@@ -24,12 +24,8 @@ class CardThumbsTest : public StageTest {
     Paths::set_user_root(_user.path().toStdString());
     ArtStore::invalidate();
     RarityBadge::reset();
-    const std::string path = Files::join(_user.path().toStdString(), "cards.json");
-    ASSERT_EQ(AtomicFile::write(path, dump_record(deck_kit::cards())), "");
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->load_all(path);
-    CardDB::install(db);
+    db = deck_kit::load(_user.path().toStdString());
+    ASSERT_TRUE(db);
     root = screen();
   }
   void TearDown() override {

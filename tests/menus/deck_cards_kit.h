@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "cards/card_data.h"
+#include "cards/card_db.h"
 #include "cards/media/art_store.h"
+#include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "engine/base/record.h"
 
@@ -57,6 +60,23 @@ inline Record cards() {
 }  // namespace deck_kit
 
 namespace deck_kit {
+
+/// A database over the fixture's cards, written into folder, installed as the process
+/// database. Card files carry no copy limit (every card reads 3), so the fixture sets the
+/// limits of its restricted cards on the live definitions.
+inline std::shared_ptr<CardDB> load(const std::string& folder) {
+  const std::string path = Files::join(folder, "deck_cards.json");
+  const Record all = cards();
+  if (!AtomicFile::write(path, dump_record(all)).empty()) return nullptr;
+  auto db = std::make_shared<CardDB>("", folder);
+  db->set_custom_enabled(false);
+  db->load_all(path);
+  for (const auto& c : all["cards"])
+    if (const CardData* live = db->get_card(c["id"].get<std::string>()))
+      const_cast<CardData*>(live)->limit = c["limit"].get<int>();
+  CardDB::install(db);
+  return db;
+}
 
 /// Writes a picture for a card into the user's art folder: the top square in top, the rest
 /// in rest (a wide picture is split into a middle square in top and its sides in rest).

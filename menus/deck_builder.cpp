@@ -1,0 +1,298 @@
+#include "menus/deck_builder.h"
+
+#include "cards/card_data.h"
+#include "cards/card_db.h"
+#include "core/game.h"
+#include "core/juice.h"
+#include "engine/base/translation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/popup_menu.h"
+#include "engine/ui/stage.h"
+#include "menus/card_pool_filter.h"
+#include "menus/card_thumbs.h"
+#include "menus/deck_builder_dialog.h"
+#include "menus/deck_builder_list.h"
+#include "menus/deck_manager.h"
+#include "render/card_view.h"
+#include "render/rarity_badge.h"
+
+namespace {
+
+void sfx(const char* key) {
+  if (Game* g = Game::get()) g->play_sfx(key);
+}
+
+bool ctrl_key(const InputEvent& ev, int key) {
+  return ev.is_key() && ev.pressed && !ev.echo && (ev.mods & Qt::ControlModifier) && ev.key == key;
+}
+
+}  // namespace
+
+DeckBuilder::DeckBuilder(Node* parent) : Control(parent) {
+  setObjectName(QStringLiteral("DeckBuilder"));
+  set_anchors_preset(Preset::FullRect);
+  set_mouse_filter(MouseFilter::Ignore);
+  set_process_unhandled_input(true);
+  set_process(true);
+}
+
+DeckBuilder::~DeckBuilder() = default;
+
+void DeckBuilder::ready() {
+  Game* g = Game::get();
+  if (!g) return;
+  g->play_music("menu");
+  _index = g->active_index;
+  if (_index >= 0 && _index < static_cast<int>(g->decks.size()))
+    _deck = DeckData::from_dict(g->decks[_index].to_dict());
+  _thumbs =
+      new CardThumbs([this](const std::string& id, const QImage& img) { _on_icon(id, img); }, this);
+  _build();
+  refresh_pool();
+  refresh_deck();
+  _highlight(POOL);
+  _lists[POOL]->grab_focus();
+  if (!RarityBadge::is_ready()) _thumbs->start_badge_wait([this] { _rebuild_icons(); });
+  if (Stage* s = stage()) s->push_capture(this, false);
+  _entry_motion();
+}
+
+void DeckBuilder::exiting() {
+  if (Stage* s = stage()) s->remove_capture(this);
+  Control::exiting();
+}
+
+int DeckBuilder::focused_list() const {
+  for (int i = 0; i < 3; ++i)
+    if (_lists[i] && _lists[i]->has_focus()) return i;
+  return -1;
+}
+
+std::string DeckBuilder::deck_label() const {
+  return _deck.deck_name.empty() ? ::tr("(sin nombre)") : ::tr(_deck.deck_name);
+}
+
+void DeckBuilder::mark_dirty() {
+  _dirty = true;
+  _update_title();
+}
+
+void DeckBuilder::add_card(const std::string& id) {
+  Game* g = Game::get();
+  const std::string refused = _deck.add_card(id, g->collection);
+  if (!refused.empty()) {
+    sfx("deny");
+    toast(refused);
+    return;
+  }
+  sfx("accept");
+  mark_dirty();
+  refresh_deck();
+  _pulse_summary(true);
+}
+
+void DeckBuilder::remove_card(const std::string& id) {
+  if (!_deck.remove_card(id)) {
+    sfx("deny");
+    return;
+  }
+  sfx("back");
+  mark_dirty();
+  refresh_deck();
+  _pulse_summary(false);
+  const int f = focused_list();
+  if (f == MAIN || f == EXTRA) show_card(CardDB::get().get_card(_lists[f]->selected_id()));
+}
+
+bool DeckBuilder::save() {
+  Game* g = Game::get();
+  const DeckData copy = DeckData::from_dict(_deck.to_dict());
+  if (_index >= 0 && _index < static_cast<int>(g->decks.size())) {
+    g->decks[_index] = copy;
+  } else {
+    // An edited index off the list (no stored deck to replace): the deck is appended, never
+    // written out of range.
+    const int at = g->add_deck(copy);
+    if (at < 0) {
+      sfx("deny");
+      toast(trf("Máximo %d mazos", Game::MAX_DECKS));
+      return false;
+    }
+    _index = at;
+  }
+  g->save_profile();
+  _dirty = false;
+  _update_title();
+  sfx("accept");
+  toast(::tr("Mazo guardado"));
+  return true;
+}
+
+void DeckBuilder::revert() {
+  Game* g = Game::get();
+  _deck = (_index >= 0 && _index < static_cast<int>(g->decks.size()))
+              ? DeckData::from_dict(g->decks[_index].to_dict())
+              : DeckData();
+  _set_name_field(_deck.deck_name);
+  _dirty = false;
+  refresh_deck();
+  sfx("back");
+  toast(::tr("Mazo restablecido al último guardado"));
+}
+
+void DeckBuilder::empty_deck() {
+  if (_deck.total() == 0) return;
+  _deck.main.clear();
+  _deck.extra.clear();
+  mark_dirty();
+  refresh_deck();
+  sfx("back");
+  toast(::tr("Mazo vaciado (RESTABLECER lo recupera)"));
+}
+
+void DeckBuilder::load_deck(int i) {
+  Game* g = Game::get();
+  const int n = static_cast<int>(g->decks.size());
+  _index = n == 0 ? 0 : std::clamp(i, 0, n - 1);
+  _deck = n == 0 ? DeckData() : DeckData::from_dict(g->decks[_index].to_dict());
+  _set_name_field(_deck.deck_name);
+  _dirty = false;
+  refresh_pool();
+  refresh_deck();
+  _lists[POOL]->grab_focus();
+}
+
+void DeckBuilder::_set_name_field(const std::string& name) {
+  _naming = true;
+  _name->set_text(name);
+  _naming = false;
+}
+
+void DeckBuilder::toast(const std::string& text) {
+  _toast->set_text(text);
+  _toast->set_alpha(1);
+  _toast_age = 0;
+}
+
+void DeckBuilder::process(double dt) {
+  if (_toast_age < 0) return;
+  _toast_age += dt;
+  if (_toast_age >= TOAST_HOLD + TOAST_FADE) {
+    _toast->set_alpha(0);
+    _toast_age = -1;
+  } else if (_toast_age > TOAST_HOLD) {
+    _toast->set_alpha(static_cast<float>(1 - (_toast_age - TOAST_HOLD) / TOAST_FADE));
+  }
+}
+
+bool DeckBuilder::open_dialog(DeckBuilderDialog* d) {
+  if (_modal) {
+    delete d;
+    return false;
+  }
+  _modal = d;
+  d->set_z(20);
+  add_child(d);
+  Control::flush_layout();
+  sfx("accept");
+  if (Control* f = d->first()) f->grab_focus();
+  return true;
+}
+
+void DeckBuilder::close_dialog(bool sound) {
+  if (!_modal) return;
+  DeckBuilderDialog* d = _modal;
+  _modal = nullptr;
+  remove_child(d);
+  d->deleteLater();
+  if (sound) sfx("back");
+  _lists[POOL]->grab_focus();
+}
+
+void DeckBuilder::open_manager() {
+  if (_modal) close_dialog();
+  DeckManager::open(*this);
+}
+
+void DeckBuilder::open_search() {
+  if (_modal) return;
+  open_dialog(_filter->make_dialog());
+}
+
+void DeckBuilder::leave() {
+  sfx("back");
+  if (Game* g = Game::get()) g->start(g->goto_scene(Game::MAIN_MENU));
+}
+
+void DeckBuilder::_pulse_summary(bool added) {
+  Juice::pulse(_summary, added ? Color(0.8f, 1.4f, 0.9f) : Color(1.4f, 0.9f, 0.8f), 1.06);
+}
+
+void DeckBuilder::_escape() {
+  if (_modal) {
+    close_dialog();
+    return;
+  }
+  Stage* s = stage();
+  Control* f = s ? s->focused() : nullptr;
+  if (f && (f == _name || f == _filter->search_field())) {
+    _lists[POOL]->grab_focus();
+    return;
+  }
+  if (_dirty) {
+    _exit_dialog();
+    return;
+  }
+  leave();
+}
+
+void DeckBuilder::_exit_dialog() {
+  auto* d = new DeckBuilderDialog(::tr("CAMBIOS SIN GUARDAR"));
+  d->add_message(::tr("Tienes cambios sin guardar en este mazo."));
+  d->add_button(::tr("GUARDAR Y SALIR"), [this] {
+    close_dialog(false);
+    if (save()) leave();
+  });
+  d->add_button(::tr("SALIR SIN GUARDAR"), [this] {
+    close_dialog(false);
+    leave();
+  });
+  d->add_button(::tr("SEGUIR EDITANDO"), [this] { close_dialog(); });
+  open_dialog(d);
+}
+
+bool DeckBuilder::input(const InputEvent& ev) {
+  Stage* s = stage();
+  if (!s || ev.is_pointer() || !ev.pressed || ev.echo) return false;
+  if (dynamic_cast<PopupMenu*>(s->modal_popup())) return false;  // an open option list first
+  const InputMap& m = s->input_map();
+  if (m.is_action_pressed(ev, "ui_cancel")) {
+    _escape();
+    return true;
+  }
+  const int f = focused_list();
+  if (_modal || f < 0) return false;
+  if (m.is_action_pressed(ev, "ui_right") || m.is_action_pressed(ev, "ui_left")) {
+    focus_list((f + (m.is_action_pressed(ev, "ui_right") ? 1 : 2)) % 3);
+    return true;
+  }
+  return false;
+}
+
+bool DeckBuilder::unhandled_input(const InputEvent& ev) {
+  if (ctrl_key(ev, Qt::Key_S)) {
+    if (!_modal) save();
+    return true;
+  }
+  if (ctrl_key(ev, Qt::Key_M)) {
+    open_manager();
+    return true;
+  }
+  if (ctrl_key(ev, Qt::Key_F)) {
+    open_search();
+    return true;
+  }
+  return false;
+}

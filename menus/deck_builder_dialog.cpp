@@ -1,0 +1,69 @@
+#include "menus/deck_builder_dialog.h"
+
+#include "core/ui_style.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/stage.h"
+
+DeckBuilderDialog::DeckBuilderDialog(const std::string& title, double min_w, Node* parent)
+    : Control(parent) {
+  setObjectName(QStringLiteral("DeckBuilderDialog"));
+  set_process(true);
+  set_anchors_preset(Preset::FullRect);
+  auto* dim = new ColorRect(Color(0, 0, 0, DIM), this);
+  dim->set_anchors_preset(Preset::FullRect);
+  dim->set_mouse_filter(MouseFilter::Stop);
+  auto* centre = new CenterContainer(this);
+  centre->set_anchors_preset(Preset::FullRect);
+  centre->set_mouse_filter(MouseFilter::Ignore);
+  auto* panel = new PanelContainer(centre);
+  panel->set_style_override("panel", UI::glow_box(Color(0.06f, 0.05f, 0.13f, 0.97f), UI::GOLD,
+                                                  UI::GOLD.with_alpha(0.35f)));
+  panel->set_custom_minimum_size(QSizeF(min_w, 0));
+  auto* column = new BoxContainer(true, panel);
+  column->set_separation(12);
+  _title = UI::label(title, 28, UI::GOLD, true);
+  _title->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  column->add_child(_title);
+  _body = new BoxContainer(true, column);
+  _body->set_separation(8);
+}
+
+Label* DeckBuilderDialog::add_message(const std::string& text) {
+  Label* l = UI::label(text, 18, UI::TEXT);
+  l->set_wrap(true);
+  l->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  _body->add_child(l);
+  return l;
+}
+
+Button* DeckBuilderDialog::add_button(const std::string& text, std::function<void()> fn,
+                                      Control* row) {
+  Button* b = UI::menu_button(text, 18);
+  (row ? row : _body)->add_child(b);
+  connect(b, &BaseButton::pressed, this, [fn = std::move(fn)] {
+    if (fn) fn();
+  });
+  _buttons.push_back(b);
+  if (!_first) _first = b;
+  return b;
+}
+
+Button* DeckBuilderDialog::button(const std::string& t) const {
+  for (Button* b : _buttons)
+    if (b->text() == t) return b;
+  return nullptr;
+}
+
+void DeckBuilderDialog::process(double) {
+  // A popup menu of an option takes the focus scope while open; take it back after it.
+  if (Stage* s = stage(); s && !s->modal_popup() && isVisible()) s->set_modal_popup(this);
+}
+
+void DeckBuilderDialog::exiting() {
+  if (Stage* s = stage(); s && s->modal_popup() == this) s->set_modal_popup(nullptr);
+}
