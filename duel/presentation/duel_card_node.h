@@ -34,10 +34,13 @@ class DuelCardNode : public Control {
   /// Redraws the overlay.
   void refresh();
 
+  /// The outline style (Highlight); redraws.
   void set_highlight(int h);
   int highlight() const { return _highlight; }
+  /// The input layer's "not playable" mark (stored only).
   void set_dim_state(bool on) { _dim = on; }
   bool dim_state() const { return _dim; }
+  /// The stat strip's text ("" for none) and colour; redraws.
   void set_stat(const std::string& text, Color color);
   const std::string& stat_text() const { return _stat_text; }
   Color stat_color() const { return _stat_color; }
@@ -52,6 +55,7 @@ class DuelCardNode : public Control {
   bool show_face() const { return _show_face; }
   /// The animated part (face and back).
   Control* body() const { return _body; }
+  /// The face, the back and the outline layer (tests, galleries).
   CardView* face() const { return _face; }
   CardBack* back() const { return _back; }
   Control* overlay() const { return _overlay; }
@@ -69,7 +73,9 @@ class DuelCardNode : public Control {
   };
   static std::array<Outline, 2> outlines(int highlight, double u);
 
+  /// Left press or the accept action while focused: `chosen`.
   bool gui_input(const InputEvent& ev) override;
+  /// Advances the pulse while a highlight shows and motion is allowed.
   void process(double dt) override;
 
   /// Draws the overlay (used by the overlay child).

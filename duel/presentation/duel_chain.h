@@ -24,17 +24,22 @@ class DuelChain : public Control {
   };
 
   explicit DuelChain(DuelContext& ds, Node* parent = nullptr);
+  /// Appends link number index; it grows in while animations are on.
   void add_link(const ChainLink& link, int index);
+  /// Marks link number index as resolving.
   void resolve(int index) { _active = index; }
   /// Removes the entry numbered index; true when one was removed.
   bool done(int index);
+  /// Empties the overlay.
   void clear();
+  /// The entries in order of arrival and the resolving link (−1 for none).
   const std::vector<Entry>& links() const { return _links; }
   int active() const { return _active; }
   /// The curve's control point for an arrow from a to b.
   static QPointF control_point(QPointF a, QPointF b);
   /// True when the overlay draws anything.
   bool drawing() const { return _links.size() >= 2 || _active >= 0; }
+  /// Advances the clock; redraws while anything shows.
   void process(double dt) override;
   void draw(Canvas& c) override;
   /// Sets the clock (tests, galleries).

@@ -12,8 +12,10 @@ class DuelCoin : public Control {
   static constexpr double SIZE = 2 * R + 12;
 
   explicit DuelCoin(Node* parent = nullptr);
+  /// The turn about the vertical axis (radians); redraws.
   void set_angle(double a);
   double angle() const { return _angle; }
+  /// The halo's strength (0..1); redraws.
   void set_glow(double g);
   double glow() const { return _glow; }
   /// True when the face shown is heads.

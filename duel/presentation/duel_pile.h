@@ -28,6 +28,7 @@ class DuelPile : public Control {
   void pulse();
   void set_sleeve(const std::string& sleeve);
 
+  /// What the pile holds and shows (tests).
   const std::string& kind() const { return _kind; }
   int owner_id() const { return _owner; }
   int count() const { return _count; }
@@ -38,7 +39,9 @@ class DuelPile : public Control {
   /// The Spanish source name of a pile kind ("Deck", "Extra Deck", "Cementerio", "Desterradas").
   static std::string kind_name(const std::string& kind);
 
+  /// Left press or the accept action while focused: `pressed`.
   bool gui_input(const InputEvent& ev) override;
+  /// The focus ring.
   void draw(Canvas& c) override;
 
  signals:

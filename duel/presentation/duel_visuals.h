@@ -51,26 +51,38 @@ class DuelVisuals {
   static double chain_pitch(int n);
 
   // ---- banners, texts, flashes, motion of the screen ----
+  /// A text banner (title at y 320), held `hold` s between its fades.
   static Task<void> banner_text(DuelContext& ds, const std::string& text, double hold);
+  /// A card banner: its face, the title (the card's name when empty), the effect text on request.
   static Task<void> banner_card(DuelContext& ds, CardRef c, const std::string& text,
                                 bool show_effect = false);
+  /// Pops, fades in, holds and fades out the banner layer; at once off the tree.
   static Task<void> banner_run(DuelContext& ds, double hold);
   /// Hold of a card banner with a sub-text of that many characters.
   static double card_hold(int characters);
+  /// A rising, fading text at a side's LP (not awaited).
   static void float_text(DuelContext& ds, int side, const std::string& text, Color color);
   /// Size of a floating text: 30 + |n| ÷ 150 limited to 30..56.
   static int float_size(const std::string& text);
+  /// Appends one line to the log and follows it.
   static void log_add(DuelContext& ds, const std::string& text);
+  /// Shows a toast, replacing the last; it fades on fixed time.
   static void toast_msg(DuelContext& ds, const std::string& msg, double seconds = 1.8);
+  /// Tints a card's body and fades back to white (fixed 0.35 s).
   static void flash(DuelContext& ds, CardRef c, Color color);
+  /// Six shrinking random offsets about the resting position, then a fixed settle.
   static void shake(DuelContext& ds, double amount, double duration);
+  /// Scales the screen about its centre and springs back.
   static void punch(DuelContext& ds, double amount = 0.025);
   /// A card's centre in the effect layer's coordinates.
   static QPointF center_of(const DuelContext& ds, CardRef c);
+  /// The frame colour of a card's face.
   static Color card_color(const DuelContext& ds, CardRef c);
+  /// The spell or trap effect of a card's kind at a point (attribute effects on).
   static void spell_fx(DuelContext& ds, CardRef c, QPointF p);
   /// "FIRE", ..., or "".
   static std::string attr_of(const DuelContext& ds, CardRef c);
+  /// The attack effect of a monster's attribute at a point.
   static void attr_fx(DuelContext& ds, CardRef c, QPointF p, double power = 1.0);
   /// The attribute colour of a monster (pale gold without one).
   static Color attr_color(const DuelContext& ds, CardRef c);
@@ -78,12 +90,19 @@ class DuelVisuals {
   static std::shared_ptr<Tween> create_tween_on(Node* n, double alpha, double duration);
 
   // ---- life points ----
+  /// One "lp" event: sound, float, particles, flash, shake, count, low band.
   static Task<void> fx_lp(DuelContext& ds, const FxEvent& e);
+  /// Counts a side's number to the target in 0.5 s.
   static Task<void> tween_lp(DuelContext& ds, int side, double target);
+  /// Sets a side's number, bar width and band colour at once.
   static void update_lp_display(DuelContext& ds, double value, int side);
+  /// Starts or stops a side's low-LP warning (sound only on entry by a loss).
   static void update_low_lp(DuelContext& ds, int side, int lp, bool lost);
+  /// Creates, re-tunes or removes the player's vignette by band.
   static void low_vignette(DuelContext& ds, int lp, bool active);
+  /// Tints a side's number (and pops it with motion on), unless it blinks.
   static void pulse_label(DuelContext& ds, int side, Color color);
+  /// Where the effects of a side's LP change aim.
   static QPointF lp_center(const DuelContext& ds, int side);
   /// Band colour of a bar ratio.
   static Color band_color(double ratio);
@@ -93,12 +112,19 @@ class DuelVisuals {
   static double loss_shake(int delta);
 
   // ---- summons, attacks, destruction ----
+  /// One "summon" event by kind of summon.
   static Task<void> fx_summon(DuelContext& ds, const FxEvent& e);
+  /// 0, 1 or 2 from the printed ATK and level (forced: 2000 ATK is enough).
   static int entrance_tier(const DuelCard* c, bool forced = false);
+  /// The entrance of a tier-1 or tier-2 monster at a point.
   static Task<void> entrance(DuelContext& ds, CardRef c, QPointF p, bool forced = false);
+  /// The landing bounce of a summoned card's body.
   static void land(DuelContext& ds, CardRef c, double strength = 1.0);
+  /// The edge-on turn of a card's body.
   static void flip_turn(DuelContext& ds, CardRef c);
+  /// The attack of a by its tier onto t (NO_CARD: a direct attack).
   static Task<void> anim_attack(DuelContext& ds, CardRef a, CardRef t);
+  /// Shatter, red glow and swell of a destroyed card, then 0.45 s.
   static Task<void> fx_destroy(DuelContext& ds, CardRef c);
   /// Starts the flight of a leaving node to its pile; the caller awaits the tween.
   static std::shared_ptr<Tween> fly_to_pile(DuelContext& ds, DuelCardNode* node, int side,
@@ -107,11 +133,15 @@ class DuelVisuals {
   static constexpr double ROW_PL_MON = 294;
 
   // ---- coin toss and chain ----
+  /// The coin toss layer: coins thrown and landed, the outcome, the waits.
   static Task<void> coin_toss(DuelContext& ds, const FxEvent& e);
   /// The outcome text and whether it counts as good (2h ≥ n).
   static std::string coin_outcome(const std::vector<bool>& results, Color* color = nullptr);
+  /// A new chain link: list entry, box, overlay.
   static void chain_add(DuelContext& ds, const ChainLink& link, int index);
+  /// Marks and removes a resolving link (0.55 s while two or more show).
   static Task<void> chain_resolve(DuelContext& ds, int index);
+  /// The chain ended: list, box and overlay emptied.
   static void chain_clear(DuelContext& ds);
 
  private:
