@@ -246,6 +246,12 @@ void OptionsTabs::_game() {
   langs->set_font_size_override(20);
   langs->set_custom_minimum_size(QSizeF(0, 42));
   langs->set_name("language");
+  // The kit's dialog look: dark fill, violet edge, gold when active.
+  const StyleBox rest = UI::box(Color(0.1f, 0.08f, 0.2f, 0.8f), Color(0.35f, 0.28f, 0.55f), 1, 3, 8);
+  const StyleBox active = UI::box(Color(0.3f, 0.21f, 0.07f, 0.95f), UI::GOLD, 2, 3, 8);
+  langs->set_style_override("normal", rest);
+  for (const char* state : {"hover", "pressed", "focus"}) langs->set_style_override(state, active);
+  langs->set_color_override("font_color", UI::TEXT);
   std::vector<std::string> codes;
   for (const auto& [code, name] : Game::LANGS()) {
     auto note = Game::LANG_NOTES().find(code);
