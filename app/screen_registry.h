@@ -1,7 +1,7 @@
 #pragma once
 // ScreenRegistry: the one list of the game's screens by scene name, registered on a stage by
-// the game program and by the tests alike (later screens add their line here). Until the
-// title screen and the main menu exist, the start screen stands for both.
+// the game program and by the tests alike (later screens add their line here). The title
+// screen is the first screen; the hub is "main_menu".
 class Stage;
 
 class ScreenRegistry {

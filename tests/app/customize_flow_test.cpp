@@ -1,20 +1,21 @@
 // The whole way through the customisation screen as a player takes it: the program's start-up,
-// "PERSONALIZAR" on the start screen, a sleeve bought (the DP go down; owned and equipped in
+// the title, the hub's "PERSONALIZAR", a sleeve bought (the DP go down; owned and equipped in
 // profile.json on disk), an owned frame equipped, a sticker pack bought and stickers placed
-// and removed, then back to the start screen, whose cards show the new frame and sleeve; a
-// new Game on the same user root reads the same profile.
+// and removed, then back to the hub, whose PERSONALIZAR chips name the new sleeve; a new Game
+// on the same user root reads the same profile.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/base/files.h"
+#include "engine/base/translation.h"
 #include "engine/ui/button.h"
-#include "render/card_back.h"
-#include "render/card_view.h"
+#include "menus/main_menu.h"
+#include "render/catalog/cosmetics.h"
 #include "render/customize/customize_screen.h"
 #include "render/customize/emoji_editor.h"
 #include "render/customize/emoji_slot_button.h"
-#include "tests/app/start_screen_kit.h"
+#include "tests/app/startup_kit.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
 namespace {
@@ -61,7 +62,7 @@ bool listed(const Record& list, const std::string& entry) {
   return false;
 }
 
-TEST(CustomizeFlow, FromTheStartScreenThroughEveryKindOfChangeAndBack) {
+TEST(CustomizeFlow, FromTheHubThroughEveryKindOfChangeAndBack) {
   ui_test_app();
   StartUp run(false);
   run.frames(60);
@@ -71,9 +72,12 @@ TEST(CustomizeFlow, FromTheStartScreenThroughEveryKindOfChangeAndBack) {
   run.game->grant_cosmetic("frame:neon");
   run.game->save_profile();
 
-  // PERSONALIZAR has the focus: Enter opens the screen.
-  ASSERT_NE(run.screen()->customize_button(), nullptr);
-  EXPECT_TRUE(run.screen()->customize_button()->has_focus());
+  // The title, then the hub: PERSONALIZAR is the fifth root entry.
+  run.to_hub();
+  auto* hub = dynamic_cast<MainMenu*>(run.screen());
+  ASSERT_NE(hub, nullptr);
+  for (int i = 0; i < 4; ++i) f.key(Qt::Key_Down);
+  ASSERT_EQ(hub->shown()[hub->selected()].id, "customize");
   f.key(Qt::Key_Return);
   run.frames(60);
   CustomizeScreen* s = f.screen();
@@ -140,15 +144,17 @@ TEST(CustomizeFlow, FromTheStartScreenThroughEveryKindOfChangeAndBack) {
     EXPECT_EQ(disk_wheel[i].get<std::string>(), wheel[i]) << i;
   EXPECT_EQ(run.stage->grab(gallery_path_for("customize_flow_editor.png")), "");
 
-  // Back to the start screen: its cards wear the new frame and sleeve.
+  // Back to the hub (on its first entry): PERSONALIZAR's chips name the new sleeve.
   f.key(Qt::Key_Escape);
   run.frames(60);
   EXPECT_EQ(run.stage->current_screen_name(), Game::MAIN_MENU);
-  StartScreen* start = run.screen();
-  ASSERT_NE(start, nullptr);
-  ASSERT_FALSE(start->faces().empty());
-  for (CardView* v : start->faces()) EXPECT_EQ(v->frame_in_use(), "neon");
-  EXPECT_EQ(start->back()->sleeve_id(), "ruby");
+  hub = dynamic_cast<MainMenu*>(run.screen());
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->selected(), 0);
+  for (int i = 0; i < 4; ++i) f.key(Qt::Key_Down);
+  ASSERT_FALSE(hub->chip_texts().empty());
+  EXPECT_EQ(hub->chip_texts()[0].second, ::tr(get_str(Cosmetics::item("sleeve", "ruby"), "name")));
+  EXPECT_EQ(run.game->frame_id, "neon");
   EXPECT_EQ(run.stage->grab(gallery_path_for("customize_flow_back.png")), "");
 
   // A new Game on the same root reads the same profile.

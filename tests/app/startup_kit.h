@@ -2,13 +2,12 @@
 // The game program's start-up as app/orvande_main.cpp runs it (stage, card database over the
 // packaged cards, game service, touch adaptation, the badge start hook, the game's screens
 // from ScreenRegistry, the title screen through the scene change), on a temporary user root whose
-// profile equips a theme, a live frame and a live sleeve, owns foil copies of the sample monster
-// and a variant of the sample spell, and carries a name badge.
+// profile equips a theme, a live frame and a live sleeve, owns foil copies of a rare monster and
+// a variant of a spell, and carries a name badge. `to_hub` presses Enter on the title.
 #include <QTemporaryDir>
 #include <memory>
 
 #include "app/screen_registry.h"
-#include "app/start_screen.h"
 #include "cards/card_db.h"
 #include "cards/game_access.h"
 #include "core/game.h"
@@ -32,9 +31,10 @@ struct StartUp {
     db->set_custom_enabled(false);
     db->start();
     CardDB::install(db);
-    const auto samples = StartScreen::sample_cards(*db);
-    monster = samples.at(0)->id;
-    spell = samples.at(1)->id;
+    for (const CardData* c : db->all()) {
+      if (monster.empty() && c->is_monster() && c->rarity >= Rarity::ULTRA) monster = c->id;
+      if (spell.empty() && c->is_spell()) spell = c->id;
+    }
     write_profile();
     stage = std::make_unique<Stage>(gl);
     stage->resize(Stage::WIDTH, Stage::HEIGHT);
@@ -74,7 +74,13 @@ struct StartUp {
         {"variants", {{spell, {{"have", {VARIANT}}, {"n", {{VARIANT, 1}}}, {"use", VARIANT}}}}}};
     AtomicFile::write(Files::join(user.path().toStdString(), "profile.json"), dump_record(p));
   }
-  StartScreen* screen() const { return dynamic_cast<StartScreen*>(stage->current_screen()); }
+  Node* screen() const { return stage->current_screen(); }
+  /// Enter on the title, then the hub after its transition.
+  void to_hub() {
+    stage->feed(InputEvent::key_event(Qt::Key_Return, true));
+    stage->feed(InputEvent::key_event(Qt::Key_Return, false));
+    frames(60);
+  }
   void frames(int n, double dt = 1.0 / 60) {
     for (int i = 0; i < n; ++i) stage->loop().step(dt);
   }

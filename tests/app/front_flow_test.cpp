@@ -1,0 +1,102 @@
+// The whole front-end flow with the game's real screen registration on a fresh user root:
+// the title, Enter, the hub; the how-to-play pages open by themselves once; closing them;
+// JUGAR then VOLVER; Esc back to the title; a second run on the same files shows no pages.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "app/screen_registry.h"
+#include "cards/card_db.h"
+#include "cards/game_access.h"
+#include "core/game.h"
+#include "core/mobile.h"
+#include "engine/base/paths.h"
+#include "engine/ui/stage.h"
+#include "menus/main_menu.h"
+#include "menus/title_screen.h"
+#include "tests/engine/ui/ui_test_kit.h"
+
+namespace {
+
+struct FrontRun {
+  explicit FrontRun(const QString& user_root) {
+    qputenv("ORVANDE_USER_DIR", user_root.toUtf8());
+    Paths::set_user_root(user_root.toStdString());
+    db = std::make_shared<CardDB>();
+    db->set_custom_enabled(false);
+    db->start();
+    CardDB::install(db);
+    stage = std::make_unique<Stage>(false);
+    stage->resize(Stage::WIDTH, Stage::HEIGHT);
+    game = new Game(stage.get(), db);
+    stage->root()->add_child(game);
+    Game::install(game);
+    game->start_up();
+    stage->root()->add_child(new Mobile());
+    ScreenRegistry::register_screens(*stage);
+    game->start(game->goto_scene(Game::TITLE));
+    frames(60);
+  }
+  ~FrontRun() {
+    stage.reset();
+    Game::install(nullptr);
+    GameAccess::install(nullptr);
+    CardDB::install(nullptr);
+    Paths::set_user_root("");
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) stage->loop().step(1.0 / 60);
+  }
+  void key(int k) {
+    stage->feed(InputEvent::key_event(k, true));
+    stage->feed(InputEvent::key_event(k, false));
+    frames(1);
+  }
+  std::string scene() const { return stage->current_screen_name(); }
+  MainMenu* hub() const { return dynamic_cast<MainMenu*>(stage->current_screen()); }
+
+  std::shared_ptr<CardDB> db;
+  std::unique_ptr<Stage> stage;
+  Game* game = nullptr;
+};
+
+TEST(FrontFlow, TitleHubPagesPlayListAndBackToTheTitle) {
+  ui_test_app();
+  MainMenu::force_display(true);
+  QTemporaryDir user;
+  {
+    FrontRun run(user.path());
+    ASSERT_NE(dynamic_cast<TitleScreen*>(run.stage->current_screen()), nullptr);
+    run.key(Qt::Key_Return);
+    run.frames(60);
+    ASSERT_EQ(run.scene(), "main_menu");
+    MainMenu* m = run.hub();
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->modal(), nullptr) << "the pages open on the first visit";
+    run.key(Qt::Key_Escape);
+    EXPECT_EQ(m->modal(), nullptr);
+    run.frames(2);
+    run.key(Qt::Key_Return);  // JUGAR
+    EXPECT_TRUE(m->in_play());
+    run.key(Qt::Key_Up);  // VOLVER, by the wrap
+    EXPECT_EQ(m->shown()[m->selected()].id, "back");
+    run.key(Qt::Key_Return);
+    EXPECT_FALSE(m->in_play());
+    // The customisation screen is reached from its entry.
+    EXPECT_TRUE(run.game->scene_exists("customize"));
+    run.key(Qt::Key_Escape);
+    run.frames(60);
+    EXPECT_EQ(run.scene(), "title");
+  }
+  {
+    FrontRun again(user.path());
+    again.key(Qt::Key_Return);
+    again.frames(60);
+    ASSERT_NE(again.hub(), nullptr);
+    again.frames(2);
+    EXPECT_EQ(again.hub()->modal(), nullptr) << "once per settings file";
+  }
+  MainMenu::force_display(std::nullopt);
+}
+
+}  // namespace
