@@ -100,4 +100,29 @@ TEST_F(PresentationGlTest, GalleryOnTheGlStage) {
   save(shot(), "gl_tier2_slam");
 }
 
+TEST_F(PresentationGlTest, CardNodesAndCoinsOnTheGlStage) {
+  anim(true, true);
+  const char* ids[] = {M1500, M1800, LV5, LV7, M2600};
+  for (int h = 0; h <= 4; ++h) {
+    const CardRef c = bb.monster(0, ids[h], true, h == 3);
+    DuelCardNode* n = node(c, {60 + 150.0 * h, 240});
+    n->set_highlight(h);
+    if (h == 3) n->set_rot(M_PI / 2);
+    n->set_stat(h == 3 ? "DEF 1000" : "ATK 1500", Color::white());
+  }
+  const QImage img = shot();
+  save(img, "gl_card_nodes_highlights");
+  // The outline of the picked card (highlight 2) in its exact colour on the GL viewport too.
+  EXPECT_EQ(img.pixel(360 + 37, 240 - 2) & 0xffffff, 0x7fd69aU);
+  FxEvent e = ev("coin");
+  e.title = "Moneda del destino";
+  e.results = {true, false};
+  event(e);
+  anim(true, false);
+  bool done = false;
+  scr->start(watch(DuelVisuals::fx(ds, d, e), &done));
+  frames(100);
+  save(shot(), "gl_coins");
+}
+
 }  // namespace
