@@ -116,10 +116,9 @@ Album::Album(Node* parent, int tab) : Control(parent), _tab(tab) {
   set_mouse_filter(MouseFilter::Stop);
   auto* dim = new ColorRect(Color(0, 0, 0, 0.8f), this);
   dim->set_anchors_preset(Preset::FullRect);
-  auto* centre = new CenterContainer(this);
-  centre->set_anchors_preset(Preset::FullRect);
-  centre->set_mouse_filter(MouseFilter::Ignore);
-  auto* panel = new PanelContainer(centre);
+  _centre = new CenterContainer(this);
+  _centre->set_mouse_filter(MouseFilter::Ignore);
+  auto* panel = new PanelContainer(_centre);
   panel->set_style_override("panel",
                             UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.3f)));
   panel->set_custom_minimum_size(QSizeF(1000, 0));
@@ -143,6 +142,8 @@ Album::Album(Node* parent, int tab) : Control(parent), _tab(tab) {
   _explain = add_label(col, "", 15, UI::TEXT_DIM);
   _explain->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   _explain->set_wrap(true);
+  // A wrapped label measures its height at its width: give it the panel's from the start.
+  _explain->set_custom_minimum_size(QSizeF(960, 0));
   _scroll = new ScrollContainer(col);
   _scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
   _scroll->set_custom_minimum_size(QSizeF(0, 380));
@@ -154,7 +155,14 @@ Album::Album(Node* parent, int tab) : Control(parent), _tab(tab) {
 }
 
 void Album::ready() {
+  _fit();
   _close->grab_focus_deferred();
+}
+
+void Album::_fit() {
+  // Placed again after each fill: a size once grown under a taller content never shrinks.
+  Control::flush_layout();
+  _centre->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
 }
 
 std::vector<std::string> Album::area_texts() const {
@@ -182,6 +190,7 @@ void Album::show_tab(int tab) {
   else
     _fill_variants();
   _scroll->set_scroll_v(0);
+  _fit();
 }
 
 Control* Album::_tile(const CardData& card, const std::string& variant, bool foil, int64_t held) {
@@ -214,6 +223,7 @@ void Album::_fill_foils() {
                               "en cartas Ultra o mejores."),
                          18, UI::TEXT_DIM);
     l->set_wrap(true);
+    l->set_custom_minimum_size(QSizeF(940, 0));
     return;
   }
   auto* grid = new GridContainer(COLUMNS, _area);
@@ -231,6 +241,7 @@ void Album::_fill_variants() {
         add_label(_area, variant_heading(id), 17,
                   cards.empty() ? UI::TEXT_DIM : hex_color(d.color).lightened(0.2f), true);
     head->set_wrap(true);
+    head->set_custom_minimum_size(QSizeF(940, 0));
     if (cards.empty()) continue;
     auto* grid = new GridContainer(COLUMNS, _area);
     grid->set_constant_override("h_separation", 12);

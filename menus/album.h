@@ -13,6 +13,7 @@
 class BoxContainer;
 class Button;
 class CardData;
+class CenterContainer;
 class Label;
 class ScrollContainer;
 
@@ -56,6 +57,7 @@ class Album : public Control {
   Control* _tile(const CardData& card, const std::string& variant, bool foil, int64_t held);
   void _fill_foils();
   void _fill_variants();
+  void _fit();
 
   int _tab = 0;
   std::vector<Button*> _tabs;
@@ -63,5 +65,6 @@ class Album : public Control {
   Button* _close = nullptr;
   Label* _explain = nullptr;
   ScrollContainer* _scroll = nullptr;
+  CenterContainer* _centre = nullptr;
   BoxContainer* _area = nullptr;
 };

@@ -2,7 +2,8 @@
 // The collection, statistics and profile screens' test world: a small card file of our own
 // (every category and frame, several attributes, a level-10 monster), a real Game on a
 // temporary user root, a raster stage with the three screens and a stand-in main menu, and
-// helpers that open a screen, step frames, press keys, type, click and grab pictures.
+// helpers that open a screen, step frames, press keys, type, click and grab pictures. The
+// rival avatars are those of the packaged opponents file.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/stage.h"
 #include "menus/collection_screen.h"
+#include "menus/profile_screen.h"
 #include "menus/stats_screen.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/render/render_test_kit.h"
@@ -113,6 +115,7 @@ class CollTest : public ::testing::Test {
 
   CollectionScreen* open_collection() { return open<CollectionScreen>(CollectionScreen::SCENE); }
   StatsScreen* open_stats() { return open<StatsScreen>(StatsScreen::SCENE); }
+  ProfileScreen* open_profile() { return open<ProfileScreen>(ProfileScreen::SCENE); }
   template <typename T>
   T* open(const std::string& scene_name) {
     game->start(game->goto_scene(scene_name));
@@ -130,13 +133,14 @@ class CollTest : public ::testing::Test {
     stage->feed(InputEvent::key_event(k, false));
     frames();
   }
-  /// Types text one character a frame-less burst (as a fast typist does).
+  /// Types text as one burst of keys handled in a single frame (a fast typist).
   void type(const std::string& text) {
     for (const QChar ch : QString::fromStdString(text)) {
       const std::string s = QString(ch).toStdString();
       stage->feed(InputEvent::key_event(ch.toUpper().unicode(), true, s));
       stage->feed(InputEvent::key_event(ch.toUpper().unicode(), false));
     }
+    frames();
   }
   void click(QPointF p, int button = Qt::LeftButton) {
     stage->feed(InputEvent::mouse_motion(p));
@@ -170,6 +174,7 @@ class CollTest : public ::testing::Test {
 inline void CollTest::register_screens() {
   stage->register_screen(CollectionScreen::SCENE, [] { return new CollectionScreen(); });
   stage->register_screen(StatsScreen::SCENE, [] { return new StatsScreen(); });
+  stage->register_screen(ProfileScreen::SCENE, [] { return new ProfileScreen(); });
   stage->register_screen(Game::MAIN_MENU, [] {
     auto* c = new Control();
     c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
