@@ -3,8 +3,11 @@
 #include "core/game.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/ui/stage.h"
+#include "menus/collection_screen.h"
 #include "menus/login_screen.h"
 #include "menus/main_menu.h"
+#include "menus/profile_screen.h"
+#include "menus/stats_screen.h"
 #include "menus/title_screen.h"
 #include "render/customize/customize_screen.h"
 
@@ -14,4 +17,7 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(LoginScreen::SCENE, [] { return new LoginScreen(); });
   stage.register_screen(CustomizeScreen::SCENE, [] { return new CustomizeScreen(); });
   stage.register_screen(DuelScreen::SCENE, [] { return new DuelScreen(); });
+  stage.register_screen(CollectionScreen::SCENE, [] { return new CollectionScreen(); });
+  stage.register_screen(ProfileScreen::SCENE, [] { return new ProfileScreen(); });
+  stage.register_screen(StatsScreen::SCENE, [] { return new StatsScreen(); });
 }
