@@ -25,7 +25,9 @@ std::map<std::string, std::optional<Pair>>& pair_cache() {
 }
 int g_lookups = 0;
 
-double frac(double x) { return x - std::floor(x); }
+double frac(double x) {
+  return x - std::floor(x);
+}
 
 const std::optional<Pair>& packaged_pair(const std::string& id) {
   auto& cache = pair_cache();
@@ -86,7 +88,9 @@ void CardArt::clear_cache() {
   g_lookups = 0;
 }
 
-int CardArt::lookups() { return g_lookups; }
+int CardArt::lookups() {
+  return g_lookups;
+}
 
 CardArt::Picture CardArt::picture() const {
   if (!_art_slot.empty() && !CustomImg::texture(_art_slot).isNull()) return Picture::Player;
@@ -95,7 +99,9 @@ CardArt::Picture CardArt::picture() const {
   return Picture::Pattern;
 }
 
-QRectF CardArt::card_rect() const { return rect().adjusted(6, 6, -6, -6); }
+QRectF CardArt::card_rect() const {
+  return rect().adjusted(6, 6, -6, -6);
+}
 
 QRectF CardArt::window_rect() const {
   const QRectF card = card_rect();
@@ -198,8 +204,8 @@ void CardArt::_draw_packaged(Canvas& c, const QRectF& w, const QImage& bg, const
   const double s = std::fmod(0.22 * t, 1.7) - 0.35;
   const double top = w.left() + s * (w.width() + w.height());
   const double slant = 0.6 * w.height();
-  c.polygon({QPointF(top, w.top()), QPointF(top + 26, w.top()), QPointF(top + 26 - slant, w.bottom()),
-             QPointF(top - slant, w.bottom())},
+  c.polygon({QPointF(top, w.top()), QPointF(top + 26, w.top()),
+             QPointF(top + 26 - slant, w.bottom()), QPointF(top - slant, w.bottom())},
             Color(1, 1, 1, 0.1f));
   c.restore();
   c.rect_outline(w, GOLD, 2);

@@ -11,7 +11,9 @@
 
 namespace {
 
-Game& game() { return *Game::get(); }
+Game& game() {
+  return *Game::get();
+}
 
 double now() {
   FrameLoop* loop = FrameLoop::instance();
@@ -19,8 +21,9 @@ double now() {
 }
 
 bool is_modifier(int key) {
-  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-         key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+         key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
+         key == Qt::Key_Super_R;
 }
 
 std::string label_of(const std::string& action) {
@@ -50,8 +53,9 @@ void KeyRebind::build(BoxContainer* column) {
     column->add_child(row);
     _buttons[action] = b;
   }
-  _msg = UI::label(::tr("Elige una acción y pulsa la tecla nueva. Clic en el botón otra vez para cancelar."),
-                   15, UI::TEXT_DIM);
+  _msg = UI::label(
+      ::tr("Elige una acción y pulsa la tecla nueva. Clic en el botón otra vez para cancelar."), 15,
+      UI::TEXT_DIM);
   _msg->set_wrap(true);
   _msg->set_custom_minimum_size(QSizeF(740, 0));
   column->add_child(_msg);
@@ -86,7 +90,9 @@ void KeyRebind::stop_capture() {
   if (shown) refresh_buttons();
 }
 
-bool KeyRebind::before_ready() const { return capturing() && now() < _ready_at - 1e-9; }
+bool KeyRebind::before_ready() const {
+  return capturing() && now() < _ready_at - 1e-9;
+}
 
 bool KeyRebind::capture_input(const InputEvent& ev) {
   if (!capturing() || !ev.is_key() || !ev.pressed || ev.echo) return false;

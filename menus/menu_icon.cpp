@@ -51,8 +51,10 @@ const std::map<std::string, Shape>& shapes() {
   static const std::map<std::string, Shape> table = {
       {"story",
        [](Canvas& c, QPointF o, Color col) {
-         c.polyline(moved(o, {{0, -8}, {-12, -10}, {-12, 9}, {0, 11}, {12, 9}, {12, -10}, {0, -8}, {0, 11}}),
-                    col, 2);
+         c.polyline(
+             moved(o,
+                   {{0, -8}, {-12, -10}, {-12, 9}, {0, 11}, {12, 9}, {12, -10}, {0, -8}, {0, 11}}),
+             col, 2);
        }},
       {"duel",
        [](Canvas& c, QPointF o, Color col) {
@@ -63,7 +65,8 @@ const std::map<std::string, Shape>& shapes() {
        }},
       {"deck",
        [](Canvas& c, QPointF o, Color col) {
-         for (int i = 0; i < 3; ++i) c.rect_outline(QRectF(o + QPointF(-9 + 4 * i, -11 + 3 * i), QSizeF(14, 19)), col, 2);
+         for (int i = 0; i < 3; ++i)
+           c.rect_outline(QRectF(o + QPointF(-9 + 4 * i, -11 + 3 * i), QSizeF(14, 19)), col, 2);
        }},
       {"shop",
        [](Canvas& c, QPointF o, Color col) {
@@ -74,9 +77,11 @@ const std::map<std::string, Shape>& shapes() {
       {"collection",
        [](Canvas& c, QPointF o, Color col) {
          for (int i = 0; i < 4; ++i)
-           c.rect_outline(QRectF(o + QPointF(-11 + 12 * (i % 2), -11 + 12 * (i / 2)), QSizeF(10, 10)), col, 2);
+           c.rect_outline(
+               QRectF(o + QPointF(-11 + 12 * (i % 2), -11 + 12 * (i / 2)), QSizeF(10, 10)), col, 2);
        }},
-      {"customize", [](Canvas& c, QPointF o, Color col) { c.polyline(moved(o, star(12, 5, 5)), col, 2, true); }},
+      {"customize",
+       [](Canvas& c, QPointF o, Color col) { c.polyline(moved(o, star(12, 5, 5)), col, 2, true); }},
       {"options",
        [](Canvas& c, QPointF o, Color col) {
          c.circle_outline(o, 6, col, 2);
@@ -92,7 +97,8 @@ const std::map<std::string, Shape>& shapes() {
          for (int i = 0; i <= 24; ++i) {
            const double t = i * 2 * M_PI / 24;
            const double x = 16 * std::pow(std::sin(t), 3);
-           const double y = -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t));
+           const double y =
+               -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t));
            pts.emplace_back(o.x() + x * 0.75, o.y() + y * 0.75 - 1);
          }
          c.polyline(pts, col, 2);
@@ -128,7 +134,8 @@ const std::map<std::string, Shape>& shapes() {
        [](Canvas& c, QPointF o, Color col) {
          const double turns[] = {-0.35, 0, 0.35};
          const QPointF centres[] = {{-8, 0.5}, {0, 2}, {8, 0.5}};
-         for (int i = 0; i < 3; ++i) c.polyline(turned_rect(o + centres[i], 12, 20, turns[i]), col, 1.6f, true);
+         for (int i = 0; i < 3; ++i)
+           c.polyline(turned_rect(o + centres[i], 12, 20, turns[i]), col, 1.6f, true);
        }},
       {"tournament",
        [](Canvas& c, QPointF o, Color col) {
@@ -174,7 +181,9 @@ const std::vector<std::string>& MenuIcon::KINDS() {
   return kinds;
 }
 
-bool MenuIcon::has_shape(const std::string& kind) { return shapes().count(kind) > 0; }
+bool MenuIcon::has_shape(const std::string& kind) {
+  return shapes().count(kind) > 0;
+}
 
 MenuIcon::MenuIcon(const std::string& kind, Node* parent) : Control(parent), _kind(kind) {
   set_custom_minimum_size(QSizeF(MIN_SIDE, MIN_SIDE));

@@ -10,7 +10,9 @@
 
 namespace {
 
-double frac(double x) { return x - std::floor(x); }
+double frac(double x) {
+  return x - std::floor(x);
+}
 
 const std::map<std::string, std::function<void(ScenePainter&)>>& painters() {
   static const std::map<std::string, std::function<void(ScenePainter&)>> table = {
@@ -37,14 +39,15 @@ const std::map<std::string, std::function<void(ScenePainter&)>>& painters() {
 }  // namespace
 
 const std::vector<std::string>& MenuScene::SCENES() {
-  static const std::vector<std::string> ids = {"play",       "duel",       "daily",  "story",
-                                               "survival",   "league",     "boss",   "expedition",
-                                               "tournament", "draft",      "deck",   "shop",
-                                               "collection", "customize",  "options", "quit"};
+  static const std::vector<std::string> ids = {
+      "play",       "duel",  "daily", "story", "survival",   "league",    "boss",    "expedition",
+      "tournament", "draft", "deck",  "shop",  "collection", "customize", "options", "quit"};
   return ids;
 }
 
-bool MenuScene::has_scene(const std::string& id) { return painters().count(id) > 0; }
+bool MenuScene::has_scene(const std::string& id) {
+  return painters().count(id) > 0;
+}
 
 int MenuScene::draw(Canvas& c, const std::string& id, const QRectF& window, Color accent, double t,
                     const QFont& font) {

@@ -76,7 +76,9 @@ OptionsDialog::~OptionsDialog() {
   delete _tabs;
 }
 
-Control* OptionsDialog::first_focus() const { return _tab_btns[_tab]; }
+Control* OptionsDialog::first_focus() const {
+  return _tab_btns[_tab];
+}
 
 void OptionsDialog::select_tab(int tab, bool sound) {
   stop_capture();
@@ -92,7 +94,9 @@ void OptionsDialog::select_tab(int tab, bool sound) {
     if (Game* g = Game::get()) g->play_sfx("move");
 }
 
-bool OptionsDialog::capture_input(const InputEvent& ev) { return _keys->capture_input(ev); }
+bool OptionsDialog::capture_input(const InputEvent& ev) {
+  return _keys->capture_input(ev);
+}
 
 bool OptionsDialog::cancel() {
   if (!_keys->capturing()) return false;

@@ -24,10 +24,16 @@ namespace {
 
 constexpr double NOTE_W = 740, CREDIT_W = 370;
 
-Game& game() { return *Game::get(); }
-Record& values() { return Game::get()->settings.values; }
+Game& game() {
+  return *Game::get();
+}
+Record& values() {
+  return Game::get()->settings.values;
+}
 
-void store() { game().save_settings(); }
+void store() {
+  game().save_settings();
+}
 
 void apply_access() {
   if (auto* a = dynamic_cast<Access*>(game().access)) a->apply();
@@ -65,13 +71,17 @@ Button* OptionsTabs::dialog_button(const std::string& text, int font_size) {
   return b;
 }
 
-std::string OptionsTabs::yes_no(bool on) { return ::tr(on ? "SÍ" : "NO"); }
+std::string OptionsTabs::yes_no(bool on) {
+  return ::tr(on ? "SÍ" : "NO");
+}
 
 std::string OptionsTabs::fullscreen_text(bool on) {
   return ::tr(on ? "PANTALLA COMPLETA: SÍ" : "PANTALLA COMPLETA: NO");
 }
 
-int OptionsTabs::next_quality(int stored) { return (std::clamp(stored, 0, 2) + 1) % 3; }
+int OptionsTabs::next_quality(int stored) {
+  return (std::clamp(stored, 0, 2) + 1) % 3;
+}
 
 std::string OptionsTabs::quality_caption(const Record& s) {
   return trf("CALIDAD GRÁFICA: %s", ::tr(Gfx::QUALITY_NAMES()[Gfx::quality(s)]));
@@ -79,7 +89,8 @@ std::string OptionsTabs::quality_caption(const Record& s) {
 
 std::string OptionsTabs::quality_note(int quality) {
   static const char* notes[] = {
-      "Baja: sin partículas, destellos ni sacudidas, y el fondo del menú queda quieto. Para equipos lentos.",
+      "Baja: sin partículas, destellos ni sacudidas, y el fondo del menú queda quieto. Para "
+      "equipos lentos.",
       "Media: la mitad de partículas y un fondo más sencillo.", "Alta: todos los efectos."};
   return ::tr(notes[std::clamp(quality, 0, 2)]);
 }
@@ -109,7 +120,9 @@ std::string OptionsTabs::text_scale_caption(const Record& s) {
   return trf("TAMAÑO DEL TEXTO: %d%%", static_cast<int>(std::lround(scale * 100)));
 }
 
-int OptionsTabs::next_colorblind(int stored) { return (std::clamp(stored, 0, 3) + 1) % 4; }
+int OptionsTabs::next_colorblind(int stored) {
+  return (std::clamp(stored, 0, 3) + 1) % 4;
+}
 
 std::string OptionsTabs::colorblind_caption(const Record& s) {
   const int mode = static_cast<int>(get_int(s, "colorblind", 0, 0, 3));
@@ -118,19 +131,29 @@ std::string OptionsTabs::colorblind_caption(const Record& s) {
 
 void OptionsTabs::build(int tab) {
   switch (tab) {
-    case 0: return _sound();
-    case 1: return _screen();
-    case 2: return _game();
-    case 3: return _access();
-    case OptionsDialog::KEYS_TAB: return _d._keys->build(_d._content);
-    case 5: return _data();
-    default: return _credits();
+    case 0:
+      return _sound();
+    case 1:
+      return _screen();
+    case 2:
+      return _game();
+    case 3:
+      return _access();
+    case OptionsDialog::KEYS_TAB:
+      return _d._keys->build(_d._content);
+    case 5:
+      return _data();
+    default:
+      return _credits();
   }
 }
 
-void OptionsTabs::_add(Control* c) { _d._content->add_child(c); }
+void OptionsTabs::_add(Control* c) {
+  _d._content->add_child(c);
+}
 
-Button* OptionsTabs::_opt_button(std::function<std::string()> caption, std::function<void()> action) {
+Button* OptionsTabs::_opt_button(std::function<std::string()> caption,
+                                 std::function<void()> action) {
   Button* b = dialog_button("");
   b->set_text(caption());
   QObject::connect(b, &Button::pressed, b, [b, caption, action] {
@@ -152,12 +175,13 @@ Label* OptionsTabs::_note(const std::string& text) {
 
 void OptionsTabs::_switch(const std::string& caption_fmt, const std::string& key, bool def,
                           std::function<void()> after) {
-  _opt_button([caption_fmt, key, def] { return trf(caption_fmt, yes_no(get_bool(values(), key, def))); },
-              [key, def, after] {
-                values()[key] = !get_bool(values(), key, def);
-                if (after) after();
-                store();
-              });
+  _opt_button(
+      [caption_fmt, key, def] { return trf(caption_fmt, yes_no(get_bool(values(), key, def))); },
+      [key, def, after] {
+        values()[key] = !get_bool(values(), key, def);
+        if (after) after();
+        store();
+      });
 }
 
 void OptionsTabs::_volume_row(const std::string& caption, const std::string& key) {
@@ -179,7 +203,9 @@ void OptionsTabs::_sound() {
   _volume_row("Música", "music");
   _volume_row("Efectos", "sfx");
   _switch("SILENCIAR AL CAMBIAR DE VENTANA: %s", "mute_unfocused", false);
-  _note(::tr("Si lo activas, el juego calla mientras no es la ventana activa (por ejemplo, si cambias a otro programa)."));
+  _note(
+      ::tr("Si lo activas, el juego calla mientras no es la ventana activa (por ejemplo, si "
+           "cambias a otro programa)."));
 }
 
 void OptionsTabs::_screen() {
@@ -217,7 +243,8 @@ void OptionsTabs::_screen() {
   });
   _opt_button([] { return fps_caption(values()); },
               [] {
-                values()["fps_limit"] = next_fps(static_cast<int>(get_int(values(), "fps_limit", 0, -100000, 100000)));
+                values()["fps_limit"] =
+                    next_fps(static_cast<int>(get_int(values(), "fps_limit", 0, -100000, 100000)));
                 Gfx::apply();
                 store();
               });
@@ -247,7 +274,8 @@ void OptionsTabs::_game() {
   langs->set_custom_minimum_size(QSizeF(0, 42));
   langs->set_name("language");
   // The kit's dialog look: dark fill, violet edge, gold when active.
-  const StyleBox rest = UI::box(Color(0.1f, 0.08f, 0.2f, 0.8f), Color(0.35f, 0.28f, 0.55f), 1, 3, 8);
+  const StyleBox rest =
+      UI::box(Color(0.1f, 0.08f, 0.2f, 0.8f), Color(0.35f, 0.28f, 0.55f), 1, 3, 8);
   const StyleBox active = UI::box(Color(0.3f, 0.21f, 0.07f, 0.95f), UI::GOLD, 2, 3, 8);
   langs->set_style_override("normal", rest);
   for (const char* state : {"hover", "pressed", "focus"}) langs->set_style_override(state, active);
@@ -255,7 +283,8 @@ void OptionsTabs::_game() {
   std::vector<std::string> codes;
   for (const auto& [code, name] : Game::LANGS()) {
     auto note = Game::LANG_NOTES().find(code);
-    langs->add_item(name + (note == Game::LANG_NOTES().end() ? "" : note->second), int(codes.size()));
+    langs->add_item(name + (note == Game::LANG_NOTES().end() ? "" : note->second),
+                    int(codes.size()));
     if (code == game().active_lang) langs->select(int(codes.size()));
     codes.push_back(code);
   }
@@ -270,25 +299,32 @@ void OptionsTabs::_game() {
     OptionsDialog::reload_screen_later();
   });
   _add(langs);
-  _opt_button([] { return trf("TUTORIAL AL ENTRAR: %s", yes_no(!get_bool(values(), "tutorial_seen", false))); },
-              [] {
-                values()["tutorial_seen"] = !get_bool(values(), "tutorial_seen", false);
-                store();
-              });
+  _opt_button(
+      [] {
+        return trf("TUTORIAL AL ENTRAR: %s", yes_no(!get_bool(values(), "tutorial_seen", false)));
+      },
+      [] {
+        values()["tutorial_seen"] = !get_bool(values(), "tutorial_seen", false);
+        store();
+      });
   _switch("EMOTES DEL RIVAL: %s", "emotes", true);
-  _note(::tr("Todos los rivales juegan al máximo nivel. Cada duelista tiene su propio estilo (agresivo, defensivo, estratega o equilibrado) que se nota en cómo ataca y cuida su campo."));
+  _note(::tr(
+      "Todos los rivales juegan al máximo nivel. Cada duelista tiene su propio estilo (agresivo, "
+      "defensivo, estratega o equilibrado) que se nota en cómo ataca y cuida su campo."));
 }
 
 void OptionsTabs::_access() {
   _opt_button([] { return text_scale_caption(values()); },
               [] {
-                values()["text_scale"] = next_text_scale(get_num(values(), "text_scale", 1.0, 0.0, 10.0));
+                values()["text_scale"] =
+                    next_text_scale(get_num(values(), "text_scale", 1.0, 0.0, 10.0));
                 store();
                 apply_access();
               });
   _opt_button([] { return colorblind_caption(values()); },
               [] {
-                values()["colorblind"] = next_colorblind(static_cast<int>(get_int(values(), "colorblind", 0, 0, 3)));
+                values()["colorblind"] =
+                    next_colorblind(static_cast<int>(get_int(values(), "colorblind", 0, 0, 3)));
                 store();
                 apply_access();
               });
@@ -307,27 +343,40 @@ void OptionsTabs::_data() {
     OptionsDialog::reload_screen_later();
   });
   _add(reset);
-  _note(::tr("RESTABLECER AJUSTES devuelve sonido, pantalla, opciones de juego, accesibilidad y teclas a como vienen de fábrica. No toca tu colección, mazos ni DP."));
+  _note(
+      ::tr("RESTABLECER AJUSTES devuelve sonido, pantalla, opciones de juego, accesibilidad y "
+           "teclas a como vienen de fábrica. No toca tu colección, mazos ni DP."));
   if (!Mobile::is_mobile())
-    _note(::tr("Carpeta donde se guardan tus datos:") + "\n" + game().user_root())->set_name("data_folder");
+    _note(::tr("Carpeta donde se guardan tus datos:") + "\n" + game().user_root())
+        ->set_name("data_folder");
 }
 
 void OptionsTabs::_credits() {
   _add(UI::label(::tr("DUELO DE ORVANDE"), 22, UI::GOLD, true));
-  _note(::tr("Hecho con Qt 6 (qt.io), usado bajo la licencia GNU LGPL versión 3. También usa nlohmann/json (licencia MIT), OpenAL Soft (LGPL), libsndfile (LGPL), libsodium (licencia ISC), zlib (licencia zlib), libzip (licencia BSD) y OpenSSL (licencia Apache 2.0). El texto usa la fuente DejaVu, de licencia libre derivada de la de Bitstream Vera."));
+  _note(::tr(
+      "Hecho con Qt 6 (qt.io), usado bajo la licencia GNU LGPL versión 3. También usa "
+      "nlohmann/json (licencia MIT), OpenAL Soft (LGPL), libsndfile (LGPL), libsodium (licencia "
+      "ISC), zlib (licencia zlib), libzip (licencia BSD) y OpenSSL (licencia Apache 2.0). El texto "
+      "usa la fuente DejaVu, de licencia libre derivada de la de Bitstream Vera."));
   _add(UI::label(::tr("ILUSTRACIONES DEL MENÚ"), 18, UI::GOLD, true));
-  _note(::tr("Las ilustraciones del menú, los iconos, las cartas dibujadas y los sonidos son obra propia del proyecto: cada escena se dibuja en el propio juego con formas vectoriales y se colorea con el tono de cada entrada."));
+  _note(
+      ::tr("Las ilustraciones del menú, los iconos, las cartas dibujadas y los sonidos son obra "
+           "propia del proyecto: cada escena se dibuja en el propio juego con formas vectoriales y "
+           "se colorea con el tono de cada entrada."));
   auto* grid = new GridContainer();
   grid->set_columns(2);
   grid->set_constant_override("h_separation", 18);
   grid->set_constant_override("v_separation", 4);
   for (const CreditRow& row : ICON_CREDITS()) {
-    Label* l = UI::label(fmt("%s — %s (%s)", ::tr(row.entry), ::tr(row.scene), ::tr("proyecto Orvande")), 15,
-                         UI::TEXT_DIM);
+    Label* l =
+        UI::label(fmt("%s — %s (%s)", ::tr(row.entry), ::tr(row.scene), ::tr("proyecto Orvande")),
+                  15, UI::TEXT_DIM);
     l->set_custom_minimum_size(QSizeF(CREDIT_W, 0));
     l->set_wrap(true);
     grid->add_child(l);
   }
   _add(grid);
-  _note(::tr("Todas las escenas, dibujos y sonidos del juego los ha creado el proyecto Orvande y se distribuyen con él."));
+  _note(
+      ::tr("Todas las escenas, dibujos y sonidos del juego los ha creado el proyecto Orvande y se "
+           "distribuyen con él."));
 }

@@ -40,6 +40,10 @@ QuitDialog::QuitDialog(Node* parent) : BoxContainer(true, parent) {
   });
 }
 
-Control* QuitDialog::first_focus() const { return _cancel; }
+Control* QuitDialog::first_focus() const {
+  return _cancel;
+}
 
-void QuitDialog::set_exit_hook(std::function<void()> hook) { exit_hook() = std::move(hook); }
+void QuitDialog::set_exit_hook(std::function<void()> hook) {
+  exit_hook() = std::move(hook);
+}

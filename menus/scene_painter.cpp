@@ -18,7 +18,9 @@ ScenePainter::ScenePainter(Canvas& c, const QRectF& window, Color acc, double ti
   _c.painter().translate(window.center());
 }
 
-ScenePainter::~ScenePainter() { _c.restore(); }
+ScenePainter::~ScenePainter() {
+  _c.restore();
+}
 
 QPointF ScenePainter::pt(QPointF centre, QPointF off, double angle) {
   const double cs = std::cos(angle), sn = std::sin(angle);
@@ -60,7 +62,8 @@ void ScenePainter::outline(QPointF centre, const Pts& pts, double angle, Color c
   ++count;
 }
 
-void ScenePainter::rect_r(QPointF centre, double rw, double rh, double angle, Color col, Color edge) {
+void ScenePainter::rect_r(QPointF centre, double rw, double rh, double angle, Color col,
+                          Color edge) {
   const Pts corners = {{-rw / 2, -rh / 2}, {rw / 2, -rh / 2}, {rw / 2, rh / 2}, {-rw / 2, rh / 2}};
   poly(centre, corners, angle, col);
   if (edge.a > 0) outline(centre, corners, angle, edge, 2);
@@ -87,7 +90,8 @@ void ScenePainter::line(QPointF a, QPointF b, Color col, float width) {
 }
 
 void ScenePainter::glow(QPointF centre, double radius, Color col) {
-  for (int i = 0; i < 5; ++i) disc(centre, radius * (1 - 0.17 * i), col.with_alpha(float(0.06 + 0.03 * i)));
+  for (int i = 0; i < 5; ++i)
+    disc(centre, radius * (1 - 0.17 * i), col.with_alpha(float(0.06 + 0.03 * i)));
 }
 
 void ScenePainter::text(QPointF centre, const std::string& s, int px, Color col) {
@@ -109,6 +113,10 @@ void ScenePainter::frame() {
   ++count;
 }
 
-QPointF ScenePainter::from_corner(double x, double y) const { return QPointF(x - w / 2, y - h / 2); }
+QPointF ScenePainter::from_corner(double x, double y) const {
+  return QPointF(x - w / 2, y - h / 2);
+}
 
-double ScenePainter::bob() const { return 3 * std::sin(2 * t); }
+double ScenePainter::bob() const {
+  return 3 * std::sin(2 * t);
+}

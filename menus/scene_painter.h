@@ -29,7 +29,8 @@ class ScenePainter {
   static Pts gear_pts(double outer, double inner, int teeth);
 
   void poly(QPointF centre, const Pts& pts, double angle, Color col);
-  void outline(QPointF centre, const Pts& pts, double angle, Color col, float width, bool closed = true);
+  void outline(QPointF centre, const Pts& pts, double angle, Color col, float width,
+               bool closed = true);
   void rect_r(QPointF centre, double w, double h, double angle, Color col,
               Color edge = Color::transparent());
   void disc(QPointF centre, double r, Color col);

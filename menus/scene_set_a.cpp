@@ -9,25 +9,31 @@ namespace {
 
 using Pts = ScenePainter::Pts;
 constexpr Color GOLD = ScenePainter::GOLD;
-double frac(double x) { return x - std::floor(x); }
+double frac(double x) {
+  return x - std::floor(x);
+}
 
 void sword(ScenePainter& p, double angle) {
   // Drawn in the sword's own measure about the crossing point, then scaled by 0.9.
   const double k = 0.9;
   const QPointF o(0, 0);
   auto at = [&](double x, double y) { return QPointF(x * k, y * k); };
-  p.poly(o, {at(0, -60), at(7, -50), at(6, 38), at(-6, 38), at(-7, -50)}, angle, Color::hex(0xc9d3de));
+  p.poly(o, {at(0, -60), at(7, -50), at(6, 38), at(-6, 38), at(-7, -50)}, angle,
+         Color::hex(0xc9d3de));
   p.poly(o, {at(0, -60), at(7, -50), at(6, 38), at(0, 38)}, angle, Color::hex(0xf4f8fc));
   p.outline(o, {at(0, -48), at(0, 34)}, angle, Color::hex(0x8d9bab), 1.5f, false);
   p.rect_r(ScenePainter::pt(o, at(0, 41), angle), 52 * k, 6 * k, angle, GOLD);
   p.rect_r(ScenePainter::pt(o, at(0, 56), angle), 8 * k, 24 * k, angle, Color::hex(0x5a2d1a));
   for (int i = 0; i < 3; ++i)
-    p.rect_r(ScenePainter::pt(o, at(0, 48 + 7 * i), angle), 8 * k, 2 * k, angle, Color::hex(0x2e170d));
+    p.rect_r(ScenePainter::pt(o, at(0, 48 + 7 * i), angle), 8 * k, 2 * k, angle,
+             Color::hex(0x2e170d));
   p.disc(ScenePainter::pt(o, at(0, 73), angle), 6 * k, GOLD);
   p.disc(ScenePainter::pt(o, at(0, 73), angle), 2.5 * k, Color::hex(0xc0392b));
 }
 
-QPointF lerp(QPointF a, QPointF b, double u) { return a + (b - a) * u; }
+QPointF lerp(QPointF a, QPointF b, double u) {
+  return a + (b - a) * u;
+}
 
 }  // namespace
 
@@ -42,10 +48,11 @@ void swords(ScenePainter& p) {
   for (int i = 0; i < 24; ++i) {
     const double a = 0.5 * t + i * 2 * M_PI / 24;
     const double outer = i % 2 ? 76 : 80;
-    p.line(QPointF(72 * std::cos(a), 72 * std::sin(a)), QPointF(outer * std::cos(a), outer * std::sin(a)),
-           p.light.with_alpha(0.7f), 2);
+    p.line(QPointF(72 * std::cos(a), 72 * std::sin(a)),
+           QPointF(outer * std::cos(a), outer * std::sin(a)), p.light.with_alpha(0.7f), 2);
   }
-  const Pts tri = {{0, -58}, {58 * std::sin(2 * M_PI / 3), -58 * std::cos(2 * M_PI / 3)},
+  const Pts tri = {{0, -58},
+                   {58 * std::sin(2 * M_PI / 3), -58 * std::cos(2 * M_PI / 3)},
                    {-58 * std::sin(2 * M_PI / 3), -58 * std::cos(2 * M_PI / 3)}};
   p.outline({0, 0}, tri, -0.35 * t, p.light.with_alpha(0.5f), 2);
   p.outline({0, 0}, tri, -0.35 * t + M_PI / 3, p.light.with_alpha(0.5f), 2);
@@ -61,7 +68,8 @@ void swords(ScenePainter& p) {
   p.poly({0, -4}, ScenePainter::star_pts(fr * 0.6, fr * 0.2, 4), M_PI / 4, Color::white());
   for (int i = 0; i < 6; ++i) {
     const double ph = frac(0.9 * t + i / 6.0), a = i * M_PI / 3 + 0.4, d = 10 + 52 * ph;
-    p.disc(QPointF(d * std::cos(a), -4 + d * std::sin(a)), 3 * (1 - ph) + 0.6, Color(1, 0.9f, 0.5f, float(1 - ph)));
+    p.disc(QPointF(d * std::cos(a), -4 + d * std::sin(a)), 3 * (1 - ph) + 0.6,
+           Color(1, 0.9f, 0.5f, float(1 - ph)));
   }
 }
 
@@ -81,8 +89,8 @@ void calendar(ScenePainter& p) {
     const QPointF c(-32 + 16 * (i % 5), -6 + 18 * (i / 5));
     p.rect_r(c, 10, 10, 0, p.dark.with_alpha(0.18f));
     if (i < 8)
-      p.outline({0, 0}, {c + QPointF(-4, 0), c + QPointF(-1, 3), c + QPointF(4, -4)}, 0, Color::hex(0x27ae60),
-                2.5f, false);
+      p.outline({0, 0}, {c + QPointF(-4, 0), c + QPointF(-1, 3), c + QPointF(4, -4)}, 0,
+                Color::hex(0x27ae60), 2.5f, false);
   }
   p.poly({24 + 1.5 * std::sin(3 * t), 22}, ScenePainter::star_pts(11, 5, 5), 0.7 * t, GOLD);
 }
@@ -118,8 +126,8 @@ void skull_flames(ScenePainter& p) {
   const double scales[] = {1, 0.72, 0.44};
   for (int l = 0; l < 3; ++l) {
     const double s = scales[l], tip = -66 - 4 * std::sin(7 * t + 1.7 * l);
-    const Pts flame = {{0, tip * s},     {20 * s, -30 * s}, {42 * s, 10 * s},  {30 * s, 50 * s},
-                       {0, 66 * s},      {-30 * s, 50 * s}, {-42 * s, 10 * s}, {-20 * s, -30 * s}};
+    const Pts flame = {{0, tip * s}, {20 * s, -30 * s}, {42 * s, 10 * s},  {30 * s, 50 * s},
+                       {0, 66 * s},  {-30 * s, 50 * s}, {-42 * s, 10 * s}, {-20 * s, -30 * s}};
     p.poly({0, 6 + 20 * (1 - s)}, flame, 0, layers[l]);
   }
   p.disc({0, 14}, 15, Color(0.15f, 0.05f, 0.05f, 0.85f));
@@ -128,7 +136,8 @@ void skull_flames(ScenePainter& p) {
   p.disc({6, 12}, 3.5, Color(1, 0.85f, 0.5f));
   for (int i = 0; i < 10; ++i) {
     const double ph = frac(0.7 * t + 0.1 * i);
-    p.disc({34 * std::sin(2.3 * i + t), 60 - 120 * ph}, 2.6 * (1 - ph) + 0.5, Color(1, 0.7f, 0.2f, float(1 - ph)));
+    p.disc({34 * std::sin(2.3 * i + t), 60 - 120 * ph}, 2.6 * (1 - ph) + 0.5,
+           Color(1, 0.7f, 0.2f, float(1 - ph)));
   }
 }
 
@@ -178,7 +187,8 @@ void boss(ScenePainter& p) {
   p.poly({19, -8}, {{10, -5}, {-10, 2}, {-8, 7}, {9, 4}}, 0, eye);
   p.poly({0, 14}, {{0, -6}, {6, 6}, {-6, 6}}, 0, p.dark);
   for (int i = 0; i < 5; ++i) p.line({-20.0 + 10 * i, 30}, {-20.0 + 10 * i, 50}, p.dark, 2);
-  p.poly({0, -50}, {{-26, 10}, {-26, -8}, {-13, 2}, {0, -14}, {13, 2}, {26, -8}, {26, 10}}, 0, GOLD);
+  p.poly({0, -50}, {{-26, 10}, {-26, -8}, {-13, 2}, {0, -14}, {13, 2}, {26, -8}, {26, 10}}, 0,
+         GOLD);
 }
 
 void mountains(ScenePainter& p) {

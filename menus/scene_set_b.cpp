@@ -11,7 +11,9 @@ namespace {
 using Pts = ScenePainter::Pts;
 constexpr Color GOLD = ScenePainter::GOLD;
 constexpr Color CARD = Color::hex(0x17102c);
-double frac(double x) { return x - std::floor(x); }
+double frac(double x) {
+  return x - std::floor(x);
+}
 
 Color hue(double h, double s, double v = 1, double a = 1) {
   return Color::from_hsv(float(frac(h)), float(s), float(v), float(a));
@@ -21,13 +23,15 @@ Color hue(double h, double s, double v = 1, double a = 1) {
 void sheen(ScenePainter& p, const QRectF& r, double width, double period, float alpha) {
   const double x = r.left() - 20 + frac(p.t / period) * (r.width() + 40);
   const double l = std::max(r.left(), x), rr = std::min(r.right(), x + width);
-  if (rr > l) p.rect_r(QPointF((l + rr) / 2, r.center().y()), rr - l, r.height(), 0, Color(1, 1, 1, alpha));
+  if (rr > l)
+    p.rect_r(QPointF((l + rr) / 2, r.center().y()), rr - l, r.height(), 0, Color(1, 1, 1, alpha));
 }
 
 void cup(ScenePainter& p, double width, double b) {
   const double hw = width / 2;
   p.poly({0, b}, {{-hw, -52}, {hw, -52}, {hw * 0.7, -10}, {0, 5}, {-hw * 0.7, -10}}, 0, GOLD);
-  p.poly({0, b}, {{-hw, -52}, {-hw * 0.25, -52}, {-hw * 0.2, 4}, {-hw * 0.7, -10}}, 0, GOLD.lightened(0.35f));
+  p.poly({0, b}, {{-hw, -52}, {-hw * 0.25, -52}, {-hw * 0.2, 4}, {-hw * 0.7, -10}}, 0,
+         GOLD.lightened(0.35f));
   p.rect_r({0, 13 + b}, 10, 16, 0, GOLD.darkened(0.2f));
   p.rect_r({0, 27 + b}, 44, 12, 0, GOLD.darkened(0.4f));
   p.poly({0, -28 + b}, ScenePainter::star_pts(11, 4.5, 5), 0, Color::white());
@@ -67,9 +71,11 @@ void card_fan(ScenePainter& p, bool draft) {
     if (draft && i == count - 1) c.ry() -= 8;
     p.rect_r(c, 56, 84, a, CARD, GOLD);
     p.rect_r(ScenePainter::pt(c, {0, -12}, a), 44, 46, a, pictures[i].darkened(0.1f));
-    p.poly(ScenePainter::pt(c, {0, -12}, a), ScenePainter::star_pts(11, 4.5, 4), a, Color(1, 1, 1, 0.55f));
+    p.poly(ScenePainter::pt(c, {0, -12}, a), ScenePainter::star_pts(11, 4.5, 4), a,
+           Color(1, 1, 1, 0.55f));
     for (int l = 0; l < 2; ++l)
-      p.outline(c, {{-20, 20.0 + 8 * l}, {l ? 8.0 : 20.0, 20.0 + 8 * l}}, a, Color(1, 1, 1, 0.3f), 2, false);
+      p.outline(c, {{-20, 20.0 + 8 * l}, {l ? 8.0 : 20.0, 20.0 + 8 * l}}, a, Color(1, 1, 1, 0.3f),
+                2, false);
   }
   if (draft) {
     for (int i = 0; i < 3; ++i) {
@@ -136,7 +142,8 @@ void painting(ScenePainter& p) {
   p.rect_r(o + QPointF(0, -14), 50, 52, 0, hue(h + 0.5, 0.7));
   p.poly(o + QPointF(0, -14), ScenePainter::star_pts(18, 7, 5), 0.6 * t, Color::white());
   for (int l = 0; l < 3; ++l)
-    p.line(o + QPointF(-24, 22 + 8 * l), o + QPointF(l == 2 ? 6 : 24, 22 + 8 * l), Color(1, 1, 1, 0.3f), 2);
+    p.line(o + QPointF(-24, 22 + 8 * l), o + QPointF(l == 2 ? 6 : 24, 22 + 8 * l),
+           Color(1, 1, 1, 0.3f), 2);
   const double ba = -0.9 + 0.12 * std::sin(2.2 * t);
   p.rect_r(ScenePainter::pt({40, 36}, {0, 10}, ba), 6, 26, ba, Color::hex(0x8a5a2b));
   p.rect_r(ScenePainter::pt({40, 36}, {0, -6}, ba), 7, 8, ba, Color::hex(0xc9d1d6));
@@ -147,7 +154,8 @@ void painting(ScenePainter& p) {
   }
   for (int i = 0; i < 5; ++i) {
     const double a = 0.9 * t + 1.26 * i;
-    p.poly({70 * std::cos(a), 56 * std::sin(a)}, ScenePainter::star_pts(5, 2, 4), 0, Color(1, 1, 0.85f, 0.8f));
+    p.poly({70 * std::cos(a), 56 * std::sin(a)}, ScenePainter::star_pts(5, 2, 4), 0,
+           Color(1, 1, 0.85f, 0.8f));
   }
 }
 
@@ -177,7 +185,8 @@ void door(ScenePainter& p) {
            Color(1, 1, 1, float(std::clamp(0.35 + 0.3 * std::sin(2 * t + i), 0.0, 1.0))));
   const double q = 0.5 + 0.5 * std::sin(1.4 * t);
   p.rect_r({0, 0}, 88, 128, 0, Color(1, 0.9f, 0.55f, float(0.25 + 0.35 * q)));
-  p.poly({0, 0}, {{-44, 64}, {44, 64}, {90, 85}, {-10, 85}}, 0, Color(1, 0.9f, 0.55f, float(0.12 + 0.2 * q)));
+  p.poly({0, 0}, {{-44, 64}, {44, 64}, {90, 85}, {-10, 85}}, 0,
+         Color(1, 0.9f, 0.55f, float(0.12 + 0.2 * q)));
   p.rect_r({0, 0}, 88, 128, 0, p.dark.with_alpha(float(0.55 - 0.2 * q)));
   p.outline({0, 0}, {{-44, -64}, {44, -64}, {44, 64}, {-44, 64}}, 0, GOLD.darkened(0.2f), 3);
   const double leaf = 56 * (1 - 0.65 * q);

@@ -1,10 +1,11 @@
 // Key rebinding in the TECLAS tab on the frame loop's clock: the 250 ms guard, swaps and
 // their messages, Escape, modifiers and repeats, cancelling and moving a capture, the
 // ends of a capture, the reset and keypad Enter.
+#include "menus/key_rebind.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/label.h"
-#include "menus/key_rebind.h"
 #include "tests/menus/options_test_kit.h"
 
 class KeyRebindTest : public OptionsTest {
@@ -54,8 +55,9 @@ TEST_F(KeyRebindTest, TakingAHeldKeySwapsAndNamesTheMovedAction) {
   key(Qt::Key_B);
   EXPECT_EQ(bound("ui_up"), int(Qt::Key_B));
   EXPECT_EQ(bound("duel_phase"), int(Qt::Key_Up));
-  EXPECT_EQ(keys->message()->text(), KeyRebind::capture_message("ui_up", game->key_name("ui_up"), "duel_phase",
-                                                                 game->key_name("duel_phase")));
+  EXPECT_EQ(keys->message()->text(),
+            KeyRebind::capture_message("ui_up", game->key_name("ui_up"), "duel_phase",
+                                       game->key_name("duel_phase")));
   EXPECT_NE(keys->message()->text().find("Siguiente fase (duelo) pasa a"), std::string::npos);
   EXPECT_EQ(keys->button("duel_phase")->text(), game->key_name("duel_phase"));
 }
@@ -86,7 +88,8 @@ TEST_F(KeyRebindTest, MovingCancelFreesEscapeForALaterCapture) {
   capture("ui_cancel");
   key(Qt::Key_F2);
   EXPECT_EQ(bound("ui_cancel"), int(Qt::Key_F2));
-  for (const auto& a : Settings::KEY_ACTIONS()) EXPECT_NE(bound(a.action), int(Qt::Key_Escape)) << a.action;
+  for (const auto& a : Settings::KEY_ACTIONS())
+    EXPECT_NE(bound(a.action), int(Qt::Key_Escape)) << a.action;
   capture("ui_left");
   key(Qt::Key_Escape);
   EXPECT_EQ(bound("ui_left"), int(Qt::Key_Escape));

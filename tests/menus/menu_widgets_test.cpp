@@ -99,7 +99,8 @@ TEST_F(MenuWidgetsTest, AvatarFallsBackFromPortraitToFavouriteCardToInitial) {
   EXPECT_TRUE(near(img.pixel(16, 1), Avatar::RING, 50)) << "the ring";
 
   game->profile_ext["fav_card"] = "30000001";
-  ASSERT_EQ(ArtStore::save("30000001", ArtStore::fit(picture(Qt::red, Qt::darkRed, {480, 392}))), "");
+  ASSERT_EQ(ArtStore::save("30000001", ArtStore::fit(picture(Qt::red, Qt::darkRed, {480, 392}))),
+            "");
   ArtStore::invalidate();
   Avatar fav("lucía");
   EXPECT_EQ(fav.source(), Avatar::Source::FavouriteCard);
@@ -153,8 +154,10 @@ TEST_F(MenuWidgetsTest, PictureOrderPlayerThenPairThenSceneThenPattern) {
   CardArt::clear_cache();
   Files::make_dirs(res + "/menu_art");
   // Half a pair counts as none, and the answer is asked of the disk only once.
-  ASSERT_TRUE(picture(Qt::darkBlue, Qt::black).save(QString::fromStdString(res + "/menu_art/menu_shop_bg.png")));
-  ASSERT_TRUE(picture(Qt::darkGreen, Qt::black).save(QString::fromStdString(res + "/menu_art/menu_back_fg.png")));
+  ASSERT_TRUE(picture(Qt::darkBlue, Qt::black)
+                  .save(QString::fromStdString(res + "/menu_art/menu_shop_bg.png")));
+  ASSERT_TRUE(picture(Qt::darkGreen, Qt::black)
+                  .save(QString::fromStdString(res + "/menu_art/menu_back_fg.png")));
   CardArt art;
   art.set_entry("shop", "Tienda");
   EXPECT_EQ(art.picture(), CardArt::Picture::Scene);
@@ -165,7 +168,8 @@ TEST_F(MenuWidgetsTest, PictureOrderPlayerThenPairThenSceneThenPattern) {
   art.set_entry("shop", "Tienda");
   art.picture();
   EXPECT_EQ(CardArt::lookups(), asked) << "answers, missing ones too, are cached";
-  ASSERT_TRUE(picture(Qt::darkGreen, Qt::black).save(QString::fromStdString(res + "/menu_art/menu_shop_fg.png")));
+  ASSERT_TRUE(picture(Qt::darkGreen, Qt::black)
+                  .save(QString::fromStdString(res + "/menu_art/menu_shop_fg.png")));
   EXPECT_EQ(art.picture(), CardArt::Picture::Scene) << "kept for the run";
   CardArt::clear_cache();
   EXPECT_EQ(art.picture(), CardArt::Picture::Packaged);
@@ -201,7 +205,9 @@ TEST_F(MenuWidgetsTest, EverySceneKeepsUnderAHundredShapesAndDiffersFromTheOther
       p.end();
       EXPECT_LT(n, 100) << id << " at " << t;
       EXPECT_GT(n, 10) << id;
-      if (t == 1.9) seen.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())));
+      if (t == 1.9)
+        seen.insert(
+            QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())));
     }
   }
   EXPECT_EQ(seen.size(), 15u) << "only play and duel share a scene";

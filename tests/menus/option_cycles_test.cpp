@@ -22,8 +22,10 @@ TEST(OptionCycles, FrameCapWalksTheListAndAStrayCapReadsAsNone) {
 }
 
 TEST(OptionCycles, TextScaleShowsAStrayValueAndFollowsItWithTheFirst) {
-  const std::pair<double, double> rows[] = {{1.0, 1.1}, {1.1, 1.2}, {1.2, 1.0}, {1.5, 1.0}, {0.3, 1.0}};
-  for (auto [stored, next] : rows) EXPECT_DOUBLE_EQ(OptionsTabs::next_text_scale(stored), next) << stored;
+  const std::pair<double, double> rows[] = {
+      {1.0, 1.1}, {1.1, 1.2}, {1.2, 1.0}, {1.5, 1.0}, {0.3, 1.0}};
+  for (auto [stored, next] : rows)
+    EXPECT_DOUBLE_EQ(OptionsTabs::next_text_scale(stored), next) << stored;
   EXPECT_EQ(OptionsTabs::text_scale_caption({{"text_scale", 1.1}}), "TAMAÑO DEL TEXTO: 110%");
   EXPECT_EQ(OptionsTabs::text_scale_caption({{"text_scale", 1.5}}), "TAMAÑO DEL TEXTO: 150%");
   EXPECT_EQ(OptionsTabs::text_scale_caption({{"text_scale", "grande"}}), "TAMAÑO DEL TEXTO: 100%");

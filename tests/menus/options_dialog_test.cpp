@@ -41,7 +41,8 @@ TEST_F(OptionsTest, SoundTabSlidersWaitForTheCloseAndTheSwitchStoresAtOnce) {
   ASSERT_NE(music, nullptr);
   music->set_value(0.25);
   EXPECT_DOUBLE_EQ(game->settings.volume("music"), 0.25);
-  EXPECT_FALSE(disk().contains("music") && disk()["music"].get<double>() == 0.25) << "a slider is not stored yet";
+  EXPECT_FALSE(disk().contains("music") && disk()["music"].get<double>() == 0.25)
+      << "a slider is not stored yet";
   Button* mute = button_starting("SILENCIAR");
   ASSERT_NE(mute, nullptr);
   EXPECT_EQ(mute->text(), "SILENCIAR AL CAMBIAR DE VENTANA: NO");
@@ -71,9 +72,9 @@ TEST_F(OptionsTest, ScreenTabCyclesWalkTheirTablesOnDisk) {
     EXPECT_EQ(disk()["fps_limit"], cap);
   }
   EXPECT_EQ(fps->text(), "LÍMITE DE FPS: SIN LÍMITE");
-  for (const char* prefix : {"CONTADOR DE FPS", "SINCRONIZACIÓN VERTICAL", "EFECTOS POR ATRIBUTO",
-                             "ENTRADA ESPECIAL", "ANIMACIONES DE MENÚS", "ANIMACIONES DEL DUELO",
-                             "AVISO DE JUGADAS", "BRILLO, MARCOS"}) {
+  for (const char* prefix :
+       {"CONTADOR DE FPS", "SINCRONIZACIÓN VERTICAL", "EFECTOS POR ATRIBUTO", "ENTRADA ESPECIAL",
+        "ANIMACIONES DE MENÚS", "ANIMACIONES DEL DUELO", "AVISO DE JUGADAS", "BRILLO, MARCOS"}) {
     Button* b = button_starting(prefix);
     ASSERT_NE(b, nullptr) << prefix;
     EXPECT_NE(b->text().find(": SÍ"), std::string::npos) << prefix;
@@ -81,7 +82,8 @@ TEST_F(OptionsTest, ScreenTabCyclesWalkTheirTablesOnDisk) {
     EXPECT_NE(b->text().find(": NO"), std::string::npos) << prefix;
   }
   const Record s = disk();
-  for (const char* key : {"show_fps", "vsync", "fx_attr", "fx_entrance", "fx_ui", "fx_duel", "fx_playable", "fx_shine"})
+  for (const char* key : {"show_fps", "vsync", "fx_attr", "fx_entrance", "fx_ui", "fx_duel",
+                          "fx_playable", "fx_shine"})
     EXPECT_EQ(s[key], false) << key;
 }
 
@@ -91,7 +93,8 @@ TEST_F(OptionsTest, QualityNoteFollowsEachPress) {
   std::vector<std::string> notes;
   auto note_text = [&] {
     for (Node* n : dialog->content()->children())
-      if (auto* l = dynamic_cast<Label*>(n); l && l->text().find(':') != std::string::npos) return l->text();
+      if (auto* l = dynamic_cast<Label*>(n); l && l->text().find(':') != std::string::npos)
+        return l->text();
     return std::string();
   };
   for (int i = 0; i < 3; ++i) {
@@ -117,7 +120,8 @@ TEST_F(OptionsTest, FullScreenToggleWaitsForTheCloseAndFollowsTheReport) {
   emit game->fullscreen_changed(false);
   EXPECT_FALSE(fs->is_pressed());
   EXPECT_EQ(fs->text(), "PANTALLA COMPLETA: NO");
-  EXPECT_EQ(game->settings.values["fullscreen"], "untouched") << "the report does not call set_fullscreen";
+  EXPECT_EQ(game->settings.values["fullscreen"], "untouched")
+      << "the report does not call set_fullscreen";
 }
 
 TEST_F(OptionsTest, GameTabTutorialShowsTheNegationAndEmotesStore) {
@@ -212,7 +216,8 @@ TEST_F(OptionsTest, DataNoteNamesWhatTheResetRestores) {
   open(5);
   bool found = false;
   for (Node* n : dialog->content()->children())
-    if (auto* l = dynamic_cast<Label*>(n); l && l->text().rfind("RESTABLECER AJUSTES devuelve", 0) == 0) {
+    if (auto* l = dynamic_cast<Label*>(n);
+        l && l->text().rfind("RESTABLECER AJUSTES devuelve", 0) == 0) {
       found = true;
       EXPECT_EQ(l->text().find("dificultad"), std::string::npos);
       EXPECT_NE(l->text().find("accesibilidad y teclas"), std::string::npos);

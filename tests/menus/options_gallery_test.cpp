@@ -6,9 +6,9 @@
 #include <QPainter>
 
 #include "engine/ui/canvas.h"
+#include "menus/avatar.h"
 #include "menus/card_art.h"
 #include "menus/coin.h"
-#include "menus/avatar.h"
 #include "menus/menu_icon.h"
 #include "menus/menu_scene.h"
 #include "menus/quit_dialog.h"
@@ -68,7 +68,8 @@ TEST_F(OptionsGalleryTest, EveryTabAndTheQuitDialog) {
   host->add_child(qp);
   Control::flush_layout();
   const QSizeF s = qp->minimum_size();
-  qp->set_rect(QRectF((Stage::WIDTH - s.width()) / 2, (Stage::HEIGHT - s.height()) / 2, s.width(), s.height()));
+  qp->set_rect(QRectF((Stage::WIDTH - s.width()) / 2, (Stage::HEIGHT - s.height()) / 2, s.width(),
+                      s.height()));
   quit->first_focus()->grab_focus();
   grab("quit_dialog");
 }
@@ -172,7 +173,8 @@ TEST_F(OptionsGalleryTest, IconsCoinAndAvatars) {
   std::vector<std::string> kinds = MenuIcon::KINDS();
   kinds.push_back("online");
   for (size_t i = 0; i < kinds.size(); ++i)
-    MenuIcon::draw_shape(c, kinds[i], QPointF(20 + 40 * i, 30), i % 3 ? MenuIcon::DIM : Color::hex(0xe8a0ff));
+    MenuIcon::draw_shape(c, kinds[i], QPointF(20 + 40 * i, 30),
+                         i % 3 ? MenuIcon::DIM : Color::hex(0xe8a0ff));
   p.save();
   p.translate(19 * 40 + 10, 17);
   Coin coin;

@@ -84,7 +84,8 @@ class OptionsTest : public ::testing::Test {
     host->set_mouse_filter(Control::MouseFilter::Ignore);
     stage->register_screen("host", [] { return nullptr; });
     stage->set_screen(host, "host");
-    _observer = stage->add_observer([this](const InputEvent& ev) { return dialog && dialog->capture_input(ev); });
+    _observer = stage->add_observer(
+        [this](const InputEvent& ev) { return dialog && dialog->capture_input(ev); });
     frames();
   }
   /// A second Game over the same roots, as on the next run.
@@ -100,7 +101,8 @@ class OptionsTest : public ::testing::Test {
   /// Opens the dialog on a tab inside a panel in the middle of the screen.
   OptionsDialog* open(int tab = 0) {
     panel = new PanelContainer();
-    panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.35f)));
+    panel->set_style_override("panel",
+                              UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.35f)));
     dialog = new OptionsDialog(tab);
     panel->add_child(dialog);
     host->add_child(panel);
@@ -129,7 +131,8 @@ class OptionsTest : public ::testing::Test {
     Control::flush_layout();
     if (panel) {
       const QSizeF s = panel->minimum_size();
-      panel->set_rect(QRectF((Stage::WIDTH - s.width()) / 2, (Stage::HEIGHT - s.height()) / 2, s.width(), s.height()));
+      panel->set_rect(QRectF((Stage::WIDTH - s.width()) / 2, (Stage::HEIGHT - s.height()) / 2,
+                             s.width(), s.height()));
     }
     Control::flush_layout();
   }
