@@ -87,8 +87,7 @@ TEST_F(DeckTest, EveryRefusalOfAddCardDeniesWithItsText) {
   }
   // A full main deck refuses too.
   DeckData full;
-  for (int i = 0; i < 60; ++i)
-    full.main.push_back("900001" + std::string(i % 20 < 10 ? "0" : "") + std::to_string(i % 20));
+  for (int i = 0; i < 60; ++i) full.main.push_back(deck_kit::soldier(i));
   own_all(3);
   game->decks[0] = full;
   s->load_deck(0);

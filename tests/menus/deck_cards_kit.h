@@ -33,6 +33,13 @@ inline Record card(const std::string& id, const std::string& name, const std::st
   return r;
 }
 
+/// The id of plain monster i (0..19) of the fixture.
+inline std::string soldier(int i) {
+  char id[16];
+  std::snprintf(id, sizeof id, "900001%02d", i % 20);
+  return id;
+}
+
 /// The fixture's cards: ids 900000xx.
 inline Record cards() {
   Record list = Record::array();
