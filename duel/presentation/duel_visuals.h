@@ -20,6 +20,7 @@
 #include "duel/rules/fx_event.h"
 #include "engine/base/task.h"
 #include "engine/ui/color.h"
+#include "engine/ui/tween.h"
 
 class DuelCard;
 class DuelCardNode;
@@ -86,8 +87,10 @@ class DuelVisuals {
   static void attr_fx(DuelContext& ds, CardRef c, QPointF p, double power = 1.0);
   /// The attribute colour of a monster (pale gold without one).
   static Color attr_color(const DuelContext& ds, CardRef c);
-  /// One-step tween of a node's alpha on the screen (not awaited).
-  static std::shared_ptr<Tween> create_tween_on(Node* n, double alpha, double duration);
+  /// One-step tween of a node's property on the screen (not awaited): "modulate:a" (or
+  /// "alpha"), "modulate", "position" or "scale"; null for another name or no node.
+  static std::shared_ptr<Tween> create_tween_on(Node* n, const std::string& property,
+                                                const Tween::Value& to, double duration);
 
   // ---- life points ----
   /// One "lp" event: sound, float, particles, flash, shake, count, low band.

@@ -157,7 +157,7 @@ Task<void> DuelVisuals::_entrance_tier2(DuelContext& ds, CardRef c, QPointF p, C
   dark->set_rect(QRectF(0, 0, 1280, 720));
   dark->set_z(80);
   dark->set_alpha(0);
-  co_await Await::tween(create_tween_on(dark, DARK_ALPHA, scaled(ds, DARK_IN)));
+  co_await Await::tween(create_tween_on(dark, "modulate:a", DARK_ALPHA, scaled(ds, DARK_IN)));
   QPointer<DuelCardNode> node = ds.node_of(c);
   if (node) node->set_z(95);
   if (DuelFX* fx = ds.fxl) {

@@ -231,10 +231,22 @@ void DuelVisuals::punch(DuelContext& ds, double amount) {
       .ease(Tween::Ease::Out);
 }
 
-std::shared_ptr<Tween> DuelVisuals::create_tween_on(Node* n, double alpha, double duration) {
+std::shared_ptr<Tween> DuelVisuals::create_tween_on(Node* n, const std::string& property,
+                                                    const Tween::Value& to, double duration) {
   if (!n) return nullptr;
   auto t = Tween::create(n);
-  t->alpha(n, alpha, duration);
+  if ((property == "modulate:a" || property == "alpha") && std::holds_alternative<double>(to))
+    t->alpha(n, std::get<double>(to), duration);
+  else if (property == "modulate" && std::holds_alternative<Color>(to))
+    t->modulate(n, std::get<Color>(to), duration);
+  else if (property == "position" && std::holds_alternative<QPointF>(to))
+    t->position(n, std::get<QPointF>(to), duration);
+  else if (property == "scale" && std::holds_alternative<QPointF>(to))
+    t->scale(n, std::get<QPointF>(to), duration);
+  else {
+    t->kill();
+    return nullptr;
+  }
   return t;
 }
 

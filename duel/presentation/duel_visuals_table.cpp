@@ -70,7 +70,7 @@ Task<void> DuelVisuals::coin_toss(DuelContext& ds, const FxEvent& e) {
   dim->set_mouse_filter(Control::MouseFilter::Ignore);
   dim->set_rect(QRectF(0, 0, 1280, 720));
   dim->set_alpha(0);
-  create_tween_on(dim, 0.45, scaled(ds, 0.2));
+  create_tween_on(dim, "modulate:a", 0.45, scaled(ds, 0.2));
   band_label(layer, e.title, 26, COIN_TITLE, 6, 150, 40);
   std::vector<QPointer<DuelCoin>> coins;
   for (int i = 0; i < n; ++i) {
@@ -145,7 +145,7 @@ Task<void> DuelVisuals::coin_toss(DuelContext& ds, const FxEvent& e) {
   }
   co_await wait(ds, 0.9);
   if (!layer) co_return;
-  auto t = create_tween_on(layer, 0.0, scaled(ds, 0.2));
+  auto t = create_tween_on(layer, "modulate:a", 0.0, scaled(ds, 0.2));
   QPointer<Control> g(layer);
   t->callback([g] {
     if (g) g->queue_free();

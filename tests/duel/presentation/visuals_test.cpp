@@ -355,3 +355,15 @@ TEST_F(VisualsTest, EventsWithASideOutOfRangeDrawNothingAndNeverFail) {
   none.delta = 500;
   EXPECT_LT(event(none), 0.01);
 }
+
+TEST_F(VisualsTest, TweenOnANodesPropertyByName) {
+  auto* n = new Control(scr);
+  EXPECT_TRUE(DuelVisuals::create_tween_on(n, "modulate:a", 0.0, 0.1));
+  EXPECT_TRUE(DuelVisuals::create_tween_on(n, "position", QPointF(30, 40), 0.1));
+  EXPECT_FALSE(DuelVisuals::create_tween_on(n, "rotation", 1.0, 0.1));
+  EXPECT_FALSE(DuelVisuals::create_tween_on(n, "position", 1.0, 0.1));  // a value of the wrong kind
+  EXPECT_FALSE(DuelVisuals::create_tween_on(nullptr, "alpha", 1.0, 0.1));
+  frames(12);
+  EXPECT_NEAR(n->alpha(), 0.0f, 1e-4);
+  EXPECT_EQ(n->position(), QPointF(30, 40));
+}
