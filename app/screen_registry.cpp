@@ -4,6 +4,7 @@
 #include "duel/screen/duel_screen.h"
 #include "engine/ui/stage.h"
 #include "menus/collection_screen.h"
+#include "menus/deck_builder.h"
 #include "menus/login_screen.h"
 #include "menus/main_menu.h"
 #include "menus/profile_screen.h"
@@ -18,6 +19,7 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(CustomizeScreen::SCENE, [] { return new CustomizeScreen(); });
   stage.register_screen(DuelScreen::SCENE, [] { return new DuelScreen(); });
   stage.register_screen(CollectionScreen::SCENE, [] { return new CollectionScreen(); });
+  stage.register_screen(DeckBuilder::SCENE, [] { return new DeckBuilder(); });
   stage.register_screen(ProfileScreen::SCENE, [] { return new ProfileScreen(); });
   stage.register_screen(StatsScreen::SCENE, [] { return new StatsScreen(); });
 }
