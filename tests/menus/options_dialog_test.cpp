@@ -3,6 +3,8 @@
 // the quit confirmation and the touch layout.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/gfx.h"
 #include "engine/ui/label.h"
 #include "engine/ui/option_button.h"
@@ -177,6 +179,7 @@ TEST_F(OptionsTest, AccessibilityTabAppliesAtOnceAndStores) {
   scale->press();
   EXPECT_DOUBLE_EQ(disk()["text_scale"].get<double>(), 1.1);
   EXPECT_DOUBLE_EQ(Access::text_scale(), 1.1) << "applied at once";
+  EXPECT_EQ(scale->font_size(), static_cast<int>(std::lround(22 * 1.1))) << "to the open dialog too";
   Button* cb = button_starting("DALTONISMO");
   EXPECT_EQ(cb->text(), "DALTONISMO: Tritanopía (azul)");
   cb->press();
