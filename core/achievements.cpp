@@ -55,13 +55,24 @@ const Record& Achievements::LIST() {
   return rows;
 }
 
+namespace {
+bool shipped_list = true;
+const std::vector<std::string> NO_MODES;
+}  // namespace
+
+void Achievements::set_shipped_list(bool shipped) {
+  shipped_list = shipped;
+}
+
 const std::vector<std::string>& Achievements::DISABLED_MODES() {
+  if (!shipped_list) return NO_MODES;
   static const std::vector<std::string> v = {"story", "daily",      "survival",   "league",
                                              "boss",  "expedition", "tournament", "draft"};
   return v;
 }
 
 const std::vector<std::string>& Achievements::LOCKED_SCENES() {
+  if (!shipped_list) return NO_MODES;
   static const std::vector<std::string> v = {"story", "reto",       "survival",   "liga",
                                              "jefe",  "expedicion", "tournament", "draft"};
   return v;

@@ -16,6 +16,9 @@ class Achievements {
   static const Record& LIST();
   /// Modes switched off in this build.
   static const std::vector<std::string>& DISABLED_MODES();
+  /// Test facility: false empties the disabled list (and its screens), true restores the
+  /// shipped one. The game program never calls it.
+  static void set_shipped_list(bool shipped);
   /// Screen paths of the disabled modes.
   static const std::vector<std::string>& LOCKED_SCENES();
   /// Id prefix → mode, in matching order.

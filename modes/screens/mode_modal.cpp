@@ -1,0 +1,64 @@
+#include "mode_modal.h"
+
+#include "core/juice.h"
+#include "core/ui_style.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/stage.h"
+
+namespace {
+Button* first_in(const Node* n) {
+  for (Node* c : n->children()) {
+    if (auto* b = dynamic_cast<Button*>(c))
+      if (!b->is_disabled() && b->focus_mode() != Control::FocusMode::None && b->is_visible())
+        return b;
+    if (Button* b = first_in(c)) return b;
+  }
+  return nullptr;
+}
+}  // namespace
+
+ModeModal::ModeModal(const std::string& title, float dim, int depth, Node* parent)
+    : Control(parent) {
+  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+  set_z(depth);
+  set_mouse_filter(MouseFilter::Ignore);
+  auto* shade = new ColorRect(Color(0, 0, 0, dim), this);
+  shade->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+  shade->set_mouse_filter(MouseFilter::Stop);
+  auto* centre = new CenterContainer(this);
+  centre->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+  centre->set_mouse_filter(MouseFilter::Ignore);
+  auto* panel = new PanelContainer(centre);
+  panel->set_style_override("panel", UI::glow_box(Color(0.06f, 0.05f, 0.13f, 0.97f), UI::GOLD,
+                                                  UI::GOLD.with_alpha(0.25f)));
+  _column = new BoxContainer(true, panel);
+  _column->set_separation(16);
+  _column->set_custom_minimum_size(QSizeF(460, 0));
+  if (!title.empty()) {
+    Label* heading = UI::label(title, 30, UI::GOLD, true);
+    heading->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    _column->add_child(heading);
+  }
+  Juice::pop_in(panel, 0, 0.9, 0.25);
+}
+
+Button* ModeModal::add_button(const std::string& text, Control* row) {
+  Button* b = UI::menu_button(text, 20, 8);
+  (row ? static_cast<Node*>(row) : static_cast<Node*>(_column))->add_child(b);
+  return b;
+}
+
+Button* ModeModal::first_enabled() const {
+  return first_in(this);
+}
+
+bool ModeModal::focus_first() {
+  Button* b = first_enabled();
+  if (b) b->grab_focus_deferred();
+  return b != nullptr;
+}
