@@ -1,6 +1,7 @@
 #include "menus/collection_screen.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "cards/card_data.h"
 #include "cards/card_db.h"
@@ -51,6 +52,17 @@ Color hex_color(const std::string& rgb) {
   return Color::hex(static_cast<uint32_t>(std::strtoul(rgb.c_str(), nullptr, 16)));
 }
 
+// Owned copies per card id, read once: a look-up in the stored collection walks it.
+std::unordered_map<std::string, int64_t> owned_counts() {
+  std::unordered_map<std::string, int64_t> out;
+  Game* g = Game::get();
+  if (!g || !g->collection.is_object()) return out;
+  out.reserve(g->collection.size());
+  for (auto it = g->collection.begin(); it != g->collection.end(); ++it)
+    out[it.key()] = as_int(it.value(), 0, 0, INT64_MAX);
+  return out;
+}
+
 int64_t owned_of(const std::string& id) {
   Game* g = Game::get();
   return g ? g->owned_copies(id) : 0;
@@ -91,9 +103,11 @@ std::string CollectionScreen::variant_label(const std::string& card_id, int64_t 
 }
 
 int CollectionScreen::owned_distinct() {
+  const auto owned = owned_counts();
+  const CardDB& db = CardDB::get();
   int n = 0;
-  for (const std::string& id : CardDB::get().ids())
-    if (owned_of(id) > 0) ++n;
+  for (const auto& [id, copies] : owned)
+    if (copies > 0 && db.has_card(id)) ++n;
   return n;
 }
 
@@ -260,11 +274,13 @@ void CollectionScreen::refresh_list() {
   if (f.frame >= 0) options["frame"] = f.frame;
   const CardDB& db = CardDB::get();
   _visible = db.search(options);
+  const auto owned = owned_counts();
   _list->clear();
   for (const CardData* c : _visible) {
-    const int64_t owned = owned_of(c->id);
-    const int row = _list->add_item(row_text(*c, owned));
-    if (owned <= 0) _list->set_item_color(row, UNOWNED);
+    const auto found = owned.find(c->id);
+    const int64_t copies = found == owned.end() ? 0 : found->second;
+    const int row = _list->add_item(row_text(*c, copies));
+    if (copies <= 0) _list->set_item_color(row, UNOWNED);
   }
   _counter->set_text(trf("OBTENIDAS  %d / %d", owned_distinct(), db.count()));
   if (_visible.empty()) {

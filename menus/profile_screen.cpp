@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "cards/card_data.h"
 #include "cards/card_db.h"
@@ -54,9 +55,20 @@ Color accent() {
   return g ? Color::from_q(g->accent_color()) : UI::GOLD;
 }
 
-int64_t owned_of(const std::string& id) {
+// Owned copies per card id, read once: a look-up in the stored collection walks it.
+std::unordered_map<std::string, int64_t> owned_counts() {
+  std::unordered_map<std::string, int64_t> out;
   Game* g = Game::get();
-  return g ? g->owned_copies(id) : 0;
+  if (!g || !g->collection.is_object()) return out;
+  out.reserve(g->collection.size());
+  for (auto it = g->collection.begin(); it != g->collection.end(); ++it)
+    out[it.key()] = as_int(it.value(), 0, 0, INT64_MAX);
+  return out;
+}
+
+int64_t owned_of(const std::unordered_map<std::string, int64_t>& owned, const std::string& id) {
+  const auto found = owned.find(id);
+  return found == owned.end() ? 0 : found->second;
 }
 
 ProfileScreen::LeagueSource& league_source() {
@@ -92,9 +104,10 @@ bool ProfileScreen::passes(const CardData& c, const std::string& f) {
 std::vector<const CardData*> ProfileScreen::owned_matches(const std::string& query,
                                                           const std::string& filter) {
   const std::string q = Utf8::lower(Utf8::trim(query));
+  const auto owned = owned_counts();
   std::vector<std::pair<std::string, const CardData*>> found;
   for (const CardData* c : CardDB::get().all()) {
-    if (owned_of(c->id) <= 0 || !passes(*c, filter)) continue;
+    if (owned_of(owned, c->id) <= 0 || !passes(*c, filter)) continue;
     const std::string shown = c->card_name();
     if (!q.empty() && Utf8::lower(shown).find(q) == std::string::npos &&
         Utf8::lower(c->name_raw).find(q) == std::string::npos)
@@ -112,9 +125,10 @@ std::vector<std::pair<std::string, std::string>> ProfileScreen::stats_list() {
   Game* g = Game::get();
   if (!g) return {};
   const int64_t duels = g->wins + g->losses;
+  const auto owned = owned_counts();
   int64_t distinct = 0, total = 0;
   for (const std::string& id : CardDB::get().ids()) {
-    const int64_t n = owned_of(id);
+    const int64_t n = owned_of(owned, id);
     if (n > 0) ++distinct;
     total += n;
   }
