@@ -10,6 +10,7 @@
 #include "menus/profile_screen.h"
 #include "menus/stats_screen.h"
 #include "menus/title_screen.h"
+#include "modes/screens/missions_screen.h"
 #include "render/customize/customize_screen.h"
 
 void ScreenRegistry::register_screens(Stage& stage) {
@@ -22,4 +23,5 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(DeckBuilder::SCENE, [] { return new DeckBuilder(); });
   stage.register_screen(ProfileScreen::SCENE, [] { return new ProfileScreen(); });
   stage.register_screen(StatsScreen::SCENE, [] { return new StatsScreen(); });
+  stage.register_screen(MissionsScreen::SCENE, [] { return new MissionsScreen(); });
 }
