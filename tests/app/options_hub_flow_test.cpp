@@ -1,0 +1,128 @@
+// The options in the whole flow, with the game's real screen registration on a fresh user
+// root: title, Enter, the hub; OPCIONES; the music volume, the quality and ui_up rebound
+// through real key presses; Esc ends an early capture first and then closes the dialog;
+// the rebound key moves the hub's selection; the next run on the same files keeps all three.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "app/screen_registry.h"
+#include "cards/card_db.h"
+#include "cards/game_access.h"
+#include "core/game.h"
+#include "core/gfx.h"
+#include "core/mobile.h"
+#include "engine/base/paths.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/stage.h"
+#include "menus/key_rebind.h"
+#include "menus/main_menu.h"
+#include "menus/options_dialog.h"
+#include "tests/engine/ui/ui_test_kit.h"
+
+namespace {
+
+struct HubRun {
+  explicit HubRun(const QString& user_root) {
+    qputenv("ORVANDE_USER_DIR", user_root.toUtf8());
+    Paths::set_user_root(user_root.toStdString());
+    db = std::make_shared<CardDB>();
+    db->set_custom_enabled(false);
+    db->start();
+    CardDB::install(db);
+    stage = std::make_unique<Stage>(false);
+    stage->resize(Stage::WIDTH, Stage::HEIGHT);
+    game = new Game(stage.get(), db);
+    stage->root()->add_child(game);
+    Game::install(game);
+    game->start_up();
+    stage->root()->add_child(new Mobile());
+    ScreenRegistry::register_screens(*stage);
+    game->start(game->goto_scene(Game::TITLE));
+    frames(60);
+    key(Qt::Key_Return);
+    frames(60);
+  }
+  ~HubRun() {
+    stage.reset();
+    Game::install(nullptr);
+    GameAccess::install(nullptr);
+    CardDB::install(nullptr);
+    Paths::set_user_root("");
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) stage->loop().step(1.0 / 60);
+  }
+  void key(int k) {
+    stage->feed(InputEvent::key_event(k, true));
+    stage->feed(InputEvent::key_event(k, false));
+    frames(1);
+  }
+  MainMenu* hub() const { return dynamic_cast<MainMenu*>(stage->current_screen()); }
+  int index_of(const std::string& id) const {
+    for (size_t i = 0; i < hub()->shown().size(); ++i)
+      if (hub()->shown()[i].id == id) return static_cast<int>(i);
+    return -1;
+  }
+
+  std::shared_ptr<CardDB> db;
+  std::unique_ptr<Stage> stage;
+  Game* game = nullptr;
+};
+
+TEST(OptionsHubFlow, MusicQualityAndUpKeyChangedInTheHubSurviveTheNextRun) {
+  ui_test_app();
+  Mobile::force(false);
+  MainMenu::force_display(true);
+  QTemporaryDir user;
+  {
+    HubRun run(user.path());
+    MainMenu* m = run.hub();
+    ASSERT_NE(m, nullptr);
+    if (m->modal()) run.key(Qt::Key_Escape);  // the first visit's pages
+    run.frames(2);
+    const int options = run.index_of("options");
+    ASSERT_GE(options, 0);
+    m->select(options);
+    m->activate(options);
+    run.frames(1);
+    OptionsDialog* d = m->options();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->tab(), 0);
+
+    auto* music = dynamic_cast<Slider*>(d->find("volume_music"));
+    ASSERT_NE(music, nullptr);
+    music->set_value(0.4);
+    d->tab_buttons()[1]->press();
+    auto* quality = dynamic_cast<Button*>(d->find("quality"));
+    ASSERT_NE(quality, nullptr);
+    quality->press();  // Alta → Baja
+    d->tab_buttons()[OptionsDialog::KEYS_TAB]->press();
+    d->keys()->button("ui_up")->press();
+    run.key(Qt::Key_Escape);  // before the capture is ready: ends it, keeps the dialog
+    EXPECT_FALSE(d->keys()->capturing());
+    ASSERT_EQ(m->options(), d);
+    d->keys()->button("ui_up")->press();
+    run.frames(20);
+    run.key(Qt::Key_I);
+    EXPECT_EQ(run.game->settings.binding("ui_up"), int(Qt::Key_I));
+    run.key(Qt::Key_Escape);  // closes the dialog, storing the slider too
+    run.frames(2);
+    EXPECT_EQ(m->options(), nullptr);
+    EXPECT_EQ(m->modal(), nullptr);
+    const int before = m->selected();
+    run.key(Qt::Key_I);
+    EXPECT_NE(m->selected(), before) << "the rebound key moves the selection";
+  }
+  {
+    HubRun again(user.path());
+    EXPECT_DOUBLE_EQ(again.game->settings.volume("music"), 0.4);
+    EXPECT_EQ(Gfx::quality(again.game->settings.values), 0);
+    EXPECT_EQ(again.game->settings.binding("ui_up"), int(Qt::Key_I));
+  }
+  MainMenu::force_display(std::nullopt);
+  Mobile::force(std::nullopt);
+}
+
+}  // namespace
