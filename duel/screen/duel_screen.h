@@ -9,6 +9,7 @@
 // synchronisation live in duel_screen_board.cpp, the widgets in duel_screen_ui.cpp. The
 // human's controls come later; `_human_turn` and `_run` are built here. A duel with a
 // computer in the human's seat (`seat_hook`, tests only) counts, pays and saves nothing.
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,5 +162,10 @@ class DuelScreen : public Control, public DuelContext {
   void _install_controllers();
   void _apply_lp_and_bonuses();
   Task<void> _start_main();
+  /// Paints the backdrop into a picture (it changes only with the mats and the language).
+  void _paint_backdrop(Canvas& c, const std::string& mine, const std::string& theirs, bool live0,
+                       bool live1);
+  QImage _backdrop;
+  std::string _backdrop_key;
   std::unique_ptr<Task<void>> _main;  // held last: destroyed before the duel it runs
 };

@@ -1,5 +1,6 @@
 // The duel screen's widgets: the painted backdrop, the panels, the player blocks, the
 // preview, the status panel, the toast, the banner layer and the effect layer.
+#include <QPainter>
 #include <cmath>
 
 #include "cards/card_db.h"
@@ -279,14 +280,30 @@ void DuelScreen::draw(Canvas& c) {
   const Game* g = Game::get();
   const std::string mine = g ? g->mat_id : "classic";
   const std::string theirs = "classic";
+  const bool live0 = mats[0] && mats[0]->live_running(), live1 = mats[1] && mats[1]->live_running();
+  const std::string key =
+      mine + "|" + theirs + "|" + (live0 ? "1" : "0") + (live1 ? "1" : "0") + ::tr("CAMPO");
+  if (key != _backdrop_key || _backdrop.isNull()) {
+    _backdrop = QImage(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    _backdrop.fill(Qt::transparent);
+    QPainter p(&_backdrop);
+    Canvas bc(p);
+    _paint_backdrop(bc, mine, theirs, live0, live1);
+    _backdrop_key = key;
+  }
+  c.texture(_backdrop, QRectF(0, 0, 1280, 720));
+}
+
+void DuelScreen::_paint_backdrop(Canvas& c, const std::string& mine, const std::string& theirs,
+                                 bool live0, bool live1) {
   const Record& mi = Cosmetics::item("mat", mine);
   const Record& ti = Cosmetics::item("mat", theirs);
   const Color m1 = Color::from_q(Cosmetics::color_of(get_str(mi, "c1", "#1a1530"))).darkened(0.4f);
   const Color t1 = Color::from_q(Cosmetics::color_of(get_str(ti, "c1", "#1a1530"))).darkened(0.4f);
   c.rect(QRectF(0, 0, 1280, 720), m1);
   c.rect(QRectF(0, 0, 1280, 292), t1);
-  MatArt::draw_mat(c, theirs, QRectF(268, 0, 744, 292), mats[1] && mats[1]->live_running());
-  MatArt::draw_mat(c, mine, QRectF(268, 292, 744, 428), mats[0] && mats[0]->live_running());
+  MatArt::draw_mat(c, theirs, QRectF(268, 0, 744, 292), live1);
+  MatArt::draw_mat(c, mine, QRectF(268, 292, 744, 428), live0);
   const Color ml = MatArt::line_color(mine), tl = MatArt::line_color(theirs);
   c.rect(QRectF(268, 288, 744, 8), ml.with_alpha(0.1f));
   c.line(QPointF(268, 292), QPointF(1012, 292), ml.with_alpha(0.35f), 1.5);
