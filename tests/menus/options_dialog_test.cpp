@@ -45,6 +45,9 @@ TEST_F(OptionsTest, SoundTabSlidersWaitForTheCloseAndTheSwitchStoresAtOnce) {
   EXPECT_DOUBLE_EQ(game->settings.volume("music"), 0.25);
   EXPECT_FALSE(disk().contains("music") && disk()["music"].get<double>() == 0.25)
       << "a slider is not stored yet";
+  game->audio().clear_sfx_played();
+  find<Slider>("volume_sfx")->set_value(0.5);
+  EXPECT_EQ(played(game, "move"), 1) << "the effects slider plays a sample of its level";
   Button* mute = button_starting("SILENCIAR");
   ASSERT_NE(mute, nullptr);
   EXPECT_EQ(mute->text(), "SILENCIAR AL CAMBIAR DE VENTANA: NO");
@@ -179,7 +182,8 @@ TEST_F(OptionsTest, AccessibilityTabAppliesAtOnceAndStores) {
   scale->press();
   EXPECT_DOUBLE_EQ(disk()["text_scale"].get<double>(), 1.1);
   EXPECT_DOUBLE_EQ(Access::text_scale(), 1.1) << "applied at once";
-  EXPECT_EQ(scale->font_size(), static_cast<int>(std::lround(22 * 1.1))) << "to the open dialog too";
+  EXPECT_EQ(scale->font_size(), static_cast<int>(std::lround(22 * 1.1)))
+      << "to the open dialog too";
   Button* cb = button_starting("DALTONISMO");
   EXPECT_EQ(cb->text(), "DALTONISMO: Tritanopía (azul)");
   cb->press();
@@ -264,4 +268,18 @@ TEST_F(OptionsTouchTest, TouchDropsKeysTabFullScreenAndDataFolder) {
   dialog->select_tab(5);
   EXPECT_EQ(find<Label>("data_folder"), nullptr);
   EXPECT_NE(find("reset"), nullptr);
+}
+
+TEST_F(OptionsTest, StoredValuesOutsideTheTablesShowAndStepSafely) {
+  game->settings.values["fps_limit"] = 45;
+  game->settings.values["gfx_quality"] = 7;
+  open(1);
+  Button* fps = button_starting("LÍMITE DE FPS");
+  EXPECT_EQ(fps->text(), "LÍMITE DE FPS: SIN LÍMITE");
+  fps->press();
+  EXPECT_EQ(disk()["fps_limit"], 30);
+  Button* quality = find("quality");
+  EXPECT_EQ(quality->text(), "CALIDAD GRÁFICA: Alta");
+  quality->press();
+  EXPECT_EQ(disk()["gfx_quality"], 0);
 }
