@@ -1,0 +1,196 @@
+// The pool's filters on the deck builder: chips and headers, the search, the FILTROS count
+// and summary, monster and spell/trap criteria, an empty range, the category sort with
+// "De mayor a menor", availability "not in deck" after an add, LIMPIAR FILTROS, the live
+// count, and filters kept across deck switches.
+#include "menus/card_pool_filter.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/option_button.h"
+#include "menus/deck_builder_dialog.h"
+#include "menus/deck_builder_list.h"
+#include "menus/deck_manager.h"
+#include "tests/menus/deck_test_kit.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class PoolFilterTest : public DeckTest {
+ protected:
+  DeckBuilder* start() {
+    own_all();
+    s = open();
+    f = s->filter();
+    return s;
+  }
+  Strings ids() const {
+    Strings out;
+    const DeckBuilderList* l = s->list(DeckBuilder::POOL);
+    for (int i = 0; i < l->row_count(); ++i)
+      if (!l->is_header(i)) out.push_back(l->row(i).id);
+    return out;
+  }
+  int headers() const {
+    int n = 0;
+    const DeckBuilderList* l = s->list(DeckBuilder::POOL);
+    for (int i = 0; i < l->row_count(); ++i) n += l->is_header(i);
+    return n;
+  }
+  bool only(bool monsters) const {
+    for (const auto& id : ids())
+      if (db->get_card(id)->is_monster() != monsters) return false;
+    return !ids().empty();
+  }
+  DeckBuilder* s = nullptr;
+  CardPoolFilter* f = nullptr;
+};
+
+TEST_F(PoolFilterTest, ChipsNarrowByCategoryAndDropTheHeaders) {
+  start();
+  EXPECT_EQ(ids().size(), 30u);
+  EXPECT_EQ(headers(), 6);
+  EXPECT_TRUE(f->chips()[0]->is_pressed());
+  sounds();
+  f->chips()[5]->press();  // MÁGICAS
+  frames();
+  EXPECT_EQ(sounds(), Strings{"accept"});
+  EXPECT_EQ(f->category(), "spell");
+  EXPECT_EQ(ids(), (Strings{"90000007", "90000008"}));
+  EXPECT_EQ(headers(), 0);
+  EXPECT_FALSE(f->chips()[0]->is_pressed());
+  EXPECT_TRUE(f->chips()[5]->is_pressed());
+  EXPECT_EQ(s->list(DeckBuilder::POOL)->selected(), 0);
+  EXPECT_EQ(s->shown()->id, "90000007");
+  f->set_category("all");
+  f->adv().sort_key = "name";
+  s->refresh_pool();
+  EXPECT_EQ(headers(), 0) << "a sort other than the category drops the headers";
+  EXPECT_EQ(db->get_card(ids().front())->card_name(), "Brasa Menor");
+}
+
+TEST_F(PoolFilterTest, TheSearchIsTrimmedAndIgnoresCase) {
+  start();
+  f->search_field()->set_text("  NEGACIÓN ");
+  EXPECT_EQ(f->search_text(), "  NEGACIÓN ");
+  EXPECT_EQ(ids(), Strings{"90000010"});
+  f->search_field()->set_text("SOLDADO");
+  EXPECT_EQ(ids().size(), 20u);
+  f->search_field()->set_text("texto de brasa");
+  EXPECT_TRUE(ids().empty());
+  EXPECT_EQ(s->text_label()->text(), "No hay cartas que mostrar.");
+  f->adv().text_too = true;
+  f->set_search("texto de brasa");
+  EXPECT_EQ(ids(), Strings{"90000001"}) << "the card text with the switch on";
+}
+
+TEST_F(PoolFilterTest, MonsterAndSpellCriteriaAndAnEmptyRange) {
+  start();
+  f->set_field("atk_min", 1500);
+  EXPECT_TRUE(only(true)) << "a monster criterion removes every spell and trap";
+  EXPECT_EQ(f->filters_button()->text(), "FILTROS (1)");
+  EXPECT_TRUE(f->summary_label()->isVisible());
+  EXPECT_FALSE(f->summary_label()->text().empty());
+  f->set_field("atk_min", -1);
+  f->set_field("spell_type", static_cast<int>(SpellTrapType::NORMAL));
+  EXPECT_EQ(ids(), (Strings{"90000007", "90000009"})) << "the type applies to spells and traps";
+  f->set_field("spell_type", -1);
+  f->set_field("level_min", 7);
+  f->set_field("level_max", 5);
+  EXPECT_TRUE(ids().empty());
+  EXPECT_EQ(s->shown(), nullptr);
+  EXPECT_EQ(s->text_label()->text(), "No hay cartas que mostrar.");
+  EXPECT_EQ(f->filters_button()->text(), "FILTROS (2)");
+}
+
+TEST_F(PoolFilterTest, DescendingUnderTheCategorySortKeepsTheOrderButCounts) {
+  start();
+  const Strings before = ids();
+  f->adv().descending = true;
+  s->refresh_pool();
+  EXPECT_EQ(ids(), before);
+  EXPECT_EQ(f->filters_button()->text(), "FILTROS (1)");
+  EXPECT_TRUE(f->summary_label()->isVisible());
+  EXPECT_EQ(headers(), 6);
+}
+
+TEST_F(PoolFilterTest, NotInDeckDropsAnAddedCardAndTheDetailKeepsIt) {
+  start();
+  f->adv().avail = "not_in_deck";
+  s->refresh_pool();
+  DeckBuilderList* pool = s->list(DeckBuilder::POOL);
+  pool->select(pool->row_of("90000003"));
+  s->show_card(db->get_card("90000003"));
+  key(Qt::Key_Return);
+  EXPECT_EQ(s->deck().main, Strings{"90000003"});
+  EXPECT_EQ(pool->row_of("90000003"), -1) << "its row goes at once";
+  EXPECT_EQ(pool->selected(), pool->nearest_card_row(0)) << "the first card row";
+  EXPECT_EQ(s->shown()->id, "90000003") << "while the pool has the focus";
+  s->remove_card("90000003");
+  EXPECT_NE(pool->row_of("90000003"), -1) << "back when no copy is left";
+}
+
+TEST_F(PoolFilterTest, LimpiarFiltrosResetsEverythingAndReopens) {
+  start();
+  f->set_category("spell");
+  f->search_field()->set_text("chispa");
+  key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_NE(s->dialog(), nullptr);
+  EXPECT_EQ(f->count_label()->text(), "1 cartas encontradas");
+  ASSERT_EQ(f->options().size(), CardPoolFilter::OPTIONS().size());
+  EXPECT_TRUE(f->options()[0]->has_focus()) << "the focus starts on the first option";
+  f->set_field("rarity", 0);
+  EXPECT_EQ(f->count_label()->text(), "1 cartas encontradas");
+  f->options()[2]->select(3);
+  emit f->options()[2]->item_selected(3);  // Nivel mínimo 3
+  EXPECT_EQ(f->adv().level_min, 3);
+  EXPECT_EQ(f->count_label()->text(), "0 cartas encontradas");
+  s->dialog()->button("LIMPIAR FILTROS")->press();
+  frames();
+  ASSERT_NE(s->dialog(), nullptr) << "opened again";
+  EXPECT_EQ(f->options()[2]->selected(), 0) << "every option on its default";
+  EXPECT_EQ(f->count_label()->text(), "30 cartas encontradas");
+  EXPECT_EQ(f->category(), "all");
+  EXPECT_TRUE(f->chips()[0]->is_pressed());
+  EXPECT_EQ(f->search_field()->text(), "");
+  EXPECT_EQ(f->adv().active_count(), 0);
+  EXPECT_EQ(ids().size(), 30u);
+  EXPECT_EQ(f->filters_button()->text(), "FILTROS");
+  EXPECT_FALSE(f->summary_label()->isVisible());
+  s->dialog()->button("LISTO")->press();
+  frames();
+  EXPECT_EQ(s->dialog(), nullptr);
+}
+
+TEST_F(PoolFilterTest, FiltersSurviveADeckSwitchAndResetOnEntry) {
+  DeckData second;
+  second.deck_name = "Otro";
+  game->decks.push_back(second);
+  start();
+  f->set_category("trap");
+  f->set_search("red");
+  DeckManager::pick(*s, 1);
+  frames();
+  EXPECT_EQ(s->index(), 1);
+  EXPECT_EQ(f->category(), "trap");
+  EXPECT_EQ(ids(), Strings{"90000009"});
+  game->start(game->goto_scene(Game::MAIN_MENU));
+  frames(60);
+  s = open();
+  EXPECT_EQ(s->filter()->category(), "all");
+  EXPECT_EQ(s->filter()->search_text(), "");
+}
+
+TEST_F(PoolFilterTest, TheAdvancedSearchGallery) {
+  start();
+  f->set_field("atk_min", 500);
+  key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_NE(s->dialog(), nullptr);
+  EXPECT_EQ(s->dialog()->title_label()->text(), "BÚSQUEDA AVANZADA");
+  EXPECT_EQ(f->options()[4]->item_text(f->options()[4]->selected()), "500");
+  EXPECT_EQ(f->options().back()->item_text(1), "N · Común") << "no badge images yet";
+  grab("deck_builder_advanced_search.png");
+}
+
+}  // namespace
