@@ -8,6 +8,7 @@
 #include "cards/card_db.h"
 #include "core/achievements.h"
 #include "core/game.h"
+#include "core/mobile.h"
 #include "core/player_identity.h"
 #include "core/ui_style.h"
 #include "engine/base/translation.h"
@@ -190,6 +191,7 @@ void ProfileScreen::ready() {
   auto* hint_panel = new PanelContainer(column);
   hint_panel->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8));
   add_label(hint_panel, g ? g->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
+  if (Mobile::is_mobile()) hint_panel->set_visible(false);  // no keys to name on touch
   if (g) {
     _name_field->set_text(g->player_name == ProfileState::DEFAULT_NAME ? "" : g->player_name);
     _name_field->set_placeholder(g->display_name());
@@ -245,6 +247,7 @@ Control* ProfileScreen::_build_preview() {
   _pv_card->set_rect(QRectF(0, 0, 234, 340));
   _pv_no_card = UI::label(::tr("Sin carta favorita"), 20, UI::TEXT_DIM, true);
   _pv_no_card->set_alignment(Qt::AlignCenter);
+  _pv_no_card->set_wrap(true);
   _pv_no_card->set_rect(QRectF(0, 0, 234, 340));
   _pv_holder->add_child(_pv_no_card);
   _pv_name = add_label(col, "", 30, UI::GOLD, true);

@@ -41,6 +41,10 @@ void ProfileTile::set_caption(const std::string& text, Color color, int font_siz
   queue_redraw();
 }
 
+QSizeF ProfileTile::content_minimum_size() const {
+  return QSizeF(0, 0);
+}
+
 bool ProfileTile::font_has_lock(const QFont& f) {
   return QFontMetricsF(f).inFontUcs4(0x1F512);
 }

@@ -25,6 +25,8 @@ class ProfileTile : public Button {
   bool current() const { return _current; }
   /// True when the font draws the lock sign itself.
   static bool font_has_lock(const QFont& f);
+  /// The tile's fixed size (nothing to measure: the caption is cut to fit).
+  QSizeF content_minimum_size() const override;
 
  protected:
   void draw_content(Canvas& c, const QRectF& content) override;

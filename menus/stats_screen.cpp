@@ -6,6 +6,7 @@
 #include "cards/card_data.h"
 #include "cards/deck_stats.h"
 #include "core/game.h"
+#include "core/mobile.h"
 #include "core/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
@@ -258,6 +259,7 @@ void StatsScreen::_build() {
   PanelContainer* hint_panel = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8), _column);
   Game* g = Game::get();
   add_label(hint_panel, g ? g->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
+  if (Mobile::is_mobile()) hint_panel->set_visible(false);  // no keys to name on touch
   _tab_buttons[_tab]->grab_focus_deferred();
 }
 
