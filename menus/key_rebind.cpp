@@ -7,6 +7,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/frame_loop.h"
 #include "engine/ui/input_event.h"
+#include "engine/ui/scroll_container.h"
 #include "menus/options_tabs.h"
 
 namespace {
@@ -45,7 +46,8 @@ void KeyRebind::build(BoxContainer* column) {
     caption->set_h_size_flags(Control::SIZE_EXPAND_FILL);
     row->add_child(caption);
     Button* b = OptionsTabs::dialog_button(game().key_name(a.action), 20);
-    b->set_custom_minimum_size(QSizeF(170, 40));
+    // Wide enough for the capture prompt, so the button keeps its width while it waits.
+    b->set_custom_minimum_size(QSizeF(BUTTON_W, 40));
     b->set_name(std::string("key_") + a.action);
     const std::string action = a.action;
     connect(b, &Button::pressed, this, [this, action] { start_capture(action); });
@@ -105,6 +107,7 @@ bool KeyRebind::capture_input(const InputEvent& ev) {
                                    moved.empty() ? "" : game().key_name(moved)));
   _action.clear();
   refresh_buttons();
+  _show_message();
   return true;
 }
 
@@ -115,11 +118,22 @@ std::string KeyRebind::capture_message(const std::string& action, const std::str
   return text;
 }
 
+void KeyRebind::_show_message() {
+  if (!_msg) return;
+  for (Node* n = _msg->parent_node(); n; n = n->parent_node())
+    if (auto* scroll = dynamic_cast<ScrollContainer*>(n)) {
+      Control::flush_layout();
+      scroll->ensure_visible(_msg);
+      return;
+    }
+}
+
 void KeyRebind::reset_keys() {
   stop_capture();
   game().reset_bindings();
   refresh_buttons();
   if (_msg) _msg->set_text(::tr("Teclas por defecto restauradas."));
+  _show_message();
 }
 
 void KeyRebind::refresh_buttons() {

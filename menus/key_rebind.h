@@ -21,6 +21,7 @@ class KeyRebind : public QObject {
   Q_OBJECT
  public:
   static constexpr double READY_DELAY = 0.25;
+  static constexpr double BUTTON_W = 230;
 
   KeyRebind();
   /// Builds the tab's rows into a column (forgetting earlier buttons).
@@ -47,6 +48,9 @@ class KeyRebind : public QObject {
                                      const std::string& moved, const std::string& moved_key);
 
  private:
+  /// Scrolls the tab so that the message shows.
+  void _show_message();
+
   std::map<std::string, QPointer<Button>> _buttons;
   QPointer<Label> _msg;
   std::string _action;
