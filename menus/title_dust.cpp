@@ -7,6 +7,8 @@
 TitleDust::TitleDust(Node* parent, uint64_t seed) : Control(parent), _rng(seed) {
   set_mouse_filter(MouseFilter::Ignore);
   set_process(true);
+  // Redrawn every frame: a cached picture would only add a full copy per frame.
+  setCacheMode(QGraphicsItem::NoCache);
   _motes.resize(COUNT);
   // The pre-run: motes are born evenly over one lifetime, so they stand at every age.
   for (int i = 0; i < COUNT; ++i) _spawn(_motes[i], LIFE * (COUNT - i) / COUNT);

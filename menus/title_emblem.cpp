@@ -1,5 +1,8 @@
 #include "menus/title_emblem.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 #include <cmath>
 
 #include "engine/ui/canvas.h"
@@ -12,6 +15,8 @@ TitleEmblem::TitleEmblem(Node* parent) : Control(parent) {
   set_name("emblema_titulo");
   set_mouse_filter(MouseFilter::Ignore);
   set_process(true);
+  // Redrawn every frame: a cached picture would only add a full copy per frame.
+  setCacheMode(QGraphicsItem::NoCache);
 }
 
 void TitleEmblem::set_time(double t) {

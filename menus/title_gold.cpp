@@ -31,6 +31,8 @@ TitleGold::TitleGold(const std::string& text, int size, Node* parent)
   _font.setPixelSize(size);
   set_mouse_filter(MouseFilter::Ignore);
   set_process(true);
+  // Redrawn every frame: a cached picture would only add a full copy per frame.
+  setCacheMode(QGraphicsItem::NoCache);
   const QFontMetricsF m(_font);
   set_custom_minimum_size(
       QSizeF(m.horizontalAdvance(QString::fromStdString(_text)) + 2 * OUTLINE_PX,

@@ -9,7 +9,9 @@
 #include "engine/ui/label.h"
 #include "menus/card_art.h"
 #include "menus/how_to_play.h"
+#include "menus/key_rebind.h"
 #include "menus/menu_icon.h"
+#include "menus/options_dialog.h"
 #include "tests/menus/hub_test_kit.h"
 
 namespace {
@@ -167,6 +169,34 @@ TEST_F(MainMenuTest, TheMailboxIsAbsentWithoutSignInAndRelabelsOnMail) {
   EXPECT_EQ(m->mail_button()->color("font_color"), MainMenu::BADGE_GREEN);
   account.set_unread(0);
   EXPECT_EQ(m->mail_button()->color("font_color"), UI::GOLD_LIGHT);
+}
+
+TEST_F(MainMenuTest, OptionsOpenFromTheListAndACaptureComesFirstInTheCancelChain) {
+  MainMenu* m = hub();
+  for (int i = 0; i < 5; ++i) key(Qt::Key_Down);
+  ASSERT_EQ(m->shown()[m->selected()].id, "options");
+  key(Qt::Key_Return);
+  ASSERT_NE(m->options(), nullptr);
+  m->options()->select_tab(OptionsDialog::KEYS_TAB, false);
+  frames();
+  ASSERT_NE(m->options()->keys(), nullptr);
+  m->options()->keys()->start_capture("ui_up");
+  ASSERT_TRUE(m->capturing());
+  key(Qt::Key_H);
+  EXPECT_NE(m->options(), nullptr) << "H does nothing during a capture";
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(m->capturing()) << "cancel stops the capture first";
+  EXPECT_NE(m->modal(), nullptr);
+  key(Qt::Key_Escape);
+  EXPECT_EQ(m->modal(), nullptr);
+  EXPECT_EQ(m->options(), nullptr);
+  EXPECT_EQ(m->selected(), 5);
+  // The quit entry opens its confirmation, and cancel closes it.
+  key(Qt::Key_Down);
+  key(Qt::Key_Return);
+  ASSERT_NE(m->modal(), nullptr);
+  key(Qt::Key_Escape);
+  EXPECT_EQ(m->modal(), nullptr);
 }
 
 class MainMenuFirstVisit : public MainMenuTest {
