@@ -189,6 +189,23 @@ TEST_F(BoardTest, SlotFocusFollowsTheZonesAndModals) {
   int free_slots = 0;
   for (DuelSlot* s : scr->zone_slots) free_slots += s->focus_mode() == Control::FocusMode::All;
   EXPECT_EQ(free_slots, 2 * (2 * SLOTS + 1) - 1);
+  // A focused free zone that a card takes hands the focus to that card's node.
+  DuelSlot* target = nullptr;
+  for (DuelSlot* s : scr->zone_slots) {
+    if (s->owner_id() == 0 && s->zone() == Zone::SPELL && s->slot() == 0) target = s;
+  }
+  ASSERT_NE(target, nullptr);
+  target->grab_focus();
+  frames(1);
+  ASSERT_TRUE(target->has_focus());
+  const CardRef st = bb.spell(0, SPELL, false);
+  d.sides[0].spells[static_cast<size_t>(d.card(st).slot)] =
+      NO_CARD;  // into zone 0, the focused one
+  d.sides[0].spells[0] = st;
+  d.card(st).slot = 0;
+  sync();
+  frames(2);
+  EXPECT_TRUE(scr->node_of(st)->has_focus());
 }
 
 TEST_F(BoardTest, HoverAndFocusPreviewAndLift) {

@@ -66,6 +66,7 @@ TEST_F(DuelScreenTest, LifePointsAndBonuses) {
   r["boss_phases"] = Record::array({Record{{"at", 0.5}, {"name", "Ira"}}});
   r["mods"] = Record{{"atk", 300}, {"regen", 200}};
   r["pmods"] = Record{{"atk", 100}, {"draw", 1}};
+  r["sleeve"] = "no_such_sleeve";
   enter(r);
   ASSERT_TRUE(
       until([&] { return scr->stage_reached == "dealt" || scr->stage_reached == "running"; }));
@@ -82,6 +83,7 @@ TEST_F(DuelScreenTest, LifePointsAndBonuses) {
   EXPECT_EQ(d._ply_draw, 1);
   EXPECT_EQ(d._ply_cap, 6000);
   EXPECT_EQ(scr->lp_start, (std::array<int, 2>{6000, 12000}));
+  EXPECT_EQ(scr->_sleeve_of(1), "classic");  // a sleeve the catalogue does not know
 }
 
 TEST_F(DuelScreenTest, BossPhasesAndMusicThroughTheEngine) {
