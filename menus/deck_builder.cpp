@@ -54,7 +54,7 @@ void DeckBuilder::ready() {
   refresh_deck();
   _highlight(POOL);
   _lists[POOL]->grab_focus();
-  if (!RarityBadge::is_ready()) _thumbs->start_badge_wait([this] { _rebuild_icons(); });
+  if (!RarityBadge::is_ready()) wait_for_badges();
   if (Stage* s = stage()) s->push_capture(this, false);
   _entry_motion();
 }
@@ -219,6 +219,10 @@ void DeckBuilder::open_manager() {
 void DeckBuilder::open_search() {
   if (_modal) return;
   open_dialog(_filter->make_dialog());
+}
+
+void DeckBuilder::wait_for_badges() {
+  _thumbs->start_badge_wait([this] { _rebuild_icons(); });
 }
 
 void DeckBuilder::leave() {

@@ -85,6 +85,9 @@ class DeckBuilder : public Control {
   void focus_list(int which, bool sound = true);
   /// Shows a card in the detail panel (nullptr: the empty panel).
   void show_card(const CardData* c);
+  /// The badge wait: when the badge images are ready (or after the cap) every icon is
+  /// built again and the lists refilled, the pool keeping its selected card.
+  void wait_for_badges();
   /// Leaves to the main menu with "back".
   void leave();
   /// Marks the working copy changed.
