@@ -23,8 +23,10 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
 #include "menus/album.h"
+#include "menus/card_thumbs.h"
 #include "render/card_view.h"
 #include "render/menu_background.h"
+#include "render/rarity_badge.h"
 
 namespace {
 constexpr const char* HINT = "Flechas: elegir carta     Tab: filtros y búsqueda     Esc: volver";
@@ -122,6 +124,8 @@ CollectionScreen::~CollectionScreen() = default;
 void CollectionScreen::ready() {
   if (Game* g = Game::get()) g->play_music("menu");
   _bg = new MenuBackground(this);
+  _thumbs = new CardThumbs([this](const std::string& id, const QImage& img) { _on_thumb(id, img); },
+                           this);
   auto* margin = new MarginContainer(this);
   margin->set_anchors_preset(Preset::FullRect);
   margin->set_margin_all(40);
@@ -138,6 +142,8 @@ void CollectionScreen::ready() {
   _query.clear();
   refresh_list();
   _list->grab_focus_deferred();
+  if (!RarityBadge::is_ready())
+    _thumbs->start_badge_wait([this] { _fill_rows(std::max(0, _list->selected())); });
   set_alpha(0);
   Juice::fade_in(this, 0, 0.3);
   Juice::slide_in(left, {}, 0);
@@ -272,14 +278,20 @@ void CollectionScreen::refresh_list() {
   const Filter& f = FILTERS()[_filter];
   if (f.kind >= 0) options["kind"] = f.kind;
   if (f.frame >= 0) options["frame"] = f.frame;
+  _visible = CardDB::get().search(options);
+  _fill_rows(0);
+}
+
+void CollectionScreen::_fill_rows(int select) {
   const CardDB& db = CardDB::get();
-  _visible = db.search(options);
   const auto owned = owned_counts();
   _list->clear();
+  _row_of.clear();
   for (const CardData* c : _visible) {
     const auto found = owned.find(c->id);
     const int64_t copies = found == owned.end() ? 0 : found->second;
-    const int row = _list->add_item(row_text(*c, copies));
+    const int row = _list->add_item(row_text(*c, copies), _thumbs->icon(*c));
+    _row_of[c->id] = row;
     if (copies <= 0) _list->set_item_color(row, UNOWNED);
   }
   _counter->set_text(trf("OBTENIDAS  %d / %d", owned_distinct(), db.count()));
@@ -287,8 +299,14 @@ void CollectionScreen::refresh_list() {
     show_row(-1);
     return;
   }
-  _list->select(0);
-  show_row(0);
+  select = std::clamp(select, 0, static_cast<int>(_visible.size()) - 1);
+  _list->select(select);
+  show_row(select);
+}
+
+void CollectionScreen::_on_thumb(const std::string& id, const QImage& img) {
+  const auto found = _row_of.find(id);
+  if (found != _row_of.end()) _list->set_item_icon(found->second, img);
 }
 
 void CollectionScreen::show_row(int i) {

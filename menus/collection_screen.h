@@ -5,10 +5,14 @@
 // at its own size with its variant (dimmed when unowned), its type, stats and text, the meta
 // lines (copies, deck limit, rarity, id, foils capped at the owned copies) and, for a card
 // with variants, a row whose arrows cycle the variant in use (each step saves the profile).
-// "BRILLOS Y VARIANTES" opens the Album over the screen. Cancel closes the album, else takes
+// Rows carry the CardThumbs icons (placeholders until a picture's thumbnail is built; after
+// the badge wait every row is filled again, keeping the selection). "BRILLOS Y VARIANTES"
+// opens the Album over the screen. Cancel closes the album, else takes
 // the focus from the search field to the list, else leaves to the main menu. The filter and
 // search start empty on every visit; nothing but a card's variant in use is written.
+#include <QImage>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/control.h"
@@ -17,6 +21,7 @@ class Album;
 class BoxContainer;
 class Button;
 class CardData;
+class CardThumbs;
 class CardView;
 class ItemList;
 class Label;
@@ -80,6 +85,7 @@ class CollectionScreen : public Control {
   Label* variant_text() const { return _variant_label; }
   Button* album_button() const { return _album_button; }
   Album* album() const { return _album; }
+  CardThumbs* thumbs() const { return _thumbs; }
 
   bool unhandled_input(const InputEvent& ev) override;
 
@@ -93,6 +99,8 @@ class CollectionScreen : public Control {
   Control* _build_detail(BoxContainer* row);
   void _build_bottom(BoxContainer* column);
   void _update_variant_row();
+  void _fill_rows(int select);
+  void _on_thumb(const std::string& id, const QImage& img);
 
   int _filter = 0;
   std::string _query;
@@ -113,4 +121,6 @@ class CollectionScreen : public Control {
   Label* _variant_label = nullptr;
   Button* _album_button = nullptr;
   Album* _album = nullptr;
+  CardThumbs* _thumbs = nullptr;
+  std::unordered_map<std::string, int> _row_of;
 };

@@ -47,6 +47,13 @@ void ItemList::set_item_color(int i, Color c) {
   queue_redraw();
 }
 
+void ItemList::set_item_icon(int i, const QImage& icon) {
+  if (i >= 0 && i < item_count()) _items[i].icon = icon;
+  queue_redraw();
+}
+
+QImage ItemList::item_icon(int i) const { return i >= 0 && i < item_count() ? _items[i].icon : QImage(); }
+
 void ItemList::set_item_meta(int i, Record v) {
   if (i >= 0 && i < item_count()) _items[i].meta = std::move(v);
 }

@@ -18,6 +18,9 @@ class ItemList : public Control {
   void set_item_disabled(int i, bool on);
   /// A colour of its own for row i's text (an invalid colour: the theme's).
   void set_item_color(int i, Color c);
+  /// Replaces row i's icon.
+  void set_item_icon(int i, const QImage& icon);
+  QImage item_icon(int i) const;
   void set_item_meta(int i, Record v);
   Record item_meta(int i) const;
   /// Selects row i (-1 = none) and scrolls it into view; no signal.

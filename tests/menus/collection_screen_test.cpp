@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "menus/album.h"
+#include "menus/card_thumbs.h"
 #include "render/card_view.h"
 #include "tests/menus/collection_test_kit.h"
 
@@ -179,6 +180,29 @@ TEST_F(CollTest, SelectingARowShowsItsCardWithAMove) {
   EXPECT_EQ(s->list()->selected(), 1);
   EXPECT_EQ(s->shown()->id, "91000002");
   EXPECT_EQ(sounds(), (Strings{"move"}));
+}
+
+TEST_F(CollTest, RowsGetTheirThumbnailsOnceBuilt) {
+  // A picture of our own for one card; the others keep their placeholders.
+  QImage pic(80, 120, QImage::Format_RGBA8888);
+  pic.fill(QColor(20, 200, 60));
+  Files::make_dirs(ArtStore::dir());
+  ASSERT_TRUE(pic.save(QString::fromStdString(Files::join(ArtStore::dir(), "91000002.png"))));
+  ArtStore::invalidate();
+  CollectionScreen* s = open_collection();
+  ASSERT_NE(s->thumbs(), nullptr);
+  for (int i = 0; i < s->list()->item_count(); ++i)
+    EXPECT_FALSE(s->list()->item_icon(i).isNull()) << i;
+  for (int i = 0; i < 200 && s->thumbs()->busy(); ++i) frames();
+  const auto thumb = s->thumbs()->thumb("91000002");
+  ASSERT_TRUE(thumb.has_value());
+  ASSERT_FALSE(thumb->isNull());
+  EXPECT_EQ(s->list()->item_icon(1), *thumb) << "the row shows the built thumbnail";
+  EXPECT_EQ(thumb->width(), CardThumbs::THUMB);
+  EXPECT_NE(s->list()->item_icon(0), *thumb);
+  // A refill keeps the built icon on the card's new row.
+  s->set_search("bruma");
+  EXPECT_EQ(s->list()->item_icon(0), *thumb);
 }
 
 TEST_F(CollTest, AlbumFoilTab) {
