@@ -101,7 +101,7 @@ class CollTest : public ::testing::Test {
   void start_game() {
     stage.reset();
     Game::install(nullptr);
-    stage = std::make_unique<Stage>(false);
+    stage = std::make_unique<Stage>(gl);
     game = new Game(stage.get(), db);
     stage->root()->add_child(game);
     Game::install(game);
@@ -164,6 +164,7 @@ class CollTest : public ::testing::Test {
   void own(const std::string& id, int n) { game->collection[id] = n; }
 
   bool touch = false;       // set before SetUp for the touch layout
+  bool gl = false;          // set before SetUp for the GL viewport
   double text_scale = 1.0;  // set before SetUp for a larger text
   QTemporaryDir user;
   std::shared_ptr<CardDB> db;

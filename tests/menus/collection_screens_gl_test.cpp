@@ -1,0 +1,58 @@
+// The collection, album, statistics and profile screens on the GL viewport (xvfb-run): the
+// same drawings as on the raster stage, grabbed for a person to look at, with the variant and
+// foil overlays running over their faces.
+#include <gtest/gtest.h>
+
+#include "cards/variants_data.h"
+#include "engine/ui/shader_rect.h"
+#include "menus/album.h"
+#include "render/card_view.h"
+#include "tests/engine/ui/gl_kit/gl_test_app.h"
+#include "tests/menus/collection_test_kit.h"
+
+namespace {
+
+class CollGlTest : public CollTest {
+ protected:
+  void SetUp() override {
+    GlTestApp::start("menus_gl_test");
+    if (Stage::is_headless()) GTEST_SKIP() << "no display";
+    gl = true;
+    CollTest::SetUp();
+    ASSERT_TRUE(stage->is_gl());
+    stage->resize(Stage::WIDTH, Stage::HEIGHT);
+    stage->show();
+  }
+  void shot(const std::string& name) {
+    frames(30);
+    Control::flush_layout();
+    frames(3);
+    GlTestApp::wait_gl(*stage);
+    const QImage img = stage->grab_viewport();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(img.save(QString::fromStdString(gallery_path(name))));
+  }
+};
+
+TEST_F(CollGlTest, ScreensOnTheGlViewport) {
+  game->settings.values["fx_shine"] = true;
+  own("91000003", 3);
+  own("91000006", 2);
+  game->foils["91000006"] = 1;
+  Variants::grant("91000003", "crimson");
+  Variants::set_use("91000003", "crimson");
+  game->record_duel("Ana", "story", "Mazo", 0, 7, 3100);
+  CollectionScreen* c = open_collection();
+  c->set_search("coloso");
+  ASSERT_NE(c->card_view()->variant_overlay(), nullptr);
+  EXPECT_TRUE(c->card_view()->variant_overlay()->is_visible()) << "the variant runs live on GL";
+  shot("gl_collection.png");
+  c->open_album();
+  shot("gl_album_foils.png");
+  open_stats();
+  shot("gl_stats.png");
+  open_profile();
+  shot("gl_profile.png");
+}
+
+}  // namespace
