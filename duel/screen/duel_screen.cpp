@@ -1,7 +1,7 @@
 #include "duel/screen/duel_screen.h"
 
+#include <QString>
 #include <algorithm>
-#include <cctype>
 
 #include "cards/card_db.h"
 #include "core/game.h"
@@ -17,10 +17,8 @@
 
 namespace {
 
-std::string upper(std::string s) {
-  // ASCII upper case; accented letters are kept as they are written.
-  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
+std::string upper(const std::string& s) {
+  return QString::fromStdString(s).toUpper().toStdString();
 }
 
 }  // namespace

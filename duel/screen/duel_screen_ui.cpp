@@ -13,6 +13,7 @@
 #include "duel/screen/duel_layout.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/translation.h"
+#include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/color_rect.h"
@@ -118,7 +119,7 @@ void DuelScreen::_build_ui() {
     const auto s = static_cast<size_t>(side);
     const Color pc =
         side == 0 ? UI::GOLD : Color::from_q(QColor(QString::fromStdString(opp.color)));
-    const std::string letter = side == 0 ? "" : opp.name.substr(0, 1);
+    const std::string letter = side == 0 ? "" : Utf8::cut(opp.name, 1);
     const std::string slot = side == 0 ? (g ? g->player_slot() : "") : "portrait_" + opp.id;
     // The bust is drawn at its own fixed measures: a 64 px holder shows it scaled down.
     auto* face = new Control(lcol);

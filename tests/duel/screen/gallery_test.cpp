@@ -55,7 +55,7 @@ TEST_F(GalleryTest, BossBanner) {
   Record r = rival();
   r["lp"] = 10000;
   r["boss_phases"] = Record::array(
-      {Record{{"at", 0.5}, {"name", "Furia ardiente"}, {"text", "Sus monstruos ganan 300 ATK."}}});
+      {Record{{"at", 0.5}, {"name", "Furia rápida"}, {"text", "Sus monstruos ganan 300 ATK."}}});
   enter(r, [](DuelScreen& s) { s.turn_limit = 0; });
   ASSERT_TRUE(until([&] { return scr->stage_reached == "over"; }));
   DuelState& d = *scr->state;
@@ -68,7 +68,7 @@ TEST_F(GalleryTest, BossBanner) {
                scr->banner->alpha() > 0.95;
       },
       10, 1.0 / 60));
-  EXPECT_EQ(scr->banner_label->text(), "¡FASE 2!  FURIA ARDIENTE");
+  EXPECT_EQ(scr->banner_label->text(), "¡FASE 2!  FURIA RÁPIDA");
   grab("boss_banner");
 }
 
