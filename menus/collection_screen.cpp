@@ -263,7 +263,10 @@ void CollectionScreen::set_filter(int i) {
 }
 
 void CollectionScreen::set_search(const std::string& text) {
-  _search->set_text(text);  // may or may not announce the change; refresh either way
+  if (_search->text() != text) {
+    _search->set_text(text);  // announces the change, which refreshes the list
+    if (_query == text) return;
+  }
   _query = text;
   refresh_list();
 }
