@@ -155,7 +155,7 @@ Task<void> DuelScreen::start_duel() {
   lp_start = {state->sides[0].lp, state->sides[1].lp};
   for (int p = 0; p < 2; ++p)
     DuelVisuals::update_lp_display(*this, state->sides[static_cast<size_t>(p)].lp, p);
-  // The versus intro joins here with "human play"; it returns at once for now.
+  co_await _play_intro();
   co_await _deal_and_run();
 }
 
@@ -168,6 +168,10 @@ Task<void> DuelScreen::_deal_and_run() {
   stage_reached = "running";
   const int w = co_await state->run(turn_limit);
   co_await _on_duel_over(w);
+}
+
+Task<void> DuelScreen::_play_intro() {
+  co_return;
 }
 
 std::string DuelScreen::first_banner() const {

@@ -105,6 +105,8 @@ class DuelScreen : public Control, public DuelContext {
   void _update_music();
   /// The end: makes an undecided duel a draw once, then hands the winner on.
   Task<void> _on_duel_over(int winner);
+  /// The versus intro's place in the start step; it returns at once until the intro exists.
+  Task<void> _play_intro();
   /// The text of the first-player banner.
   std::string first_banner() const;
 
