@@ -1,8 +1,8 @@
 #include "menus/title_emblem.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <cmath>
 
 #include "engine/ui/canvas.h"
@@ -31,15 +31,28 @@ void TitleEmblem::process(double dt) {
 void TitleEmblem::draw(Canvas& c) {
   const QPointF o = rect().center();
   const double tau = 2 * M_PI;
-  // Rays: thin triangles fading from the centre to their outer corners.
+  // Rays: thin triangles fading from the centre outwards, each with a linear gradient along
+  // its axis and without antialiasing (faint and soft; a radial gradient or an antialiased
+  // edge over this area costs tens of milliseconds a frame on the raster engine).
   const double half = tau / RAYS * 0.32;
+  QPainter& p = c.painter();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::NoPen);
   for (int i = 0; i < RAYS; ++i) {
     const double a = tau * i / RAYS + 0.035 * _t;
-    const QPointF p1 = o + QPointF(std::cos(a - half), std::sin(a - half)) * RAY_R;
-    const QPointF p2 = o + QPointF(std::cos(a + half), std::sin(a + half)) * RAY_R;
-    c.polygon_colors({o, p1, p2},
-                     {GOLD.with_alpha(0.085f), GOLD.with_alpha(0), GOLD.with_alpha(0)});
+    const QPointF d(std::cos(a), std::sin(a));
+    QPainterPath ray;
+    ray.moveTo(o);
+    ray.lineTo(o + QPointF(std::cos(a - half), std::sin(a - half)) * RAY_R);
+    ray.lineTo(o + QPointF(std::cos(a + half), std::sin(a + half)) * RAY_R);
+    ray.closeSubpath();
+    QLinearGradient fade(o, o + d * RAY_R * std::cos(half));
+    fade.setColorAt(0, c.tint(GOLD.with_alpha(0.085f)));
+    fade.setColorAt(1, c.tint(GOLD.with_alpha(0)));
+    p.fillPath(ray, fade);
   }
+  p.restore();
   c.circle_outline(o, RING_IN, GOLD.with_alpha(0.32f), 2);
   c.circle_outline(o, RING_MID, GOLD.with_alpha(0.2f), 2);
   c.circle_outline(o, RING_OUT, GOLD.with_alpha(0.2f), 2);

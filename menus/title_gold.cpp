@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
 
@@ -60,15 +61,23 @@ QPainterPath TitleGold::body() const {
 
 void TitleGold::draw(Canvas& c) {
   QPainter& p = c.painter();
-  const QPainterPath path = body();
+  // The body and its outline are paths made once per size (stroking every frame is costly);
+  // filling them stays vector, so the picture is sharp at any window scale.
+  if (_path_size != rect().size()) {
+    _path_size = rect().size();
+    _body = body();
+    QPainterPathStroker stroker;
+    stroker.setWidth(OUTLINE_PX);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    _outline = stroker.createStroke(_body).united(_body);
+  }
+  const QPainterPath& path = _body;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   // Shadow, then the outline: they keep their own dark colours.
-  const QPen shadow_pen(c.tint(Color(0, 0, 0, 0.75f)), OUTLINE_PX, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin);
-  p.strokePath(path.translated(0, SHADOW_DOWN), shadow_pen);
-  p.fillPath(path.translated(0, SHADOW_DOWN), c.tint(Color(0, 0, 0, 0.75f)));
-  p.strokePath(path, QPen(c.tint(OUTLINE), OUTLINE_PX, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.fillPath(_outline.translated(0, SHADOW_DOWN), c.tint(Color(0, 0, 0, 0.75f)));
+  p.fillPath(_outline, c.tint(OUTLINE));
   // The glyph body: the ramp, then the band, both clipped to the body.
   const Shine s = current();
   p.setClipPath(path, Qt::IntersectClip);

@@ -47,5 +47,7 @@ class TitleGold : public Control {
  private:
   std::string _text;
   QFont _font;
+  QSizeF _path_size;
+  QPainterPath _body, _outline;
   double _t = 0;
 };

@@ -9,6 +9,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -18,8 +19,11 @@
 #include "cards/game_access.h"
 #include "core/game.h"
 #include "engine/base/paths.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/stage.h"
 #include "menus/main_menu.h"
+#include "menus/title_emblem.h"
+#include "menus/title_gold.h"
 #include "menus/title_screen.h"
 
 namespace {
@@ -131,5 +135,41 @@ BENCHMARK(BM_TitleRaster)->Iterations(240)->UseManualTime()->Unit(benchmark::kMi
 BENCHMARK(BM_HubRaster)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleGl)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubGl)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// One emblem, title name and mote layer drawn straight into a 1280×720 picture (no stage).
+template <class T>
+void draw_layer(benchmark::State& state, T& layer) {
+  QImage img(Stage::WIDTH, Stage::HEIGHT, QImage::Format_ARGB32_Premultiplied);
+  double t = 0;
+  for (auto _ : state) {
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    Canvas c(p);
+    layer.set_time(t += 1.0 / 60);
+    layer.draw(c);
+  }
+}
+
+void BM_EmblemDraw(benchmark::State& state) {
+  app();
+  TitleEmblem e;
+  e.set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+  draw_layer(state, e);
+}
+
+void BM_TitleGoldDraw(benchmark::State& state) {
+  app();
+  TitleGold g(TitleScreen::TITLE_MAIN, 112);
+  g.set_rect(QRectF(QPointF(0, 0), g.custom_minimum_size()));
+  draw_layer(state, g);
+}
+
+BENCHMARK(BM_EmblemDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleGoldDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

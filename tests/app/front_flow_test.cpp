@@ -54,6 +54,13 @@ struct FrontRun {
   }
   std::string scene() const { return stage->current_screen_name(); }
   MainMenu* hub() const { return dynamic_cast<MainMenu*>(stage->current_screen()); }
+  /// The starter reveal standing over the hub, if any (found by its class name).
+  Node* starter_reveal() const {
+    if (!hub()) return nullptr;
+    for (Node* n : hub()->children())
+      if (std::string(n->metaObject()->className()) == "StarterReveal") return n;
+    return nullptr;
+  }
 
   std::shared_ptr<CardDB> db;
   std::unique_ptr<Stage> stage;
@@ -72,6 +79,14 @@ TEST(FrontFlow, TitleHubPagesPlayListAndBackToTheTitle) {
     ASSERT_EQ(run.scene(), "main_menu");
     MainMenu* m = run.hub();
     ASSERT_NE(m, nullptr);
+    // A new profile sees the starter deck first (when the game has its reveal): presses go on
+    // through it until it closes; then the pages open by themselves.
+    for (int i = 0; i < 30 && run.starter_reveal(); ++i) {
+      run.key(Qt::Key_Space);
+      run.frames(90);
+    }
+    EXPECT_EQ(run.starter_reveal(), nullptr);
+    run.frames(2);
     ASSERT_NE(m->modal(), nullptr) << "the pages open on the first visit";
     run.key(Qt::Key_Escape);
     EXPECT_EQ(m->modal(), nullptr);
