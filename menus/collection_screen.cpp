@@ -6,6 +6,7 @@
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "cards/variants_data.h"
+#include "core/access.h"
 #include "core/game.h"
 #include "core/juice.h"
 #include "core/mobile.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
+#include "engine/ui/grid_container.h"
 #include "engine/ui/input_map.h"
 #include "engine/ui/item_list.h"
 #include "engine/ui/label.h"
@@ -172,7 +174,11 @@ Control* CollectionScreen::_build_list(BoxContainer* row) {
       boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.15f)), row);
   panel->set_custom_minimum_size(QSizeF(450, 0));
   BoxContainer* col = box(true, 8, panel);
-  BoxContainer* chips = box(false, 4, col);
+  // One row of seven; two rows where touch or a larger text makes the chips wider.
+  const bool roomy = Mobile::is_mobile() || Access::text_scale() > 1.05;
+  auto* chips = new GridContainer(roomy ? 4 : static_cast<int>(FILTERS().size()), col);
+  chips->set_constant_override("h_separation", 4);
+  chips->set_constant_override("v_separation", 4);
   for (size_t i = 0; i < FILTERS().size(); ++i) {
     Button* b = UI::menu_button(::tr(FILTERS()[i].caption), 12, 4);
     b->set_toggle_mode(true);
@@ -225,10 +231,13 @@ Control* CollectionScreen::_build_detail(BoxContainer* row) {
   rule->set_custom_minimum_size(QSizeF(0, 1));
   rule->set_mouse_filter(MouseFilter::Ignore);
   _type = add_label(info, "", 17, UI::GOLD_LIGHT);
+  _type->set_wrap(true);
   _stats = add_label(info, "", 17, UI::TEXT);
+  _stats->set_wrap(true);
   _text = add_label(info, "", 16, UI::TEXT);
   _text->set_wrap(true);
   _meta = add_label(info, "", 15, UI::TEXT_DIM);
+  _meta->set_wrap(true);
   BoxContainer* vrow = box(false, 8, info);
   _variant_row = vrow;
   Button* prev = UI::menu_button("◄", 16, 6);
