@@ -3,6 +3,7 @@
 // focus, hover and focus through Stage::feed (preview and lift), the zoom, and a refused
 // set-up that leads to the title scene.
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "duel/presentation/duel_card_node.h"
@@ -268,4 +269,47 @@ TEST_F(BoardTest, RefusedSetupLeadsToTheTitle) {
   EXPECT_TRUE(left);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back().rfind("Game: ", 0), 0u) << lines.back();
+}
+
+TEST_F(BoardTest, DrawTweensRunTheirStepsInTurn) {
+  DuelState& d = board();
+  BoardBuilder bb(d);
+  // One card: rise 0.22, narrow 0.09, widen 0.13, land 0.2 one after another.
+  const CardRef a = bb.hand(0, M1800);
+  // Where it should pause: 120 px above its hand place (one card: x 592).
+  const QPointF up = DuelLayout::hand_pos(0, static_cast<int>(d.sides[0].hand.size()) - 1,
+                                          static_cast<int>(d.sides[0].hand.size())) -
+                     QPointF(0, 120);
+  double nearest = 1e9;
+  bool face_on_top = true;
+  auto watch = [&]() -> Task<> {
+    for (int i = 0; i < 200; ++i) {
+      if (DuelCardNode* n = scr->node_of(a)) {
+        const QPointF dv = n->position() - up;
+        const double dist = std::hypot(dv.x(), dv.y());
+        if (dist < nearest) {
+          nearest = dist;
+          face_on_top = n->show_face();
+        }
+      }
+      co_await Await::next_frame();
+    }
+  };
+  scr->start(watch());
+  EXPECT_NEAR(sync(), 0.22 + 0.09 + 0.13 + 0.2, 0.03);
+  EXPECT_LT(nearest, 1.0);  // it rose above its place, still face down there
+  EXPECT_FALSE(face_on_top);
+  EXPECT_TRUE(scr->node_of(a)->show_face());
+  // Two cards: the second waits 0.13 s more.
+  bb.hand(0, M1500);
+  bb.hand(0, M1500);
+  EXPECT_NEAR(sync(), 0.13 + 0.64, 0.03);
+  // With duel animations off the cards are simply there.
+  game->settings.values["fx_duel"] = false;
+  const CardRef c = bb.hand(0, M2600);
+  EXPECT_LT(sync(), 0.02);
+  std::vector<CardRef> hand = d.sides[0].hand;
+  std::sort(hand.begin(), hand.end());
+  const auto i = static_cast<int>(std::find(hand.begin(), hand.end(), c) - hand.begin());
+  EXPECT_EQ(scr->node_of(c)->position(), DuelLayout::hand_pos(0, i, static_cast<int>(hand.size())));
 }
