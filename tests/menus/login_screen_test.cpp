@@ -143,6 +143,20 @@ TEST_F(LoginTest, AFailedAutomaticSignInShowsTheFormAndTheReason) {
   EXPECT_EQ(stage->current_screen_name(), "login_screen") << "no way back";
 }
 
+TEST_F(LoginTest, TheEyeShowsThePasswordOnlyWhileOn) {
+  LoginScreen* l = open();
+  ASSERT_NE(l, nullptr);
+  l->password_field()->set_text("secreto1");
+  l->eye_button()->press();
+  frames();
+  EXPECT_TRUE(l->eye_button()->is_pressed());
+  grab("login_eye_on");
+  l->eye_button()->press();
+  frames();
+  EXPECT_FALSE(l->eye_button()->is_pressed());
+  EXPECT_EQ(account.requests, 0);
+}
+
 TEST_F(LoginTest, Gallery) {
   LoginScreen* l = open();
   seconds(0.5);

@@ -82,6 +82,21 @@ TEST_F(TitleTest, ARequiredAccountLeadsToSignInUntilVerified) {
   EXPECT_EQ(stage->current_screen_name(), "main_menu");
 }
 
+TEST_F(TitleTest, APictureInTheLogoSlotReplacesBothTextLines) {
+  QImage logo(720, 220, QImage::Format_ARGB32);
+  logo.fill(QColor(200, 40, 40));
+  ASSERT_EQ(CustomImg::save(TitleScreen::LOGO_SLOT, logo), "");
+  CustomImg::invalidate();
+  go(Game::TITLE);
+  auto* t = screen<TitleScreen>();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(t->logo(), nullptr);
+  EXPECT_EQ(t->title_label(), nullptr);
+  EXPECT_EQ(t->top_line(), nullptr);
+  seconds(1.5);
+  grab("title_logo");
+}
+
 TEST_F(TitleTest, CancelQuitsThroughTheHook) {
   go(Game::TITLE);
   key(Qt::Key_Escape);
