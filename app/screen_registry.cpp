@@ -12,6 +12,8 @@
 #include "menus/title_screen.h"
 #include "modes/screens/missions_screen.h"
 #include "render/customize/customize_screen.h"
+#include "shop/shop_screen.h"
+#include "shop/starter_reveal.h"
 
 void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(Game::TITLE, [] { return new TitleScreen(); });
@@ -24,4 +26,11 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(ProfileScreen::SCENE, [] { return new ProfileScreen(); });
   stage.register_screen(StatsScreen::SCENE, [] { return new StatsScreen(); });
   stage.register_screen(MissionsScreen::SCENE, [] { return new MissionsScreen(); });
+  stage.register_screen(ShopScreen::SCENE, [] { return new ShopScreen(); });
+  // The hub's first visit shows the starter deck and goes on when the reveal is finished.
+  MainMenu::set_starter_hook([](MainMenu& menu, std::function<void()> done) {
+    auto* reveal = new StarterReveal();
+    QObject::connect(reveal, &StarterReveal::finished, &menu, [done] { done(); });
+    menu.add_child(reveal);
+  });
 }

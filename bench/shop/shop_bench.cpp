@@ -1,0 +1,244 @@
+// Frame times of the shop's heaviest moments at 1280×720, each frame a step of the virtual
+// clock (1/60 s) and a paint of the viewport: a 50-card reveal while "turn all" runs, the
+// opening ceremony's tear at STAR over the drawn pack, and the starter reveal's burst and
+// flight. Raster always; GL (Mesa under xvfb-run) when a display is present. Prints the
+// median and the 95th percentile.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "cards/card_data.h"
+#include "cards/card_db.h"
+#include "cards/game_access.h"
+#include "core/game.h"
+#include "engine/base/paths.h"
+#include "engine/base/rng.h"
+#include "engine/ui/frame_loop.h"
+#include "engine/ui/stage.h"
+#include "shop/card_reveal.h"
+#include "shop/pack_ceremony.h"
+#include "shop/shop_screen.h"
+#include "shop/starter_reveal.h"
+
+namespace {
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "shop_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* a = [] {
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    qputenv("ALSOFT_DRIVERS", "null");
+    return new QApplication(argc, argv);
+  }();
+  return *a;
+}
+
+struct World {
+  explicit World(bool gl) {
+    app();
+    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
+    Paths::set_user_root(user.path().toStdString());
+    db = std::make_shared<CardDB>();
+    db->set_custom_enabled(false);
+    db->start();
+    CardDB::install(db);
+    stage = std::make_unique<Stage>(gl);
+    stage->resize(Stage::WIDTH, Stage::HEIGHT);
+    game = new Game(stage.get(), db);
+    stage->root()->add_child(game);
+    Game::install(game);
+    game->start_up();
+    game->settings.values["gfx_quality"] = 2;
+    game->settings.values["show_fps"] = false;
+    game->apply_fps_counter();
+    game->duel_points = 100000;
+    rng.seed(7);
+    stage->register_screen(ShopScreen::SCENE, [this] {
+      auto* s = new ShopScreen();
+      s->set_rng(&rng);
+      return s;
+    });
+    stage->register_screen("blank", [] {
+      auto* c = new Control();
+      c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+      return c;
+    });
+    stage->show();
+    auto* glw = qobject_cast<QOpenGLWidget*>(stage->viewport());
+    for (int i = 0; i < 200 && (i < 5 || (glw && !glw->isValid())); ++i) {
+      QApplication::processEvents();
+      QThread::msleep(5);
+    }
+  }
+  ~World() {
+    stage.reset();
+    Game::install(nullptr);
+    GameAccess::install(nullptr);
+    CardDB::install(nullptr);
+    Paths::set_user_root("");
+  }
+  void go(const char* scene) {
+    game->start(game->goto_scene(scene));
+    for (int i = 0; i < 60; ++i) stage->loop().step(1.0 / 60);
+  }
+  void paint() {
+    if (auto* w = qobject_cast<QOpenGLWidget*>(stage->viewport())) {
+      w->update();
+      QApplication::processEvents();
+      w->makeCurrent();
+      w->context()->functions()->glFinish();
+      return;
+    }
+    stage->viewport()->repaint();
+  }
+  /// n frames: a step and a paint each, timed.
+  void frames(int n, std::vector<double>& ms) {
+    QElapsedTimer t;
+    for (int i = 0; i < n; ++i) {
+      t.start();
+      stage->loop().step(1.0 / 60);
+      paint();
+      ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+  }
+  void idle(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) stage->loop().step(1.0 / 60);
+  }
+  std::string card_of(Rarity r) const {
+    for (const CardData* c : db->all())
+      if (c->rarity == r) return c->id;
+    return db->all().front()->id;
+  }
+  QTemporaryDir user;
+  std::shared_ptr<CardDB> db;
+  std::unique_ptr<Stage> stage;
+  Game* game = nullptr;
+  Rng rng;
+};
+
+void report(benchmark::State& state, const std::string& what, std::vector<double>& ms) {
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  const double med = ms[ms.size() / 2], p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+  fprintf(stderr, "%s: median %.3f ms, p95 %.3f ms over %zu frames\n", what.c_str(), med, p95,
+          ms.size());
+  state.counters["median_ms"] = med;
+  state.counters["p95_ms"] = p95;
+}
+
+void reveal_fifty(benchmark::State& state, bool gl) {
+  World w(gl);
+  w.go(ShopScreen::SCENE);
+  auto* shop = dynamic_cast<ShopScreen*>(w.stage->current_screen());
+  const Rarity cycle[] = {Rarity::COMMON, Rarity::COMMON, Rarity::RARE, Rarity::COMMON,
+                          Rarity::SUPER,  Rarity::COMMON, Rarity::ULTRA};
+  std::vector<double> ms;
+  for (auto _ : state) {
+    if (ms.size() % 150 == 0) {
+      if (shop->reveal()) shop->reveal()->close();
+      w.idle(0.1);
+      Record pulls = Record::array();
+      for (int i = 0; i < 50; ++i)
+        pulls.push_back({{"id", w.card_of(cycle[i % 7])},
+                         {"new", i % 3 == 0},
+                         {"variant", ""},
+                         {"foil", false}});
+      shop->open_reveal(0, pulls, 10);
+      shop->reveal()->skip_ceremony();
+      w.idle(1.2);
+      shop->reveal()->reveal_all();
+    }
+    const size_t before = ms.size();
+    w.frames(1, ms);
+    state.SetIterationTime(ms[before] / 1000.0);
+  }
+  report(state, std::string("50-card reveal, turn all (") + (gl ? "GL" : "raster") + ")", ms);
+}
+
+void ceremony_tear(benchmark::State& state, bool gl) {
+  World w(gl);
+  w.go(ShopScreen::SCENE);
+  auto* shop = dynamic_cast<ShopScreen*>(w.stage->current_screen());
+  std::vector<double> ms;
+  for (auto _ : state) {
+    if (ms.size() % 90 == 0) {
+      if (shop->reveal()) shop->reveal()->close();
+      w.idle(0.1);
+      Record pulls = Record::array();
+      for (Rarity r : {Rarity::COMMON, Rarity::RARE, Rarity::STAR})
+        pulls.push_back({{"id", w.card_of(r)}, {"new", true}, {"variant", ""}, {"foil", false}});
+      shop->open_reveal(0, pulls, 1);
+      w.idle(1.0);
+      if (shop->reveal()->ceremony()) shop->reveal()->ceremony()->tear();
+    }
+    const size_t before = ms.size();
+    w.frames(1, ms);
+    state.SetIterationTime(ms[before] / 1000.0);
+  }
+  report(state, std::string("ceremony tear at STAR (") + (gl ? "GL" : "raster") + ")", ms);
+}
+
+void starter_burst(benchmark::State& state, bool gl) {
+  World w(gl);
+  w.go("blank");
+  std::vector<double> ms;
+  StarterReveal* r = nullptr;
+  for (auto _ : state) {
+    if (ms.size() % 120 == 0) {
+      if (r) r->queue_free();
+      w.idle(0.05);
+      r = new StarterReveal();
+      w.stage->current_screen()->add_child(r);
+      w.idle(3.0);
+      r->press();
+      w.idle(0.95);  // the swell and the tremble, up to the burst
+    }
+    const size_t before = ms.size();
+    w.frames(1, ms);
+    state.SetIterationTime(ms[before] / 1000.0);
+  }
+  report(state, std::string("starter burst and flight (") + (gl ? "GL" : "raster") + ")", ms);
+}
+
+bool has_display() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+void BM_Reveal50Raster(benchmark::State& s) {
+  reveal_fifty(s, false);
+}
+void BM_Reveal50Gl(benchmark::State& s) {
+  if (!has_display()) return s.SkipWithError("no display");
+  reveal_fifty(s, true);
+}
+void BM_CeremonyTearRaster(benchmark::State& s) {
+  ceremony_tear(s, false);
+}
+void BM_CeremonyTearGl(benchmark::State& s) {
+  if (!has_display()) return s.SkipWithError("no display");
+  ceremony_tear(s, true);
+}
+void BM_StarterBurstRaster(benchmark::State& s) {
+  starter_burst(s, false);
+}
+void BM_StarterBurstGl(benchmark::State& s) {
+  if (!has_display()) return s.SkipWithError("no display");
+  starter_burst(s, true);
+}
+}  // namespace
+
+BENCHMARK(BM_Reveal50Raster)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reveal50Gl)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CeremonyTearRaster)->Iterations(270)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CeremonyTearGl)->Iterations(270)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StarterBurstRaster)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StarterBurstGl)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,55 @@
+#include "shop/starter_glow.h"
+
+#include <QLinearGradient>
+#include <cmath>
+
+#include "engine/ui/canvas.h"
+
+StarterGlow::StarterGlow(Node* parent) : Control(parent) {
+  set_mouse_filter(MouseFilter::Ignore);
+  set_process(true);
+}
+
+void StarterGlow::process(double dt) {
+  _t += dt;
+  queue_redraw();
+}
+
+void StarterGlow::draw(Canvas& c) {
+  const QPointF centre(size().width() / 2, size().height() / 2);
+  const double pulse = 0.85 + 0.15 * std::sin(2.2 * _t);
+  const Color gold(0.95f, 0.75f, 0.25f);
+  for (int i = 0; i < 9; ++i)
+    c.circle(centre, static_cast<float>(60 + (380 - 60) * i / 8.0),
+             gold.with_alpha(static_cast<float>(0.035 * power * pulse * (1 - i / 10.0))));
+  QPainter& p = c.painter();
+  if (pillar > 0.01) {
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 3; ++k) {
+      const double half = 60 * pillar * (1 + 1.1 * k) * (k == 0 ? 0.35 : 1);
+      const double a = 0.55 * pillar / (1 + 1.3 * k);
+      QLinearGradient g(QPointF(0, 0), QPointF(0, size().height()));
+      const Color mid(1, 0.93f, 0.62f, static_cast<float>(std::min(a, 1.0)));
+      g.setColorAt(0, c.tint(mid.with_alpha(0)));
+      g.setColorAt(0.5, c.tint(mid));
+      g.setColorAt(1, c.tint(mid.with_alpha(0)));
+      p.setBrush(g);
+      p.drawRect(QRectF(centre.x() - half, 0, 2 * half, size().height()));
+    }
+  }
+  if (ring_a > 0.01) {
+    c.circle_outline(centre, static_cast<float>(ring), gold.with_alpha(static_cast<float>(ring_a)),
+                     5);
+    c.circle_outline(centre, static_cast<float>(0.92 * ring),
+                     gold.with_alpha(static_cast<float>(ring_a / 2)), 10);
+  }
+  if (rays > 0.01) {
+    const Color ray(1, 0.93f, 0.62f, static_cast<float>(0.05 * rays));
+    for (int i = 0; i < 14; ++i) {
+      const double a = 0.25 * _t + 2 * M_PI * i / 14;
+      c.polygon({centre, centre + QPointF(640 * std::cos(a - 0.035), 640 * std::sin(a - 0.035)),
+                 centre + QPointF(640 * std::cos(a + 0.035), 640 * std::sin(a + 0.035))},
+                ray);
+    }
+  }
+}

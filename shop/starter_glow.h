@@ -1,0 +1,19 @@
+#pragma once
+// StarterGlow: the warm light behind the starter deck — nine pulsing soft discs, and on demand
+// a vertical pillar of three bands, a growing ring and fourteen slowly turning rays. The
+// starter reveal animates its fields; it ignores the pointer and redraws every frame.
+#include "engine/ui/control.h"
+
+class StarterGlow : public Control {
+  Q_OBJECT
+ public:
+  double power = 0.5, rays = 0, ring = 0, ring_a = 0, pillar = 0;
+
+  explicit StarterGlow(Node* parent = nullptr);
+  void set_time(double t) { _t = t; }
+  void process(double dt) override;
+  void draw(Canvas& c) override;
+
+ private:
+  double _t = 0;
+};
