@@ -16,6 +16,7 @@
 #include "engine/ui/stage.h"
 #include "modes/screens/mode_modal.h"
 #include "modes/screens/mode_toast.h"
+#include "render/catalog/cosmetics.h"
 #include "render/menu_background.h"
 
 namespace {
@@ -39,6 +40,13 @@ std::string ModeScreen::stars(double skill) {
   std::string s;
   for (int i = 0; i < star_count(skill); ++i) s += "★";
   return s;
+}
+
+Color ModeScreen::record_color(const Record& rec, Color def) {
+  std::string hex = get_str(rec, "color", "", 16);
+  if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
+  const QColor q = Cosmetics::color_of(hex);
+  return q.alpha() == 0 ? def : Color::from_q(q);
 }
 
 std::string ModeScreen::dp_text(int64_t dp) {

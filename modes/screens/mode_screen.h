@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/record.h"
 #include "engine/ui/control.h"
 
 class BoxContainer;
@@ -32,6 +33,8 @@ class ModeScreen : public Control {
   static int star_count(double skill);
   /// "★" repeated star_count(skill) times.
   static std::string stars(double skill);
+  /// The colour of a record's "color" ("#rrggbb" or "rrggbb"), else `def`.
+  static Color record_color(const Record& rec, Color def);
   /// The DP chip's text, "DP  %d".
   static std::string dp_text(int64_t dp);
 

@@ -6,7 +6,6 @@
 #include "engine/ui/label.h"
 #include "modes/screens/mode_screen.h"
 #include "modes/story.h"
-#include "render/catalog/cosmetics.h"
 #include "render/portrait.h"
 
 std::string RivalRow::lp_text(const Record& rival) {
@@ -22,7 +21,7 @@ RivalRow::RivalRow(const Record& rival, const std::string& slot, Node* parent)
   set_separation(16);
   set_mouse_filter(MouseFilter::Ignore);
   const std::string name = get_str(rival, "name", "?", 64);
-  const Color col = Color::from_q(Cosmetics::color_of(get_str(rival, "color", "ffffff", 16)));
+  const Color col = ModeScreen::record_color(rival, Color::white());
   _portrait = new Portrait(col, Utf8::upper(Utf8::cut(name, 1)), slot, this);
   _portrait->set_custom_minimum_size(QSizeF(PORTRAIT_SIDE, PORTRAIT_SIDE));
   _portrait->set_v_size_flags(SIZE_SHRINK_CENTER);

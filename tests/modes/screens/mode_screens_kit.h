@@ -22,6 +22,8 @@
 #include "engine/ui/control.h"
 #include "engine/ui/stage.h"
 #include "modes/screens/missions_screen.h"
+#include "modes/screens/story_screen.h"
+#include "modes/story.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
 class ModeScreensTest : public ::testing::Test {
@@ -52,6 +54,7 @@ class ModeScreensTest : public ::testing::Test {
     Mobile::force(std::nullopt);
     Paths::set_user_root("");
     Clock::set_fake(nullptr);
+    Story::reset();
   }
   void start_game() {
     stage.reset();
@@ -65,6 +68,13 @@ class ModeScreensTest : public ::testing::Test {
     auto* mobile = new Mobile();
     stage->root()->add_child(mobile);
     stage->register_screen(MissionsScreen::SCENE, [] { return new MissionsScreen(); });
+    stage->register_screen(StoryScreen::SCENE, [] { return new StoryScreen(); });
+    for (const char* name : {"duel", "deck_builder"})
+      stage->register_screen(name, [] {
+        auto* c = new Control();
+        c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+        return c;
+      });
     stage->register_screen(Game::MAIN_MENU, [] {
       auto* c = new Control();
       c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
