@@ -1,5 +1,6 @@
 #include "menus/card_thumbs.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <cmath>
 
@@ -58,7 +59,12 @@ QRect CardThumbs::square_crop(QSize size) {
 
 QImage CardThumbs::cut(const QImage& picture) {
   if (picture.isNull() || picture.width() < 1 || picture.height() < 1) return {};
-  const QImage square = picture.copy(square_crop(picture.size()));
+  QImage square = picture.copy(square_crop(picture.size()));
+  // A large crop is first brought to twice the icon by Qt's smooth scaling, so the Lanczos
+  // pass (whose kernel widens with the shrink factor) works on a few taps a pixel.
+  if (square.width() > PRESHRINK * THUMB)
+    square = square.scaled(PRESHRINK * THUMB, PRESHRINK * THUMB, Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
   return Lanczos::resize(square, QSize(THUMB, THUMB)).convertToFormat(QImage::Format_RGBA8888);
 }
 
@@ -110,7 +116,12 @@ Task<> CardThumbs::_run() {
   while (!_queue.empty() && gen == _gen && is_inside_tree()) {
     co_await Await::next_frame();
     if (gen != _gen || !is_inside_tree()) break;
+    QElapsedTimer spent;
+    spent.start();
     for (int n = 0; n < PER_FRAME && !_queue.empty(); ++n) {
+      // Large pictures cost milliseconds each: past the frame's budget the rest waits for
+      // the next frame (one at least goes every frame).
+      if (n > 0 && _budget_ms > 0 && spent.nsecsElapsed() / 1e6 >= _budget_ms) break;
       const std::string id = _queue.front();
       _queue.pop_front();
       _queued.erase(id);

@@ -2,8 +2,9 @@
 // CardThumbs: the 46 px row icons of the card lists (deck builder, collection). A card with a
 // picture gets a thumbnail cut from it — a square crop (the top of a taller picture, the
 // middle of a wider one), a Lanczos resize and the rarity stamp of RarityBadge — built in
-// the background, PER_FRAME a frame, by a coroutine run under a generation counter: a run
-// that sees the generation change stops and a fresh run takes what is still queued. Until
+// the background, at most PER_FRAME a frame and within a frame's time budget, by a coroutine
+// run under a generation counter: a run that sees the generation change stops and a fresh
+// run takes what is still queued. Until
 // then, and for cards without a picture, a placeholder drawn in the card's category colour
 // (one per category and rarity) stands in. Each built thumbnail is handed to the owner's
 // callback, which sets it on every row showing the card. The badge wait waits (at most
@@ -28,6 +29,9 @@ class CardThumbs : public Node {
   static constexpr int THUMB = 46;
   static constexpr int PER_FRAME = 8;
   static constexpr int BADGE_WAIT = 120;
+  /// A crop larger than this many icons is pre-shrunk before the Lanczos pass.
+  static constexpr int PRESHRINK = 2;
+  static constexpr double FRAME_BUDGET_MS = 9;
 
   /// Called with a card id and its freshly built thumbnail.
   using Built = std::function<void(const std::string& id, const QImage& img)>;
@@ -40,6 +44,9 @@ class CardThumbs : public Node {
   void start_badge_wait(std::function<void()> rebuilt);
   /// Forgets every thumbnail, placeholder and queued id and moves to a new generation.
   void clear();
+  /// Milliseconds of building a frame may take before the rest waits (0: no budget, only
+  /// the PER_FRAME cap; tests that count per frame switch it off).
+  void set_frame_budget(double ms) { _budget_ms = ms; }
   /// The test of the badge images (RarityBadge::is_ready unless a test replaces it).
   void set_ready_test(std::function<bool()> ready) { _ready = std::move(ready); }
 
@@ -78,4 +85,5 @@ class CardThumbs : public Node {
   bool _badge_wait = false;
   int _gen = 0;
   int _badge_frames = 0;
+  double _budget_ms = FRAME_BUDGET_MS;
 };

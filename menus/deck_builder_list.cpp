@@ -128,6 +128,12 @@ bool DeckBuilderList::gui_input(const InputEvent& ev) {
     set_scroll(_scroll - ev.delta.y() * WHEEL_STEP);
     return true;
   }
+  if (ev.is_motion()) {
+    // The tooltip is the limit text of the row under the pointer.
+    const int i = row_at(from_stage(ev.pos));
+    set_tooltip(i >= 0 ? _rows[i].tooltip : "");
+    return false;
+  }
   if (ev.is_mouse_button() && ev.pressed &&
       (ev.button == Qt::LeftButton || ev.button == Qt::RightButton)) {
     grab_focus();

@@ -39,6 +39,7 @@ class CardThumbsTest : public StageTest {
   /// A thumbnail node under the screen that counts what it hands out.
   CardThumbs* thumbs() {
     auto* t = new CardThumbs([this](const std::string& id, const QImage&) { built.push_back(id); });
+    t->set_frame_budget(0);
     root->add_child(t);
     return t;
   }
@@ -132,6 +133,18 @@ TEST_F(CardThumbsTest, EightAFrameInQueueOrderEachOnce) {
   EXPECT_FALSE(t->busy());
   EXPECT_EQ(t->icon(card(ids[0])), *t->thumb(ids[0]));
   EXPECT_NE(t->icon(card(ids[0])), CardThumbs::placeholder("normal", 0));
+}
+
+TEST_F(CardThumbsTest, ASpentFrameBudgetLeavesTheRestForTheNextFrame) {
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(deck_kit::picture(deck_kit::soldier(i), QSize(64, 64), Qt::green));
+  CardThumbs* t = thumbs();
+  t->set_frame_budget(1e-9);  // spent by the first thumbnail
+  for (int i = 0; i < 3; ++i) t->icon(card(deck_kit::soldier(i)));
+  for (size_t n = 1; n <= 3; ++n) {
+    frames(1);
+    EXPECT_EQ(built.size(), n) << "one a frame at least";
+  }
 }
 
 TEST_F(CardThumbsTest, LeavingTheTreeEndsTheRunAndANewGenerationStartsAfresh) {

@@ -61,6 +61,7 @@ TEST_F(DeckGalleryTest, LeavingMidRunEndsTheThumbnails) {
   s->thumbs()->clear();
   s->refresh_pool();  // every icon asked for again: the twenty pictures are queued
   QPointer<CardThumbs> t = s->thumbs();
+  t->set_frame_budget(0);
   ASSERT_EQ(t->queued(), 20u);
   frames(1);
   EXPECT_EQ(t->queued(), 12u);

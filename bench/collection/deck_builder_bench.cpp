@@ -1,0 +1,218 @@
+// The deck builder's figures with a real Game on a temporary user root where every card is
+// owned and has a picture of its own: the time from entering the screen to its first frame,
+// the frame times while the thumbnails build (eight a frame) and a pool refresh per search
+// keystroke; over the packaged cards and over a generated set of 10,000. Raster stage; run
+// under xvfb-run for the GL stage (without a display the GL cases are skipped).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "cards/card_db.h"
+#include "cards/game_access.h"
+#include "cards/media/art_store.h"
+#include "core/game.h"
+#include "engine/base/atomic_file.h"
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "engine/ui/stage.h"
+#include "menus/card_pool_filter.h"
+#include "menus/card_thumbs.h"
+#include "menus/deck_builder.h"
+
+namespace {
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "deck_builder_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* a = [] {
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    qputenv("ALSOFT_DRIVERS", "null");
+    return new QApplication(argc, argv);
+  }();
+  return *a;
+}
+
+double pct(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[std::min(v.size() - 1, static_cast<size_t>(v.size() * p))];
+}
+
+std::string generated_cards(const std::string& dir, int n) {
+  Record list = Record::array();
+  for (int i = 0; i < n; ++i) {
+    char id[16], name[40];
+    std::snprintf(id, sizeof id, "8%07d", i);
+    std::snprintf(name, sizeof name, "Carta %c%c %d", 'A' + i % 26, 'a' + (i / 26) % 26, i);
+    Record r = {{"id", id}, {"name", name}, {"text", "Texto"}, {"rarity", "common"}};
+    if (i % 3 == 2) {
+      r["kind"] = i % 2 ? "trap" : "spell";
+      r["type"] = "normal";
+    } else {
+      r["kind"] = "monster";
+      r["frame"] = i % 2 ? "effect" : "normal";
+      r["attribute"] = "fire";
+      r["race"] = "warrior";
+      r["level"] = 1 + i % 8;
+      r["atk"] = 100 * (i % 30);
+      r["def"] = 100 * (i % 20);
+    }
+    list.push_back(r);
+  }
+  const std::string path = Files::join(dir, "generated_cards.json");
+  AtomicFile::write(path, dump_record(Record{{"cards", list}}));
+  return path;
+}
+
+// Every card gets a picture of its own (a 240x320 gradient, one file per card).
+void pictures(const CardDB& db) {
+  Files::make_dirs(ArtStore::dir());
+  QImage img(240, 320, QImage::Format_RGBA8888);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) img.setPixelColor(x, y, QColor(x, y / 2, 120));
+  for (const std::string& id : db.ids())
+    img.save(QString::fromStdString(Files::join(ArtStore::dir(), id + ".png")));
+  ArtStore::invalidate();
+}
+
+template <typename Body>
+void with_world(benchmark::State& state, int generated, bool gl, Body body) {
+  app();
+  QTemporaryDir user;
+  qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
+  Paths::set_user_root(user.path().toStdString());
+  auto db = std::make_shared<CardDB>();
+  db->set_custom_enabled(false);
+  if (generated > 0)
+    db->load_all(generated_cards(user.path().toStdString(), generated));
+  else
+    db->start();
+  CardDB::install(db);
+  pictures(*db);
+  {
+    Stage stage(gl);
+    if (gl && !stage.is_gl()) {
+      state.SkipWithError("no OpenGL display");
+    } else {
+      stage.resize(Stage::WIDTH, Stage::HEIGHT);
+      auto* game = new Game(&stage, db);
+      stage.root()->add_child(game);
+      Game::install(game);
+      game->start_up();
+      for (const std::string& id : db->ids()) game->collection[id] = 2;
+      DeckData deck;
+      for (int i = 0; i < 40 && i < db->count(); ++i) deck.main.push_back(db->ids()[i]);
+      game->decks = {deck};
+      game->set_active_deck(0);
+      stage.register_screen(DeckBuilder::SCENE, [] { return new DeckBuilder(); });
+      body(stage, *db);
+      stage.set_screen(nullptr);
+      Game::install(nullptr);
+    }
+  }
+  GameAccess::install(nullptr);
+  CardDB::install(nullptr);
+  ArtStore::invalidate();
+  Paths::set_user_root("");
+}
+
+void report(benchmark::State& state, const char* what, const std::vector<double>& ms, int cards) {
+  fprintf(stderr, "%s over %d cards: median %.3f ms, p95 %.3f ms (%zu samples)\n", what, cards,
+          pct(ms, 0.5), pct(ms, 0.95), ms.size());
+  state.counters["median_ms"] = pct(ms, 0.5);
+  state.counters["p95_ms"] = pct(ms, 0.95);
+}
+
+// Entry to the first frame, then every frame until the last thumbnail is built.
+void entry_and_thumbs(benchmark::State& state, int generated, bool gl) {
+  with_world(state, generated, gl, [&](Stage& stage, const CardDB& db) {
+    std::vector<double> entry, frames, idle;
+    QElapsedTimer t;
+    for (auto _ : state) {
+      ArtStore::invalidate();
+      t.start();
+      stage.change_screen(DeckBuilder::SCENE);
+      stage.loop().step(1.0 / 60);
+      const double e = t.nsecsElapsed() / 1e6;
+      entry.push_back(e);
+      state.SetIterationTime(e / 1e3);
+      auto* s = dynamic_cast<DeckBuilder*>(stage.current_screen());
+      for (int i = 0; i < 100000 && s && (s->thumbs()->busy() || s->thumbs()->queued()); ++i) {
+        t.start();
+        stage.loop().step(1.0 / 60);
+        frames.push_back(t.nsecsElapsed() / 1e6);
+      }
+      for (int i = 0; i < 30; ++i) {
+        t.start();
+        stage.loop().step(1.0 / 60);
+        idle.push_back(t.nsecsElapsed() / 1e6);
+      }
+      stage.set_screen(nullptr);
+      stage.loop().step(1.0 / 60);
+    }
+    report(state, gl ? "idle frame after the thumbnails (gl)" : "idle frame after the thumbnails",
+           idle, db.count());
+    report(state,
+           gl ? "deck builder entry to first frame (gl)" : "deck builder entry to first frame",
+           entry, db.count());
+    report(state, gl ? "frame while thumbnails build (gl)" : "frame while thumbnails build", frames,
+           db.count());
+  });
+}
+
+void search_refresh(benchmark::State& state, int generated, bool gl) {
+  with_world(state, generated, gl, [&](Stage& stage, const CardDB& db) {
+    stage.change_screen(DeckBuilder::SCENE);
+    for (int i = 0; i < 5; ++i) stage.loop().step(1.0 / 60);
+    auto* s = dynamic_cast<DeckBuilder*>(stage.current_screen());
+    const char* queries[] = {"c", "ca", "car", "cart", "", "a", ""};
+    std::vector<double> ms;
+    QElapsedTimer t;
+    int k = 0;
+    for (auto _ : state) {
+      t.start();
+      s->filter()->set_search(queries[k++ % 7]);
+      const double e = t.nsecsElapsed() / 1e6;
+      ms.push_back(e);
+      state.SetIterationTime(e / 1e3);
+    }
+    report(state,
+           gl ? "deck builder pool refresh per keystroke (gl)"
+              : "deck builder pool refresh per keystroke",
+           ms, db.count());
+  });
+}
+
+void BM_DeckEntryPackaged(benchmark::State& s) {
+  entry_and_thumbs(s, 0, false);
+}
+void BM_DeckEntry10k(benchmark::State& s) {
+  entry_and_thumbs(s, 10000, false);
+}
+void BM_DeckEntryPackagedGl(benchmark::State& s) {
+  entry_and_thumbs(s, 0, true);
+}
+void BM_DeckSearchPackaged(benchmark::State& s) {
+  search_refresh(s, 0, false);
+}
+void BM_DeckSearch10k(benchmark::State& s) {
+  search_refresh(s, 10000, false);
+}
+void BM_DeckSearchPackagedGl(benchmark::State& s) {
+  search_refresh(s, 0, true);
+}
+
+BENCHMARK(BM_DeckEntryPackaged)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckEntry10k)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckEntryPackagedGl)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckSearchPackaged)->Iterations(70)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckSearch10k)->Iterations(14)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckSearchPackagedGl)->Iterations(70)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
