@@ -80,7 +80,7 @@ QImage CardThumbs::build(const CardData& card) {
 QImage CardThumbs::icon(const CardData& card) {
   auto it = _thumbs.find(card.id);
   if (it != _thumbs.end() && !it->second.isNull()) return it->second;
-  if (it == _thumbs.end()) {
+  if (it == _thumbs.end() && !_queued.count(card.id)) {
     if (has_picture(card)) {
       if (_queued.insert(card.id).second) _queue.push_back(card.id);
       _kick();
