@@ -23,7 +23,9 @@
 #include "engine/ui/stage.h"
 #include "modes/screens/missions_screen.h"
 #include "modes/screens/story_screen.h"
+#include "modes/screens/survival_screen.h"
 #include "modes/story.h"
+#include "modes/survival.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
 class ModeScreensTest : public ::testing::Test {
@@ -55,6 +57,7 @@ class ModeScreensTest : public ::testing::Test {
     Paths::set_user_root("");
     Clock::set_fake(nullptr);
     Story::reset();
+    Survival::reset();
   }
   void start_game() {
     stage.reset();
@@ -69,6 +72,7 @@ class ModeScreensTest : public ::testing::Test {
     stage->root()->add_child(mobile);
     stage->register_screen(MissionsScreen::SCENE, [] { return new MissionsScreen(); });
     stage->register_screen(StoryScreen::SCENE, [] { return new StoryScreen(); });
+    stage->register_screen(SurvivalScreen::SCENE, [] { return new SurvivalScreen(); });
     for (const char* name : {"duel", "deck_builder"})
       stage->register_screen(name, [] {
         auto* c = new Control();
