@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "duel/screen/duel_screen.h"
+#include "duel/select/duel_select.h"
 #include "engine/ui/stage.h"
 #include "menus/collection_screen.h"
 #include "menus/deck_builder.h"
@@ -23,6 +24,7 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(LoginScreen::SCENE, [] { return new LoginScreen(); });
   stage.register_screen(CustomizeScreen::SCENE, [] { return new CustomizeScreen(); });
   stage.register_screen(DuelScreen::SCENE, [] { return new DuelScreen(); });
+  stage.register_screen(DuelSelect::SCENE, [] { return new DuelSelect(); });
   stage.register_screen(CollectionScreen::SCENE, [] { return new CollectionScreen(); });
   stage.register_screen(DeckBuilder::SCENE, [] { return new DeckBuilder(); });
   stage.register_screen(ProfileScreen::SCENE, [] { return new ProfileScreen(); });
