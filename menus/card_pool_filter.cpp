@@ -18,6 +18,7 @@
 #include "menus/deck_builder_cats.h"
 #include "menus/deck_builder_dialog.h"
 #include "menus/deck_builder_list.h"
+#include "menus/deck_builder_rows.h"
 #include "render/rarity_badge.h"
 
 namespace {
@@ -133,10 +134,14 @@ std::vector<const CardData*> CardPoolFilter::pool(const DeckData& deck) {
   _adv.text = _search;
   const Game* g = Game::get();
   std::vector<const CardData*> out;
+  if (!g) return out;
+  const auto owned = DeckBuilderRows::owned_counts(g->collection);
+  const CardCounts in_deck = deck.counts();
   for (const CardData* c : CardDB::get().all()) {
-    if (!g || g->owned_copies(c->id) <= 0) continue;
+    auto o = owned.find(c->id);
+    if (o == owned.end() || o->second <= 0) continue;
     if (_category != "all" && DeckBuilderCats::category(*c) != _category) continue;
-    if (!_adv.matches(*c, deck.count(c->id))) continue;
+    if (!_adv.matches(*c, static_cast<int>(get_int(in_deck, c->id, 0, 0, 1000)))) continue;
     out.push_back(c);
   }
   if (_adv.sort_key == "cat") {

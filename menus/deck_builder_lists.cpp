@@ -25,7 +25,7 @@ void DeckBuilder::_fill(int which, const std::vector<const CardData*>& cards, bo
   std::map<std::string_view, int> per_cat;
   for (const CardData* c : cards) ++per_cat[DeckBuilderCats::category(*c)];
   std::string_view last;
-  const Game* g = Game::get();
+  const auto owned = DeckBuilderRows::owned_counts(Game::get()->collection);
   for (const CardData* c : cards) {
     const std::string_view cat = DeckBuilderCats::category(*c);
     if (headers && cat != last) {
@@ -36,10 +36,11 @@ void DeckBuilder::_fill(int which, const std::vector<const CardData*>& cards, bo
     const int in_deck = _deck.count(c->id);
     const std::string tip = DeckBuilderCats::limit_text(c->limit);
     if (which == POOL) {
-      const long long owned = g->owned_copies(c->id);
-      l->add_card_row(
-          c->id, DeckBuilderRows::pool_text(*c, in_deck, owned), _thumbs->icon(*c),
-          DeckBuilderRows::spent(*c, in_deck, owned) ? DeckBuilderCats::SPENT : UI::TEXT, tip);
+      auto o = owned.find(c->id);
+      const long long n = o == owned.end() ? 0 : o->second;
+      l->add_card_row(c->id, DeckBuilderRows::pool_text(*c, in_deck, n), _thumbs->icon(*c),
+                      DeckBuilderRows::spent(*c, in_deck, n) ? DeckBuilderCats::SPENT : UI::TEXT,
+                      tip);
     } else {
       const auto& ids = which == MAIN ? _deck.main : _deck.extra;
       const int n = static_cast<int>(std::count(ids.begin(), ids.end(), c->id));
@@ -99,13 +100,14 @@ void DeckBuilder::refresh_deck() {
 
 void DeckBuilder::_relabel_pool() {
   DeckBuilderList* l = _lists[POOL];
-  const Game* g = Game::get();
+  const auto counts = DeckBuilderRows::owned_counts(Game::get()->collection);
   for (int i = 0; i < l->row_count(); ++i) {
     if (l->is_header(i)) continue;
     const CardData* c = CardDB::get().get_card(l->row(i).id);
     if (!c) continue;
     const int in_deck = _deck.count(c->id);
-    const long long owned = g->owned_copies(c->id);
+    auto o = counts.find(c->id);
+    const long long owned = o == counts.end() ? 0 : o->second;
     l->set_row_text(i, DeckBuilderRows::pool_text(*c, in_deck, owned),
                     DeckBuilderRows::spent(*c, in_deck, owned) ? DeckBuilderCats::SPENT : UI::TEXT,
                     DeckBuilderCats::limit_text(c->limit));

@@ -3,8 +3,12 @@
 // apart from the screen so they read as tables: the pool and deck row texts, the grey pool
 // row, the nearest card row after a refill, the category summary, the problems text and the
 // detail panel's type and stats lines.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/base/record.h"
 
 class CardData;
 class DeckData;
@@ -13,6 +17,8 @@ class DeckBuilderRows {
  public:
   static constexpr int SHOWN_ERRORS = 3;
 
+  /// Owned copies per card id, read once (a look-up in the stored collection walks it).
+  static std::unordered_map<std::string, int64_t> owned_counts(const Record& collection);
   /// The nearest card row to r (rows[i] true for a card row), the one below at equal
   /// distance; -1 when there is none.
   static int nearest(const std::vector<bool>& rows, int r);
