@@ -386,6 +386,11 @@ void Game::save_profile() {
 void Game::load_profile() {
   ProfileFile::Loaded loaded = ProfileFile::load(profile_path(), *_db);
   static_cast<ProfileState&>(*this) = std::move(loaded.state);
+  // A fresh profile rests on no cloud copy: the next sync takes the cloud's.
+  if (loaded.fresh && get_int(settings.values, "acct_rev", 0, 0, INT64_MAX) != 0) {
+    settings.values["acct_rev"] = 0;
+    save_settings();
+  }
   if (loaded.fresh && loaded.save_error.empty() && _account) _account->mark_dirty();
 }
 

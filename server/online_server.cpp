@@ -420,7 +420,14 @@ ServerRoom* OnlineServer::room(int id) {
 
 void OnlineServer::_send(ServerClient& c, const Record& r) {
   if (c.closed) return;
-  std::string text = dump_record(r);
+  std::string text;
+  if (c.tag.empty() || !r.is_object()) {
+    text = dump_record(r);
+  } else {
+    Record tagged = r;
+    tagged["tag"] = c.tag;
+    text = dump_record(tagged);
+  }
   if (!c.ws) {
     c.outbox.push_back(std::move(text));
     return;

@@ -41,7 +41,11 @@ void OnlineServer::_on_message(ServerClient& c, const std::string& bytes) {
   if (!t || !t->is_string()) return;
   auto it = _handlers.find(t->get<std::string>());
   if (it == _handlers.end()) return;
+  // A request's "tag" goes back in every reply this connection gets while it is handled.
+  const int id = c.id;
+  c.tag = get_str(*msg, "tag", "", 64);
   it->second(c, *msg);
+  if (ServerClient* still = client(id)) still->tag.clear();
 }
 
 void OnlineServer::_on_ping(ServerClient& c, const Record&) {

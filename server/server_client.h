@@ -40,6 +40,7 @@ struct ServerClient {
   std::string opp_name;
   int last_room = 0;
   std::string ip;
+  std::string tag;  // the "tag" of the request being handled, copied into its replies
   double market_t = 0;
   std::deque<std::string> inbox;    // frames received, handled by the next poll
   std::vector<std::string> outbox;  // frames sent to an in-memory connection

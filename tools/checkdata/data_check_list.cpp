@@ -3,6 +3,7 @@
 #include "tools/checkdata/card_checks.h"
 #include "tools/checkdata/data_check.h"
 #include "tools/checkdata/script_checks.h"
+#include "tools/checkdata/server_config_checks.h"
 #ifdef ORVANDE_CHECKDATA_STORY
 #include "tools/checkdata/opponent_checks.h"
 #include "tools/checkdata/pool_checks.h"
@@ -20,6 +21,7 @@ const std::vector<DataCheck>& DataCheck::all() {
       {"starter_deck", CardChecks::starter_deck},
       {"fixture", CardChecks::fixture},
       {"scripts", ScriptChecks::scripts},
+      {"server_config", ServerConfigChecks::server_config},
 #ifdef ORVANDE_CHECKDATA_STORY
       {"story", StoryChecks::story},
       {"opponents", OpponentChecks::opponents},
