@@ -11,6 +11,7 @@ CerMotes::CerMotes(Color color, uint64_t seed, Node* parent, const Look* look)
   set_mouse_filter(MouseFilter::Ignore);
   set_rect(QRectF(0, 0, 1280, 720));
   set_process(true);
+  setCacheMode(QGraphicsItem::NoCache);  // redrawn every frame
   Rng rng;
   rng.seed(seed);
   for (int i = 0; i < _look.count; ++i) {

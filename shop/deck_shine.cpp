@@ -7,6 +7,7 @@
 DeckShine::DeckShine(Node* parent) : Control(parent) {
   set_mouse_filter(MouseFilter::Ignore);
   set_process(true);
+  setCacheMode(QGraphicsItem::NoCache);  // redrawn every frame
 }
 
 void DeckShine::process(double dt) {

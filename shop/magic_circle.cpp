@@ -8,6 +8,7 @@
 MagicCircle::MagicCircle(Node* parent) : Control(parent) {
   set_mouse_filter(MouseFilter::Ignore);
   set_process(true);
+  setCacheMode(QGraphicsItem::NoCache);  // redrawn every frame
 }
 
 void MagicCircle::process(double dt) {

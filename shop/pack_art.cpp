@@ -129,10 +129,12 @@ PackArt::PackArt(Node* parent) : Control(parent) {
   set_mouse_filter(MouseFilter::Ignore);
   set_custom_minimum_size(QSizeF(235, 350));
   set_process(true);
+  setCacheMode(QGraphicsItem::NoCache);  // redrawn every frame
 }
 
 void PackArt::set_pack(const PackData& pack) {
   _pack = pack;
+  _static_dirty = true;
   _has_pack = true;
   _picture = QImage();
   const std::string& art = pack.art;
@@ -148,17 +150,20 @@ void PackArt::set_pack(const PackData& pack) {
 
 void PackArt::clear_pack() {
   _has_pack = false;
+  _static_dirty = true;
   _picture = QImage();
   queue_redraw();
 }
 
 void PackArt::set_picture(const QImage& img) {
   _picture = img;
+  _static_dirty = true;
   queue_redraw();
 }
 
 void PackArt::set_tear_mode(int mode) {
   _tear_mode = std::clamp(mode, 0, 2);
+  _static_dirty = true;
   queue_redraw();
 }
 
@@ -237,7 +242,37 @@ void PackArt::draw(Canvas& c) {
   const QTransform design(s * (1 - 0.02 * std::abs(_glare)), s * 0.025 * _glare, 0, s, ox, oy);
   p.setTransform(design * base);
 
-  const Color col = pack_color(_pack);
+  const QImage& layers = _static_layers(s);
+  if (!layers.isNull()) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    c.texture(layers, QRectF(0, 0, W, H + 14));
+  }
+  _draw_sheen(c);
+  _draw_twinkles(c);
+  if (_tear_mode != 0) {
+    p.setClipPath(silhouette(), Qt::IntersectClip);
+    p.setTransform(base);
+    _draw_torn_edge(c);
+  }
+  c.restore();
+}
+
+const QImage& PackArt::_static_layers(double s) {
+  if (!_static_dirty && std::abs(s - _static_scale) < 1e-9) return _static;
+  _static_dirty = false;
+  _static_scale = s;
+  const QSize px(static_cast<int>(std::ceil(W * s)), static_cast<int>(std::ceil((H + 14) * s)));
+  _static = QImage(px.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  _static.fill(Qt::transparent);
+  QPainter p(&_static);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.scale(s, s);
+  Canvas c(p);
+  _draw_static(c, pack_color(_pack));
+  return _static;
+}
+
+void PackArt::_draw_static(Canvas& c, Color col) {
   if (_tear_mode == 0) {
     std::vector<QPointF> shadow;
     for (int i = 0; i < 24; ++i) {
@@ -260,14 +295,7 @@ void PackArt::draw(Canvas& c) {
   _draw_window(c, col);
   _draw_plate(c);
   _draw_count_and_stars(c);
-  _draw_sheen(c);
-  _draw_twinkles(c);
-  if (_tear_mode != 0) {
-    p.setClipPath(silhouette(), Qt::IntersectClip);
-    p.setTransform(base);
-    _draw_torn_edge(c);
-  }
-  c.restore();
+  _draw_edge_light(c);
 }
 
 void PackArt::_draw_bag(Canvas& c, Color col) {
@@ -420,6 +448,13 @@ void PackArt::_draw_sheen(Canvas& c) {
   c.polygon(
       {QPointF(gx, 8), QPointF(gx + 16, 8), QPointF(gx + 16 - 44, 322), QPointF(gx - 44, 322)},
       Color(1, 1, 1, 0.13f));
+  p.restore();
+}
+
+void PackArt::_draw_edge_light(Canvas& c) {
+  QPainter& p = c.painter();
+  p.save();
+  p.setPen(Qt::NoPen);
   // The edge light along the left side, fading inward and downward.
   for (int i = 0; i < 10; ++i) {
     const double y0 = 30 + 27 * i, y1 = y0 + 27;

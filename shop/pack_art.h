@@ -3,7 +3,9 @@
 // crimped ends, the game's title, an art window (the pack's picture, else nested diamonds), an
 // embossed name plate, the card count, stars, a moving holographic sheen, an edge light and
 // twinkles — bobbing and tilting toward the pointer. It draws in a 220×330 design space scaled
-// into its rectangle. The opening ceremony cuts two of them along a wavy tear line (tear mode
+// into its rectangle; everything but the sheen and the twinkles is drawn once into a picture at
+// the widget's scale (again when the pack, picture, size or mode changes), which each frame
+// draws through the tilt. The opening ceremony cuts two of them along a wavy tear line (tear mode
 // 1 keeps what lies above the line, mode 2 what lies below), each with the white torn edge, so
 // the two halves fit together. Transparent to the pointer; redrawn every frame.
 #include <QImage>
@@ -69,6 +71,9 @@ class PackArt : public Control {
   void _draw_sheen(Canvas& c);
   void _draw_twinkles(Canvas& c);
   void _draw_torn_edge(Canvas& c);
+  void _draw_static(Canvas& c, Color col);
+  void _draw_edge_light(Canvas& c);
+  const QImage& _static_layers(double s);
 
   PackData _pack;
   bool _has_pack = false;
@@ -79,4 +84,7 @@ class PackArt : public Control {
   bool _frozen = false;
   double _glare = 0;
   double _t = 0;
+  QImage _static;
+  double _static_scale = 0;
+  bool _static_dirty = true;
 };

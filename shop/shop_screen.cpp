@@ -364,6 +364,7 @@ int ShopScreen::purchase(int i, int count) {
 void ShopScreen::open_reveal(int i, const Record& pulls, int bought) {
   if (_reveal || i < 0 || i >= static_cast<int>(_packs.size())) return;
   _set_buttons_focusable(false);
+  _art->set_frozen(true);  // hidden under the overlay: no redraw every frame
   _reveal = new CardReveal(this, i, _packs[i], pulls, bought);
   _reveal->set_z(60);
   add_child(_reveal);
@@ -377,6 +378,7 @@ void ShopScreen::reveal_closed() {
     _reveal = nullptr;
   }
   _card_info = nullptr;
+  _art->set_frozen(false);
   refresh_prices();
   show_pack(_selected);
   restore_list_focus();

@@ -8,6 +8,7 @@
 StarterGlow::StarterGlow(Node* parent) : Control(parent) {
   set_mouse_filter(MouseFilter::Ignore);
   set_process(true);
+  setCacheMode(QGraphicsItem::NoCache);  // redrawn every frame
 }
 
 void StarterGlow::process(double dt) {
@@ -19,10 +20,24 @@ void StarterGlow::draw(Canvas& c) {
   const QPointF centre(size().width() / 2, size().height() / 2);
   const double pulse = 0.85 + 0.15 * std::sin(2.2 * _t);
   const Color gold(0.95f, 0.75f, 0.25f);
-  for (int i = 0; i < 9; ++i)
-    c.circle(centre, static_cast<float>(60 + (380 - 60) * i / 8.0),
-             gold.with_alpha(static_cast<float>(0.035 * power * pulse * (1 - i / 10.0))));
+  // The power moves in steps of its tweens; a picture per 0.05 of power is close enough.
+  const double pw = std::round(power * 20) / 20;
+  if (_discs.size() != size().toSize() || pw != _discs_power) {
+    _discs_power = pw;
+    _discs = QImage(size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    _discs.fill(Qt::transparent);
+    QPainter dp(&_discs);
+    dp.setRenderHint(QPainter::Antialiasing, true);
+    Canvas dc(dp);
+    for (int i = 0; i < 9; ++i)
+      dc.circle(centre, static_cast<float>(60 + (380 - 60) * i / 8.0),
+                gold.with_alpha(static_cast<float>(std::min(0.035 * pw * (1 - i / 10.0), 1.0))));
+  }
   QPainter& p = c.painter();
+  const double opacity = p.opacity();
+  p.setOpacity(opacity * pulse);
+  c.texture(_discs, QRectF(QPointF(0, 0), size()));
+  p.setOpacity(opacity);
   if (pillar > 0.01) {
     p.setPen(Qt::NoPen);
     for (int k = 0; k < 3; ++k) {

@@ -1,7 +1,10 @@
 #pragma once
 // StarterGlow: the warm light behind the starter deck — nine pulsing soft discs, and on demand
 // a vertical pillar of three bands, a growing ring and fourteen slowly turning rays. The
-// starter reveal animates its fields; it ignores the pointer and redraws every frame.
+// starter reveal animates its fields; it ignores the pointer and redraws every frame (the discs
+// from a picture made once per size and power, drawn at the pulse's opacity).
+#include <QImage>
+
 #include "engine/ui/control.h"
 
 class StarterGlow : public Control {
@@ -16,4 +19,6 @@ class StarterGlow : public Control {
 
  private:
   double _t = 0;
+  QImage _discs;
+  double _discs_power = -1;
 };

@@ -2,7 +2,7 @@
 // clock (1/60 s) and a paint of the viewport: a 50-card reveal while "turn all" runs, the
 // opening ceremony's tear at STAR over the drawn pack, and the starter reveal's burst and
 // flight. Raster always; GL (Mesa under xvfb-run) when a display is present. Prints the
-// median and the 95th percentile.
+// median and the 95th percentile, and those of a blank screen as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -209,10 +209,25 @@ void starter_burst(benchmark::State& state, bool gl) {
   report(state, std::string("starter burst and flight (") + (gl ? "GL" : "raster") + ")", ms);
 }
 
+void blank_stage(benchmark::State& state) {
+  World w(false);
+  w.go("blank");
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const size_t before = ms.size();
+    w.frames(1, ms);
+    state.SetIterationTime(ms[before] / 1000.0);
+  }
+  report(state, "blank stage, the baseline (raster)", ms);
+}
+
 bool has_display() {
   return !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
+void BM_BlankStageRaster(benchmark::State& s) {
+  blank_stage(s);
+}
 void BM_Reveal50Raster(benchmark::State& s) {
   reveal_fifty(s, false);
 }
@@ -236,6 +251,7 @@ void BM_StarterBurstGl(benchmark::State& s) {
 }
 }  // namespace
 
+BENCHMARK(BM_BlankStageRaster)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reveal50Raster)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reveal50Gl)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CeremonyTearRaster)->Iterations(270)->UseManualTime()->Unit(benchmark::kMillisecond);
