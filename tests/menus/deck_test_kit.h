@@ -39,7 +39,7 @@ class DeckTest : public ::testing::Test {
     RarityBadge::reset();
     db = deck_kit::load(user.path().toStdString());
     ASSERT_TRUE(db);
-    stage = std::make_unique<Stage>(false);
+    stage = std::make_unique<Stage>(gl);
     game = new Game(stage.get(), db);
     stage->root()->add_child(game);
     Game::install(game);
@@ -118,6 +118,7 @@ class DeckTest : public ::testing::Test {
   }
 
   bool touch = false;
+  bool gl = false;  // set before SetUp for the GL viewport
   QTemporaryDir user;
   std::shared_ptr<CardDB> db;
   std::unique_ptr<Stage> stage;
