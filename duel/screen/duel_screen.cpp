@@ -9,6 +9,7 @@
 #include "duel/ai/duel_ai_search.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_deck_choice.h"
+#include "duel/screen/duel_end.h"
 #include "engine/base/log.h"
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
@@ -192,9 +193,8 @@ Task<void> DuelScreen::_on_duel_over(int winner) {
   final_winner = winner;
   stage_reached = "over";
   _update_status();
-  // The results, rewards and records come with the end of duel; a computer-seated duel never
-  // reaches them.
-  co_return;
+  // Settling and the result panel (a computer-seated duel counts, pays and saves nothing).
+  co_await DuelEnd::on_duel_over(*this, winner);
 }
 
 Task<void> DuelScreen::_human_turn(DuelState& d) {

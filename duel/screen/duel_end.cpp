@@ -1,0 +1,176 @@
+#include "duel/screen/duel_end.h"
+
+#include <QString>
+#include <QStringList>
+
+#include "core/game.h"
+#include "duel/screen/duel_end_state.h"
+#include "duel/screen/duel_mode_records.h"
+#include "duel/screen/duel_result_panel.h"
+#include "duel/screen/duel_screen.h"
+#include "engine/base/translation.h"
+#include "engine/ui/await.h"
+#include "render/fx/duel_fx.h"
+
+namespace {
+
+/// Modes by button precedence, with the marker that names them.
+constexpr std::pair<const char*, const char*> PRECEDENCE[] = {
+    {"story", "story_id"}, {"tournament", "tournament"}, {"daily", "daily"},
+    {"expedition", "exp"}, {"draft", "draft"},           {"boss", "boss_id"},
+    {"league", "league"},  {"survival", "survival"}};
+
+/// Result codes and their scenes.
+constexpr std::pair<int, const char*> SCENES[] = {
+    {0, "duel"},     {1, "duel_select"}, {2, "main_menu"}, {3, "story"},
+    {4, "survival"}, {5, "tournament"},  {6, "draft"},     {7, "jefe"},
+    {8, "reto"},     {11, "expedicion"}, {12, "liga"},     {13, "online_lobby"}};
+
+constexpr int SHARDS = 22;
+
+bool marked(const Record& opponent, const char* key) {
+  for (const DuelModeRecords::Marker& m : DuelModeRecords::MARKERS)
+    if (std::string_view(m.key) == key) return DuelModeRecords::has_marker(opponent, m);
+  return false;
+}
+
+Task<void> wait_scaled(DuelScreen& s, double seconds) {
+  co_await Await::seconds(seconds / (s.speed > 0 ? s.speed : 1.0));
+}
+
+}  // namespace
+
+Task<void> DuelEnd::on_duel_over(DuelScreen& s, int winner) {
+  if (!s.state) co_return;
+  if (std::function<void(bool)> finish = DuelEndState::of(s).tutorial_finish) {
+    co_await wait_scaled(s, TUTORIAL_WAIT);
+    finish(winner == 0);
+    co_return;
+  }
+  co_await wait_scaled(s, SETTLE_WAIT);
+  if (s.opp.online) co_return;
+  if (s.seated_computer) co_return;
+  settle(s, winner);
+  show_result(s, winner);
+}
+
+int DuelEnd::settle(DuelScreen& s, int winner) {
+  Game* g = Game::get();
+  if (!g || !s.state) return 0;
+  const bool won = winner == 0, lost = winner == 1;
+  int reward = won ? s.opp.reward_win : s.opp.reward_lose;
+  if (lost && s.state->surrendered) reward = 0;
+  DuelEndState& es = DuelEndState::of(s);
+  es.reward = reward;
+  g->add_dp(reward);
+  g->stat_add("duels");
+  if (won) {
+    g->stat_add("won");
+    if (marked(s.opponent, "story_id")) g->stat_add("story_wins");
+    if (marked(s.opponent, "survival")) g->stat_add("surv_wins");
+    if (marked(s.opponent, "tournament")) g->stat_add("tour_wins");
+    g->wins += 1;
+    g->stat_add("streak");
+    g->stat_max("best_streak", static_cast<int>(g->stat("streak")));
+  } else if (lost) {
+    g->losses += 1;
+    g->stats["streak"] = 0;
+  }
+  es.results = DuelModeRecords::record(*g, s.opponent, won);
+  g->record_duel(get_str(s.opponent, "name", "Rival"), DuelModeRecords::history_mode(s.opponent),
+                 s.used_deck_name, won ? 0 : (lost ? 1 : 2), s.state->turn, s.state->sides[0].lp);
+  g->save_profile();
+  g->check_achievements();
+  g->play_sfx(won ? "win" : "lose");
+  return reward;
+}
+
+void DuelEnd::show_result(DuelScreen& s, int winner) {
+  s.modal_open = false;
+  s._close_zoom();
+  Game* g = Game::get();
+  DuelEndState& es = DuelEndState::of(s);
+  DuelResultPanel::Content c;
+  c.winner = winner;
+  c.reason = s.state ? title_case(::tr(s.state->win_reason)) : "";
+  c.reward = es.reward;
+  c.total = g ? g->dp() : 0;
+  c.wins = g ? g->wins : 0;
+  c.losses = g ? g->losses : 0;
+  c.mode = line_mode(s.opponent);
+  c.line = DuelResultPanel::line_for(c.mode, es.results);
+  c.buttons = buttons_for(s.opponent, es.results, winner == 0);
+  if (es.panel) es.panel->deleteLater();
+  auto* panel = new DuelResultPanel(c, &s);
+  panel->on_button = [&s](int code) { on_result_button(s, code); };
+  es.panel = panel;
+  if (winner == 1 && s.fxl)
+    s.fxl->shatter(QPointF(640, 250), QSizeF(300, 180), Color::hex(0x3a2a4a), SHARDS);
+  panel->focus_first();
+}
+
+void DuelEnd::on_result_button(DuelScreen& s, int code) {
+  Game* g = Game::get();
+  if (!g) return;
+  g->play_sfx("accept");
+  if (code == 14 || code == 15) return;  // online rematch and report stay on the panel
+  if (code == 0) g->duel_opponent = s.opponent;
+  g->start(g->goto_scene(scene_of(code)));
+}
+
+std::string DuelEnd::scene_of(int code) {
+  for (const auto& [c, scene] : SCENES)
+    if (c == code) return scene;
+  return "main_menu";
+}
+
+std::string DuelEnd::line_mode(const Record& opponent) {
+  for (const auto& [mode, key] : PRECEDENCE)
+    if (marked(opponent, key)) return mode;
+  return "";
+}
+
+std::vector<std::pair<std::string, int>> DuelEnd::buttons_for(const Record& opponent,
+                                                              const Record& results, bool won) {
+  const std::string mode = line_mode(opponent);
+  const std::string menu = "MENÚ PRINCIPAL";
+  if (mode == "story") {
+    if (won) return {{"CONTINUAR", 3}, {"REINTENTAR", 0}, {menu, 2}};
+    return {{"REINTENTAR", 0}, {"VOLVER A LA HISTORIA", 3}, {menu, 2}};
+  }
+  if (mode == "tournament") {
+    const bool champion = get_bool(get_obj(results, "tournament"), "champion", false);
+    if (won && !champion) return {{"CONTINUAR", 5}, {menu, 2}};
+    return {{"VOLVER AL TORNEO", 5}, {menu, 2}};
+  }
+  if (mode == "daily") {
+    if (won) return {{"VOLVER AL RETO", 8}, {menu, 2}};
+    return {{"VOLVER AL RETO", 8}, {"REVANCHA", 0}, {menu, 2}};
+  }
+  if (mode == "expedition") return {{"CONTINUAR", 11}, {menu, 2}};
+  if (mode == "draft") return {{"CONTINUAR", 6}, {menu, 2}};
+  if (mode == "boss") return {{"VOLVER AL MODO JEFE", 7}, {"REVANCHA", 0}, {menu, 2}};
+  if (mode == "league") return {{"SIGUIENTE DUELO", 12}, {menu, 2}};
+  if (mode == "survival") return {{"SEGUIR", 4}, {menu, 2}};
+  return {{"REVANCHA", 0}, {"ELEGIR OTRO RIVAL", 1}, {menu, 2}};
+}
+
+std::string DuelEnd::title_case(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  QString out;
+  bool start = true;
+  for (int i = 0; i < s.size(); ++i) {
+    const QChar ch = s.at(i);
+    const bool surrogate = ch.isHighSurrogate() && i + 1 < s.size();
+    const QString one = surrogate ? s.mid(i, 2) : QString(ch);
+    if (surrogate) ++i;
+    if (ch.isSpace()) {
+      out += one;
+      start = true;
+      continue;
+    }
+    out += start ? one.toUpper() : one.toLower();
+    start = false;
+  }
+  return out.toStdString();
+}
