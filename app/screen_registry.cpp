@@ -11,6 +11,7 @@
 #include "menus/profile_screen.h"
 #include "menus/stats_screen.h"
 #include "menus/title_screen.h"
+#include "modes/screens/daily_screen.h"
 #include "modes/screens/missions_screen.h"
 #include "modes/screens/story_screen.h"
 #include "modes/screens/survival_screen.h"
@@ -32,6 +33,7 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(MissionsScreen::SCENE, [] { return new MissionsScreen(); });
   stage.register_screen(StoryScreen::SCENE, [] { return new StoryScreen(); });
   stage.register_screen(SurvivalScreen::SCENE, [] { return new SurvivalScreen(); });
+  stage.register_screen(DailyScreen::SCENE, [] { return new DailyScreen(); });
   stage.register_screen(ShopScreen::SCENE, [] { return new ShopScreen(); });
   // The hub's first visit shows the starter deck and goes on when the reveal is finished.
   MainMenu::set_starter_hook([](MainMenu& menu, std::function<void()> done) {

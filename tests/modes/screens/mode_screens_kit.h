@@ -21,6 +21,7 @@
 #include "engine/base/paths.h"
 #include "engine/ui/control.h"
 #include "engine/ui/stage.h"
+#include "modes/screens/daily_screen.h"
 #include "modes/screens/missions_screen.h"
 #include "modes/screens/story_screen.h"
 #include "modes/screens/survival_screen.h"
@@ -73,6 +74,7 @@ class ModeScreensTest : public ::testing::Test {
     stage->register_screen(MissionsScreen::SCENE, [] { return new MissionsScreen(); });
     stage->register_screen(StoryScreen::SCENE, [] { return new StoryScreen(); });
     stage->register_screen(SurvivalScreen::SCENE, [] { return new SurvivalScreen(); });
+    stage->register_screen(DailyScreen::SCENE, [] { return new DailyScreen(); });
     for (const char* name : {"duel", "deck_builder"})
       stage->register_screen(name, [] {
         auto* c = new Control();
