@@ -23,7 +23,6 @@
 #include "render/card_back.h"
 #include "render/card_view.h"
 #include "render/fx/duel_fx.h"
-#include "shop/card_cache.h"
 #include "shop/glow.h"
 #include "shop/pack_ceremony.h"
 #include "shop/press_catcher.h"
@@ -165,8 +164,6 @@ PressCatcher* CardReveal::_make_slot(int i, Control* parent) {
   s.view->set_cos_override(
       {{"f", s.foil ? 1 : 0}, {"v", s.variant}, {"vn", s.variant.empty() ? 0 : 1}});
   s.view->set_visible(false);
-  CardCache::for_motion(s.back);
-  CardCache::for_motion(s.view);
   const Color rc = ShopFormat::rarity_color(s.rarity);
   s.tag = UI::label("", 16, rc, true);
   s.tag->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -14,7 +14,6 @@
 #include "engine/ui/tween.h"
 #include "render/card_back.h"
 #include "render/fx/duel_fx.h"
-#include "shop/card_cache.h"
 #include "shop/cer_motes.h"
 #include "shop/cer_spot.h"
 #include "shop/foil_shards.h"
@@ -134,7 +133,6 @@ void PackCeremony::_build() {
     back->set_rect(QRectF(62 + 1.5 * k, 130 - 2 * k, 176, 256));
     back->set_mouse_filter(MouseFilter::Ignore);
     if (g) back->set_sleeve_id(g->sleeve_id);
-    CardCache::for_motion(back);
   }
   _seam = new ColorRect(_glow.lightened(0.5f).with_alpha(0), _holder);
   _seam->set_rect(QRectF(26, 72, 0, 5));

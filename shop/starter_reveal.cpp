@@ -20,7 +20,6 @@
 #include "engine/ui/tween.h"
 #include "render/card_back.h"
 #include "render/card_view.h"
-#include "shop/card_cache.h"
 #include "shop/cer_motes.h"
 #include "shop/deck_shine.h"
 #include "shop/magic_circle.h"
@@ -253,8 +252,6 @@ void StarterReveal::_build_cards(double w, double cx) {
     c.face->set_rect(QRectF(0, 0, CW, CH));
     c.face->set_mouse_filter(MouseFilter::Ignore);
     c.face->set_visible(false);
-    CardCache::for_motion(c.back);
-    CardCache::for_motion(c.face);
     if (c.copies > 1) {
       auto* box = new PanelContainer(c.holder);
       box->set_style_override("panel", UI::box(Color::black(), UI::GOLD_DIM, 1, 3, 2));
