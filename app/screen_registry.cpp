@@ -11,10 +11,13 @@
 #include "menus/profile_screen.h"
 #include "menus/stats_screen.h"
 #include "menus/title_screen.h"
+#include "modes/screens/boss_screen.h"
 #include "modes/screens/daily_screen.h"
+#include "modes/screens/league_screen.h"
 #include "modes/screens/missions_screen.h"
 #include "modes/screens/story_screen.h"
 #include "modes/screens/survival_screen.h"
+#include "modes/screens/tournament_screen.h"
 #include "render/customize/customize_screen.h"
 #include "shop/shop_screen.h"
 #include "shop/starter_reveal.h"
@@ -34,6 +37,9 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(StoryScreen::SCENE, [] { return new StoryScreen(); });
   stage.register_screen(SurvivalScreen::SCENE, [] { return new SurvivalScreen(); });
   stage.register_screen(DailyScreen::SCENE, [] { return new DailyScreen(); });
+  stage.register_screen(TournamentScreen::SCENE, [] { return new TournamentScreen(); });
+  stage.register_screen(LeagueScreen::SCENE, [] { return new LeagueScreen(); });
+  stage.register_screen(BossScreen::SCENE, [] { return new BossScreen(); });
   stage.register_screen(ShopScreen::SCENE, [] { return new ShopScreen(); });
   // The hub's first visit shows the starter deck and goes on when the reveal is finished.
   MainMenu::set_starter_hook([](MainMenu& menu, std::function<void()> done) {
