@@ -29,7 +29,7 @@
 class ShopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui_test_app();
+    if (!gl) ui_test_app();  // a GL test has made its application on xcb first
     Mobile::force(false);
     qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
     Paths::set_user_root(user.path().toStdString());
@@ -37,7 +37,11 @@ class ShopTest : public ::testing::Test {
     db->set_custom_enabled(false);
     db->start();
     CardDB::install(db);
-    stage = std::make_unique<Stage>(false);
+    stage = std::make_unique<Stage>(gl);
+    if (gl) {
+      stage->resize(Stage::WIDTH, Stage::HEIGHT);
+      stage->show();
+    }
     game = new Game(stage.get(), db);
     stage->root()->add_child(game);
     Game::install(game);
@@ -161,6 +165,7 @@ class ShopTest : public ::testing::Test {
     return r;
   }
 
+  bool gl = false;  // a GL test sets it before SetUp
   QTemporaryDir user;
   std::shared_ptr<CardDB> db;
   std::unique_ptr<Stage> stage;
