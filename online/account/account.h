@@ -64,8 +64,11 @@ class Account : public AccountLink {
   Task<> fetch_mail();
   void mail_read(int64_t id);
   Task<> mail_delete(int64_t id);
+  /// {"ok", "err", "synced"}: "synced" false when the server made the claim but the reload
+  /// of the cloud copy failed (the next exchange reloads first).
   Task<Record> mail_claim(int64_t id);
   Task<Record> market_list(std::string q, std::string sort, int64_t page, bool mine);
+  /// As mail_claim for "sell", "buy" and "cancel".
   Task<Record> market_do(std::string op, Record args);
   /// At close: starts an upload of a pending change; "acct_dirty" remembers it until it is
   /// accepted. The caller keeps the frames running while `upload_running` holds.
@@ -96,6 +99,8 @@ class Account : public AccountLink {
   Task<Record> _collect(std::string tag);
   Task<std::string> _sync_after_login();
   Task<bool> _reload();
+  Task<Record> _reload_after_change();
+  Task<bool> _ready();
   Task<Record> _mail_list(std::string tag);
   std::string _send(Record m);
   void _send_with(Record m, const std::string& tag);
@@ -127,7 +132,7 @@ class Account : public AccountLink {
   bool _remember = true;
   Record _mail = Record::array();
   int64_t _mail_unread = 0;
-  bool _dirty = false, _busy = false, _applying = false;
+  bool _dirty = false, _busy = false, _applying = false, _reload_due = false;
   double _dirty_t = 0, _delay = PUSH_DELAY, _backoff = PUSH_DELAY;
   std::string _uploaded;
   std::vector<Task<>> _jobs;

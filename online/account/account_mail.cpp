@@ -30,10 +30,28 @@ Task<Record> Account::_mail_list(std::string tag) {
   co_return r;
 }
 
-Task<> Account::fetch_mail() {
-  if (!logged_in()) co_return;
+Task<Record> Account::_reload_after_change() {
+  // The server made the change; a reload that fails is not a failure of the change: the
+  // next exchange reloads first.
+  const bool reloaded = co_await _reload();
+  _reload_due = !reloaded;
+  co_return Record{{"ok", true}, {"err", ""}, {"synced", reloaded}};
+}
+
+Task<bool> Account::_ready() {
+  if (!logged_in()) co_return false;
   const bool signed_in = co_await _sign_in();
-  if (!signed_in) co_return;
+  if (!signed_in) co_return false;
+  if (_reload_due) {
+    const bool reloaded = co_await _reload();
+    _reload_due = !reloaded;
+  }
+  co_return true;
+}
+
+Task<> Account::fetch_mail() {
+  const bool ready = co_await _ready();
+  if (!ready) co_return;
   const std::string tag = _send(Record{{"t", "mail_list"}});
   Record r = co_await _mail_list(tag);
   (void)r;
@@ -57,18 +75,16 @@ void Account::mail_read(int64_t id) {
 }
 
 Task<> Account::mail_delete(int64_t id) {
-  if (!logged_in()) co_return;
-  const bool signed_in = co_await _sign_in();
-  if (!signed_in) co_return;
+  const bool ready = co_await _ready();
+  if (!ready) co_return;
   const std::string tag = _send(Record{{"t", "mail_del"}, {"id", id}});
   Record r = co_await _mail_list(tag);
   (void)r;
 }
 
 Task<Record> Account::mail_claim(int64_t id) {
-  if (!logged_in()) co_return Record{{"ok", false}, {"err", "offline"}};
-  const bool signed_in = co_await _sign_in();
-  if (!signed_in) co_return Record{{"ok", false}, {"err", "offline"}};
+  const bool ready = co_await _ready();
+  if (!ready) co_return Record{{"ok", false}, {"err", "offline"}};
   if (_dirty) {
     bool pushed = co_await push();
     (void)pushed;
@@ -80,15 +96,12 @@ Task<Record> Account::mail_claim(int64_t id) {
   (void)list;
   if (!get_bool(r, "ok", false))
     co_return Record{{"ok", false}, {"err", get_str(r, "err", "none", 64)}};
-  const bool reloaded = co_await _reload();
-  if (!reloaded) co_return Record{{"ok", false}, {"err", "offline"}};
-  co_return Record{{"ok", true}, {"err", ""}};
+  co_return co_await _reload_after_change();
 }
 
 Task<Record> Account::market_list(std::string q, std::string sort, int64_t page, bool mine) {
-  if (!logged_in()) co_return Record::object();
-  const bool signed_in = co_await _sign_in();
-  if (!signed_in) co_return Record::object();
+  const bool ready = co_await _ready();
+  if (!ready) co_return Record::object();
   const std::string tag =
       _send(Record{{"t", "market_list"}, {"q", q}, {"sort", sort}, {"page", page}, {"mine", mine}});
   Record r = co_await _take("market", tag, 12.0);
@@ -98,9 +111,8 @@ Task<Record> Account::market_list(std::string q, std::string sort, int64_t page,
 }
 
 Task<Record> Account::market_do(std::string op, Record args) {
-  if (!logged_in()) co_return Record{{"ok", false}, {"err", "offline"}};
-  const bool signed_in = co_await _sign_in();
-  if (!signed_in) co_return Record{{"ok", false}, {"err", "offline"}};
+  const bool ready = co_await _ready();
+  if (!ready) co_return Record{{"ok", false}, {"err", "offline"}};
   if (_dirty) {
     bool pushed = co_await push();
     (void)pushed;
@@ -111,9 +123,6 @@ Task<Record> Account::market_do(std::string op, Record args) {
   Record r = co_await _take("market_res", tag, 15.0);
   _awaiting.erase(tag);
   if (r.empty()) co_return Record{{"ok", false}, {"err", "offline"}};
-  if (get_bool(r, "ok", false)) {
-    const bool reloaded = co_await _reload();
-    if (!reloaded) co_return Record{{"ok", false}, {"err", "offline"}};
-  }
+  if (get_bool(r, "ok", false)) co_return co_await _reload_after_change();
   co_return Record{{"ok", get_bool(r, "ok", false)}, {"err", get_str(r, "err", "", 64)}};
 }

@@ -250,3 +250,49 @@ TEST(ServerTagEcho, RepliesCarryTheRequestTagOnly) {
   m.send(b, kit::request("room_join", 2, "h", Record{{"code", code}}));
   for (auto& r : m.take(a)) EXPECT_FALSE(r.contains("tag")) << r.dump();
 }
+
+TEST_F(AccountTest, ClaimDoneButNotReloadedReadsAsDoneAndReloadsFirstNextTime) {
+  ScriptServer srv;
+  int loads = 0;
+  std::string cloud_text;
+  srv.reply = [&](QWebSocket* ws, const Record& m) {
+    const std::string t = get_str(m, "t");
+    if (t == "session") ScriptServer::send(ws, ok_account(m));
+    if (t == "mail_claim") {
+      ScriptServer::send(
+          ws,
+          Record{
+              {"t", "mail_claimed"}, {"ok", true}, {"id", m["id"]}, {"rev", 5}, {"tag", m["tag"]}});
+      ScriptServer::send(
+          ws, Record{{"t", "mail"}, {"list", Record::array()}, {"unread", 0}, {"tag", m["tag"]}});
+    }
+    if (t == "mail_list")
+      ScriptServer::send(
+          ws, Record{{"t", "mail"}, {"list", Record::array()}, {"unread", 0}, {"tag", m["tag"]}});
+    if (t == "load" && ++loads > 1)  // the first reload gets no answer
+      ScriptServer::send(ws, Record{{"t", "profile_part"},
+                                    {"i", 0},
+                                    {"n", 1},
+                                    {"rev", 5},
+                                    {"data", ProfileBlob::encode(cloud_text)},
+                                    {"tag", m["tag"]}});
+  };
+  point_at(srv.url());
+  Device& d = device();
+  d.game->duel_points = 100;
+  d.game->save_profile();
+  std::string text;
+  Files::read(d.game->profile_path(), text);
+  Record prof = *parse_object(text);
+  prof["duel_points"] = 4242;
+  cloud_text = dump_record(prof);
+  store_sign_in(d, srv.url());
+  Record r = d.run(d.account->mail_claim(1), 30, 0.05);
+  EXPECT_TRUE(get_bool(r, "ok", false)) << r.dump();
+  EXPECT_FALSE(get_bool(r, "synced", true));
+  EXPECT_EQ(d.game->duel_points, 100);
+  d.run(d.account->fetch_mail());
+  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(d.game->duel_points, 4242);
+  EXPECT_EQ(d.account->rev, 5);
+}
