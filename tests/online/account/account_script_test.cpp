@@ -296,3 +296,33 @@ TEST_F(AccountTest, ClaimDoneButNotReloadedReadsAsDoneAndReloadsFirstNextTime) {
   EXPECT_EQ(d.game->duel_points, 4242);
   EXPECT_EQ(d.account->rev, 5);
 }
+
+TEST_F(AccountTest, RefusedUploadsBackOffAndAChangeLeftAtCloseGoesFirst) {
+  ScriptServer srv;
+  std::vector<double> at;
+  double now = 0;
+  srv.reply = [&](QWebSocket* ws, const Record& m) {
+    const std::string t = get_str(m, "t");
+    if (t == "session") ScriptServer::send(ws, ok_account(m));
+    if (t == "save_part") {
+      at.push_back(now);
+      ScriptServer::send(ws,
+                         Record{{"t", "saved"}, {"ok", false}, {"err", "disk"}, {"tag", m["tag"]}});
+    }
+  };
+  point_at(srv.url());
+  Device& d = device();
+  store_sign_in(d, srv.url());
+  d.game->save_profile();
+  for (; now < 40; now += 0.2) d.until([] { return false; }, 0.2, 0.2);
+  // 8 s after the save, then 8 s and 16 s after each refusal.
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_NEAR(at[0], 8, 0.5);
+  EXPECT_NEAR(at[1] - at[0], 8, 0.5);
+  EXPECT_NEAR(at[2] - at[1], 16, 0.5);
+  // At close the pending change is remembered until an upload is accepted.
+  d.account->close_request();
+  d.until([&] { return !d.account->upload_running(); }, 5, 0.05);
+  d.game->load_settings();
+  EXPECT_TRUE(get_bool(d.game->settings.values, "acct_dirty", false));
+}
