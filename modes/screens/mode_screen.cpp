@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/mobile.h"
 #include "core/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
@@ -116,11 +117,19 @@ BoxContainer* ModeScreen::begin_frame(const std::string& title) {
 void ModeScreen::add_hint_row(const std::string& hint, bool with_back) {
   if (!_column) return;
   BoxContainer* bottom = box(false, 12, _column);
-  auto* panel = new PanelContainer(bottom);
-  panel->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8));
-  panel->set_h_size_flags(SIZE_EXPAND_FILL);
   Game* g = Game::get();
-  add_label(panel, g ? g->hint(hint) : hint, 18, UI::TEXT_DIM);
+  const std::string text = g ? g->hint(hint) : hint;
+  if (text.empty() || (Mobile::is_mobile() && Mobile::is_key_hint(text))) {
+    // The touch layout hides key hints: keep the row's place without an empty frame.
+    auto* gap = new Control(bottom);
+    gap->set_mouse_filter(MouseFilter::Ignore);
+    gap->set_h_size_flags(SIZE_EXPAND_FILL);
+  } else {
+    auto* panel = new PanelContainer(bottom);
+    panel->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8));
+    panel->set_h_size_flags(SIZE_EXPAND_FILL);
+    add_label(panel, text, 18, UI::TEXT_DIM);
+  }
   if (!with_back) return;
   _back = UI::menu_button(::tr("VOLVER"), 20, 8);
   _back->set_v_size_flags(SIZE_SHRINK_CENTER);
