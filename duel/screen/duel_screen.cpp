@@ -9,10 +9,14 @@
 #include "duel/ai/duel_ai_search.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_deck_choice.h"
+#include "duel/screen/duel_input.h"
+#include "duel/screen/duel_modal.h"
+#include "duel/screen/duel_turn_controls.h"
 #include "duel/screen/duel_end.h"
 #include "engine/base/log.h"
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
+#include "duel/presentation/duel_pile.h"
 #include "engine/ui/label.h"
 #include "render/fx/duel_fx.h"
 
@@ -33,6 +37,7 @@ DuelScreen::DuelScreen(Node* parent) : Control(parent) {
 DuelScreen::~DuelScreen() {
   // The start step (and with it `run`, every controller and every awaited animation) goes
   // first, while the duel, the computer players and the widgets it points at still exist.
+  _jobs.clear();
   _main.reset();
   if (state) {
     state->fx = nullptr;
@@ -50,6 +55,13 @@ void DuelScreen::ready() {
   opp = OpponentRecord::read(opponent, g ? &g->db() : nullptr);
   if (g) g->play_music_layers(opp.music, 0);
   _build_ui();
+  DuelTurnControls::build(*this);
+  for (auto& [key, pile] : piles) {
+    if (!pile) continue;
+    connect(pile, &DuelPile::pressed, this,
+            [this](DuelPile* p) { spawn(DuelModal::on_pile_pressed(*this, p)); });
+  }
+  set_process_unhandled_input(true);
   _make_fx_layer();
   sync = [this]() { return _sync_board(); };
   refresh_status = [this] { _update_status(); };
@@ -69,9 +81,8 @@ Task<void> DuelScreen::_start_main() {
 
 void DuelScreen::_install_controllers() {
   DuelState& d = *state;
-  d.chooser[0] = [this](DuelState&, ChooserRequest) -> Task<ChooserAnswer> {
-    // The human's decisions come with "human play"; until then nothing is chosen.
-    co_return ChooserAnswer();
+  d.chooser[0] = [this](DuelState& s, ChooserRequest r) {
+    return DuelInput::human_choose(*this, s, std::move(r));
   };
   d.turn_ctrl[0] = [this](DuelState& s) { return _human_turn(s); };
   const bool search_forced = opp.ai == "search";
@@ -201,23 +212,43 @@ Task<void> DuelScreen::_human_turn(DuelState& d) {
   (void)d;
   my_turn = true;
   _update_status();
+  DuelInput::focus_default(*this);
   co_await end_turn_event;
   my_turn = false;
+  DuelInput::close_menu(*this);
   _update_status();
 }
 
 Task<void> DuelScreen::_run(std::function<Task<std::string>()> action) {
   if (busy) co_return;
   busy = true;
+  DuelInput::close_menu(*this);
   _update_status();
+  QPointer<DuelScreen> self(this);
   Task<std::string> t = action();
   const std::string result = co_await std::move(t);
+  if (!self) co_return;
   if (!result.empty() && result != "Cancelado") {
     if (Game* g = Game::get()) g->play_sfx("deny");
     DuelVisuals::toast_msg(*this, ::tr(result), TOAST_DEFAULT);
   }
   busy = false;
   _update_status();
+  DuelInput::focus_default(*this);
+}
+
+bool DuelScreen::may_act() const {
+  return my_turn && !busy && state && state->winner < 0 && mode.empty() && !_modal;
+}
+
+void DuelScreen::spawn(Task<void> t) {
+  _jobs.erase(std::remove_if(_jobs.begin(), _jobs.end(), [](const auto& j) { return j->done(); }),
+              _jobs.end());
+  if (!t.done()) _jobs.push_back(std::make_unique<Task<void>>(std::move(t)));
+}
+
+bool DuelScreen::unhandled_input(const InputEvent& ev) {
+  return DuelTurnControls::unhandled_input(*this, ev);
 }
 
 Task<void> DuelScreen::_boss_phase_fx(const FxEvent& e) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "duel/presentation/duel_context.h"
+#include "duel/rules/chooser_request.h"
 #include "duel/rules/duel_state.h"
 #include "duel/screen/duel_layout.h"
 #include "duel/screen/opponent_record.h"
@@ -23,6 +24,8 @@
 #include "engine/ui/control.h"
 
 class AuraLayer;
+class BoxContainer;
+class Button;
 class CardBack;
 class DuelAI;
 class DuelSlot;
@@ -134,8 +137,35 @@ class DuelScreen : public Control, public DuelContext {
   void _close_zoom();
   /// The pile a leaving card goes to.
   static std::string pile_kind_of(int zone);
-  /// Modal open (the modals come later; tests set it).
+  /// Counts as an open modal for the board's focus rule (tests set it; DuelModal keeps `_modal`).
   bool modal_open = false;
+
+  // ---- the human's controls (DuelModal, DuelInput, DuelTurnControls) ----
+  QPointer<Control> _modal;
+  int _modal_index = -1;
+  CardRef _modal_card = NO_CARD;
+  bool _modal_cancel_ok = false;
+  /// Grows with every modal opened or replaced; an operation holding an older one was replaced.
+  int _modal_token = 0;
+  Event _modal_done;
+  ChooserRequest _pick_req;
+  std::vector<CardRef> _pick_sel, _pick_result;
+  Event _pick_finished;
+  Control* menu_box = nullptr;
+  Label* menu_title = nullptr;
+  BoxContainer* menu_rows = nullptr;
+  Control* pick_box = nullptr;
+  Label* pick_prompt = nullptr;
+  Button* btn_confirm = nullptr;
+  Button* btn_cancel = nullptr;
+  Control* phase_box = nullptr;
+  Button* btn_phase = nullptr;
+  Button* btn_end = nullptr;
+  /// The human may act: their turn, not busy, no winner, no pick, no modal.
+  bool may_act() const;
+  /// Keeps a task started by an input (an action, a menu) alive until it ends.
+  void spawn(Task<void> t);
+  bool unhandled_input(const InputEvent& ev) override;
 
   // ---- widgets and texts (duel_screen_ui.cpp) ----
   void _build_ui();
@@ -169,5 +199,6 @@ class DuelScreen : public Control, public DuelContext {
                        bool live1);
   QImage _backdrop;
   std::string _backdrop_key;
+  std::vector<std::unique_ptr<Task<void>>> _jobs;
   std::unique_ptr<Task<void>> _main;  // held last: destroyed before the duel it runs
 };

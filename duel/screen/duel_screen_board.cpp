@@ -13,6 +13,7 @@
 #include "duel/presentation/duel_slot.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_layout.h"
+#include "duel/screen/duel_input.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
@@ -92,6 +93,8 @@ DuelCardNode* DuelScreen::_make_node(const DuelCard& c) {
   n->bind(c);
   QPointer<DuelScreen> self(this);
   connect(n, &DuelCardNode::hovered, this, [this](DuelCardNode* node) { _on_node_hovered(node); });
+  connect(n, &DuelCardNode::chosen, this,
+          [this](DuelCardNode* node) { DuelInput::on_node_chosen(*this, node); });
   nodes[c.uid] = n;
   return n;
 }
@@ -168,7 +171,7 @@ void DuelScreen::_update_slots() {
     const bool busy_zone =
         taken.count(s->owner_id() * 100 + s->zone() * 10 + (s->slot() < 0 ? 9 : s->slot())) > 0;
     const bool had = s->has_focus();
-    s->set_focus_mode(busy_zone || modal_open ? FocusMode::None : FocusMode::All);
+    s->set_focus_mode(busy_zone || modal_open || _modal ? FocusMode::None : FocusMode::All);
     if (had && busy_zone && state) {
       for (const auto& [uid, n] : nodes) {
         const DuelCard& c = state->card(uid);

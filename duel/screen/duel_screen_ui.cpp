@@ -12,6 +12,7 @@
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_layout.h"
 #include "duel/screen/duel_screen.h"
+#include "duel/screen/duel_turn_controls.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
@@ -370,6 +371,7 @@ void DuelScreen::_update_status() {
                   "\n" +
                   trf("Mano rival: %d · Deck: %d", static_cast<int>(foe.hand.size()),
                       static_cast<int>(foe.deck.size())));
+  DuelTurnControls::update(*this);
 }
 
 std::string DuelScreen::stat_text(int now, int printed) {

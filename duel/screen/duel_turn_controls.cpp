@@ -1,0 +1,236 @@
+#include "duel/screen/duel_turn_controls.h"
+
+#include "core/game.h"
+#include "core/mobile.h"
+#include "core/ui_style.h"
+#include "duel/presentation/duel_card_node.h"
+#include "duel/screen/duel_input.h"
+#include "duel/screen/duel_modal.h"
+#include "duel/screen/duel_screen.h"
+#include "engine/base/translation.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_event.h"
+#include "engine/ui/input_map.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/stage.h"
+
+namespace {
+
+constexpr Color BOX_FILL = Color(0.06f, 0.05f, 0.13f, 0.92f);
+constexpr Color END_DARK = Color(0.1f, 0.08f, 0.2f, 0.85f);
+constexpr QRectF PHASE_BOX(1026, 600, 238, 104);
+constexpr QRectF PICK_BOX(400, 560, 480, 110);
+constexpr QRectF MENU_BOX(1026, 330, 238, 260);
+
+PanelContainer* panel(DuelScreen& s, const QRectF& r, const char* name) {
+  auto* p = new PanelContainer(&s);
+  p->set_name(name);
+  p->set_style_override("panel", UI::glow_box(BOX_FILL, UI::GOLD_DIM, UI::GOLD.with_alpha(0.15f)));
+  p->set_rect(r);
+  p->set_z(60);
+  p->set_visible(false);
+  return p;
+}
+
+}  // namespace
+
+void DuelTurnControls::build(DuelScreen& s) {
+  DuelScreen* sp = &s;
+  auto* pb = panel(s, PHASE_BOX, "PhaseBox");
+  auto* pcol = new BoxContainer(true, pb);
+  pcol->set_separation(6);
+  s.btn_phase = UI::menu_button("", 16, 6);
+  s.btn_end = UI::menu_button("", 16, 6);
+  pcol->add_child(s.btn_phase);
+  pcol->add_child(s.btn_end);
+  QObject::connect(s.btn_phase, &BaseButton::pressed, s.btn_phase, [sp] { on_phase_pressed(*sp); });
+  QObject::connect(s.btn_end, &BaseButton::pressed, s.btn_end,
+                   [sp] { sp->spawn(on_end_pressed(*sp)); });
+  s.phase_box = pb;
+
+  auto* kb = panel(s, PICK_BOX, "PickBox");
+  auto* kcol = new BoxContainer(true, kb);
+  kcol->set_separation(6);
+  s.pick_prompt = UI::label("", 18, UI::GOLD_LIGHT, true);
+  s.pick_prompt->set_alignment(Qt::AlignHCenter);
+  s.pick_prompt->set_wrap(true);
+  kcol->add_child(s.pick_prompt);
+  auto* row = new BoxContainer(false, kcol);
+  row->set_separation(8);
+  row->set_alignment(BoxContainer::Align::Center);
+  s.btn_confirm = UI::menu_button(::tr("CONFIRMAR"), 16, 6);
+  s.btn_cancel = UI::menu_button(::tr("CANCELAR"), 16, 6);
+  row->add_child(s.btn_confirm);
+  row->add_child(s.btn_cancel);
+  QObject::connect(s.btn_confirm, &BaseButton::pressed, s.btn_confirm, [sp] { DuelInput::on_pick_confirm(*sp); });
+  QObject::connect(s.btn_cancel, &BaseButton::pressed, s.btn_cancel, [sp] { DuelInput::on_pick_cancel(*sp); });
+  s.pick_box = kb;
+  s.cancel_pick = [sp] { DuelInput::on_pick_cancel(*sp); };
+
+  auto* mb = panel(s, MENU_BOX, "MenuBox");
+  auto* mcol = new BoxContainer(true, mb);
+  mcol->set_separation(6);
+  s.menu_title = UI::label("", 17, UI::GOLD, true);
+  s.menu_title->set_clip_text(true);
+  mcol->add_child(s.menu_title);
+  s.menu_rows = new BoxContainer(true, mcol);
+  s.menu_rows->set_separation(4);
+  s.menu_box = mb;
+}
+
+std::string DuelTurnControls::key_label(const std::string& text, const std::string& action) {
+  const std::string t = ::tr(text);
+  const Game* g = Game::get();
+  if (Mobile::is_mobile() || !g) return t;
+  return t + "   [" + g->key_name(action) + "]";
+}
+
+int DuelTurnControls::attackers_count(const DuelScreen& s) {
+  if (!s.state || s.state->turn <= 1) return 0;
+  int n = 0;
+  for (CardRef c : s.state->sides[0].monsters) {
+    if (c == NO_CARD || !s.state->valid_card(c)) continue;
+    const DuelCard& m = s.state->card(c);
+    if (m.face_up && !m.defense && !m.attacked) ++n;
+  }
+  return n;
+}
+
+std::string DuelTurnControls::facts_text(const DuelScreen& s, bool mine) {
+  if (!s.state || !mine || s.state->winner >= 0) return "";
+  const DuelState& d = *s.state;
+  const int n = attackers_count(s);
+  std::string out;
+  auto line = [&](const std::string& l) { out += (out.empty() ? "" : "\n") + l; };
+  if (d.phase == Phase::MAIN1 || d.phase == Phase::MAIN2) {
+    line(trf("Invocación Normal: %s",
+             d.sides[0].normal_summoned ? ::tr("usada") : ::tr("disponible")));
+    if (d.phase == Phase::MAIN1) {
+      if (d.turn == 1) {
+        line(::tr("Primer turno: no se puede atacar."));
+      } else if (n > 0) {
+        line(trf("Monstruos que pueden atacar: %d", n));
+      }
+    }
+  } else if (d.phase == Phase::BATTLE) {
+    line(d.turn == 1 ? ::tr("Primer turno: no se puede atacar.")
+         : n > 0     ? trf("Pueden atacar: %d", n)
+                     : ::tr("Ya no quedan ataques."));
+  }
+  return out;
+}
+
+std::string DuelTurnControls::end_question(int n) {
+  return trf("Tienes %d monstruo%s que %s atacar y todavía no pasaste por la Fase de Batalla.", n,
+             n == 1 ? "" : "s", n == 1 ? ::tr("podría") : ::tr("podrían"));
+}
+
+void DuelTurnControls::update(DuelScreen& s) {
+  if (!s.state || !s.phase_box) return;
+  const DuelState& d = *s.state;
+  const bool mine = d.turn_player == 0;
+  const bool may = s.may_act();
+  s.phase_box->set_visible(may && mine);
+  const bool phase_on = d.phase == Phase::MAIN1 || d.phase == Phase::BATTLE;
+  s.btn_phase->set_text(key_label(d.phase == Phase::BATTLE ? "A PRINCIPAL 2" : "A LA BATALLA", "duel_phase"));
+  s.btn_phase->set_visible(phase_on);
+  s.btn_phase->set_disabled(!phase_on);
+  s.btn_end->set_text(key_label("FIN DEL TURNO", "duel_end"));
+  s.btn_end->set_style_override(
+      "normal", UI::box(d.phase == Phase::MAIN2 ? UI::GOLD.with_alpha(0.22f) : END_DARK, UI::GOLD, 2, 4, 6));
+  if (s.phase_help && !mine && d.winner < 0) s.phase_help->set_text(::tr("El rival está jugando su turno…"));
+  if (s.facts) s.facts->set_text(facts_text(s, mine));
+  const bool attack_on = may && mine && d.phase == Phase::BATTLE;
+  for (auto& [uid, node] : s.nodes) {
+    if (!node) continue;
+    const DuelCard& c = d.card(uid);
+    const bool ready = attack_on && c.owner == 0 && c.zone == Zone::MONSTER && d.can_attack(uid).empty();
+    if (ready && node->highlight() == 0) node->set_highlight(3);
+    if (!ready && node->highlight() == 3) node->set_highlight(0);
+  }
+  DuelInput::refresh_playable(s, may && mine);
+  if (!may) DuelInput::close_menu(s);
+}
+
+void DuelTurnControls::on_phase_pressed(DuelScreen& s) {
+  if (!s.may_act() || !s.state) return;
+  DuelState* d = s.state.get();
+  s.spawn(s._run([d] { return d->next_phase(); }));
+}
+
+void DuelTurnControls::on_chip_pressed(DuelScreen& s, int phase) {
+  if (!s.may_act() || !s.state || s.state->turn_player != 0) return;
+  if (phase <= s.state->phase || phase < Phase::BATTLE) return;
+  if (phase == Phase::END) {
+    s.spawn(on_end_pressed(s));
+    return;
+  }
+  DuelState* d = s.state.get();
+  s.spawn(s._run([d, phase] { return d->go_to_phase(phase); }));
+}
+
+Task<void> DuelTurnControls::on_end_pressed(DuelScreen& s) {
+  if (s.busy || !s.my_turn || !s.state) co_return;
+  const int n = attackers_count(s);
+  if (s.state->phase == Phase::MAIN1 && n > 0) {
+    QPointer<DuelScreen> self(&s);
+    s.busy = true;
+    std::vector<std::string> labels = {::tr("IR A LA BATALLA"), ::tr("TERMINAR EL TURNO"),
+                                       ::tr("SEGUIR JUGANDO")};
+    const int a = co_await DuelModal::modal_buttons(s, ::tr("¿TERMINAR EL TURNO?"), end_question(n), labels);
+    if (!self) co_return;
+    self->busy = false;
+    self->_update_status();
+    if (a == 0) {
+      DuelState* d = self->state.get();
+      co_await self->_run([d] { return d->go_to_phase(Phase::BATTLE); });
+      co_return;
+    }
+    if (a != 1 || !self->my_turn) {
+      DuelInput::focus_default(*self);
+      co_return;
+    }
+    self->end_turn_event.fire();
+    co_return;
+  }
+  s.end_turn_event.fire();
+}
+
+bool DuelTurnControls::unhandled_input(DuelScreen& s, const InputEvent& ev) {
+  Stage* st = s.stage();
+  if (!st || !s.state) return false;
+  const InputMap& m = st->input_map();
+  const bool fresh_key = (ev.is_key() || ev.type == InputEvent::Type::Action) && ev.pressed &&
+                         !ev.echo && !(ev.mods & Qt::ControlModifier);
+  if (fresh_key && s.phase_box && s.phase_box->is_visible() && s.mode.empty() && !s._modal &&
+      !s.busy) {
+    if (m.is_action(ev, "duel_phase")) {
+      if (s.btn_phase->is_visible()) on_phase_pressed(s);
+      return true;
+    }
+    if (m.is_action(ev, "duel_end")) {
+      s.spawn(on_end_pressed(s));
+      return true;
+    }
+  }
+  const bool right = ev.is_mouse_button() && ev.pressed && ev.button == Qt::RightButton;
+  const bool cancel = m.is_action_pressed(ev, "ui_cancel");
+  if (!right && !cancel) return false;
+  if (right && ev.marker == "long_press") {
+    s._zoom_card();
+    return true;
+  }
+  if (s._modal) {
+    DuelModal::cancel(s);
+  } else if (s.mode == "pick") {
+    DuelInput::on_pick_cancel(s);
+  } else if (s.menu_box && s.menu_box->is_visible()) {
+    DuelInput::close_menu(s);
+    DuelInput::focus_default(s);
+  } else if (cancel) {
+    s.spawn(DuelModal::open_pause(s));
+  }
+  return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// DuelTurnControls: the human's turn controls on the duel screen, as static operations: the
+// phase box with its phase and end-turn buttons, the pick box, the action menu box, the
+// phase chips (forward only, from the Battle Phase on), the facts lines, the end-turn
+// question in Main Phase 1 and the screen's unhandled input (phase and end keys, long press
+// zoom, cancel and right click by what is open, the pause menu last).
+#include <string>
+
+#include "engine/base/task.h"
+
+class DuelScreen;
+struct InputEvent;
+
+class DuelTurnControls {
+ public:
+  /// Builds the phase box, the pick box and the menu box on the screen.
+  static void build(DuelScreen& s);
+  /// Refreshes the controls after the status panel (visibility, texts, marks).
+  static void update(DuelScreen& s);
+  /// "%s   [%s]" with the bound key, or the text alone on the touch layout.
+  static std::string key_label(const std::string& text, const std::string& action);
+  /// Side 0's monsters that could still attack (0 on turn 1).
+  static int attackers_count(const DuelScreen& s);
+  static std::string facts_text(const DuelScreen& s, bool mine);
+  /// The end-turn question's text for a number of monsters.
+  static std::string end_question(int n);
+  static void on_phase_pressed(DuelScreen& s);
+  static void on_chip_pressed(DuelScreen& s, int phase);
+  /// Ends the turn, asking first in Main Phase 1 while monsters could still attack.
+  static Task<void> on_end_pressed(DuelScreen& s);
+  /// The screen's unhandled input; true when consumed.
+  static bool unhandled_input(DuelScreen& s, const InputEvent& ev);
+};
