@@ -1,4 +1,5 @@
 #include "duel/screen/duel_screen.h"
+#include "duel/screen/duel_vs.h"
 
 #include <QString>
 #include <algorithm>
@@ -183,7 +184,8 @@ Task<void> DuelScreen::_deal_and_run() {
 }
 
 Task<void> DuelScreen::_play_intro() {
-  co_return;
+  // No intro for computer-seated duels: nobody watches them.
+  if (!seated_computer) co_await DuelVS::play(*this);
 }
 
 std::string DuelScreen::first_banner() const {

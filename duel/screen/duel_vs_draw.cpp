@@ -1,0 +1,286 @@
+// DuelVS drawing: back to front, everything faded by the intro's fade and moved by the shake.
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "cards/media/custom_img.h"
+#include "core/ui_style.h"
+#include "duel/presentation/duel_visuals.h"
+#include "duel/screen/duel_vs.h"
+#include "engine/base/translation.h"
+#include "engine/base/utf8.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/stage.h"
+#include "render/catalog/name_tag.h"
+
+namespace {
+constexpr double W = Stage::WIDTH, H = Stage::HEIGHT;
+constexpr Color BACKDROP(0.015f, 0.01f, 0.04f, 0.96f);
+constexpr Color BAR_COLOR(0.06f, 0.03f, 0.12f, 1.0f);
+constexpr Color WARM(1.0f, 0.93f, 0.75f, 1.0f);
+constexpr Color DEEP_GOLD = Color::hex(0x9a6d12);
+
+// The seam's x at height y: 60 px right of the centre at the top, 60 px left at the bottom.
+double seam_x(double y) {
+  return W / 2 + DuelVS::SLANT / 2 - DuelVS::SLANT * (y / H);
+}
+
+// A panel's parallelogram leaning like the seam, centred on cx.
+std::vector<QPointF> panel_poly(double cx, double grow = 0) {
+  const double top = DuelVS::PY - grow, bottom = DuelVS::PY + DuelVS::PH + grow;
+  const double lean = DuelVS::SLANT * DuelVS::PH / H / 2;
+  const double hw = DuelVS::PW / 2 + grow;
+  return {{cx - hw + lean, top},
+          {cx + hw + lean, top},
+          {cx + hw - lean, bottom},
+          {cx - hw - lean, bottom}};
+}
+
+QFont title_font(int px) {
+  QFont f = UI::title_font();
+  f.setPixelSize(px);
+  return f;
+}
+
+QFont body_font(int px) {
+  QFont f;
+  f.setPixelSize(px);
+  return f;
+}
+
+Canvas::TextStyle text_style(const QFont& f, Color col, int align, float outline = 0) {
+  Canvas::TextStyle s;
+  s.font = f;
+  s.color = col;
+  s.align = align;
+  s.outline_size = outline;
+  return s;
+}
+}  // namespace
+
+void DuelVS::draw(Canvas& c) {
+  QPainter& p = c.painter();
+  p.save();
+  p.setOpacity(p.opacity() * std::clamp(_fade, 0.0, 1.0));
+  p.translate(_shake_off);
+  c.rect(QRectF(-40, -40, W + 80, H + 80), BACKDROP);
+  _draw_halves(c);
+  _draw_panel(c, left, false);
+  _draw_panel(c, right, true);
+  _draw_seam_and_motes(c);
+  c.gradient(QRectF(0, 0, W, 120), Color(0, 0, 0, 0.5f), Color(0, 0, 0, 0));
+  c.gradient(QRectF(0, H - 120, W, 120), Color(0, 0, 0, 0), Color(0, 0, 0, 0.5f));
+  _draw_bars(c);
+  _draw_slam(c);
+  p.restore();
+}
+
+void DuelVS::_draw_halves(Canvas& c) const {
+  const double e = ease_out(_a);
+  for (int side = 0; side < 2; ++side) {
+    const Side& s = side == 0 ? left : right;
+    const double edge = side == 0 ? -40 : W + 40;
+    const std::vector<QPointF> half = {
+        {edge, -40}, {seam_x(-40), -40}, {seam_x(H + 40), H + 40}, {edge, H + 40}};
+    const Color outer = s.color.darkened(0.88f), inner = s.color.darkened(0.62f);
+    c.polygon_colors(half, {outer, inner, inner, outer});
+    // Seven faint diagonal stripes in the side colour.
+    for (int i = 0; i < 7; ++i) {
+      const double x = side == 0 ? 40 + i * 80 : W - 40 - i * 80;
+      c.line(QPointF(x + SLANT / 2, 0), QPointF(x - SLANT / 2, H),
+             s.color.with_alpha(static_cast<float>(0.05 * e)), 10);
+    }
+    // The letter as a huge watermark past the screen edge.
+    const QRectF box = side == 0 ? QRectF(-160, 40, 560, 620) : QRectF(W - 400, 40, 560, 620);
+    c.text(box, s.letter, text_style(title_font(520), s.color.with_alpha(0.05f), Qt::AlignCenter));
+  }
+}
+
+void DuelVS::_draw_panel(Canvas& c, const Side& s, bool right_side) const {
+  const double e = ease_out(_a);
+  const double home = right_side ? W * 0.75 : W * 0.25;
+  const double from = right_side ? W + PW : -PW;
+  const double cx = from + (home - from) * e;
+  QPainter& p = c.painter();
+  // A soft glow of five widening outlines.
+  for (int i = 5; i >= 1; --i)
+    c.polyline(panel_poly(cx, i * 3), s.color.with_alpha(0.06f * (6 - i)), 3, true);
+  const std::vector<QPointF> poly = panel_poly(cx);
+  QPainterPath clip;
+  clip.addPolygon(QPolygonF(QVector<QPointF>(poly.begin(), poly.end())));
+  p.save();
+  p.setClipPath(clip, Qt::IntersectClip);
+  const QRectF bound = clip.boundingRect();
+  const QImage img = s.slot.empty() ? QImage() : CustomImg::texture(s.slot);
+  if (!img.isNull()) {
+    c.rect(bound, s.color.darkened(0.8f));
+    // Cover, zoomed by up to 6 %, centred across and 40 % of the spare height down.
+    const double k =
+        std::max(bound.width() / img.width(), bound.height() / img.height()) * (1.0 + 0.06 * _zoom);
+    const double w = img.width() * k, h = img.height() * k;
+    c.texture(img,
+              QRectF(bound.center().x() - w / 2, bound.top() + (bound.height() - h) * 0.4, w, h));
+  } else {
+    c.rect(bound, s.color.darkened(0.72f));
+    const QPointF head(bound.center().x(), bound.top() + bound.height() * 0.38);
+    c.circle(head + QPointF(0, bound.height() * 0.52), static_cast<float>(bound.width() * 0.42),
+             s.color.darkened(0.86f));
+    c.circle(head, static_cast<float>(bound.width() * 0.2), s.color.darkened(0.84f));
+    c.text(QRectF(head.x() - 100, head.y() - 90, 200, 180), s.letter,
+           text_style(title_font(130), Color(0, 0, 0, 0.5f), Qt::AlignCenter));
+  }
+  c.gradient(
+      QRectF(bound.left(), bound.top() + bound.height() * 0.6, bound.width(), bound.height() * 0.4),
+      Color(0, 0, 0, 0), Color(0, 0, 0, 0.75f));
+  p.restore();
+  c.polyline(poly, s.color, 3, true);
+  c.polyline(panel_poly(cx, -6), UI::GOLD.with_alpha(0.6f), 1, true);
+  const QPointF tl = poly[0], br = poly[2];
+  c.line(tl, tl + QPointF(28, 0), UI::GOLD, 3);
+  c.line(tl, tl + QPointF(-3, 28), UI::GOLD, 3);
+  c.line(br, br - QPointF(28, 0), UI::GOLD, 3);
+  c.line(br, br - QPointF(-3, 28), UI::GOLD, 3);
+  _draw_panel_texts(c, s, right_side, e);
+}
+
+void DuelVS::_draw_panel_texts(Canvas& c, const Side& s, bool right_side, double e) const {
+  const int align = (right_side ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+  const double home = right_side ? W * 0.75 : W * 0.25;
+  const double x0 = right_side ? home - PW / 2 - 40 : home - PW / 2 - 20;
+  const double width = PW + 60;
+  QPainter& p = c.painter();
+  const std::string name = DuelVisuals::upper(s.name);
+  const bool has_badge = !get_str(s.badge, "b", "", 40).empty();
+  for (int wave = 0; wave < 3; ++wave) {
+    // Three waves as the slide-in ends.
+    const double w = std::clamp((e - 0.55 - wave * 0.12) / 0.3, 0.0, 1.0);
+    if (w <= 0) continue;
+    const double shift = (1 - w) * 60 * (right_side ? 1 : -1);
+    p.save();
+    p.setOpacity(p.opacity() * w);
+    const double y = PY + PH + 14;
+    if (wave == 0) {
+      const Color nc = Color::from_q(NameTag::name_color(s.badge, QColor(Qt::white)));
+      c.text(QRectF(x0 + shift, y, width, 60), name,
+             text_style(title_font(name_size(name)), nc, align, 5));
+      const double ux = right_side ? x0 + width : x0;
+      const double dir = right_side ? -1 : 1;
+      c.gradient(QRectF(std::min(ux, ux + dir * 240) + shift, y + 62, 240, 2),
+                 s.color.lightened(0.3f).with_alpha(right_side ? 0.0f : 1.0f),
+                 s.color.lightened(0.3f).with_alpha(right_side ? 1.0f : 0.0f), false);
+    } else if (wave == 1) {
+      std::string sub = s.sub;
+      Color col = s.color.lightened(0.5f);
+      if (has_badge) {
+        sub = get_str(s.badge, "b", "", 40) + (s.sub.empty() ? "" : "   ·   " + s.sub);
+        col = Color::from_q(NameTag::badge_color(s.badge)).lightened(0.2f);
+      }
+      c.text(QRectF(x0 + shift, y + 70, width, 30), sub, text_style(body_font(22), col, align, 3));
+    } else {
+      std::vector<std::string> chips;
+      for (const QString& piece : QString::fromStdString(s.tag).split(QStringLiteral("·"))) {
+        const QString t = piece.trimmed();
+        if (!t.isEmpty()) chips.push_back(t.toStdString());
+      }
+      if (!s.style.empty()) chips.push_back(::tr("Estilo") + ": " + s.style);
+      const QFont f = body_font(18);
+      const QFontMetricsF fm(f);
+      double at = right_side ? x0 + width : x0;
+      for (const std::string& t : chips) {
+        const double cw = fm.horizontalAdvance(QString::fromStdString(t)) + 24;
+        const QRectF box(right_side ? at - cw + shift : at + shift, y + 108, cw, 30);
+        c.style_box(UI::box(Color(0.03f, 0.02f, 0.07f, 0.85f), s.color, 2, 6, 0), box);
+        c.text(box, t, text_style(f, UI::GOLD_LIGHT, Qt::AlignCenter));
+        at += right_side ? -(cw + 8) : cw + 8;
+      }
+    }
+    p.restore();
+  }
+}
+
+void DuelVS::_draw_seam_and_motes(Canvas& c) const {
+  const double e = ease_out(_a);
+  const QPointF top(seam_x(0), 0), bottom(seam_x(H), H);
+  for (int i = 4; i >= 1; --i)
+    c.line(top, bottom, WARM.with_alpha(static_cast<float>(0.08 * e * (5 - i))), i * 7.0f);
+  c.line(top + QPointF(-4, 0), bottom + QPointF(-4, 0), left.color.with_alpha(float(e)), 2);
+  c.line(top + QPointF(4, 0), bottom + QPointF(4, 0), right.color.with_alpha(float(e)), 2);
+  c.line(top, bottom, WARM.with_alpha(float(e)), 2);
+  for (const Mote& m : _motes) {
+    const double y = m.y * H;
+    const double sway = std::sin(m.phase + _t * 3) * 10;
+    const double x = seam_x(y) + m.x * W + sway;
+    const double edge = std::clamp(std::min(m.y, 1.0 - m.y) * 5, 0.0, 1.0);
+    const Color col = (m.side == 0 ? left.color : right.color).lightened(0.5f);
+    c.circle(QPointF(x, y), static_cast<float>(m.radius), col.with_alpha(float(0.8 * edge)));
+  }
+}
+
+void DuelVS::_draw_bars(Canvas& c) const {
+  const double e = ease_out(_a);
+  const double h = BAR * e;
+  c.rect(QRectF(0, 0, W, h), BAR_COLOR);
+  c.rect(QRectF(0, H - h, W, h), BAR_COLOR);
+  c.line(QPointF(0, h), QPointF(W, h), UI::GOLD.with_alpha(0.7f), 1);
+  c.line(QPointF(0, H - h), QPointF(W, H - h), UI::GOLD.with_alpha(0.7f), 1);
+  const double late = std::clamp((e - 0.7) / 0.3, 0.0, 1.0);
+  if (late <= 0) return;
+  QPainter& p = c.painter();
+  p.save();
+  p.setOpacity(p.opacity() * late);
+  const QFont tf = title_font(22);
+  const double tw = QFontMetricsF(tf).horizontalAdvance(QString::fromStdString(topline));
+  c.text(QRectF(0, 0, W, BAR), topline, text_style(tf, UI::GOLD_LIGHT, Qt::AlignCenter, 4));
+  for (int side = -1; side <= 1; side += 2) {
+    const double dx = W / 2 + side * (tw / 2 + 22);
+    const QPointF d(dx, BAR / 2);
+    c.polygon({d + QPointF(0, -6), d + QPointF(6, 0), d + QPointF(0, 6), d + QPointF(-6, 0)},
+              UI::GOLD);
+    const double rx = side < 0 ? dx - 12 - 220 : dx + 12;
+    c.gradient(QRectF(rx, BAR / 2 - 1, 220, 2), UI::GOLD.with_alpha(side < 0 ? 0.0f : 0.9f),
+               UI::GOLD.with_alpha(side < 0 ? 0.9f : 0.0f), false);
+  }
+  c.text(QRectF(0, H - BAR, W, BAR), ::tr("Pulsa cualquier tecla para saltar"),
+         text_style(body_font(14), Color(1, 1, 1, 0.55f), Qt::AlignCenter));
+  p.restore();
+}
+
+void DuelVS::_draw_slam(Canvas& c) const {
+  const QPointF mid(W / 2, H / 2);
+  for (const Ray& r : _rays) {
+    const double k = 1.0 - r.age / r.life;
+    const QPointF dir(std::cos(r.angle), std::sin(r.angle));
+    const double d0 = 40 + r.speed * r.age, d1 = d0 + 30 + r.speed * 0.08;
+    c.line(mid + dir * d0, mid + dir * d1, WARM.with_alpha(static_cast<float>(0.8 * k)),
+           static_cast<float>(r.width));
+  }
+  if (_vs > 0) {
+    const double since = _t - SLIDE;
+    c.circle(mid, 150, Color(0, 0, 0, 0.35f));
+    // Two shock rings spread from the centre and fade as the letters land.
+    for (int i = 0; i < 2; ++i) {
+      const double k = std::clamp(since / 0.5 - i * 0.25, 0.0, 1.0);
+      if (k > 0 && k < 1)
+        c.circle_outline(mid, static_cast<float>(80 + 260 * k),
+                         WARM.with_alpha(static_cast<float>(0.6 * (1 - k))), 4);
+    }
+    QPainter& p = c.painter();
+    p.save();
+    p.translate(mid);
+    p.rotate(-6);
+    const double scale = 3.0 - 2.0 * _vs;
+    p.scale(scale, scale);
+    const QFont f = title_font(168);
+    const QRectF box(-220, -110, 440, 220);
+    c.text(box.translated(8, 10), "VS", text_style(f, Color(0, 0, 0, 0.6f), Qt::AlignCenter));
+    c.text(box, "VS", text_style(f, DEEP_GOLD, Qt::AlignCenter, 10));
+    c.text(box.translated(0, -3), "VS", text_style(f, UI::GOLD_LIGHT, Qt::AlignCenter));
+    c.text(box.translated(0, -6), "VS", text_style(f, Color(1, 1, 0.95f, 0.25f), Qt::AlignCenter));
+    p.restore();
+  }
+  if (_flash > 0) {
+    c.rect(QRectF(0, H / 2 - 40, W, 80), WARM.with_alpha(static_cast<float>(0.25 * _flash)));
+    c.rect(QRectF(0, H / 2 - 3, W, 6), Color(1, 1, 1, static_cast<float>(_flash)));
+    c.rect(QRectF(-40, -40, W + 80, H + 80), Color(1, 1, 1, static_cast<float>(0.55 * _flash)));
+  }
+}
