@@ -86,7 +86,8 @@ int DuelEnd::settle(DuelScreen& s, int winner) {
 }
 
 void DuelEnd::show_result(DuelScreen& s, int winner) {
-  s.modal_open = false;
+  // The panel lies above every duel widget; the zoom closes here, the modal and the action
+  // menu with the human controls' own close calls.
   s._close_zoom();
   Game* g = Game::get();
   DuelEndState& es = DuelEndState::of(s);

@@ -10,7 +10,13 @@
 #include "duel/screen/duel_result_texts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "modes/bosses.h"
+#include "modes/draft.h"
+#include "modes/expedition.h"
 #include "modes/league.h"
+#include "modes/story.h"
+#include "modes/survival.h"
+#include "modes/tournament.h"
 #include "tests/duel/screen/screen_test_kit.h"
 
 namespace {
@@ -52,6 +58,21 @@ class EndTest : public ScreenTest {
     game->audio().clear_sfx_played();
     game->start(s->_on_duel_over(winner));
     frames(150);  // the settling wait and the count-up
+  }
+  /// Starts the mode's run (or picks a real boss or story node) so its record has work.
+  static void start_run(const std::string& mode, Record& rival) {
+    if (mode == "survival") Survival::start();
+    if (mode == "tournament") Tournament::start(get_str(Tournament::CUPS()[0], "id"));
+    if (mode == "draft") {
+      EXPECT_EQ(Draft::start(), "");
+    }
+    if (mode == "expedition") {
+      Expedition::start();
+      EXPECT_TRUE(Expedition::enter(0));  // the first floor is all duels
+    }
+    if (mode == "boss") rival["boss_id"] = get_str(Bosses::LIST()[0], "id");
+    if (mode == "story" && !Story::nodes().empty())
+      rival["story_id"] = get_str(Story::nodes()[0], "id");
   }
   /// A detached screen over a bare state, for settling without a board.
   std::unique_ptr<DuelScreen> detached(const Record& rival) {
@@ -290,22 +311,26 @@ TEST_F(EndTest, EachModeIsRecordedAndSavedAfterAWin) {
     const char* mode;
     const char* history;
     Record Game::*after;
+    const char* section;
   };
   const Case cases[] = {
-      {Record{{"story_id", "c1n1"}}, "story", "story", &Game::story_after},
-      {Record{{"survival", 1}}, "survival", "survival", &Game::survival_after},
-      {Record{{"league", 1}}, "league", "league", &Game::league_after},
-      {Record{{"tournament", "c1"}}, "tournament", "tournament", &Game::tournament_after},
-      {Record{{"draft", true}}, "draft", "draft", &Game::draft_after},
-      {Record{{"boss_id", "b1"}}, "boss", "boss", &Game::bosses_after},
-      {Record{{"daily", 1}}, "daily", "daily", &Game::daily_after},
-      {Record{{"exp", true}}, "expedition", "expedition", nullptr},
+      {Record{{"story_id", "c1n1"}}, "story", "story", &Game::story_after, "story"},
+      {Record{{"survival", 1}}, "survival", "survival", &Game::survival_after, "survival"},
+      {Record{{"league", 1}}, "league", "league", &Game::league_after, "league"},
+      {Record{{"tournament", "c1"}}, "tournament", "tournament", &Game::tournament_after,
+       "tournament"},
+      {Record{{"draft", true}}, "draft", "draft", &Game::draft_after, "draft"},
+      {Record{{"boss_id", "b1"}}, "boss", "boss", &Game::bosses_after, "bosses"},
+      {Record{{"daily", 1}}, "daily", "daily", &Game::daily_after, "daily"},
+      {Record{{"exp", true}}, "expedition", "expedition", nullptr, "expedition"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     Record rival = paid_rival();
     rival.update(c.marker);
+    start_run(c.mode, rival);
     const int64_t dp0 = game->dp();
+    const Record before = game->section(c.section);
     auto s = detached(rival);
     EXPECT_EQ(DuelEnd::settle(*s, 0), 120);
     const Record& results = DuelEndState::of(*s).results;
@@ -318,6 +343,11 @@ TEST_F(EndTest, EachModeIsRecordedAndSavedAfterAWin) {
     }
     const Record saved = saved_profile(user);
     EXPECT_EQ(get_int(saved, "duel_points", -1, -1, 1 << 30), dp0 + 120);
+    // The mode wrote its section, and the saved profile holds it.
+    if (!(std::string(c.mode) == "story" && Story::nodes().empty())) {
+      EXPECT_NE(get_obj(saved, c.section), before) << get_obj(saved, c.section).dump();
+    }
+    EXPECT_EQ(get_obj(saved, c.section), game->section(c.section));
     EXPECT_EQ(get_str(get_arr(saved, "history", 1)[0], "mode"), c.history);
     if (std::string(c.mode) == "survival") {
       EXPECT_EQ(get_int(get_obj(saved, "stats"), "surv_wins", 0, 0, 99), 1);
