@@ -11,6 +11,7 @@
 #include "modes/mode_host.h"
 #include "modes/screens/mode_toast.h"
 #include "modes/survival.h"
+#include "tests/modes/screens/bare_rival_pool.h"
 #include "tests/modes/screens/mode_screens_kit.h"
 
 namespace {
@@ -105,6 +106,17 @@ TEST_F(BossTest, FocusReplacesOnlyTheRightPanel) {
   key(Qt::Key_Escape);
   frames(30);
   EXPECT_EQ(scene(), Game::MAIN_MENU);
+}
+
+TEST_F(BossTest, EmptyRivalPoolRefuses) {
+  BareRivalPool bare(db, user.path().toStdString());
+  BossScreen* s = open_boss();
+  ASSERT_NE(s, nullptr);
+  s->fight();
+  EXPECT_EQ(sounds(), Strings{"deny"});
+  EXPECT_EQ(s->toast()->text(), ::tr("No hay rivales disponibles."));
+  EXPECT_EQ(scene(), BossScreen::SCENE);
+  EXPECT_TRUE(game->duel_opponent.empty());
 }
 
 TEST_F(BossTest, GalleryTouchAndLargeText) {

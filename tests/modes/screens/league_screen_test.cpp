@@ -16,6 +16,7 @@
 #include "modes/screens/mode_modal.h"
 #include "modes/screens/mode_toast.h"
 #include "modes/survival.h"
+#include "tests/modes/screens/bare_rival_pool.h"
 #include "tests/modes/screens/mode_screens_kit.h"
 
 namespace {
@@ -126,6 +127,19 @@ TEST_F(LeagueTest, TopRankAndAClaimedMission) {
   EXPECT_EQ(sounds(), Strings{"deny"});
   EXPECT_FALSE(s->toast()->text().empty());
   grab("league_top_rank.png");
+}
+
+TEST_F(LeagueTest, EmptyRivalPoolHidesTheRivalAndRefuses) {
+  BareRivalPool bare(db, user.path().toStdString());
+  LeagueScreen* s = open_league();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->shown_rival().empty());
+  EXPECT_EQ(s->stake_line(), "") << "no rival row";
+  s->search();
+  EXPECT_EQ(sounds(), Strings{"deny"});
+  EXPECT_EQ(s->toast()->text(), ::tr("No hay rivales disponibles."));
+  EXPECT_EQ(scene(), LeagueScreen::SCENE);
+  EXPECT_TRUE(game->duel_opponent.empty());
 }
 
 TEST_F(LeagueTest, EmptyHistory) {

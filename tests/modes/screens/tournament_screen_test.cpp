@@ -5,9 +5,6 @@
 // the gallery of each state.
 #include "modes/screens/tournament_screen.h"
 
-#include <QDir>
-#include <QFile>
-
 #include "core/achievements.h"
 #include "core/ui_style.h"
 #include "engine/base/translation.h"
@@ -20,6 +17,7 @@
 #include "modes/screens/mode_toast.h"
 #include "modes/survival.h"
 #include "modes/tournament.h"
+#include "tests/modes/screens/bare_rival_pool.h"
 #include "tests/modes/screens/mode_screens_kit.h"
 
 namespace {
@@ -274,20 +272,7 @@ TEST_F(TournamentTest, AbandonDialog) {
 }
 
 TEST_F(TournamentTest, EmptyRivalPoolRefusesAndStartsNothing) {
-  // A resource root like the packaged one, without the rival pool.
-  QTemporaryDir res;
-  const QDir src(QString::fromStdString(db->resource_root()));
-  for (const QString& e : src.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-    if (e != "data") QFile::link(src.filePath(e), res.filePath(e));
-  QDir(res.path()).mkdir("data");
-  const QDir data(src.filePath("data"));
-  for (const QString& e : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-    if (e != "survival.json") QFile::link(data.filePath(e), res.filePath("data/" + e));
-  auto bare = std::make_shared<CardDB>(res.path().toStdString(), user.path().toStdString());
-  bare->set_custom_enabled(false);
-  bare->load_all();
-  CardDB::install(bare);
-  Survival::reset();
+  BareRivalPool bare(db, user.path().toStdString());
   TournamentScreen* s = open_cup();
   ASSERT_NE(s, nullptr);
   s->play();
@@ -296,7 +281,6 @@ TEST_F(TournamentTest, EmptyRivalPoolRefusesAndStartsNothing) {
   EXPECT_EQ(s->toast()->text(), ::tr("No hay rivales disponibles."));
   EXPECT_TRUE(Tournament::run().empty());
   EXPECT_EQ(scene(), TournamentScreen::SCENE);
-  CardDB::install(db);
 }
 
 TEST_F(TournamentTest, GalleryTouchAndLargeText) {
