@@ -5,6 +5,8 @@
 
 #include "core/game.h"
 #include "duel/screen/duel_end_state.h"
+#include "duel/screen/duel_input.h"
+#include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_mode_records.h"
 #include "duel/screen/duel_result_panel.h"
 #include "duel/screen/duel_screen.h"
@@ -86,8 +88,8 @@ int DuelEnd::settle(DuelScreen& s, int winner) {
 }
 
 void DuelEnd::show_result(DuelScreen& s, int winner) {
-  // The panel lies above every duel widget; the zoom closes here, the modal and the action
-  // menu with the human controls' own close calls.
+  DuelModal::close_modal(s);
+  DuelInput::close_menu(s);
   s._close_zoom();
   Game* g = Game::get();
   DuelEndState& es = DuelEndState::of(s);

@@ -5,6 +5,7 @@
 
 #include "duel/screen/duel_end.h"
 #include "duel/screen/duel_end_state.h"
+#include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_mode_records.h"
 #include "duel/screen/duel_result_panel.h"
 #include "duel/screen/duel_result_texts.h"
@@ -176,7 +177,10 @@ TEST_F(EndTest, TutorialIsHandedToTheCoach) {
 TEST_F(EndTest, MotionOffShowsTheFinalRewardAndMotionCountsUp) {
   Access::set_state(1.0, true);
   DuelScreen* s = running(paid_rival());
+  DuelModal::make_modal(*s, "PAUSA", "");
+  ASSERT_TRUE(s->_modal);
   finish(s, 0);
+  EXPECT_FALSE(s->_modal);  // the panel closed the open modal
   auto* panel = dynamic_cast<DuelResultPanel*>(DuelEndState::of(*s).panel.data());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->reward_line->text().rfind("+120 DP", 0), 0u);
