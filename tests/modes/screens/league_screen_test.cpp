@@ -142,6 +142,29 @@ TEST_F(LeagueTest, EmptyRivalPoolHidesTheRivalAndRefuses) {
   EXPECT_TRUE(game->duel_opponent.empty());
 }
 
+TEST_F(LeagueTest, ClaimedAndDoneMissions) {
+  League::quests();
+  Record& list = League::data()["quests"]["list"];
+  list[0]["claimed"] = true;
+  list[1] = {{"id", "l_streak"}, {"goal", 2}, {"base", 0}, {"prog", 2}, {"claimed", false}};
+  game->save_profile();
+  LeagueScreen* s = open_league();
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->quest_buttons().size(), 3u);
+  EXPECT_EQ(s->quest_buttons()[0]->text(), "✔");
+  EXPECT_TRUE(s->quest_buttons()[0]->is_disabled());
+  EXPECT_EQ(s->quest_buttons()[1]->text(), ::tr("COBRAR"));
+  EXPECT_FALSE(s->quest_buttons()[1]->is_disabled());
+  grab("league_missions.png");
+  const int64_t dp = game->dp();
+  s->claim(1);
+  EXPECT_EQ(sounds(), Strings{"buy"});
+  EXPECT_EQ(s->toast()->text(), ::tr("¡Misión de Liga cobrada!"));
+  EXPECT_GT(game->dp(), dp);
+  EXPECT_TRUE(profile_on_disk()["league"]["quests"]["list"][1]["claimed"].get<bool>());
+  EXPECT_EQ(s->quest_buttons()[1]->text(), "✔") << "rebuilt";
+}
+
 TEST_F(LeagueTest, EmptyHistory) {
   LeagueScreen* s = open_league();
   ASSERT_NE(s, nullptr);
