@@ -271,6 +271,8 @@ void DuelSelect::_build_info(Control* parent) {
   _desc->set_wrap(true);
   _desc->set_custom_minimum_size(QSizeF(300, 90));
   _reward = add(col, "", 22, UI::GOLD_LIGHT);
+  _reward->set_wrap(true);  // large text: wraps instead of widening the panel
+  _reward->set_custom_minimum_size(QSizeF(300, 0));
   _deck_btn = UI::menu_button(::tr("Ver mazo del rival  (V)"), 18, 6);
   _deck_btn->set_focus_mode(FocusMode::None);
   _deck_btn->set_h_size_flags(SIZE_SHRINK_BEGIN);

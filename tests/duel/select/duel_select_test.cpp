@@ -11,6 +11,7 @@
 
 #include "cards/card_db.h"
 #include "cards/game_access.h"
+#include "core/access.h"
 #include "core/game.h"
 #include "core/mobile.h"
 #include "duel/select/duel_select_tile.h"
@@ -51,6 +52,7 @@ class DuelSelectTest : public ::testing::Test {
     stage->root()->add_child(game);
     Game::install(game);
     game->start_up();
+    Access::set_state(text_scale, false);
     stage->root()->add_child(new Mobile());
     stage->register_screen(DuelSelect::SCENE, [] { return new DuelSelect(); });
     for (const char* s : {Game::MAIN_MENU, "duel", "deck_builder"})
@@ -62,6 +64,7 @@ class DuelSelectTest : public ::testing::Test {
     GameAccess::install(nullptr);
     CardDB::install(nullptr);
     DuelSelect::set_opponents_file("");
+    Access::set_state(1.0, false);
     Mobile::force(std::nullopt);
     Paths::set_user_root("");
   }
@@ -136,6 +139,7 @@ class DuelSelectTest : public ::testing::Test {
   }
 
   bool touch = false;
+  double text_scale = 1.0;
   QTemporaryDir user;
   std::shared_ptr<CardDB> db;
   std::unique_ptr<Stage> stage;
@@ -417,4 +421,34 @@ TEST_F(DuelSelectTest, GalleryScreen) {
   s->tiles()[3]->grab_focus();
   grab("duel_select_switch.png");
   EXPECT_EQ(s->selected(), 3);
+}
+
+class DuelSelectTouchTest : public DuelSelectTest {
+ protected:
+  void SetUp() override {
+    touch = true;
+    DuelSelectTest::SetUp();
+  }
+};
+
+TEST_F(DuelSelectTouchTest, GalleryTouchLayout) {
+  DuelSelect* s = open();
+  ASSERT_NE(s, nullptr);
+  grab("duel_select_touch.png");
+}
+
+class DuelSelectLargeTextTest : public DuelSelectTest {
+ protected:
+  void SetUp() override {
+    text_scale = Access::TEXT_SCALES().back();
+    DuelSelectTest::SetUp();
+  }
+};
+
+TEST_F(DuelSelectLargeTextTest, GalleryLargestText) {
+  DuelSelect* s = open();
+  ASSERT_NE(s, nullptr);
+  grab("duel_select_large_text.png");
+  s->tiles()[3]->grab_focus();
+  grab("duel_select_large_text_switch.png");
 }
