@@ -282,3 +282,16 @@ TEST_F(MissionsTouch, Gallery) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionsTest, GalleryTextScaleAndColourFilter) {
+  finish(false, 1);
+  game->settings.values["text_scale"] = 1.2;
+  game->settings.values["colorblind"] = 1;
+  static_cast<Access*>(game->access)->apply();
+  ASSERT_NE(open_missions(), nullptr);
+  grab("missions_text_1_2_filter.png");
+}
+
+}  // namespace

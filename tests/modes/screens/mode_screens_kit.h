@@ -63,7 +63,7 @@ class ModeScreensTest : public ::testing::Test {
   void start_game() {
     stage.reset();
     Game::install(nullptr);
-    stage = std::make_unique<Stage>(false);
+    stage = std::make_unique<Stage>(gl);
     game = new Game(stage.get(), db);
     stage->root()->add_child(game);
     Game::install(game);
@@ -127,6 +127,7 @@ class ModeScreensTest : public ::testing::Test {
     EXPECT_EQ(stage->grab(Files::join(dir, name)), "");
   }
 
+  bool gl = false;  // set before SetUp for the GL viewport
   bool touch = false;
   double text_scale = 1.0;
   QTemporaryDir user;
