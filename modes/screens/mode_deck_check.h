@@ -1,8 +1,8 @@
 #pragma once
 // ModeDeckCheck: the check every mode screen makes before it starts a duel with the
-// player's active deck: "" when the deck can be used, else "No tienes ningún mazo." (no
-// active deck), else the first problem of validating it against the collection. It stands
-// for the free-duel screen's own check until that screen exists, with the same answers.
+// player's active deck — the free-duel screen's own check (DuelSelect::deck_problem): ""
+// when the deck can be used, else the translated reason (no deck, or the active deck's
+// first validation problem).
 #include <string>
 
 class ModeDeckCheck {
