@@ -203,8 +203,10 @@ Task<ChooserAnswer> DuelInput::human_choose(DuelScreen& s, DuelState& d, Chooser
   if (r.purpose == CHAIN) {
     const std::string title =
         r.chain.empty() ? ::tr("¿ACTIVAR UNA CARTA?") : ::tr("¿RESPONDER A LA CADENA?");
-    const CardRef c =
-        co_await DuelModal::modal_cards(s, title, trap_text(d, r), r.options, ::tr("NO ACTIVAR"), true);
+    // Every argument is a named local: temporaries inside a co_await expression are not safe
+    // with this compiler.
+    std::string text = trap_text(d, r), cancel = ::tr("NO ACTIVAR");
+    const CardRef c = co_await DuelModal::modal_cards(s, title, text, r.options, cancel, true);
     co_return c == NO_CARD ? ChooserAnswer() : ChooserAnswer{c};
   }
   const bool on_board = std::all_of(r.options.begin(), r.options.end(),
@@ -219,9 +221,9 @@ Task<ChooserAnswer> DuelInput::modal_rounds(DuelScreen& s, ChooserRequest r) {
   std::vector<CardRef> left = r.options;
   const std::string title = upper(::tr(r.prompt.empty() ? "Elige una carta" : r.prompt));
   QPointer<DuelScreen> self(&s);
+  const std::string none, cancel = r.optional ? ::tr("CANCELAR") : std::string();
   for (int i = 0; i < r.count && !left.empty(); ++i) {
-    const CardRef c = co_await DuelModal::modal_cards(*self, title, "", left,
-                                                      r.optional ? ::tr("CANCELAR") : "", true);
+    const CardRef c = co_await DuelModal::modal_cards(*self, title, none, left, cancel, true);
     if (!self) co_return ChooserAnswer();
     if (c == NO_CARD) {
       // A cancelled round drops what was picked; a mandatory one only ends this way when

@@ -209,11 +209,14 @@ Task<int> DuelModal::modal_buttons(DuelScreen& s, std::string title, std::string
 Task<void> DuelModal::open_pause(DuelScreen& s) {
   if (s._modal || !s.state || s.state->winner >= 0 || s.final_winner >= 0) co_return;
   QPointer<DuelScreen> self(&s);
+  // Named locals only: temporaries inside a co_await expression are not safe with g++ 12.
   std::vector<std::string> first = {::tr("CONTINUAR"), ::tr("RENDIRSE")};
-  const int a = co_await modal_buttons(s, ::tr("PAUSA"), ::tr("El duelo sigue esperando."), first);
+  std::string t1 = ::tr("PAUSA"), x1 = ::tr("El duelo sigue esperando.");
+  const int a = co_await modal_buttons(s, t1, x1, first);
   if (!self || a != 1) co_return;
   std::vector<std::string> second = {::tr("SÍ, RENDIRME"), ::tr("NO, SEGUIR")};
-  const int b = co_await modal_buttons(*self, ::tr("¿RENDIRSE?"), ::tr("Contará como una derrota."), second);
+  std::string t2 = ::tr("¿RENDIRSE?"), x2 = ::tr("Contará como una derrota.");
+  const int b = co_await modal_buttons(*self, t2, x2, second);
   if (!self || b != 0 || !self->state || self->state->winner >= 0) co_return;
   co_await self->state->surrender(0);
   // Offline, the engine's run returns and the screen hands over the end as usual.
@@ -240,5 +243,6 @@ Task<void> DuelModal::on_pile_pressed(DuelScreen& s, DuelPile* pile) {
     DuelVisuals::toast_msg(s, ::tr("Está vacío"), DuelScreen::TOAST_DEFAULT);
     co_return;
   }
-  co_await modal_cards(s, title, "", cards, ::tr("CERRAR"), false);
+  std::string none, close = ::tr("CERRAR");
+  co_await modal_cards(s, title, none, cards, close, false);
 }

@@ -18,7 +18,9 @@
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
 #include "duel/presentation/duel_pile.h"
+#include "engine/ui/input_event.h"
 #include "engine/ui/label.h"
+#include "engine/ui/stage.h"
 #include "render/fx/duel_fx.h"
 
 namespace {
@@ -63,6 +65,14 @@ void DuelScreen::ready() {
             [this](DuelPile* p) { spawn(DuelModal::on_pile_pressed(*this, p)); });
   }
   set_process_unhandled_input(true);
+  if ((_rc_stage = stage())) {
+    QPointer<DuelScreen> self(this);
+    _rc_observer = _rc_stage->add_observer([self](const InputEvent& ev) {
+      if (!self || !ev.is_mouse_button() || ev.button != Qt::RightButton || !ev.pressed)
+        return false;
+      return DuelTurnControls::unhandled_input(*self, ev);
+    });
+  }
   _make_fx_layer();
   sync = [this]() { return _sync_board(); };
   refresh_status = [this] { _update_status(); };
@@ -73,6 +83,12 @@ void DuelScreen::ready() {
   end_turn_pressed = [this] { end_turn_event.fire(); };
   pile_pos = [](int side, const std::string& kind) { return DuelLayout::pile_pos(side, kind); };
   _main = std::make_unique<Task<void>>(_start_main());
+}
+
+void DuelScreen::exiting() {
+  if (_rc_stage && _rc_observer >= 0) _rc_stage->remove_observer(_rc_observer);
+  _rc_observer = -1;
+  _rc_stage = nullptr;
 }
 
 Task<void> DuelScreen::_start_main() {

@@ -188,6 +188,7 @@ class DuelScreen : public Control, public DuelContext {
 
  protected:
   void ready() override;
+  void exiting() override;
 
  private:
   Task<void> _deal_and_run();
@@ -200,5 +201,8 @@ class DuelScreen : public Control, public DuelContext {
   QImage _backdrop;
   std::string _backdrop_key;
   std::vector<std::unique_ptr<Task<void>>> _jobs;
+  /// Right presses reach the controls through a stage observer (widgets stop pointer events).
+  class Stage* _rc_stage = nullptr;
+  int _rc_observer = -1;
   std::unique_ptr<Task<void>> _main;  // held last: destroyed before the duel it runs
 };

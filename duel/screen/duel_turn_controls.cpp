@@ -1,5 +1,7 @@
 #include "duel/screen/duel_turn_controls.h"
 
+#include <functional>
+
 #include "core/game.h"
 #include "core/mobile.h"
 #include "core/ui_style.h"
@@ -21,13 +23,16 @@ namespace {
 constexpr Color BOX_FILL = Color(0.06f, 0.05f, 0.13f, 0.92f);
 constexpr Color END_DARK = Color(0.1f, 0.08f, 0.2f, 0.85f);
 constexpr QRectF PHASE_BOX(1026, 600, 238, 104);
-constexpr QRectF PICK_BOX(400, 560, 480, 110);
+// The pick box takes the phase box's place (hidden while a pick runs), off the board.
+constexpr QRectF PICK_BOX(1026, 576, 238, 128);
 constexpr QRectF MENU_BOX(1026, 330, 238, 260);
 
 PanelContainer* panel(DuelScreen& s, const QRectF& r, const char* name) {
   auto* p = new PanelContainer(&s);
   p->set_name(name);
-  p->set_style_override("panel", UI::glow_box(BOX_FILL, UI::GOLD_DIM, UI::GOLD.with_alpha(0.15f)));
+  StyleBox box = UI::box(BOX_FILL, UI::GOLD_DIM, 2, 6, 8);
+  box.set_shadow(UI::GOLD.with_alpha(0.15f), 8);
+  p->set_style_override("panel", box);
   p->set_rect(r);
   p->set_z(60);
   p->set_visible(false);
@@ -53,15 +58,13 @@ void DuelTurnControls::build(DuelScreen& s) {
   auto* kb = panel(s, PICK_BOX, "PickBox");
   auto* kcol = new BoxContainer(true, kb);
   kcol->set_separation(6);
-  s.pick_prompt = UI::label("", 18, UI::GOLD_LIGHT, true);
+  s.pick_prompt = UI::label("", 16, UI::GOLD_LIGHT, true);
   s.pick_prompt->set_alignment(Qt::AlignHCenter);
   s.pick_prompt->set_wrap(true);
   kcol->add_child(s.pick_prompt);
-  auto* row = new BoxContainer(false, kcol);
-  row->set_separation(8);
-  row->set_alignment(BoxContainer::Align::Center);
-  s.btn_confirm = UI::menu_button(::tr("CONFIRMAR"), 16, 6);
-  s.btn_cancel = UI::menu_button(::tr("CANCELAR"), 16, 6);
+  BoxContainer* row = kcol;
+  s.btn_confirm = UI::menu_button(::tr("CONFIRMAR"), 14, 5);
+  s.btn_cancel = UI::menu_button(::tr("CANCELAR"), 14, 5);
   row->add_child(s.btn_confirm);
   row->add_child(s.btn_cancel);
   QObject::connect(s.btn_confirm, &BaseButton::pressed, s.btn_confirm, [sp] { DuelInput::on_pick_confirm(*sp); });
@@ -179,13 +182,15 @@ Task<void> DuelTurnControls::on_end_pressed(DuelScreen& s) {
     s.busy = true;
     std::vector<std::string> labels = {::tr("IR A LA BATALLA"), ::tr("TERMINAR EL TURNO"),
                                        ::tr("SEGUIR JUGANDO")};
-    const int a = co_await DuelModal::modal_buttons(s, ::tr("¿TERMINAR EL TURNO?"), end_question(n), labels);
+    std::string title = ::tr("¿TERMINAR EL TURNO?"), text = end_question(n);
+    const int a = co_await DuelModal::modal_buttons(s, title, text, labels);
     if (!self) co_return;
     self->busy = false;
     self->_update_status();
     if (a == 0) {
       DuelState* d = self->state.get();
-      co_await self->_run([d] { return d->go_to_phase(Phase::BATTLE); });
+      std::function<Task<std::string>()> go = [d] { return d->go_to_phase(Phase::BATTLE); };
+      co_await self->_run(go);
       co_return;
     }
     if (a != 1 || !self->my_turn) {

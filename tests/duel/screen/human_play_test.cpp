@@ -157,7 +157,9 @@ TEST_F(HumanPlayTest, PauseSurrenderAndAReplacedQuestionCannotSurrender) {
   // Another modal replaces the question; its answer 0 must not surrender.
   CardRef got = 1;
   Task<void> other = [](DuelScreen* s, CardRef* out) -> Task<void> {
-    *out = co_await DuelModal::modal_cards(*s, "X", "", {}, "CERRAR", false);
+    std::string title = "X", none, close = "CERRAR";
+    std::vector<CardRef> cards;
+    *out = co_await DuelModal::modal_cards(*s, title, none, cards, close, false);
   }(scr, &got);
   frames(2);
   b = modal_buttons();
@@ -184,7 +186,8 @@ TEST_F(HumanPlayTest, CardModalCancelOnlyWithACancelText) {
   const std::vector<CardRef> hand = scr->state->sides[0].hand;
   CardRef got = 1;
   Task<void> t = [](DuelScreen* s, std::vector<CardRef> h, CardRef* out) -> Task<void> {
-    *out = co_await DuelModal::modal_cards(*s, "ELIGE", "", h, "", true);
+    std::string title = "ELIGE", none;
+    *out = co_await DuelModal::modal_cards(*s, title, none, h, none, true);
   }(scr, hand, &got);
   frames(2);
   key(Qt::Key_Escape);

@@ -1,0 +1,333 @@
+// The human's controls in the human's own turn of a live duel: the action menu as a table
+// over zones and cards, attacks with and without targets, the chain modal and its text, modal
+// rounds, confirm texts, playable marks by phase, the phase box and its keys, the end-turn
+// question and the order of the screen's unhandled input. Gallery grabs of each state.
+#include "duel/presentation/duel_card_node.h"
+#include "duel/screen/duel_input.h"
+#include "duel/screen/duel_modal.h"
+#include "duel/screen/duel_turn_controls.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_event.h"
+#include "engine/ui/label.h"
+#include "tests/duel/kit/board_builder.h"
+#include "tests/duel/screen/screen_test_kit.h"
+
+class HumanControlsTest : public ScreenTest {
+ protected:
+  /// A live duel waiting in the human's Main Phase 1 of turn 2 or later.
+  DuelState& my_turn() {
+    enter(rival());
+    EXPECT_TRUE(until([&] {
+      if (scr->may_act() && scr->state->turn < 2) scr->end_turn_event.fire();
+      if (scr->_modal) DuelModal::answer(*scr, -1, NO_CARD);
+      return scr->may_act() && scr->state->turn >= 2 && scr->state->turn_player == 0;
+    }, 200));
+    return *scr->state;
+  }
+  void resync() {
+    bool done = false;
+    auto t = [&]() -> Task<> {
+      co_await scr->_sync_board();
+      done = true;
+    };
+    scr->start(t());
+    for (int i = 0; i < 600 && !done; ++i) frames(1, 1.0 / 120);
+    scr->_update_status();
+    frames(2);
+  }
+  void key(int k) {
+    stage->feed(InputEvent::key_event(k, true));
+    stage->feed(InputEvent::key_event(k, false));
+    frames(2);
+  }
+  void right_click() {
+    stage->feed(InputEvent::mouse_button(QPointF(640, 300), Qt::RightButton, true));
+    stage->feed(InputEvent::mouse_button(QPointF(640, 300), Qt::RightButton, false));
+    frames(2);
+  }
+  std::vector<Button*> buttons_in(Node* root) {
+    std::vector<Button*> out;
+    std::function<void(Node*)> walk = [&](Node* n) {
+      for (Node* c : n->children()) {
+        if (auto* b = dynamic_cast<Button*>(c); b && b->is_visible_in_tree()) out.push_back(b);
+        walk(c);
+      }
+    };
+    if (root) walk(root);
+    return out;
+  }
+  std::vector<std::string> labels(CardRef c) {
+    std::vector<std::string> out;
+    for (const auto& e : DuelInput::actions_for(*scr, c)) out.push_back(e.label + "|" + e.reason);
+    return out;
+  }
+};
+
+TEST_F(HumanControlsTest, ActionMenuByZoneAndCard) {
+  DuelState& d = my_turn();
+  BoardBuilder bb(d);
+  const CardRef h = bb.hand(0, M1500), sp = bb.hand(0, SPELL);
+  const CardRef up = bb.monster(0, M1800), down = bb.monster(0, M1500, false, true);
+  const CardRef foe = bb.monster(1, M1500);
+  d.sides[0].normal_summoned = false;
+  struct Case {
+    CardRef card;
+    std::vector<std::string> want;
+  } cases[] = {
+      {h, {"Invocar|", "Colocar boca abajo|"}},
+      {sp, {"Activar|", "Colocar|"}},
+      {down, {"Invocar de Volteo|"}},
+      {foe, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(labels(c.card), c.want) << c.card;
+  const auto u = labels(up);
+  ASSERT_EQ(u.size(), 2u);
+  EXPECT_EQ(u[0].substr(0, 7), "Atacar|");
+  EXPECT_EQ(u[1].substr(0, 16), "Pasar a defensa|");
+  // Outside the Main Phases the summons carry the engine's reason.
+  d.phase = Phase::BATTLE;
+  EXPECT_EQ(labels(h)[0], "Invocar|Solo en tus Fases Principales");
+  d.phase = Phase::MAIN1;
+  resync();
+  DuelInput::open_menu(*scr, scr->node_of(h));
+  frames(2);
+  auto b = buttons_in(scr->menu_rows);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0]->text(), "INVOCAR");
+  EXPECT_FALSE(b[0]->is_disabled());
+  EXPECT_TRUE(b[0]->has_focus());
+  grab("human_menu_enabled");
+  d.phase = Phase::BATTLE;
+  DuelInput::open_menu(*scr, scr->node_of(h));
+  frames(2);
+  b = buttons_in(scr->menu_rows);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_TRUE(b[0]->is_disabled());
+  grab("human_menu_refused");
+  DuelInput::open_menu(*scr, scr->node_of(foe));
+  frames(1);
+  EXPECT_TRUE(buttons_in(scr->menu_rows).empty());
+  d.phase = Phase::MAIN1;
+}
+
+TEST_F(HumanControlsTest, AttacksDirectAndWithACancelledTargetPick) {
+  DuelState& d = my_turn();
+  BoardBuilder bb(d);
+  const CardRef a = bb.monster(0, M1800);
+  for (auto& m : d.sides[1].monsters) m = NO_CARD;
+  d.phase = Phase::BATTLE;
+  resync();
+  EXPECT_EQ(scr->node_of(a)->highlight(), 3);  // ready to attack
+  const int lp = d.sides[1].lp;
+  scr->spawn(scr->_run([&] { return DuelInput::begin_attack(*scr, a); }));
+  ASSERT_TRUE(until([&] { return !scr->busy; }, 20));
+  EXPECT_EQ(d.sides[1].lp, lp - 1800);
+  // With a target the pick opens; cancelling it is silent.
+  const CardRef a2 = bb.monster(0, M1800);
+  const CardRef t = bb.monster(1, M1500);
+  resync();
+  game->audio().clear_sfx_played();
+  scr->spawn(scr->_run([&] { return DuelInput::begin_attack(*scr, a2); }));
+  frames(2);
+  ASSERT_EQ(scr->mode, "pick");
+  EXPECT_EQ(scr->_pick_req.purpose, "attack_target");
+  EXPECT_EQ(scr->node_of(t)->highlight(), 1);
+  EXPECT_TRUE(scr->btn_cancel->is_visible());
+  EXPECT_FALSE(scr->btn_confirm->is_visible());
+  grab("human_pick_attack");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !scr->busy; }, 5));
+  EXPECT_EQ(scr->mode, "");
+  EXPECT_EQ(scr->_modal, nullptr);  // the cancel key ended the pick, not opened the pause
+  for (const std::string& s : sounds()) EXPECT_NE(s, "deny");
+}
+
+TEST_F(HumanControlsTest, ChainModalTextAndModalRounds) {
+  DuelState& d = my_turn();
+  BoardBuilder bb(d);
+  const CardRef set = bb.spell(0, SPELL);
+  const CardRef att = bb.monster(1, M1800);
+  resync();
+  ChooserRequest r;
+  r.purpose = "chain";
+  r.options = {set};
+  r.optional = true;
+  r.trigger = "attack";
+  r.ctx.attacker = att;
+  EXPECT_EQ(DuelInput::trap_text(d, r), "Lancero ataca. Puedes responder con una de tus cartas.");
+  ChooserRequest link = r;
+  ChainLink l1;
+  l1.card = att;
+  l1.player = 1;
+  ChainLink l2;
+  l2.card = set;
+  l2.player = 0;
+  l2.negated = true;
+  link.chain = {l1, l2};
+  EXPECT_EQ(DuelInput::trap_text(d, link),
+            "Eslabón 1: El rival activa Lancero \nEslabón 2: Tú activas Destello (anulado)\n"
+            "Puedes responder con velocidad de hechizo igual o mayor. Lo último que añadas se "
+            "resuelve primero.");
+  ChooserAnswer got{99};
+  auto ask = [&](ChooserRequest q) -> Task<void> { got = co_await DuelInput::human_choose(*scr, d, q); };
+  Task<void> t = ask(r);
+  frames(2);
+  ASSERT_NE(scr->_modal, nullptr);
+  grab("human_chain_modal");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(t.done());
+  EXPECT_TRUE(got.empty());
+  // An option in the deck: modal rounds; cancelling the second drops the first.
+  const CardRef in_deck = bb.deck(0, M1500);
+  ChooserRequest s;
+  s.purpose = "script";
+  s.prompt = "Elige dos";
+  s.options = {d.sides[0].hand[0], in_deck, d.sides[0].hand[1]};
+  s.count = 2;
+  s.optional = true;
+  got = {99};
+  Task<void> t2 = ask(s);
+  frames(2);
+  auto b = buttons_in(scr->_modal);
+  ASSERT_EQ(b.size(), 4u);  // three cards and CANCELAR
+  EXPECT_EQ(b.back()->text(), "CANCELAR");
+  grab("human_modal_round");
+  b[1]->press();
+  frames(2);
+  EXPECT_EQ(buttons_in(scr->_modal).size(), 3u);  // the picked card is gone
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(t2.done());
+  EXPECT_TRUE(got.empty());
+}
+
+TEST_F(HumanControlsTest, ConfirmTextsForRitualAndAnyNumber) {
+  my_turn();
+  const std::vector<CardRef> hand = scr->state->sides[0].hand;
+  ChooserRequest r;
+  r.purpose = "ritual";
+  r.min_level = 6;
+  r.options = {hand[0], hand[1]};
+  r.optional = true;
+  std::vector<CardRef> got{99};
+  auto pick = [&](ChooserRequest q) -> Task<void> { got = co_await DuelInput::pick_on_board(*scr, q); };
+  Task<void> t = pick(r);
+  frames(2);
+  DuelInput::toggle_pick(*scr, hand[0]);
+  const int lv = scr->state->card(hand[0]).data->level;
+  EXPECT_EQ(scr->btn_confirm->text(), trf("CONFIRMAR  (Nivel %d/%d)", lv, 6));
+  EXPECT_EQ(scr->btn_confirm->is_disabled(), lv < 6);
+  grab("human_pick_ritual");
+  DuelInput::toggle_pick(*scr, hand[1]);
+  EXPECT_FALSE(t.done());  // only the confirm ends it
+  DuelInput::on_pick_confirm(*scr);
+  ASSERT_TRUE(t.done());
+  EXPECT_EQ(got.size(), 2u);
+  r.purpose = "anynum";
+  r.count = 2;
+  Task<void> t2 = pick(r);
+  frames(1);
+  DuelInput::toggle_pick(*scr, hand[0]);
+  EXPECT_EQ(scr->btn_confirm->text(), "CONFIRMAR  (1)");
+  EXPECT_TRUE(scr->btn_confirm->is_disabled());
+  DuelInput::on_pick_confirm(*scr);
+  EXPECT_FALSE(t2.done());
+  right_click();  // cancels an optional pick
+  ASSERT_TRUE(t2.done());
+  EXPECT_TRUE(got.empty());
+}
+
+TEST_F(HumanControlsTest, PlayableMarksAndDimmingByPhase) {
+  DuelState& d = my_turn();
+  BoardBuilder bb(d);
+  const CardRef h = bb.hand(0, M1500);
+  d.sides[0].normal_summoned = false;
+  resync();
+  EXPECT_EQ(scr->node_of(h)->highlight(), 4);
+  EXPECT_FALSE(scr->node_of(h)->dim_state());
+  d.sides[0].normal_summoned = true;  // no summon left: the monster is dimmed
+  scr->_update_status();
+  EXPECT_EQ(scr->node_of(h)->highlight(), 0);
+  EXPECT_TRUE(scr->node_of(h)->dim_state());
+  d.phase = Phase::BATTLE;
+  scr->_update_status();
+  EXPECT_FALSE(scr->node_of(h)->dim_state());
+  d.phase = Phase::MAIN1;
+}
+
+TEST_F(HumanControlsTest, PhaseBoxKeysAndTheEndTurnQuestion) {
+  DuelState& d = my_turn();
+  BoardBuilder bb(d);
+  bb.monster(0, M1800);
+  resync();
+  EXPECT_TRUE(scr->phase_box->is_visible());
+  EXPECT_EQ(scr->btn_phase->text(), "A LA BATALLA   [B]");
+  EXPECT_EQ(scr->btn_end->text(), "FIN DEL TURNO   [E]");
+  EXPECT_EQ(DuelTurnControls::attackers_count(*scr), 1);
+  key(Qt::Key_E);  // asks first
+  ASSERT_NE(scr->_modal, nullptr);
+  EXPECT_TRUE(scr->busy);
+  EXPECT_FALSE(scr->phase_box->is_visible());
+  grab("human_end_question");
+  key(Qt::Key_Escape);  // keeps the turn
+  EXPECT_EQ(scr->_modal, nullptr);
+  EXPECT_TRUE(scr->my_turn);
+  EXPECT_FALSE(scr->busy);
+  key(Qt::Key_B);
+  ASSERT_TRUE(until([&] { return d.phase == Phase::BATTLE && scr->may_act(); }, 10));
+  EXPECT_EQ(scr->btn_phase->text(), "A PRINCIPAL 2   [B]");
+  key(Qt::Key_B);
+  ASSERT_TRUE(until([&] { return d.phase == Phase::MAIN2 && scr->may_act(); }, 10));
+  EXPECT_FALSE(scr->btn_phase->is_visible());
+  key(Qt::Key_B);  // nothing in Main Phase 2
+  EXPECT_EQ(d.phase, Phase::MAIN2);
+  const int turn = d.turn;
+  key(Qt::Key_E);
+  ASSERT_TRUE(until([&] { return d.turn > turn; }, 60));
+  EXPECT_FALSE(scr->phase_box->is_visible());
+}
+
+TEST_F(HumanControlsTest, ChipsGoOnlyForwardFromTheBattlePhase) {
+  DuelState& d = my_turn();
+  DuelTurnControls::on_chip_pressed(*scr, Phase::STANDBY);
+  DuelTurnControls::on_chip_pressed(*scr, Phase::MAIN1);
+  frames(2);
+  EXPECT_EQ(d.phase, Phase::MAIN1);
+  DuelTurnControls::on_chip_pressed(*scr, Phase::MAIN2);
+  ASSERT_TRUE(until([&] { return d.phase == Phase::MAIN2 && scr->may_act(); }, 10));
+  DuelTurnControls::on_chip_pressed(*scr, Phase::BATTLE);  // backwards: nothing
+  frames(2);
+  EXPECT_EQ(d.phase, Phase::MAIN2);
+}
+
+TEST_F(HumanControlsTest, CancelAndRightClickByWhatIsOpen) {
+  DuelState& d = my_turn();
+  right_click();  // idle: a right click does nothing
+  EXPECT_EQ(scr->_modal, nullptr);
+  DuelInput::open_menu(*scr, scr->node_of(d.sides[0].hand[0]));
+  frames(1);
+  key(Qt::Key_Escape);  // closes the menu only
+  EXPECT_FALSE(scr->menu_box->is_visible());
+  EXPECT_EQ(scr->_modal, nullptr);
+  key(Qt::Key_Escape);  // idle: the pause menu
+  ASSERT_NE(scr->_modal, nullptr);
+  grab("human_pause");
+  right_click();  // answers the pause as cancelled
+  EXPECT_EQ(scr->_modal, nullptr);
+  EXPECT_LT(d.winner, 0);
+}
+
+TEST_F(HumanControlsTest, FacturesOfTheFirstTurnAndTheRivalsTurn) {
+  enter(rival());
+  ASSERT_TRUE(until([&] { return scr->stage_reached == "running"; }));
+  DuelState& d = *scr->state;
+  d.turn = 1;
+  d.turn_player = 0;
+  d.phase = Phase::MAIN1;
+  d.sides[0].normal_summoned = false;
+  EXPECT_EQ(DuelTurnControls::facts_text(*scr, true),
+            "Invocación Normal: disponible\nPrimer turno: no se puede atacar.");
+  d.phase = Phase::BATTLE;
+  EXPECT_EQ(DuelTurnControls::facts_text(*scr, true), "Primer turno: no se puede atacar.");
+  EXPECT_EQ(DuelTurnControls::facts_text(*scr, false), "");
+}
