@@ -37,6 +37,8 @@ struct HubRun {
     stage->root()->add_child(game);
     Game::install(game);
     game->start_up();
+    // This flow is about the options: the first visit's starter reveal is taken as seen.
+    game->profile_ext["starter_seen"] = true;
     stage->root()->add_child(new Mobile());
     ScreenRegistry::register_screens(*stage);
     game->start(game->goto_scene(Game::TITLE));
