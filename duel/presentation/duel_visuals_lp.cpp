@@ -71,7 +71,9 @@ Task<void> DuelVisuals::fx_lp(DuelContext& ds, const FxEvent& e) {
   DuelFX* fx = ds.fxl;
   if (e.delta > 0) {
     play("heal");
-    float_text(ds, p, "+" + std::to_string(e.delta), DuelLook::HEAL);
+    std::string gain = "+";
+    gain += std::to_string(e.delta);
+    float_text(ds, p, gain, DuelLook::HEAL);
     if (fx) fx->heal(at, DuelLook::HEAL_FX, std::clamp(6 + e.delta / 300, 6, 16), 90);
     pulse_label(ds, p, DuelLook::HEAL_PULSE);
   } else if (e.delta < 0) {
