@@ -1,6 +1,7 @@
 #include "app/screen_registry.h"
 
 #include "core/game.h"
+#include "duel/screen/duel_deck_choice.h"
 #include "duel/screen/duel_screen.h"
 #include "duel/select/duel_select.h"
 #include "engine/ui/stage.h"
@@ -11,6 +12,7 @@
 #include "menus/profile_screen.h"
 #include "menus/stats_screen.h"
 #include "menus/title_screen.h"
+#include "modes/draft.h"
 #include "modes/screens/boss_screen.h"
 #include "modes/screens/daily_screen.h"
 #include "modes/screens/league_screen.h"
@@ -41,6 +43,11 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(LeagueScreen::SCENE, [] { return new LeagueScreen(); });
   stage.register_screen(BossScreen::SCENE, [] { return new BossScreen(); });
   stage.register_screen(ShopScreen::SCENE, [] { return new ShopScreen(); });
+  // A draft duel plays the running draft's deck.
+  DuelDeckChoice::sources().draft_deck = []() -> std::optional<DeckData> {
+    if (!Draft::active()) return std::nullopt;
+    return Draft::deck();
+  };
   // The hub's first visit shows the starter deck and goes on when the reveal is finished.
   MainMenu::set_starter_hook([](MainMenu& menu, std::function<void()> done) {
     auto* reveal = new StarterReveal();
