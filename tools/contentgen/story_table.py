@@ -21,7 +21,7 @@ PROLOGUE = [
 ]
 # --- chapter 1
 CHAPTER_1 = {
-    "title": ('Capítulo 1: El puerto de Brasaluz', 'Chapter 1: The Port of Brasaluz'),
+    "title": ('El puerto de Brasaluz', 'The Port of Brasaluz'),
     "color": '#e0803a',
     "place": ('Muelles de Brasaluz', 'Brasaluz Docks'),
     "intro": [
@@ -116,7 +116,7 @@ CHAPTER_1 = {
 
 # --- chapter 2
 CHAPTER_2 = {
-    "title": ('Capítulo 2: El bosque de Niebla Alta', 'Chapter 2: The Niebla Alta Woods'),
+    "title": ('El bosque de Niebla Alta', 'The Niebla Alta Woods'),
     "color": '#4ab07a',
     "place": ('Senderos de Niebla Alta', 'Niebla Alta Trails'),
     "intro": [
@@ -207,7 +207,7 @@ CHAPTER_2 = {
 
 # --- chapter 3
 CHAPTER_3 = {
-    "title": ('Capítulo 3: La Ciudadela del Eclipse', 'Chapter 3: The Citadel of the Eclipse'),
+    "title": ('La Ciudadela del Eclipse', 'The Citadel of the Eclipse'),
     "color": '#8a5ae0',
     "place": ('Ciudadela del Eclipse', 'Citadel of the Eclipse'),
     "intro": [
@@ -307,7 +307,7 @@ CHAPTER_3 = {
 
 # --- chapter 4
 CHAPTER_4 = {
-    "title": ('Capítulo 4: Las orillas de Hollowmere', 'Chapter 4: The Shores of Hollowmere'),
+    "title": ('Las orillas de Hollowmere', 'The Shores of Hollowmere'),
     "color": '#5a9ab0',
     "place": ('Pueblo de Hollowmere', 'Hollowmere Village'),
     "intro": [
@@ -402,7 +402,7 @@ CHAPTER_4 = {
 
 # --- chapter 5
 CHAPTER_5 = {
-    "title": ('Capítulo 5: La campana hundida', 'Chapter 5: The Sunken Bell'),
+    "title": ('La campana hundida', 'The Sunken Bell'),
     "color": '#4a70d8',
     "place": ('Fondo del lago de Hollowmere', 'Bottom of Hollowmere Lake'),
     "intro": [
