@@ -33,7 +33,7 @@ namespace {
 constexpr const char* HINT = "Enter o clic: voltear carta     Esc: voltear todas";
 
 Color variant_color(const std::string& v) {
-  const QColor q(QString::fromStdString("#" + Variants::color_of(v)));
+  const QColor q(QString("#") + QString::fromStdString(Variants::color_of(v)));
   return q.isValid() ? Color::from_q(q) : Color::white();
 }
 

@@ -77,8 +77,10 @@ std::string ShopFormat::grid_key(const std::string& pack_id, const Record& colle
       if (n.is_number_integer()) copies += n.get<int64_t>();
     }
   std::string key = pack_id;
-  key += ":" + std::to_string(distinct);
-  key += ":" + std::to_string(copies);
+  key += ":";
+  key += std::to_string(distinct);
+  key += ":";
+  key += std::to_string(copies);
   return key;
 }
 

@@ -105,7 +105,9 @@ std::string DuelResultTexts::tournament_text(const Record& r) {
 std::string DuelResultTexts::draft_text(const Record& r) {
   std::string out = trf("Victorias: %d   ·   Derrotas: %d", num(r, "wins"), num(r, "losses"));
   if (!get_bool(r, "over", false)) return out;
-  out += "\n" + ::tr("¡Draft terminado!") + trf("   +%d DP", num(r, "dp"));
+  out += "\n";
+  out += ::tr("¡Draft terminado!");
+  out += trf("   +%d DP", num(r, "dp"));
   if (get_bool(r, "new_best", false)) out += "   " + ::tr("¡Nuevo récord!");
   return out;
 }

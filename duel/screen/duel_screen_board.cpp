@@ -354,7 +354,8 @@ void DuelScreen::_zoom_card() {
   face->set_card(c.data);
   std::string head = c.title() + "\n" + c.data->type_line();
   if (c.data->is_monster()) {
-    head += "\n" + trf("Nivel %d  ·  ATK %s  ·  DEF %s", c.data->level, _stat_text(c, true),
+    head += "\n";
+    head += trf("Nivel %d  ·  ATK %s  ·  DEF %s", c.data->level, _stat_text(c, true),
                        _stat_text(c, false));
   }
   auto* h = new Label(head, ov);

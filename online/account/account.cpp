@@ -174,7 +174,8 @@ Task<bool> Account::_ensure(std::string url) {
 }
 
 std::string Account::_send(Record m) {
-  const std::string tag = "a" + std::to_string(++_next_tag);
+  std::string tag = "a";
+  tag += std::to_string(++_next_tag);
   _send_with(std::move(m), tag);
   return tag;
 }
