@@ -34,7 +34,9 @@ std::string upper(const std::string& s) {
   return QString::fromStdString(s).toUpper().toStdString();
 }
 
-bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool starts_with(const std::string& s, const char* p) {
+  return s.rfind(p, 0) == 0;
+}
 
 }  // namespace
 
@@ -66,9 +68,11 @@ std::vector<DuelInput::Entry> DuelInput::actions_for(DuelScreen& s, CardRef ref)
         add("Invocar", ::tr("Solo se Invoca por Fusión/Ritual"), nullptr);
       } else {
         if (has_rule)
-          add("Invocar de Modo Especial", d.can_rule_summon(ref), [&d, ref] { return d.rule_summon(ref); });
+          add("Invocar de Modo Especial", d.can_rule_summon(ref),
+              [&d, ref] { return d.rule_summon(ref); });
         if (!has_rule || get_bool(rule, "also_normal", false)) {
-          add("Invocar", d.can_normal_summon(ref, false), [&d, ref] { return d.normal_summon(ref, false); });
+          add("Invocar", d.can_normal_summon(ref, false),
+              [&d, ref] { return d.normal_summon(ref, false); });
           add("Colocar boca abajo", d.can_normal_summon(ref, true),
               [&d, ref] { return d.normal_summon(ref, true); });
         }
@@ -83,7 +87,9 @@ std::vector<DuelInput::Entry> DuelInput::actions_for(DuelScreen& s, CardRef ref)
     }
   } else if (c.zone == Zone::MONSTER) {
     if (c.face_up) add("Atacar", d.can_attack(ref), [sp, ref] { return begin_attack(*sp, ref); });
-    const char* pos = !c.face_up ? "Invocar de Volteo" : c.defense ? "Pasar a ataque" : "Pasar a defensa";
+    const char* pos = !c.face_up  ? "Invocar de Volteo"
+                      : c.defense ? "Pasar a ataque"
+                                  : "Pasar a defensa";
     add(pos, d.can_change_position(ref), [&d, ref] { return d.change_position(ref); });
     const Record u = d.union_of(ref);
     if (u.is_object() && !u.empty())
@@ -92,10 +98,12 @@ std::vector<DuelInput::Entry> DuelInput::actions_for(DuelScreen& s, CardRef ref)
       add("Usar efecto", d.can_ignite(ref), [&d, ref] { return d.activate_ignition(ref); });
   } else if (c.zone == Zone::SPELL || c.zone == Zone::FIELD) {
     if (c.is_monster()) {
-      add("Desequipar (Invocar)", d.can_union_unequip(ref), [&d, ref] { return d.union_unequip(ref); });
+      add("Desequipar (Invocar)", d.can_union_unequip(ref),
+          [&d, ref] { return d.union_unequip(ref); });
       const Record u = d.union_of(ref);
       if (u.is_object() && get_bool(u, "sac_direct", false))
-        add("Tributar: ataque directo", d.can_union_sac(ref), [&d, ref] { return d.union_sac(ref); });
+        add("Tributar: ataque directo", d.can_union_sac(ref),
+            [&d, ref] { return d.union_sac(ref); });
     } else if (!c.face_up) {
       add("Activar", d.can_activate(ref), [&d, ref] { return d.activate(ref); });
     } else if (ignite_effect(c.effect())) {
@@ -179,9 +187,7 @@ Task<std::string> DuelInput::begin_attack(DuelScreen& s, CardRef a) {
 }
 
 std::string DuelInput::trap_text(const DuelState& d, const ChooserRequest& r) {
-  auto name = [&](CardRef c) {
-    return d.valid_card(c) ? d.card(c).title() : ::tr("Un monstruo");
-  };
+  auto name = [&](CardRef c) { return d.valid_card(c) ? d.card(c).title() : ::tr("Un monstruo"); };
   if (!r.chain.empty()) {
     std::string out;
     for (size_t i = 0; i < r.chain.size(); ++i) {
@@ -191,7 +197,9 @@ std::string DuelInput::trap_text(const DuelState& d, const ChooserRequest& r) {
                  l.negated ? ::tr("(anulado)") : std::string()) +
              "\n";
     }
-    return out + ::tr("Puedes responder con velocidad de hechizo igual o mayor. Lo último que añadas se resuelve primero.");
+    return out + ::tr(
+                     "Puedes responder con velocidad de hechizo igual o mayor. Lo último que "
+                     "añadas se resuelve primero.");
   }
   if (r.trigger == "attack")
     return trf("%s ataca. Puedes responder con una de tus cartas.", name(r.ctx.attacker));
@@ -350,8 +358,8 @@ void DuelInput::refresh_highlights(DuelScreen& s) {
 void DuelInput::refresh_playable(DuelScreen& s, bool on) {
   if (!s.state) return;
   const int ph = s.state->phase;
-  const bool marks = on && Gfx::playable_ok() && s.mode.empty() && !s._modal &&
-                     !s.busy && (ph == Phase::MAIN1 || ph == Phase::MAIN2);
+  const bool marks = on && Gfx::playable_ok() && s.mode.empty() && !s._modal && !s.busy &&
+                     (ph == Phase::MAIN1 || ph == Phase::MAIN2);
   for (auto& [uid, node] : s.nodes) {
     if (!node) continue;
     const DuelCard& c = s.state->card(uid);

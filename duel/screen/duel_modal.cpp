@@ -63,7 +63,8 @@ Button* card_button(DuelScreen& s, const DuelCard& c, Label* detail, bool pick) 
   QObject::connect(b, &Control::mouse_entered, b, [b] { b->grab_focus(); });
   const CardRef uid = c.uid;
   DuelScreen* sp = &s;
-  if (pick) QObject::connect(b, &BaseButton::pressed, b, [sp, uid] { DuelModal::answer(*sp, 0, uid); });
+  if (pick)
+    QObject::connect(b, &BaseButton::pressed, b, [sp, uid] { DuelModal::answer(*sp, 0, uid); });
   return b;
 }
 
@@ -84,8 +85,7 @@ BoxContainer* DuelModal::make_modal(DuelScreen& s, const std::string& title,
   centre->set_rect(QRectF(0, 0, 1280, 720));
   centre->set_mouse_filter(Control::MouseFilter::Ignore);
   auto* panel = new PanelContainer(centre);
-  panel->set_style_override("panel",
-                            UI::glow_box(MODAL_FILL, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
+  panel->set_style_override("panel", UI::glow_box(MODAL_FILL, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
   auto* col = new BoxContainer(true, panel);
   col->set_separation(12);
   auto* t = UI::label(title, 26, UI::GOLD, true);
@@ -196,7 +196,8 @@ Task<int> DuelModal::modal_buttons(DuelScreen& s, std::string title, std::string
     b->set_custom_minimum_size(QSizeF(320, 0));
     b->set_name("ModalButton" + std::to_string(i));
     const int index = static_cast<int>(i);
-    QObject::connect(b, &BaseButton::pressed, b, [sp, index] { DuelModal::answer(*sp, index, NO_CARD); });
+    QObject::connect(b, &BaseButton::pressed, b,
+                     [sp, index] { DuelModal::answer(*sp, index, NO_CARD); });
     col->add_child(b);
     if (!first) first = b;
   }
@@ -227,8 +228,7 @@ std::pair<std::string, std::vector<CardRef>> DuelModal::pile_view(const DuelScre
   if (!s.state || side < 0 || side > 1) return {"", {}};
   const Half& h = s.state->sides[static_cast<size_t>(side)];
   const std::string who = upper(s.state->name_of(side));
-  if (kind == "grave")
-    return {trf("CEMENTERIO DE %s", who), {h.grave.rbegin(), h.grave.rend()}};
+  if (kind == "grave") return {trf("CEMENTERIO DE %s", who), {h.grave.rbegin(), h.grave.rend()}};
   if (kind == "banished")
     return {trf("DESTERRADAS DE %s", who), {h.banished.rbegin(), h.banished.rend()}};
   if (kind == "extra" && side == 0) return {::tr("TU EXTRA DECK"), h.extra};

@@ -34,8 +34,7 @@ class DuelModal {
   static std::pair<double, double> grid_size(int cards);
   /// A card list; picks a card when `pick` is on; NO_CARD on cancel or replacement.
   static Task<CardRef> modal_cards(DuelScreen& s, std::string title, std::string subtitle,
-                                   std::vector<CardRef> cards, std::string cancel_text,
-                                   bool pick);
+                                   std::vector<CardRef> cards, std::string cancel_text, bool pick);
   /// A set of buttons; the pressed index, or -1 when cancelled or replaced.
   static Task<int> modal_buttons(DuelScreen& s, std::string title, std::string text,
                                  std::vector<std::string> labels, bool cancel_ok = true);

@@ -68,8 +68,9 @@ void DuelScreen::ready() {
   if ((_rc_stage = stage())) {
     QPointer<DuelScreen> self(this);
     _rc_observer = _rc_stage->add_observer([self](const InputEvent& ev) {
-      if (!self || !ev.is_mouse_button() || ev.button != Qt::RightButton || !ev.pressed)
-        return false;
+      if (!self) return false;
+      if (DuelTurnControls::chip_pointer(*self, ev)) return true;
+      if (!ev.is_mouse_button() || ev.button != Qt::RightButton || !ev.pressed) return false;
       return DuelTurnControls::unhandled_input(*self, ev);
     });
   }

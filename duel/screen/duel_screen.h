@@ -204,5 +204,12 @@ class DuelScreen : public Control, public DuelContext {
   /// Right presses reach the controls through a stage observer (widgets stop pointer events).
   class Stage* _rc_stage = nullptr;
   int _rc_observer = -1;
+
+ public:
+  /// The chip under the pointer (-1 none) and whether the left button went down on it.
+  int _chip_hover = -1;
+  bool _chip_held = false;
+
+ private:
   std::unique_ptr<Task<void>> _main;  // held last: destroyed before the duel it runs
 };

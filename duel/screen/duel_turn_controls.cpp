@@ -6,6 +6,7 @@
 #include "core/mobile.h"
 #include "core/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/screen/duel_focus_grid.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_screen.h"
@@ -22,6 +23,12 @@ namespace {
 
 constexpr Color BOX_FILL = Color(0.06f, 0.05f, 0.13f, 0.92f);
 constexpr Color END_DARK = Color(0.1f, 0.08f, 0.2f, 0.85f);
+constexpr Color COL_BATTLE = Color::hex(0xe08a4a);
+constexpr Color DARK_TEXT = Color::hex(0x1a1230);
+constexpr Color PAST_FILL = Color(0.12f, 0.1f, 0.2f, 0.8f);
+constexpr Color PAST_EDGE = Color(0.25f, 0.22f, 0.36f);
+constexpr Color PAST_TEXT = Color::hex(0x5a5578);
+constexpr Color LATER_FILL = Color(0.08f, 0.06f, 0.16f, 0.9f);
 constexpr QRectF PHASE_BOX(1026, 600, 238, 104);
 // The pick box takes the phase box's place (hidden while a pick runs), off the board.
 constexpr QRectF PICK_BOX(1026, 576, 238, 128);
@@ -67,8 +74,10 @@ void DuelTurnControls::build(DuelScreen& s) {
   s.btn_cancel = UI::menu_button(::tr("CANCELAR"), 14, 5);
   row->add_child(s.btn_confirm);
   row->add_child(s.btn_cancel);
-  QObject::connect(s.btn_confirm, &BaseButton::pressed, s.btn_confirm, [sp] { DuelInput::on_pick_confirm(*sp); });
-  QObject::connect(s.btn_cancel, &BaseButton::pressed, s.btn_cancel, [sp] { DuelInput::on_pick_cancel(*sp); });
+  QObject::connect(s.btn_confirm, &BaseButton::pressed, s.btn_confirm,
+                   [sp] { DuelInput::on_pick_confirm(*sp); });
+  QObject::connect(s.btn_cancel, &BaseButton::pressed, s.btn_cancel,
+                   [sp] { DuelInput::on_pick_cancel(*sp); });
   s.pick_box = kb;
   s.cancel_pick = [sp] { DuelInput::on_pick_cancel(*sp); };
 
@@ -137,24 +146,86 @@ void DuelTurnControls::update(DuelScreen& s) {
   const bool may = s.may_act();
   s.phase_box->set_visible(may && mine);
   const bool phase_on = d.phase == Phase::MAIN1 || d.phase == Phase::BATTLE;
-  s.btn_phase->set_text(key_label(d.phase == Phase::BATTLE ? "A PRINCIPAL 2" : "A LA BATALLA", "duel_phase"));
+  s.btn_phase->set_text(
+      key_label(d.phase == Phase::BATTLE ? "A PRINCIPAL 2" : "A LA BATALLA", "duel_phase"));
   s.btn_phase->set_visible(phase_on);
   s.btn_phase->set_disabled(!phase_on);
   s.btn_end->set_text(key_label("FIN DEL TURNO", "duel_end"));
   s.btn_end->set_style_override(
-      "normal", UI::box(d.phase == Phase::MAIN2 ? UI::GOLD.with_alpha(0.22f) : END_DARK, UI::GOLD, 2, 4, 6));
-  if (s.phase_help && !mine && d.winner < 0) s.phase_help->set_text(::tr("El rival está jugando su turno…"));
+      "normal",
+      UI::box(d.phase == Phase::MAIN2 ? UI::GOLD.with_alpha(0.22f) : END_DARK, UI::GOLD, 2, 4, 6));
+  if (s.phase_help && !mine && d.winner < 0)
+    s.phase_help->set_text(::tr("El rival está jugando su turno…"));
   if (s.facts) s.facts->set_text(facts_text(s, mine));
   const bool attack_on = may && mine && d.phase == Phase::BATTLE;
   for (auto& [uid, node] : s.nodes) {
     if (!node) continue;
     const DuelCard& c = d.card(uid);
-    const bool ready = attack_on && c.owner == 0 && c.zone == Zone::MONSTER && d.can_attack(uid).empty();
+    const bool ready =
+        attack_on && c.owner == 0 && c.zone == Zone::MONSTER && d.can_attack(uid).empty();
     if (ready && node->highlight() == 0) node->set_highlight(3);
     if (!ready && node->highlight() == 3) node->set_highlight(0);
   }
   DuelInput::refresh_playable(s, may && mine);
+  style_chips(s);
+  DuelFocusGrid::link(s);
   if (!may) DuelInput::close_menu(s);
+}
+
+bool DuelTurnControls::chip_clickable(const DuelScreen& s, int phase) {
+  return s.may_act() && s.state->turn_player == 0 && phase > s.state->phase &&
+         phase >= Phase::BATTLE;
+}
+
+void DuelTurnControls::style_chips(DuelScreen& s) {
+  if (!s.state) return;
+  const int now = s.state->phase;
+  for (auto& [phase, chip] : s.phase_chips) {
+    const Color accent = phase == Phase::BATTLE ? COL_BATTLE : UI::GOLD;
+    const bool on = chip_clickable(s, phase);
+    Color fill, edge, text;
+    float width = 1;
+    if (phase == now) {
+      fill = accent.with_alpha(0.95f), edge = accent, text = DARK_TEXT, width = 2;
+    } else if (phase < now) {
+      fill = PAST_FILL, edge = PAST_EDGE, text = PAST_TEXT;
+    } else {
+      fill = LATER_FILL, edge = accent.with_alpha(0.55f), text = UI::TEXT;
+    }
+    if (on && phase == s._chip_hover) {
+      fill = accent.with_alpha(s._chip_held ? 0.55f : 0.35f);
+      text = Color::white();
+    }
+    chip->set_style_override("panel", UI::box(fill, edge, width, 3, 2));
+    chip->set_cursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    for (Node* n : chip->children())
+      if (auto* l = dynamic_cast<Label*>(n)) l->set_color_override("font_color", text);
+  }
+}
+
+bool DuelTurnControls::chip_pointer(DuelScreen& s, const InputEvent& ev) {
+  if (!ev.is_motion() && !(ev.is_mouse_button() && ev.button == Qt::LeftButton)) return false;
+  int under = -1;
+  for (auto& [phase, chip] : s.phase_chips) {
+    if (chip && chip->is_visible_in_tree() && chip->rect().contains(chip->from_stage(ev.pos)))
+      under = phase;
+  }
+  const int was = s._chip_hover;
+  s._chip_hover = under;
+  bool consumed = false;
+  if (ev.is_mouse_button()) {
+    if (ev.pressed) {
+      s._chip_held = under >= 0 && chip_clickable(s, under);
+      consumed = s._chip_held;
+    } else {
+      const bool go = s._chip_held && under >= 0 && chip_clickable(s, under);
+      s._chip_held = false;
+      if (go) on_chip_pressed(s, under);
+      consumed = go;
+    }
+  }
+  if (was != under || ev.is_mouse_button()) style_chips(s);
+  return consumed;
 }
 
 void DuelTurnControls::on_phase_pressed(DuelScreen& s) {

@@ -28,6 +28,12 @@ class DuelTurnControls {
   static void on_chip_pressed(DuelScreen& s, int phase);
   /// Ends the turn, asking first in Main Phase 1 while monsters could still attack.
   static Task<void> on_end_pressed(DuelScreen& s);
+  /// True when a chip of the phase may be pressed now (forward, from the Battle Phase on).
+  static bool chip_clickable(const DuelScreen& s, int phase);
+  /// Styles the chips by phase (past, current, later), hover and press; sets their pointer.
+  static void style_chips(DuelScreen& s);
+  /// Pointer events over the chips (hover, press, release); true when consumed.
+  static bool chip_pointer(DuelScreen& s, const InputEvent& ev);
   /// The screen's unhandled input; true when consumed.
   static bool unhandled_input(DuelScreen& s, const InputEvent& ev);
 };

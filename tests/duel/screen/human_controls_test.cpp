@@ -2,7 +2,10 @@
 // over zones and cards, attacks with and without targets, the chain modal and its text, modal
 // rounds, confirm texts, playable marks by phase, the phase box and its keys, the end-turn
 // question and the order of the screen's unhandled input. Gallery grabs of each state.
+#include <set>
+
 #include "duel/presentation/duel_card_node.h"
+#include "duel/screen/duel_focus_grid.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_turn_controls.h"
@@ -18,11 +21,13 @@ class HumanControlsTest : public ScreenTest {
   /// A live duel waiting in the human's Main Phase 1 of turn 2 or later.
   DuelState& my_turn() {
     enter(rival());
-    EXPECT_TRUE(until([&] {
-      if (scr->may_act() && scr->state->turn < 2) scr->end_turn_event.fire();
-      if (scr->_modal) DuelModal::answer(*scr, -1, NO_CARD);
-      return scr->may_act() && scr->state->turn >= 2 && scr->state->turn_player == 0;
-    }, 200));
+    EXPECT_TRUE(until(
+        [&] {
+          if (scr->may_act() && scr->state->turn < 2) scr->end_turn_event.fire();
+          if (scr->_modal) DuelModal::answer(*scr, -1, NO_CARD);
+          return scr->may_act() && scr->state->turn >= 2 && scr->state->turn_player == 0;
+        },
+        200));
     return *scr->state;
   }
   void resync() {
@@ -170,7 +175,9 @@ TEST_F(HumanControlsTest, ChainModalTextAndModalRounds) {
             "Puedes responder con velocidad de hechizo igual o mayor. Lo último que añadas se "
             "resuelve primero.");
   ChooserAnswer got{99};
-  auto ask = [&](ChooserRequest q) -> Task<void> { got = co_await DuelInput::human_choose(*scr, d, q); };
+  auto ask = [&](ChooserRequest q) -> Task<void> {
+    got = co_await DuelInput::human_choose(*scr, d, q);
+  };
   Task<void> t = ask(r);
   frames(2);
   ASSERT_NE(scr->_modal, nullptr);
@@ -210,7 +217,9 @@ TEST_F(HumanControlsTest, ConfirmTextsForRitualAndAnyNumber) {
   r.options = {hand[0], hand[1]};
   r.optional = true;
   std::vector<CardRef> got{99};
-  auto pick = [&](ChooserRequest q) -> Task<void> { got = co_await DuelInput::pick_on_board(*scr, q); };
+  auto pick = [&](ChooserRequest q) -> Task<void> {
+    got = co_await DuelInput::pick_on_board(*scr, q);
+  };
   Task<void> t = pick(r);
   frames(2);
   DuelInput::toggle_pick(*scr, hand[0]);
@@ -330,4 +339,67 @@ TEST_F(HumanControlsTest, FacturesOfTheFirstTurnAndTheRivalsTurn) {
   d.phase = Phase::BATTLE;
   EXPECT_EQ(DuelTurnControls::facts_text(*scr, true), "Primer turno: no se puede atacar.");
   EXPECT_EQ(DuelTurnControls::facts_text(*scr, false), "");
+}
+
+TEST_F(HumanControlsTest, ArrowNeighboursReachEveryBoardItem) {
+  DuelState& d = my_turn();
+  BoardBuilder bb(d);
+  bb.monster(0, M1800);
+  bb.monster(1, M1500);
+  resync();
+  const std::vector<Control*> items = DuelFocusGrid::items(*scr);
+  ASSERT_GT(items.size(), d.sides[0].hand.size() + 20);
+  std::set<Control*> seen{items.front()};
+  std::vector<Control*> todo{items.front()};
+  while (!todo.empty()) {
+    Control* c = todo.back();
+    todo.pop_back();
+    for (auto side : {Control::LEFT, Control::TOP, Control::RIGHT, Control::BOTTOM}) {
+      Control* n = c->focus_neighbor(side);
+      if (n && seen.insert(n).second) todo.push_back(n);
+    }
+  }
+  EXPECT_EQ(seen.size(), items.size());
+  // From the leftmost hand card, up leaves the hand and right walks along it.
+  DuelInput::focus_default(*scr);
+  frames(2);
+  DuelCardNode* first = nullptr;
+  for (CardRef c : d.sides[0].hand)
+    if (!first || scr->node_of(c)->position().x() < first->position().x()) first = scr->node_of(c);
+  ASSERT_TRUE(first->has_focus());
+  key(Qt::Key_Right);
+  EXPECT_FALSE(first->has_focus());
+  key(Qt::Key_Left);
+  EXPECT_TRUE(first->has_focus());
+  key(Qt::Key_Up);
+  EXPECT_FALSE(first->has_focus());
+}
+
+TEST_F(HumanControlsTest, ChipClicksHoverAndPointer) {
+  DuelState& d = my_turn();
+  Control* bt = nullptr;
+  Control* es = nullptr;
+  for (auto& [phase, chip] : scr->phase_chips) {
+    if (phase == Phase::BATTLE) bt = chip;
+    if (phase == Phase::STANDBY) es = chip;
+  }
+  ASSERT_TRUE(bt && es);
+  EXPECT_EQ(bt->cursor(), Qt::PointingHandCursor);
+  EXPECT_EQ(es->cursor(), Qt::ArrowCursor);
+  auto press = [&](Control* c) {
+    const QPointF p = c->to_stage(c->rect().center());
+    stage->feed(InputEvent::mouse_motion(p));
+    stage->feed(InputEvent::mouse_button(p, Qt::LeftButton, true));
+    stage->feed(InputEvent::mouse_button(p, Qt::LeftButton, false));
+    frames(2);
+  };
+  press(es);
+  EXPECT_EQ(d.phase, Phase::MAIN1);
+  stage->feed(InputEvent::mouse_motion(bt->to_stage(bt->rect().center())));
+  frames(1);
+  EXPECT_EQ(scr->_chip_hover, Phase::BATTLE);
+  grab("human_chip_hover");
+  press(bt);
+  ASSERT_TRUE(until([&] { return d.phase == Phase::BATTLE && scr->may_act(); }, 10));
+  EXPECT_EQ(bt->cursor(), Qt::ArrowCursor);  // the current phase is not clickable
 }
