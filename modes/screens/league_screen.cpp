@@ -59,8 +59,12 @@ std::string LeagueScreen::season_end_text(const Record& last, int64_t pl) {
        fmt(": %d", num(last, "losses")) + "\n";
   t += fmt("+%d DP", num(last, "dp"));
   const std::string card = card_name(get_str(last, "card", "", 32));
-  if (!card.empty()) t += "\n" + trf("Carta nueva: %s", card);
-  t += "\n" + trf("Empiezas la nueva temporada con %d PL.", pl);
+  if (!card.empty()) {
+    t += "\n";
+    t += trf("Carta nueva: %s", card);
+  }
+  t += "\n";
+  t += trf("Empiezas la nueva temporada con %d PL.", pl);
   return t;
 }
 

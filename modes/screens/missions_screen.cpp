@@ -52,7 +52,11 @@ int64_t MissionsScreen::seconds_left(int64_t unix_seconds, int64_t zone_offset, 
 std::string MissionsScreen::time_left_text(int64_t secs) {
   secs = std::max<int64_t>(0, secs);
   const int64_t days = secs / DAY, hours = (secs % DAY) / 3600, minutes = (secs % 3600) / 60;
-  auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  auto two = [](int64_t v) {
+    std::string out = v < 10 ? "0" : "";
+    out += std::to_string(v);
+    return out;
+  };
   if (days > 0) return fmt("%dd %sh", days, two(hours));
   return fmt("%dh %sm", hours, two(minutes));
 }

@@ -94,7 +94,8 @@ Task<bool> Account::push() {
     _push_failed();
   } else {
     const std::vector<std::string> parts = ProfileBlob::parts(ProfileBlob::encode(text));
-    const std::string tag = "a" + std::to_string(++_next_tag);
+    std::string tag = "a";
+    tag += std::to_string(++_next_tag);
     const int64_t n = static_cast<int64_t>(parts.size());
     for (int64_t i = 0; i < n; ++i)
       _send_with(Record{{"t", "save_part"}, {"i", i}, {"n", n}, {"base", rev}, {"data", parts[i]}},

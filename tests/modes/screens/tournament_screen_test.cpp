@@ -27,7 +27,7 @@ using Slot = TournamentScreen::Slot;
 
 Record sample_bracket() {
   Record people = Record::array();
-  for (int i = 0; i < 8; ++i) people.push_back({{"name", i == 0 ? "Yo" : "R" + std::to_string(i)}});
+  for (int i = 0; i < 8; ++i) people.push_back({{"name", i == 0 ? std::string("Yo") : std::string("R").append(std::to_string(i))}});
   return {{"people", people}, {"w23", 3}, {"w45", 4}, {"w67", 7}, {"w_sf2", 7}};
 }
 
