@@ -24,6 +24,7 @@ namespace {
 constexpr Color BOX_FILL = Color(0.06f, 0.05f, 0.13f, 0.92f);
 constexpr Color END_DARK = Color(0.1f, 0.08f, 0.2f, 0.85f);
 constexpr Color COL_BATTLE = Color::hex(0xe08a4a);
+constexpr Color COL_RIVAL = Color::hex(0xff9a7a);
 constexpr Color DARK_TEXT = Color::hex(0x1a1230);
 constexpr Color PAST_FILL = Color(0.12f, 0.1f, 0.2f, 0.8f);
 constexpr Color PAST_EDGE = Color(0.25f, 0.22f, 0.36f);
@@ -154,6 +155,14 @@ void DuelTurnControls::update(DuelScreen& s) {
   s.btn_end->set_style_override(
       "normal",
       UI::box(d.phase == Phase::MAIN2 ? UI::GOLD.with_alpha(0.22f) : END_DARK, UI::GOLD, 2, 4, 6));
+  if (s.turn_pill && d.winner < 0) {
+    s.turn_pill->set_text(mine ? ::tr(" TU TURNO ") : ::tr(" RIVAL "));
+    // The pill is a plain label: its colour carries whose turn it is.
+    s.turn_pill->set_color_override("font_color", mine ? UI::GOLD : COL_RIVAL);
+  }
+  if (s.phase_title)
+    s.phase_title->set_color_override("font_color",
+                                      d.phase == Phase::BATTLE ? COL_BATTLE : UI::GOLD_LIGHT);
   if (s.phase_help && !mine && d.winner < 0)
     s.phase_help->set_text(::tr("El rival está jugando su turno…"));
   if (s.facts) s.facts->set_text(facts_text(s, mine));
