@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr Color BOX_FILL = Color(0.06f, 0.05f, 0.13f, 0.92f);
+constexpr Color BOX_FILL = Color(0.06f, 0.05f, 0.13f, 1.0f);  // opaque: the log lies under it
 constexpr Color END_DARK = Color(0.1f, 0.08f, 0.2f, 0.85f);
 constexpr Color COL_BATTLE = Color::hex(0xe08a4a);
 constexpr Color COL_RIVAL = Color::hex(0xff9a7a);

@@ -4,6 +4,7 @@
 // question and the order of the screen's unhandled input. Gallery grabs of each state.
 #include <set>
 
+#include "core/mobile.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/screen/duel_focus_grid.h"
 #include "duel/screen/duel_input.h"
@@ -402,4 +403,23 @@ TEST_F(HumanControlsTest, ChipClicksHoverAndPointer) {
   press(bt);
   ASSERT_TRUE(until([&] { return d.phase == Phase::BATTLE && scr->may_act(); }, 10));
   EXPECT_EQ(bt->cursor(), Qt::ArrowCursor);  // the current phase is not clickable
+}
+
+TEST_F(HumanControlsTest, TouchLayoutAndLargestTextKeepTheControlsOnScreen) {
+  const QRectF screen(0, 0, 1280, 720);
+  for (bool touch : {false, true}) {
+    SCOPED_TRACE(touch);
+    Mobile::force(touch);
+    game->settings.values["text_scale"] = touch ? 1.0 : Access::TEXT_SCALES().back();
+    static_cast<Access*>(game->access)->apply();
+    DuelState& d = my_turn();
+    DuelInput::open_menu(*scr, scr->node_of(d.sides[0].hand[0]));
+    frames(3);
+    EXPECT_EQ(scr->btn_end->text(), touch ? "FIN DEL TURNO" : "FIN DEL TURNO   [E]");
+    for (Control* c : {scr->phase_box, scr->menu_box, static_cast<Control*>(scr->btn_end)})
+      EXPECT_TRUE(screen.contains(c->stage_rect())) << c->stage_rect().bottom();
+    grab(touch ? "human_touch" : "human_largest_text");
+  }
+  Mobile::force(std::nullopt);
+  game->settings.values["text_scale"] = 1.0;
 }
