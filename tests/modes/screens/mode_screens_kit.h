@@ -27,9 +27,10 @@
 #include "modes/screens/survival_screen.h"
 #include "modes/story.h"
 #include "modes/survival.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
-class ModeScreensTest : public ::testing::Test {
+class ModeScreensTest : public GameTestRoot {
  protected:
   /// Thursday 1 January 2026, 12:00 UTC.
   static constexpr int64_t NOON_MS = 1767268800000;
@@ -40,22 +41,12 @@ class ModeScreensTest : public ::testing::Test {
     tzset();
     Clock::set_fake_fixed(NOON_MS);
     Mobile::force(touch);
-    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-    Paths::set_user_root(user.path().toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->load_all();
-    CardDB::install(db);
+    enter_user_root();
+    use_packaged_cards(true);
     start_game();
   }
   void TearDown() override {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Access::set_state(1.0, false);
-    Mobile::force(std::nullopt);
-    Paths::set_user_root("");
+    leave();
     Clock::set_fake(nullptr);
     Story::reset();
     Survival::reset();
@@ -63,29 +54,13 @@ class ModeScreensTest : public ::testing::Test {
   void start_game() {
     stage.reset();
     Game::install(nullptr);
-    stage = std::make_unique<Stage>(gl);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    Access::set_state(text_scale, false);
-    auto* mobile = new Mobile();
-    stage->root()->add_child(mobile);
+    start_stage_and_game(text_scale);
     stage->register_screen(MissionsScreen::SCENE, [] { return new MissionsScreen(); });
     stage->register_screen(StoryScreen::SCENE, [] { return new StoryScreen(); });
     stage->register_screen(SurvivalScreen::SCENE, [] { return new SurvivalScreen(); });
     stage->register_screen(DailyScreen::SCENE, [] { return new DailyScreen(); });
-    for (const char* name : {"duel", "deck_builder"})
-      stage->register_screen(name, [] {
-        auto* c = new Control();
-        c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-        return c;
-      });
-    stage->register_screen(Game::MAIN_MENU, [] {
-      auto* c = new Control();
-      c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-      return c;
-    });
+    for (const char* name : {"duel", "deck_builder"}) stand_in(name);
+    stand_in(Game::MAIN_MENU);
   }
   template <typename T>
   T* open(const std::string& scene_name) {
@@ -95,21 +70,6 @@ class ModeScreensTest : public ::testing::Test {
     frames(2);
     sounds();
     return dynamic_cast<T*>(stage->current_screen());
-  }
-  const std::string& scene() const { return stage->current_screen_name(); }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames();
-  }
-  std::vector<std::string> sounds() {
-    const auto& d = game->audio().sfx_played();
-    std::vector<std::string> out(d.begin(), d.end());
-    game->audio().clear_sfx_played();
-    return out;
   }
   /// The profile file on disk, parsed.
   Record profile_on_disk() const {
@@ -127,11 +87,5 @@ class ModeScreensTest : public ::testing::Test {
     EXPECT_EQ(stage->grab(Files::join(dir, name)), "");
   }
 
-  bool gl = false;  // set before SetUp for the GL viewport
-  bool touch = false;
   double text_scale = 1.0;
-  QTemporaryDir user;
-  std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
 };
