@@ -25,6 +25,7 @@
 #include "menus/collection_screen.h"
 #include "menus/profile_screen.h"
 #include "menus/stats_screen.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/render/render_test_kit.h"
 
@@ -71,13 +72,12 @@ inline Record cards() {
 
 }  // namespace coll_kit
 
-class CollTest : public ::testing::Test {
+class CollTest : public GameTestRoot {
  protected:
   void SetUp() override {
     ui_test_app();
     Mobile::force(touch);
-    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-    Paths::set_user_root(user.path().toStdString());
+    enter_user_root();
     ArtStore::invalidate();
     const std::string path = Files::join(user.path().toStdString(), "coll_cards.json");
     ASSERT_EQ(AtomicFile::write(path, dump_record(coll_kit::cards())), "");
@@ -88,27 +88,14 @@ class CollTest : public ::testing::Test {
     start_game();
   }
   void TearDown() override {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Access::set_state(1.0, false);
-    Mobile::force(std::nullopt);
+    leave();
     ArtStore::invalidate();
-    Paths::set_user_root("");
   }
   /// A new stage and Game over the same user root (what a restart reads).
   void start_game() {
     stage.reset();
     Game::install(nullptr);
-    stage = std::make_unique<Stage>(gl);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    Access::set_state(text_scale, false);
-    auto* mobile = new Mobile();
-    stage->root()->add_child(mobile);
+    start_stage_and_game(text_scale);
     register_screens();
   }
   void register_screens();
@@ -124,10 +111,6 @@ class CollTest : public ::testing::Test {
     frames(2);
     return dynamic_cast<T*>(stage->current_screen());
   }
-  const std::string& scene() const { return stage->current_screen_name(); }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
   void key(int k, const std::string& text = "") {
     stage->feed(InputEvent::key_event(k, true, text));
     stage->feed(InputEvent::key_event(k, false));
@@ -142,19 +125,6 @@ class CollTest : public ::testing::Test {
     }
     frames();
   }
-  void click(QPointF p, int button = Qt::LeftButton) {
-    stage->feed(InputEvent::mouse_motion(p));
-    stage->feed(InputEvent::mouse_button(p, button, true));
-    stage->feed(InputEvent::mouse_button(p, button, false));
-    frames();
-  }
-  static QPointF centre(const Control* c) { return c->stage_rect().center(); }
-  std::vector<std::string> sounds() {
-    const auto& d = game->audio().sfx_played();
-    std::vector<std::string> out(d.begin(), d.end());
-    game->audio().clear_sfx_played();
-    return out;
-  }
   void grab(const std::string& name) {
     frames(30);
     Control::flush_layout();
@@ -163,22 +133,12 @@ class CollTest : public ::testing::Test {
   }
   void own(const std::string& id, int n) { game->collection[id] = n; }
 
-  bool touch = false;       // set before SetUp for the touch layout
-  bool gl = false;          // set before SetUp for the GL viewport
   double text_scale = 1.0;  // set before SetUp for a larger text
-  QTemporaryDir user;
-  std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
 };
 
 inline void CollTest::register_screens() {
   stage->register_screen(CollectionScreen::SCENE, [] { return new CollectionScreen(); });
   stage->register_screen(StatsScreen::SCENE, [] { return new StatsScreen(); });
   stage->register_screen(ProfileScreen::SCENE, [] { return new ProfileScreen(); });
-  stage->register_screen(Game::MAIN_MENU, [] {
-    auto* c = new Control();
-    c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-    return c;
-  });
+  stand_in(Game::MAIN_MENU);
 }

@@ -24,31 +24,17 @@
 #include "shop/card_reveal.h"
 #include "shop/pack_ceremony.h"
 #include "shop/shop_screen.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public GameTestRoot {
  protected:
   void SetUp() override {
     if (!gl) ui_test_app();  // a GL test has made its application on xcb first
     Mobile::force(false);
-    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-    Paths::set_user_root(user.path().toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    stage = std::make_unique<Stage>(gl);
-    if (gl) {
-      stage->resize(Stage::WIDTH, Stage::HEIGHT);
-      stage->show();
-    }
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    Access::set_state(1.0, false);
-    auto* mobile = new Mobile();
-    stage->root()->add_child(mobile);
+    enter_user_root();
+    use_packaged_cards();
+    start_stage_and_game(1.0, gl);
     game->duel_points = 1000;
     rng.seed(20261231);
     stage->register_screen(ShopScreen::SCENE, [this] {
@@ -56,22 +42,7 @@ class ShopTest : public ::testing::Test {
       s->set_rng(&rng);
       return s;
     });
-    for (const char* name : {Game::MAIN_MENU, ShopScreen::CUSTOMIZE}) {
-      stage->register_screen(name, [] {
-        auto* c = new Control();
-        c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-        return c;
-      });
-    }
-  }
-  void TearDown() override {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Access::set_state(1.0, false);
-    Mobile::force(std::nullopt);
-    Paths::set_user_root("");
+    for (const char* name : {Game::MAIN_MENU, ShopScreen::CUSTOMIZE}) stand_in(name);
   }
 
   ShopScreen* open() {
@@ -83,16 +54,7 @@ class ShopTest : public ::testing::Test {
     return screen();
   }
   ShopScreen* screen() const { return dynamic_cast<ShopScreen*>(stage->current_screen()); }
-  const std::string& scene() const { return stage->current_screen_name(); }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
   void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames();
-  }
   void press(QPointF p, int button = Qt::LeftButton) {
     stage->feed(InputEvent::mouse_motion(p));
     stage->feed(InputEvent::mouse_button(p, button, true));
@@ -115,14 +77,6 @@ class ShopTest : public ::testing::Test {
       frames();
     }
     if (let_go) release(from + QPointF(dx, 0));
-  }
-  static QPointF centre(const Control* c) { return c->stage_rect().center(); }
-  /// The sounds asked for since the last call.
-  std::vector<std::string> sounds() {
-    const auto& d = game->audio().sfx_played();
-    std::vector<std::string> out(d.begin(), d.end());
-    game->audio().clear_sfx_played();
-    return out;
   }
   static int count(const std::vector<std::string>& v, const std::string& s) {
     return static_cast<int>(std::count(v.begin(), v.end(), s));
@@ -165,10 +119,5 @@ class ShopTest : public ::testing::Test {
     return r;
   }
 
-  bool gl = false;  // a GL test sets it before SetUp
-  QTemporaryDir user;
-  std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
   Rng rng;
 };
