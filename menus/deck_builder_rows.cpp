@@ -66,8 +66,10 @@ std::string DeckBuilderRows::problems(const std::vector<std::string>& errors) {
     if (i) out += "\n";
     out += "• " + errors[i];
   }
-  if (n > SHOWN_ERRORS) out += "\n";
+  if (n > SHOWN_ERRORS) {
+    out += "\n";
     out += trf("(+%d más)", n - SHOWN_ERRORS);
+  }
   return out;
 }
 

@@ -356,7 +356,7 @@ void DuelScreen::_zoom_card() {
   if (c.data->is_monster()) {
     head += "\n";
     head += trf("Nivel %d  ·  ATK %s  ·  DEF %s", c.data->level, _stat_text(c, true),
-                       _stat_text(c, false));
+                _stat_text(c, false));
   }
   auto* h = new Label(head, ov);
   h->set_font_size_override(30);
