@@ -18,19 +18,13 @@
 #include <vector>
 
 #include "bench/cosmetic_load/cosmetic_load_kit.h"
+#include "bench/kit/bench_app.h"
+#include "bench/kit/frame_stats.h"
 #include "engine/ui/stage.h"
 #include "render/fx/duel_fx.h"
 
 QApplication& cosmetic_app() {
-  static int argc = 1;
-  static char name[] = "cosmetic_load";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = [] {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    qputenv("ALSOFT_DRIVERS", "null");
-    return new QApplication(argc, argv);
-  }();
-  return *a;
+  return BenchApp::get("cosmetic_load");
 }
 
 // One emitter call of the mix, chosen by a turning counter (the full load uses it too).
@@ -130,12 +124,12 @@ void run(benchmark::State& state, bool particles) {
     ms.push_back(e);
     state.SetIterationTime(e / 1e3);
   }
-  std::sort(ms.begin(), ms.end());
+  const FrameStats stats(ms);
   std::map<std::string, int> census;
   for (const FxParticle& p : fx->particles()) ++census[std::string(FxParticle::name(p.kind))];
   for (const auto& [kind, n] : census) fprintf(stderr, "%s %d  ", kind.c_str(), n);
   if (!census.empty()) fprintf(stderr, "\n");
-  const double median = ms[ms.size() / 2], p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+  const double median = stats.median(), p95 = stats.p95();
   fprintf(stderr,
           "%s raster, %zu particles on average: median %.3f ms, p95 %.3f ms over %zu frames\n",
           particles ? "DuelFX" : "empty stage", held / ms.size(), median, p95, ms.size());

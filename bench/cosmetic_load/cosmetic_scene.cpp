@@ -9,17 +9,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
-#include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "bench/cosmetic_load/cosmetic_load_kit.h"
+#include "bench/kit/frame_stats.h"
+#include "bench/kit/screen_world.h"
 #include "cards/card_db.h"
 #include "cards/game_access.h"
 #include "core/game.h"
@@ -52,53 +49,11 @@ class Mats : public Control {
   MatLive *_opp, *_own;
 };
 
-struct World {
-  explicit World(bool gl) {
-    cosmetic_app();
-    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-    Paths::set_user_root(user.path().toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    stage = std::make_unique<Stage>(gl);
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    game->settings.values["gfx_quality"] = 2;
-    game->settings.values["fx_shine"] = true;
-    game->settings.values["show_fps"] = false;
-    game->apply_fps_counter();
-    stage->show();
-    auto* glw = qobject_cast<QOpenGLWidget*>(stage->viewport());
-    for (int i = 0; i < 200 && (i < 5 || (glw && !glw->isValid())); ++i) {
-      QApplication::processEvents();
-      QThread::msleep(5);
-    }
+struct World : ScreenWorld {
+  explicit World(bool gl) : ScreenWorld(gl, "cosmetic_load") {
+    quality(true);
+    show();
   }
-  ~World() {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Paths::set_user_root("");
-  }
-  void paint() {
-    if (auto* w = qobject_cast<QOpenGLWidget*>(stage->viewport())) {
-      w->update();
-      QApplication::processEvents();
-      w->makeCurrent();
-      w->context()->functions()->glFinish();
-      return;
-    }
-    stage->viewport()->repaint();
-  }
-  QTemporaryDir user;
-  std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
 };
 
 // Twelve card places of one seat (five monsters, five spells and traps, field, one more).
@@ -112,13 +67,7 @@ std::vector<QRectF> seat_rects(double top) {
 }
 
 void report(benchmark::State& state, const char* what, std::vector<double>& ms, const char* extra) {
-  if (ms.empty()) return;
-  std::sort(ms.begin(), ms.end());
-  const double med = ms[ms.size() / 2], p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-  fprintf(stderr, "%s: median %.3f ms, p95 %.3f ms over %zu frames%s\n", what, med, p95, ms.size(),
-          extra);
-  state.counters["median_ms"] = med;
-  state.counters["p95_ms"] = p95;
+  FrameStats(ms).report(state, what, extra);
 }
 
 void run_table(benchmark::State& state, bool gl, bool with_fx = true) {

@@ -8,17 +8,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
-#include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/kit/frame_stats.h"
+#include "bench/kit/screen_world.h"
 #include "cards/card_db.h"
 #include "cards/game_access.h"
 #include "core/game.h"
@@ -36,60 +33,10 @@
 
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "duel_board";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = [] {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    qputenv("ALSOFT_DRIVERS", "null");
-    return new QApplication(argc, argv);
-  }();
-  return *a;
-}
-
-struct World {
-  explicit World(bool gl) {
-    app();
-    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-    Paths::set_user_root(user.path().toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    stage = std::make_unique<Stage>(gl);
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    game->settings.values["gfx_quality"] = 2;
-    game->settings.values["fx_shine"] = true;
-    game->settings.values["show_fps"] = false;
-    game->apply_fps_counter();
-    stage->show();
-    auto* glw = qobject_cast<QOpenGLWidget*>(stage->viewport());
-    for (int i = 0; i < 200 && (i < 5 || (glw && !glw->isValid())); ++i) {
-      QApplication::processEvents();
-      QThread::msleep(5);
-    }
-  }
-  ~World() {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Paths::set_user_root("");
-  }
-  void paint() {
-    if (auto* w = qobject_cast<QOpenGLWidget*>(stage->viewport())) {
-      w->update();
-      QApplication::processEvents();
-      w->makeCurrent();
-      w->context()->functions()->glFinish();
-      return;
-    }
-    stage->viewport()->repaint();
+struct World : ScreenWorld {
+  explicit World(bool gl) : ScreenWorld(gl, "duel_board") {
+    quality(true);
+    show();
   }
   Record rivals() const {
     std::string text;
@@ -110,21 +57,11 @@ struct World {
       if (strong.empty() && c->atk >= 2500 && c->level >= 7) strong = id;
     }
   }
-  QTemporaryDir user;
-  std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
 };
 
 void report(benchmark::State& state, const char* what, std::vector<double>& ms,
             const std::string& extra) {
-  if (ms.empty()) return;
-  std::sort(ms.begin(), ms.end());
-  const double med = ms[ms.size() / 2], p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-  fprintf(stderr, "%s: median %.3f ms, p95 %.3f ms over %zu frames%s\n", what, med, p95, ms.size(),
-          extra.c_str());
-  state.counters["median_ms"] = med;
-  state.counters["p95_ms"] = p95;
+  FrameStats(ms).report(state, what, extra);
 }
 
 void step_until(World& w, const std::function<bool()>& cond, double limit) {

@@ -7,15 +7,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
-#include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "bench/kit/frame_stats.h"
+#include "bench/kit/screen_world.h"
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "cards/game_access.h"
@@ -30,36 +27,9 @@
 #include "shop/starter_reveal.h"
 
 namespace {
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "shop_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = [] {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    qputenv("ALSOFT_DRIVERS", "null");
-    return new QApplication(argc, argv);
-  }();
-  return *a;
-}
-
-struct World {
-  explicit World(bool gl) {
-    app();
-    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-    Paths::set_user_root(user.path().toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    stage = std::make_unique<Stage>(gl);
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    game->settings.values["gfx_quality"] = 2;
-    game->settings.values["show_fps"] = false;
-    game->apply_fps_counter();
+struct World : ScreenWorld {
+  explicit World(bool gl) : ScreenWorld(gl, "shop_bench") {
+    quality(false);
     game->duel_points = 100000;
     rng.seed(7);
     stage->register_screen(ShopScreen::SCENE, [this] {
@@ -72,43 +42,12 @@ struct World {
       c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
       return c;
     });
-    stage->show();
-    auto* glw = qobject_cast<QOpenGLWidget*>(stage->viewport());
-    for (int i = 0; i < 200 && (i < 5 || (glw && !glw->isValid())); ++i) {
-      QApplication::processEvents();
-      QThread::msleep(5);
-    }
+    show();
   }
-  ~World() {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Paths::set_user_root("");
-  }
+  ~World() override { stage.reset(); }
   void go(const char* scene) {
     game->start(game->goto_scene(scene));
     for (int i = 0; i < 60; ++i) stage->loop().step(1.0 / 60);
-  }
-  void paint() {
-    if (auto* w = qobject_cast<QOpenGLWidget*>(stage->viewport())) {
-      w->update();
-      QApplication::processEvents();
-      w->makeCurrent();
-      w->context()->functions()->glFinish();
-      return;
-    }
-    stage->viewport()->repaint();
-  }
-  /// n frames: a step and a paint each, timed.
-  void frames(int n, std::vector<double>& ms) {
-    QElapsedTimer t;
-    for (int i = 0; i < n; ++i) {
-      t.start();
-      stage->loop().step(1.0 / 60);
-      paint();
-      ms.push_back(t.nsecsElapsed() / 1e6);
-    }
   }
   void idle(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) stage->loop().step(1.0 / 60);
@@ -118,21 +57,11 @@ struct World {
       if (c->rarity == r) return c->id;
     return db->all().front()->id;
   }
-  QTemporaryDir user;
-  std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
   Rng rng;
 };
 
 void report(benchmark::State& state, const std::string& what, std::vector<double>& ms) {
-  if (ms.empty()) return;
-  std::sort(ms.begin(), ms.end());
-  const double med = ms[ms.size() / 2], p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-  fprintf(stderr, "%s: median %.3f ms, p95 %.3f ms over %zu frames\n", what.c_str(), med, p95,
-          ms.size());
-  state.counters["median_ms"] = med;
-  state.counters["p95_ms"] = p95;
+  FrameStats(ms).report(state, what);
 }
 
 void reveal_fifty(benchmark::State& state, bool gl) {
