@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/kit/bench_app.h"
+#include "bench/kit/frame_stats.h"
 #include "cards/card_db.h"
 #include "cards/game_access.h"
 #include "core/game.h"
@@ -25,20 +27,11 @@
 namespace {
 
 QApplication& app() {
-  static int argc = 1;
-  static char name[] = "collection_screens_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = [] {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    qputenv("ALSOFT_DRIVERS", "null");
-    return new QApplication(argc, argv);
-  }();
-  return *a;
+  return BenchApp::get("collection_screens_bench");
 }
 
 double pct(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[std::min(v.size() - 1, static_cast<size_t>(v.size() * p))];
+  return FrameStats(std::move(v)).pct(p);
 }
 
 // A generated card file of n monsters and spells with plain names.

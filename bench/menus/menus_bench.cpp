@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/kit/bench_app.h"
+#include "bench/kit/frame_stats.h"
 #include "cards/card_db.h"
 #include "cards/game_access.h"
 #include "core/game.h"
@@ -29,15 +31,7 @@
 namespace {
 
 QApplication& app() {
-  static int argc = 1;
-  static char name[] = "menus_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = [] {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    qputenv("ALSOFT_DRIVERS", "null");
-    return new QApplication(argc, argv);
-  }();
-  return *a;
+  return BenchApp::get("menus_bench");
 }
 
 void paint(Stage& stage) {
@@ -52,8 +46,7 @@ void paint(Stage& stage) {
 }
 
 double pct(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<size_t>(v.size() * p))];
+  return FrameStats(std::move(v)).pct(p);
 }
 
 void run(benchmark::State& state, bool gl, const char* scene) {
