@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/kit/bench_app.h"
 #include "cards/card_db.h"
 #include "cards/game_access.h"
 #include "core/game.h"
@@ -30,15 +31,7 @@
 namespace {
 
 QApplication& app() {
-  static int argc = 1;
-  static char name[] = "card_render_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = [] {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    qputenv("ALSOFT_DRIVERS", "null");
-    return new QApplication(argc, argv);
-  }();
-  return *a;
+  return BenchApp::get("card_render_bench");
 }
 
 // The packaged cards, a temporary user root and a game service on a stage.
