@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include "core/scene_wipe.h"
 #include "engine/ui/control.h"
@@ -25,7 +27,14 @@ TEST(SceneWipeGl, TheProgramCoversOutsideTheDiamond) {
   stage.layer(Stage::LAYER_OVERLAY)->add_child(wipe);
   wipe->set_progress(0.5);
   stage.loop().step(1.0 / 60);
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  // The viewport paints when the display gets to it: on a busy machine that may take a while.
+  auto* shader = static_cast<ShaderRect*>(wipe->child(0));
+  QElapsedTimer waited;
+  waited.start();
+  for (int i = 0; i < 5 || (!shader->is_live() && waited.elapsed() < 5000); ++i) {
+    QApplication::processEvents();
+    if (i >= 5) QThread::msleep(10);
+  }
   const QImage img = stage.grab_viewport();
   ASSERT_FALSE(img.isNull());
   const double k = stage.fit_scale();
@@ -33,7 +42,6 @@ TEST(SceneWipeGl, TheProgramCoversOutsideTheDiamond) {
   auto at = [&](double x, double y) {
     return img.pixelColor(static_cast<int>(off.x() + x * k), static_cast<int>(off.y() + y * k));
   };
-  auto* shader = static_cast<ShaderRect*>(wipe->child(0));
   EXPECT_TRUE(shader->is_live()) << shader->error();
   EXPECT_LT(at(5, 5).red(), 20);
   EXPECT_GT(at(640, 360).red(), 200);
