@@ -76,10 +76,10 @@ std::string DuelSoak::_one(int i, DuelSoakReport& report) const {
   std::string problem = d.setup(d0, d1, s);
   if (!problem.empty()) return "set-up: " + problem;
   for (size_t p = 0; p < 2; ++p) {
-    AiPlayerSpec spec;
-    problem = AiPlayerSpec::parse(levels()[pair[p]], spec);
+    AiPlayerSpec player;
+    problem = AiPlayerSpec::parse(levels()[pair[p]], player);
     if (!problem.empty()) return problem;
-    ai[p] = spec.make(static_cast<int>(p));
+    ai[p] = player.make(static_cast<int>(p));
     ai[p]->install(d);
   }
   OnePlaceCheck check;

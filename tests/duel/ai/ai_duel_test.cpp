@@ -140,8 +140,8 @@ TEST(AiDuel, EveryLevelAsksOnlyMovesTheirChecksAllow) {
   AiPlayerSpec rule;
   ASSERT_EQ(AiPlayerSpec::parse("rule", rule), "");
   for (const char* text : {"rule", "0", "1", "3"}) {
-    AiPlayerSpec spec;
-    ASSERT_EQ(AiPlayerSpec::parse(text, spec), "");
+    AiPlayerSpec player;
+    ASSERT_EQ(AiPlayerSpec::parse(text, player), "");
     for (int64_t seed : {40, 41}) {
       std::array<std::unique_ptr<DuelAI>, 2> ai;
       std::vector<std::string> refused;
@@ -149,7 +149,7 @@ TEST(AiDuel, EveryLevelAsksOnlyMovesTheirChecksAllow) {
       std::string err;
       DuelSim::run_with(mixed_deck(), mixed_deck(), seed, 60, &err, [&](DuelState& d) {
         for (int p = 0; p < 2; ++p) {
-          ai[static_cast<size_t>(p)] = (p == 0 ? spec : rule).make(p);
+          ai[static_cast<size_t>(p)] = (p == 0 ? player : rule).make(p);
           ai[static_cast<size_t>(p)]->install(d);
         }
         d.net_hook = [&d, &refused, &asked](const std::string& name, const std::vector<NetArg>& args) {
