@@ -7,11 +7,12 @@
 #include "engine/ui/container.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 
 const std::vector<std::string>& UI::TITLE_FAMILIES() {
-  static const std::vector<std::string> v = {"Cinzel", "Trajan Pro", "Palatino Linotype", "Georgia", "Times New Roman",
-                                             "serif"};
+  static const std::vector<std::string> v = {"Cinzel",  "Trajan Pro",      "Palatino Linotype",
+                                             "Georgia", "Times New Roman", "serif"};
   return v;
 }
 
@@ -40,8 +41,10 @@ Button* UI::menu_button(const std::string& text, int font_size, float margin) {
   b->set_font_override(title_font());
   b->set_font_size_override(font_size);
   b->set_color_override("font_color", TEXT);
-  for (const char* k : {"font_hover_color", "font_pressed_color", "font_focus_color"}) b->set_color_override(k, Color::white());
-  const StyleBox rest = box(Color(0.1f, 0.08f, 0.2f, 0.8f), Color(0.35f, 0.28f, 0.55f), 1, 3, margin);
+  for (const char* k : {"font_hover_color", "font_pressed_color", "font_focus_color"})
+    b->set_color_override(k, Color::white());
+  const StyleBox rest =
+      box(Color(0.1f, 0.08f, 0.2f, 0.8f), Color(0.35f, 0.28f, 0.55f), 1, 3, margin);
   StyleBox active = box(Color(0.3f, 0.21f, 0.07f, 0.95f), GOLD, 2, 3, margin);
   active.set_shadow(GOLD.with_alpha(0.25f), 8);
   StyleBox disabled = rest;
@@ -91,4 +94,10 @@ void UI::guard_all(Container* row) {
     row->add_child(g);
     row->move_child(g, i);
   }
+}
+
+PanelContainer* UI::boxed(const StyleBox& box, Node* parent) {
+  auto* p = new PanelContainer(parent);
+  p->set_style_override("panel", box);
+  return p;
 }

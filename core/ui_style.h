@@ -15,6 +15,8 @@ class Button;
 class Container;
 class Control;
 class Label;
+class Node;
+class PanelContainer;
 
 class UI {
  public:
@@ -31,9 +33,12 @@ class UI {
   /// The shared title font (the same object on every call).
   static const QFont& title_font();
   /// A flat box: fill, border colour and width on all sides, one radius, one margin.
-  static StyleBox box(Color fill, Color border, float border_width = 2, float radius = 4, float margin = 14);
+  static StyleBox box(Color fill, Color border, float border_width = 2, float radius = 4,
+                      float margin = 14);
   /// box() with border 2, radius 6, margin 16 and a halo of the glow colour, size 12.
   static StyleBox glow_box(Color fill, Color border, Color glow);
+  /// A panel container drawn with the style box, under the parent when one is given.
+  static PanelContainer* boxed(const StyleBox& box, Node* parent = nullptr);
   /// A push button in the menu style, with the hover and press motion attached.
   static Button* menu_button(const std::string& text, int font_size = 20, float margin = 8);
   /// A label with a font size, a font colour and, when asked, the title font.

@@ -33,12 +33,6 @@
 namespace {
 constexpr const char* HINT = "Flechas: elegir carta     Tab: filtros y búsqueda     Esc: volver";
 
-PanelContainer* boxed(const StyleBox& box, Node* parent) {
-  auto* p = new PanelContainer(parent);
-  p->set_style_override("panel", box);
-  return p;
-}
-
 BoxContainer* box(bool vertical, int separation, Node* parent) {
   auto* b = new BoxContainer(vertical, parent);
   b->set_separation(separation);
@@ -164,14 +158,14 @@ void CollectionScreen::_build_top(BoxContainer* column) {
   auto* rule = new ColorRect(UI::GOLD_DIM, heading);
   rule->set_custom_minimum_size(QSizeF(0, 2));
   rule->set_mouse_filter(MouseFilter::Ignore);
-  PanelContainer* counter = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 10), top);
+  PanelContainer* counter = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 10), top);
   counter->set_v_size_flags(SIZE_SHRINK_CENTER);
   _counter = add_label(counter, "", 22, UI::GOLD_LIGHT, true);
 }
 
 Control* CollectionScreen::_build_list(BoxContainer* row) {
   PanelContainer* panel =
-      boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.15f)), row);
+      UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.15f)), row);
   panel->set_custom_minimum_size(QSizeF(450, 0));
   BoxContainer* col = box(true, 8, panel);
   // One row of seven; two rows where touch or a larger text makes the chips wider.
@@ -215,7 +209,7 @@ Control* CollectionScreen::_build_list(BoxContainer* row) {
 }
 
 Control* CollectionScreen::_build_detail(BoxContainer* row) {
-  PanelContainer* panel = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 16), row);
+  PanelContainer* panel = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 16), row);
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   BoxContainer* line = box(false, 18, panel);
   _view = new CardView(line);
@@ -256,7 +250,7 @@ Control* CollectionScreen::_build_detail(BoxContainer* row) {
 }
 
 void CollectionScreen::_build_bottom(BoxContainer* column) {
-  PanelContainer* bottom = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8), column);
+  PanelContainer* bottom = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8), column);
   BoxContainer* line = box(false, 20, bottom);
   Game* g = Game::get();
   Label* who = add_label(line, g ? fmt("%s     DP %d", g->display_name(), g->duel_points) : "", 17,

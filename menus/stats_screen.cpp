@@ -32,12 +32,6 @@ constexpr std::pair<int, uint32_t> ATTRIBUTE_COLORS[] = {
     {1, 0x8a5ad0}, {2, 0xf0d860}, {3, 0xb08850}, {4, 0x4aa0e0},
     {5, 0xe0603a}, {6, 0x6ad0a0}, {0, 0x8a8aa0}};
 
-PanelContainer* boxed(const StyleBox& box, Node* parent = nullptr) {
-  auto* p = new PanelContainer(parent);
-  p->set_style_override("panel", box);
-  return p;
-}
-
 BoxContainer* box(bool vertical, int separation, Node* parent) {
   auto* b = new BoxContainer(vertical, parent);
   b->set_separation(separation);
@@ -59,7 +53,7 @@ std::string capitalised(const std::string& s) {
 }
 
 PanelContainer* row_box(Node* parent) {
-  return boxed(UI::box(ROW_FILL, ROW_BORDER, 1, 3, 6), parent);
+  return UI::boxed(UI::box(ROW_FILL, ROW_BORDER, 1, 3, 6), parent);
 }
 
 int64_t tally_at(const Record& tally, size_t i) {
@@ -244,7 +238,7 @@ void StatsScreen::_build() {
   top->add_child(_back);
 
   PanelContainer* panel =
-      boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.15f)), _column);
+      UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.15f)), _column);
   panel->set_v_size_flags(SIZE_EXPAND_FILL);
   _panel = panel;
   _body = box(true, 12, panel);
@@ -256,7 +250,7 @@ void StatsScreen::_build() {
   else
     _build_rivals();
 
-  PanelContainer* hint_panel = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8), _column);
+  PanelContainer* hint_panel = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8), _column);
   Game* g = Game::get();
   add_label(hint_panel, g ? g->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
   if (Mobile::is_mobile()) hint_panel->set_visible(false);  // no keys to name on touch
@@ -268,7 +262,7 @@ void StatsScreen::_build_history() {
   BoxContainer* chips = box(false, 12, _body);
   for (const auto& [caption, value] :
        summary_chips(g ? g->wins : 0, g ? g->losses : 0, g ? g->stat("best_streak") : 0)) {
-    PanelContainer* chip = boxed(UI::box(CHIP_FILL, UI::GOLD_DIM, 1, 4, 8), chips);
+    PanelContainer* chip = UI::boxed(UI::box(CHIP_FILL, UI::GOLD_DIM, 1, 4, 8), chips);
     BoxContainer* col = box(true, 2, chip);
     add_label(col, ::tr(caption), 14, UI::TEXT_DIM);
     add_label(col, value, 24, UI::GOLD_LIGHT, true);

@@ -28,12 +28,6 @@
 namespace {
 constexpr const char* HINT = "Flechas: elegir sobre     Enter: comprar     Esc: volver";
 
-PanelContainer* boxed(const StyleBox& box) {
-  auto* p = new PanelContainer();
-  p->set_style_override("panel", box);
-  return p;
-}
-
 ColorRect* rule(Node* parent, Color c = UI::GOLD_DIM) {
   auto* r = new ColorRect(c, parent);
   r->set_custom_minimum_size(QSizeF(0, 2));
@@ -130,7 +124,7 @@ void ShopScreen::_build_top(BoxContainer* column) {
     g->start(g->goto_scene(CUSTOMIZE));
   });
   top->add_child(cosmetics);
-  PanelContainer* dp_panel = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 14, 8));
+  PanelContainer* dp_panel = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 14, 8));
   dp_panel->set_v_size_flags(SIZE_SHRINK_CENTER);
   _dp = UI::label(trf("DP  %d", static_cast<int64_t>(_shown_dp)), 24, UI::GOLD_LIGHT, true);
   dp_panel->add_child(_dp);
@@ -144,7 +138,7 @@ void ShopScreen::_build_content(BoxContainer* column) {
   content->set_mouse_filter(MouseFilter::Ignore);
 
   PanelContainer* list_panel =
-      boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
+      UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
   list_panel->set_custom_minimum_size(QSizeF(540, 0));
   content->add_child(list_panel);
   auto* list = new BoxContainer(true, list_panel);
@@ -178,7 +172,7 @@ void ShopScreen::_build_content(BoxContainer* column) {
     _prices.push_back(price);
   }
 
-  PanelContainer* detail = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 24));
+  PanelContainer* detail = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 24));
   detail->set_h_size_flags(SIZE_EXPAND_FILL);
   content->add_child(detail);
   auto* col = new BoxContainer(true, detail);
@@ -230,7 +224,7 @@ void ShopScreen::_place_art() {
 }
 
 void ShopScreen::_build_bottom(BoxContainer* column) {
-  PanelContainer* bottom = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 10));
+  PanelContainer* bottom = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 10));
   column->add_child(bottom);
   auto* row = new BoxContainer(false, bottom);
   Game* game = Game::get();

@@ -21,12 +21,6 @@
 #include "shop/shop_screen.h"
 
 namespace {
-PanelContainer* boxed(const StyleBox& box, Node* parent = nullptr) {
-  auto* p = new PanelContainer(parent);
-  p->set_style_override("panel", box);
-  return p;
-}
-
 Control* full_layer(Node* parent) {
   auto* layer = new Control(parent);
   layer->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
@@ -132,8 +126,8 @@ void ShopScreen::_show_modal(const std::string& title, Control* body, Control* f
   auto* centre = new CenterContainer(_modal);
   centre->set_anchors_preset(Preset::FullRect);
   centre->set_mouse_filter(MouseFilter::Ignore);
-  PanelContainer* box =
-      boxed(UI::glow_box(Color(0.06f, 0.05f, 0.13f, 0.97f), UI::GOLD, UI::GOLD.with_alpha(0.25f)));
+  PanelContainer* box = UI::boxed(
+      UI::glow_box(Color(0.06f, 0.05f, 0.13f, 0.97f), UI::GOLD, UI::GOLD.with_alpha(0.25f)));
   box->set_mouse_filter(MouseFilter::Stop);
   auto* col = new BoxContainer(true, box);
   col->set_separation(16);
@@ -185,7 +179,7 @@ void ShopScreen::show_card_info(const std::string& id, const std::string& varian
 }
 
 Control* ShopScreen::_popup_box(const CardData& card, const std::string& variant) {
-  PanelContainer* box = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 24));
+  PanelContainer* box = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 24));
   box->set_mouse_filter(MouseFilter::Stop);
   auto* row = new BoxContainer(false, box);
   row->set_separation(28);

@@ -32,11 +32,6 @@ int64_t floor_div(int64_t a, int64_t b) {
   return (a - floor_mod(a, b)) / b;
 }
 
-PanelContainer* boxed(const StyleBox& style, Node* parent) {
-  auto* p = new PanelContainer(parent);
-  p->set_style_override("panel", style);
-  return p;
-}
 }  // namespace
 
 int64_t MissionsScreen::seconds_left(int64_t unix_seconds, int64_t zone_offset, bool weekly) {
@@ -152,9 +147,9 @@ void MissionsScreen::_row(BoxContainer* list, const Record& entry, bool weekly, 
   const bool done = Missions::done(entry);
   const bool claimed = get_bool(entry, "claimed", false);
   const bool ready = done && !claimed;
-  PanelContainer* row = boxed(UI::box(claimed ? ROW_FILL_CLAIMED : ROW_FILL,
-                                      ready ? UI::GOLD : ROW_BORDER, ready ? 2 : 1, 4, 10),
-                              list);
+  PanelContainer* row = UI::boxed(UI::box(claimed ? ROW_FILL_CLAIMED : ROW_FILL,
+                                          ready ? UI::GOLD : ROW_BORDER, ready ? 2 : 1, 4, 10),
+                                  list);
   BoxContainer* line = box(false, 12, row);
   BoxContainer* left = box(true, 6, line);
   left->set_h_size_flags(SIZE_EXPAND_FILL);
@@ -177,7 +172,7 @@ void MissionsScreen::_bonus_line(BoxContainer* list) {
   const bool ready = Missions::bonus_ready();
   const bool paid = get_bool(ModeHost::get().section("missions"), "bonus", false);
   PanelContainer* row =
-      boxed(UI::box(BONUS_FILL, ready ? UI::GOLD : UI::GOLD_DIM, ready ? 2 : 1, 4, 10), list);
+      UI::boxed(UI::box(BONUS_FILL, ready ? UI::GOLD : UI::GOLD_DIM, ready ? 2 : 1, 4, 10), list);
   _bonus_row = row;
   BoxContainer* line = box(false, 12, row);
   Label* text =

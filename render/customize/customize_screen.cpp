@@ -29,12 +29,6 @@ namespace {
 constexpr const char* HINT =
     "◄ ►: cambiar pestaña     Arriba/Abajo: elegir     Enter: comprar / equipar     Esc: volver";
 
-PanelContainer* boxed(const StyleBox& box) {
-  auto* p = new PanelContainer();
-  p->set_style_override("panel", box);
-  return p;
-}
-
 // Kinds whose names are feminine in the purchase toast.
 bool feminine(const std::string& kind) {
   return kind == "sleeve" || kind == "fx" || kind == "aura";
@@ -125,7 +119,7 @@ void CustomizeScreen::_build_top(BoxContainer* column) {
     });
     top->add_child(_shop_button);
   }
-  PanelContainer* dp_panel = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 14, 8));
+  PanelContainer* dp_panel = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 14, 8));
   dp_panel->set_v_size_flags(SIZE_SHRINK_CENTER);
   _dp = UI::label("", 24, UI::GOLD_LIGHT, true);
   dp_panel->add_child(_dp);
@@ -139,7 +133,7 @@ void CustomizeScreen::_build_content(BoxContainer* column) {
   content->set_mouse_filter(MouseFilter::Ignore);
 
   PanelContainer* list_panel =
-      boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
+      UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
   list_panel->set_custom_minimum_size(QSizeF(500, 0));
   content->add_child(list_panel);
   auto* list_col = new BoxContainer(true, list_panel);
@@ -172,7 +166,7 @@ void CustomizeScreen::_build_content(BoxContainer* column) {
   _row_box->set_separation(6);
   _row_box->set_h_size_flags(SIZE_EXPAND_FILL);
 
-  PanelContainer* preview_panel = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 24));
+  PanelContainer* preview_panel = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 24));
   preview_panel->set_h_size_flags(SIZE_EXPAND_FILL);
   content->add_child(preview_panel);
   auto* info = new BoxContainer(true, preview_panel);
@@ -199,7 +193,7 @@ void CustomizeScreen::_build_content(BoxContainer* column) {
 }
 
 void CustomizeScreen::_build_bottom(BoxContainer* column) {
-  PanelContainer* bottom = boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 10));
+  PanelContainer* bottom = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 10));
   column->add_child(bottom);
   Game* game = Game::get();
   _hint = UI::label(game ? game->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
