@@ -23,6 +23,15 @@ void refresh() {
   r.current = it == r.tables.end() ? nullptr : &it->second;
 }
 
+// An integer argument with its sign always shown ("+3", "+0", "-2"); a float argument loses
+// its fraction as under "%d".
+std::string signed_int(const std::string& a) {
+  std::string n = a.substr(0, a.find('.'));
+  if (n.empty() || n == "-" || n == "+") n += "0";
+  if (n == "-0") n = "0";
+  return n[0] == '-' || n[0] == '+' ? n : "+" + n;
+}
+
 }  // namespace
 
 void Translation::add_table(const std::string& locale, Table table) {
@@ -35,7 +44,9 @@ void Translation::set_locale(const std::string& locale) {
   refresh();
 }
 
-const std::string& Translation::locale() { return reg().locale; }
+const std::string& Translation::locale() {
+  return reg().locale;
+}
 
 std::vector<std::string> Translation::locales() {
   std::vector<std::string> out{"es"};
@@ -79,6 +90,9 @@ std::string Translation::format(std::string_view f, const std::vector<std::strin
         }
       }
       ++i;
+    } else if (k == '+' && i + 2 < f.size() && (f[i + 2] == 'd' || f[i + 2] == 'i')) {
+      if (next < args.size()) out += signed_int(args[next++]);
+      i += 2;
     } else if (k == '.' && i + 3 < f.size() && f[i + 3] == 'f' && f[i + 2] >= '0' &&
                f[i + 2] <= '9') {
       if (next < args.size()) {

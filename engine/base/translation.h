@@ -22,26 +22,37 @@ class Translation {
   static std::vector<std::string> locales();
   /// The text of src in the current locale (src itself when there is no entry).
   static std::string lookup(std::string_view src);
-  /// Fills %s, %d, %i and %.Nf placeholders in order with args; "%%" is a percent sign.
+  /// Fills %s, %d, %i, %+d (sign always shown) and %.Nf placeholders in order with args;
+  /// "%%" is a percent sign.
   static std::string format(std::string_view fmt, const std::vector<std::string>& args);
   /// Removes every table and returns to "es" (tests).
   static void reset();
 };
 
 /// Text form of a format argument.
-inline std::string fmt_arg(const std::string& s) { return s; }
-inline std::string fmt_arg(std::string_view s) { return std::string(s); }
-inline std::string fmt_arg(const char* s) { return s ? std::string(s) : std::string(); }
+inline std::string fmt_arg(const std::string& s) {
+  return s;
+}
+inline std::string fmt_arg(std::string_view s) {
+  return std::string(s);
+}
+inline std::string fmt_arg(const char* s) {
+  return s ? std::string(s) : std::string();
+}
 template <typename T>
-  requires std::is_arithmetic_v<T>
-std::string fmt_arg(T v) {
-  if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
-  else if constexpr (std::is_floating_point_v<T>) return std::to_string(static_cast<double>(v));
-  else return std::to_string(v);
+requires std::is_arithmetic_v<T> std::string fmt_arg(T v) {
+  if constexpr (std::is_same_v<T, bool>)
+    return v ? "true" : "false";
+  else if constexpr (std::is_floating_point_v<T>)
+    return std::to_string(static_cast<double>(v));
+  else
+    return std::to_string(v);
 }
 
 /// The current locale's text for a Spanish source text.
-inline std::string tr(std::string_view src) { return Translation::lookup(src); }
+inline std::string tr(std::string_view src) {
+  return Translation::lookup(src);
+}
 
 /// Formats without translating.
 template <typename... A>
