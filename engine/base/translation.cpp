@@ -93,6 +93,16 @@ std::string Translation::format(std::string_view f, const std::vector<std::strin
     } else if (k == '+' && i + 2 < f.size() && (f[i + 2] == 'd' || f[i + 2] == 'i')) {
       if (next < args.size()) out += signed_int(args[next++]);
       i += 2;
+    } else if (k == '0' && i + 3 < f.size() && f[i + 2] >= '1' && f[i + 2] <= '9' &&
+               (f[i + 3] == 'd' || f[i + 3] == 'i')) {
+      // Zero-padded to a width of one digit ("%02d": 7 → "07").
+      if (next < args.size()) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%0*lld", f[i + 2] - '0',
+                      std::atoll(args[next++].c_str()));
+        out += buf;
+      }
+      i += 3;
     } else if (k == '.' && i + 3 < f.size() && f[i + 3] == 'f' && f[i + 2] >= '0' &&
                f[i + 2] <= '9') {
       if (next < args.size()) {

@@ -22,8 +22,8 @@ class Translation {
   static std::vector<std::string> locales();
   /// The text of src in the current locale (src itself when there is no entry).
   static std::string lookup(std::string_view src);
-  /// Fills %s, %d, %i, %+d (sign always shown) and %.Nf placeholders in order with args;
-  /// "%%" is a percent sign.
+  /// Fills %s, %d, %i, %+d (sign always shown), %0Nd (zero-padded to N digits, N 1-9) and
+  /// %.Nf placeholders in order with args; "%%" is a percent sign.
   static std::string format(std::string_view fmt, const std::vector<std::string>& args);
   /// Removes every table and returns to "es" (tests).
   static void reset();

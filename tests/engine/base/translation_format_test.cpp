@@ -26,3 +26,23 @@ TEST(TranslationFormat, SignedIntegerBesideOtherPlaceholders) {
   EXPECT_EQ(fmt("%+d PL", 12), "+12 PL");
   EXPECT_EQ(fmt("%+d PL", -12), "-12 PL");
 }
+
+TEST(TranslationFormat, ZeroPaddedInteger) {
+  struct Case {
+    const char* fmt;
+    std::vector<std::string> args;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"%02d/%d", {"7", "2026"}, "07/2026"},
+      {"%02d", {"12"}, "12"},
+      {"%02d", {"123"}, "123"},
+      {"%02d", {"0"}, "00"},
+      {"%03d", {"-5"}, "-05"},
+      {"%02d", {}, ""},
+      {"%0d", {"4"}, "%0d"},
+      {"%s %02d/%d: %s · +%d DP", {"x", "12", "2025", "Maestro", "2500"},
+       "x 12/2025: Maestro · +2500 DP"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translation::format(c.fmt, c.args), c.want) << c.fmt;
+}
