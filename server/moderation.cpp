@@ -62,21 +62,24 @@ std::string Moderation::ban_text(const std::string& pid) {
   Record st = ban_state(pid);
   if (!get_bool(st, "banned", false)) return "";
   int64_t until = get_int(st, "until", 0, 0, INT64_MAX / 2);
+  // Server texts are sent as written, never through the lookup: a server embedded in a game
+  // whose language is English would otherwise send another player half-English text.
   std::string span;
   if (until == 0) {
-    span = tr("para siempre");
+    span = "para siempre";
   } else {
     auto mins = static_cast<int64_t>(std::ceil((static_cast<double>(until) - now()) / 60.0));
-    span = trf("durante %d min más", mins);
+    span = fmt("durante %d min más", mins);
   }
-  return trf("Tu cuenta está suspendida %s. Motivo: %s", span, get_str(st, "why"));
+  return fmt("Tu cuenta está suspendida %s. Motivo: %s", span, get_str(st, "why"));
 }
 
 void Moderation::note(const std::string& pid, const std::string& why, bool suspicious) {
   Record& r = _record(pid);
   if (suspicious) r["susp"] = get_int(r, "susp", 0, 0, INT64_MAX / 2) + 1;
   Record notes = get_arr(r, "notes", 1000);
-  notes.push_back(Record{{"t", static_cast<int64_t>(std::floor(now()))}, {"why", Utf8::cut(why, 90)}});
+  notes.push_back(
+      Record{{"t", static_cast<int64_t>(std::floor(now()))}, {"why", Utf8::cut(why, 90)}});
   while (notes.size() > static_cast<size_t>(MAX_NOTES)) notes.erase(notes.begin());
   r["notes"] = notes;
 }
@@ -166,15 +169,20 @@ std::string Moderation::describe(const std::string& pid, const Record& accounts)
   if (!ranking || !ranking->contains(pid) || !(*ranking)[pid].is_object()) return "(sin ficha)";
   Record st = ban_state(pid);
   const Record& r = (*ranking)[pid];
-  auto num = [&](const char* k) { return std::to_string(get_int(r, k, 0, INT64_MIN / 2, INT64_MAX / 2)); };
-  std::string out = Translation::format(
-      "%s · cuenta %s · pid %s", {get_str(r, "name", "?"), user_of(pid, accounts), pid.substr(0, 8)});
-  out += "\n  " + Translation::format("puntos %d · %dV %dD · avisos %d · sospechas %d",
-                                      {num("rating"), num("w"), num("l"), num("flags"), num("susp")});
+  auto num = [&](const char* k) {
+    return std::to_string(get_int(r, k, 0, INT64_MIN / 2, INT64_MAX / 2));
+  };
+  std::string out =
+      Translation::format("%s · cuenta %s · pid %s",
+                          {get_str(r, "name", "?"), user_of(pid, accounts), pid.substr(0, 8)});
+  out +=
+      "\n  " + Translation::format("puntos %d · %dV %dD · avisos %d · sospechas %d",
+                                   {num("rating"), num("w"), num("l"), num("flags"), num("susp")});
   if (get_bool(st, "banned", false)) {
     int64_t until = get_int(st, "until", 0, 0, INT64_MAX / 2);
-    out += "\n  " + Translation::format("SUSPENDIDA: %s hasta %s",
-                                        {get_str(st, "why"), until == 0 ? "siempre" : iso_time(until)});
+    out += "\n  " +
+           Translation::format("SUSPENDIDA: %s hasta %s",
+                               {get_str(st, "why"), until == 0 ? "siempre" : iso_time(until)});
   }
   for (const Record& n : get_arr(r, "notes", MAX_NOTES))
     out += "\n  · " + iso_time(get_int(n, "t", 0, 0, INT64_MAX / 2)) + "  " + get_str(n, "why");
