@@ -15,6 +15,7 @@
 #include "core/mobile.h"
 #include "engine/base/paths.h"
 #include "engine/ui/stage.h"
+#include "lang/lang_en.h"
 #include "online/account/account.h"
 #include "render/rarity_badge.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   auto* game = new Game(&stage, db);
   stage.root()->add_child(game);
   Game::install(game);
+  Game::set_english_source(&LangEn::table);
   game->start_up();
 
   Account account(*game);
