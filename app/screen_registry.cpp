@@ -20,6 +20,8 @@
 #include "modes/screens/story_screen.h"
 #include "modes/screens/survival_screen.h"
 #include "modes/screens/tournament_screen.h"
+#include "online/trade/mailbox_screen.h"
+#include "online/trade/market_screen.h"
 #include "render/customize/customize_screen.h"
 #include "shop/shop_screen.h"
 #include "shop/starter_reveal.h"
@@ -43,6 +45,8 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(LeagueScreen::SCENE, [] { return new LeagueScreen(); });
   stage.register_screen(BossScreen::SCENE, [] { return new BossScreen(); });
   stage.register_screen(ShopScreen::SCENE, [] { return new ShopScreen(); });
+  stage.register_screen(MailboxScreen::SCENE, [] { return new MailboxScreen(); });
+  stage.register_screen(MarketScreen::SCENE, [] { return new MarketScreen(); });
   // A draft duel plays the running draft's deck.
   DuelDeckChoice::sources().draft_deck = []() -> std::optional<DeckData> {
     if (!Draft::active()) return std::nullopt;

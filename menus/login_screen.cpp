@@ -40,6 +40,7 @@ const std::map<std::string, std::string>& ERR_TEXTS() {
       {"session", "Tu sesión caducó. Inicia sesión otra vez."},
       {"offline", "No se pudo conectar con el servidor. Revisa tu internet."},
       {"no_server", "No se pudo conectar con el servidor. Revisa tu internet."},
+      {"disk", "El servidor no pudo guardar tu cuenta. Inténtalo más tarde."},
   };
   return t;
 }

@@ -7,7 +7,7 @@ constexpr size_t MAX_MAIL = 500;
 bool is_pending(const Record& item) {
   if (!get_bool(item, "read", false)) return true;
   const bool gift =
-      get_int(item, "dp", 0, 0, INT64_MAX) > 0 || !get_arr(item, "cards", 1000).empty();
+      get_int(item, "dp", 0, 0, INT64_MAX) > 0 || !get_obj(item, "cards").empty();
   return gift && !get_bool(item, "claimed", false);
 }
 }  // namespace
