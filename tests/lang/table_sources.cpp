@@ -1,0 +1,3 @@
+#include "tests/lang/coverage_run.h"
+
+void CoverageRun::add_tables(TextCoverage&) {}
