@@ -1,5 +1,9 @@
 #include "online/ui/online_ui.h"
 
+#include <QColor>
+#include <QString>
+
+#include "core/juice.h"
 #include "core/ui_style.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -7,108 +11,159 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel_container.h"
 #include "online/ui/icon.h"
+#include "online/ui/orn.h"
+#include "server/online_rank.h"
+
+StyleBox OnlineUI::card_style(Color accent) {
+  StyleBox b = UI::box(CARD_BG, accent.with_alpha(0.75f), 2, 14, 22);
+  b.border_top = 4;
+  b.set_shadow(accent.with_alpha(0.22f), 22);
+  return b;
+}
+
+PanelContainer* OnlineUI::card(Color accent) {
+  auto* p = new PanelContainer();
+  p->set_style_override("panel", card_style(accent));
+  return p;
+}
 
 BoxContainer* OnlineUI::banner(const std::string& title, const std::string& subtitle, int size) {
   auto* col = new BoxContainer(true);
-  col->set_separation(2);
+  col->set_separation(4);
   col->set_mouse_filter(Control::MouseFilter::Ignore);
-  Label* t = UI::label(title, size, UI::GOLD, true);
+  auto* row = new BoxContainer(false, col);
+  row->set_separation(14);
+  row->set_alignment(BoxContainer::Align::Center);
+  row->set_mouse_filter(Control::MouseFilter::Ignore);
+  new Orn(false, row);
+  Label* t = UI::label(title, size, GOLD_LIGHT, true);
   t->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  t->set_outline(6, Color(0.1f, 0.05f, 0, 0.9f));
-  col->add_child(t);
+  t->set_outline(6, Color(0.16f, 0.09f, 0.02f, 0.95f));
+  t->set_shadow(QPointF(0, 3), GOLD.with_alpha(0.45f));
+  row->add_child(t);
+  new Orn(true, row);
   if (!subtitle.empty()) {
-    Label* s = UI::label(subtitle, size / 2 > 14 ? size / 2 : 14, UI::TEXT_DIM);
+    Label* s = UI::label(subtitle, 18, TEXT_PALE);
     s->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    s->set_wrap(true);
     col->add_child(s);
   }
   return col;
 }
 
-PanelContainer* OnlineUI::card() {
-  auto* p = new PanelContainer();
-  StyleBox b = UI::box(CARD_BG, UI::GOLD_DIM, 2, 12, 24);
-  b.set_shadow(UI::GOLD.with_alpha(0.2f), 12);
-  p->set_style_override("panel", b);
-  return p;
-}
-
 Button* OnlineUI::glass_button(const std::string& text, int font_size, Color accent, int v_margin) {
-  auto* b = new Button(text);
-  b->set_font_override(UI::title_font());
-  b->set_font_size_override(font_size);
-  b->set_color_override("font_color", UI::TEXT);
-  for (const char* k : {"font_hover_color", "font_pressed_color", "font_focus_color"})
-    b->set_color_override(k, Color::white());
-  StyleBox rest = UI::box(Color(1, 1, 1, 0.06f), accent.with_alpha(0.55f), 1, 8, 10);
+  Button* b = UI::menu_button(text, font_size, static_cast<float>(v_margin));
+  StyleBox rest = UI::box(Color(accent.r * 0.18f, accent.g * 0.18f, accent.b * 0.3f, 0.85f),
+                          accent.with_alpha(0.7f), 2, 10, 16);
   rest.margin_top = rest.margin_bottom = static_cast<float>(v_margin);
-  StyleBox active = UI::box(accent.with_alpha(0.22f), accent, 2, 8, 10);
+  StyleBox active = UI::box(Color(accent.r * 0.35f, accent.g * 0.3f, accent.b * 0.4f, 0.95f),
+                            accent.lightened(0.3f), 2, 10, 16);
   active.margin_top = active.margin_bottom = static_cast<float>(v_margin);
+  active.set_shadow(accent.with_alpha(0.4f), 12);
   StyleBox off = rest;
-  off.bg = rest.bg.with_alpha(0.02f);
+  off.bg = rest.bg.with_alpha(0.35f);
+  off.border = rest.border.with_alpha(0.3f);
   b->set_style_override("normal", rest);
   b->set_style_override("hover", active);
   b->set_style_override("pressed", active);
   b->set_style_override("focus", active);
   b->set_style_override("disabled", off);
   return b;
+}
+
+StyleBox OnlineUI::_btn_box(Color fill, Color border, float glow_alpha, float glow_size,
+                            int v_margin) {
+  StyleBox box = UI::box(fill, border, 2, 10, 18);
+  box.border_bottom = 5;
+  box.margin_top = box.margin_bottom = static_cast<float>(v_margin);
+  box.set_shadow(GOLD.with_alpha(glow_alpha), glow_size);
+  return box;
 }
 
 Button* OnlineUI::gold_button(const std::string& text, int font_size, int v_margin) {
   auto* b = new Button(text);
   b->set_font_override(UI::title_font());
   b->set_font_size_override(font_size);
-  b->set_color_override("font_color", Color::hex(0x1b0f00));
-  for (const char* k : {"font_hover_color", "font_pressed_color", "font_focus_color"})
-    b->set_color_override(k, Color::black());
-  b->set_color_override("font_disabled_color", Color::hex(0x1b0f00, 0.5f));
-  StyleBox rest = UI::box(UI::GOLD, GOLD_LIGHT, 2, 10, 12);
-  rest.margin_top = rest.margin_bottom = static_cast<float>(v_margin);
-  StyleBox active = rest;
-  active.bg = GOLD_LIGHT;
-  active.set_shadow(UI::GOLD.with_alpha(0.35f), 10);
-  StyleBox off = rest;
-  off.bg = UI::GOLD_DIM;
+  for (const char* k : {"font_color", "font_hover_color", "font_pressed_color", "font_focus_color"})
+    b->set_color_override(k, INK);
+  b->set_color_override("font_disabled_color", Color::hex(0x5a4420));
+  const StyleBox rest = _btn_box(Color::hex(0xe2bd4a), Color::hex(0xfff0a8), 0.3f, 10, v_margin);
+  const StyleBox active = _btn_box(Color::hex(0xf6d65e), Color::white(), 0.55f, 16, v_margin);
+  StyleBox off = _btn_box(Color::hex(0x4a3a1a), Color::hex(0x6a5428), 0, 0, v_margin);
   b->set_style_override("normal", rest);
   b->set_style_override("hover", active);
   b->set_style_override("pressed", active);
   b->set_style_override("focus", active);
   b->set_style_override("disabled", off);
+  Juice::button(b);
   return b;
 }
 
 Label* OnlineUI::caption(const std::string& text) {
-  return UI::label(text, 15, UI::TEXT_DIM, true);
+  return UI::label(text, 14, ICON_DIM, true);
 }
 
 OnlineUI::Field OnlineUI::field(const std::string& icon_kind, const std::string& placeholder,
-                                bool hidden) {
+                                bool masked) {
   Field f;
   f.panel = new PanelContainer();
-  f.panel->set_style_override("panel", StyleBox::none(0));
+  const StyleBox rest = UI::box(FIELD_BG, FIELD_EDGE, 2, 10, 10);
+  StyleBox lit = UI::box(FIELD_BG, GOLD, 2, 10, 10);
+  lit.set_shadow(GOLD.with_alpha(0.3f), 10);
+  f.panel->set_style_override("panel", rest);
   auto* row = new BoxContainer(false, f.panel);
   row->set_separation(10);
   auto* icon = new Icon(icon_kind, ICON_DIM, row);
+  icon->set_custom_minimum_size(QSizeF(30, 30));
   icon->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
   f.edit = new LineEdit();
   f.edit->set_placeholder(placeholder);
-  f.edit->set_secret(hidden);
-  f.edit->set_font_size_override(20);
+  f.edit->set_secret(masked);
+  f.edit->set_font_size_override(22);
   f.edit->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-  f.edit->set_color_override("font_color", UI::TEXT);
-  f.edit->set_color_override("font_placeholder_color", UI::TEXT_DIM.with_alpha(0.7f));
-  f.edit->set_style_override("normal", UI::box(FIELD_BG, FIELD_EDGE, 1, 8, 10));
-  f.edit->set_style_override("focus", UI::box(Color(0, 0, 0, 0), UI::GOLD, 2, 8, 10));
+  f.edit->set_color_override("font_color", Color::white());
+  f.edit->set_color_override("font_placeholder_color", ICON_DIM.with_alpha(0.6f));
+  f.edit->set_style_override("normal", StyleBox::none(4));
+  f.edit->set_style_override("focus", StyleBox::none(4));
   row->add_child(f.edit);
-  QObject::connect(f.edit, &Control::focus_entered, icon, [icon] { icon->set_color(GOLD_LIGHT); });
-  QObject::connect(f.edit, &Control::focus_exited, icon, [icon] { icon->set_color(ICON_DIM); });
+  PanelContainer* panel = f.panel;
+  QObject::connect(f.edit, &Control::focus_entered, icon, [icon, panel, lit] {
+    icon->set_color(GOLD_LIGHT);
+    panel->set_style_override("panel", lit);
+  });
+  QObject::connect(f.edit, &Control::focus_exited, icon, [icon, panel, rest] {
+    icon->set_color(ICON_DIM);
+    panel->set_style_override("panel", rest);
+  });
   return f;
 }
 
 PanelContainer* OnlineUI::chip(const std::string& text, Color color) {
   auto* p = new PanelContainer();
-  p->set_style_override("panel", UI::box(color.with_alpha(0.12f), color, 1, 12, 8));
+  StyleBox box = UI::box(Color(color.r * 0.2f, color.g * 0.2f, color.b * 0.2f, 0.7f),
+                         color.with_alpha(0.5f), 1, 14, 6);
+  box.margin_left = box.margin_right = 12;
+  p->set_style_override("panel", box);
   p->set_mouse_filter(Control::MouseFilter::Ignore);
-  Label* l = UI::label(text, 15, color, true);
-  p->add_child(l);
+  auto* row = new BoxContainer(false, p);
+  row->set_separation(6);
+  row->set_mouse_filter(Control::MouseFilter::Ignore);
+  auto* gem = new Icon("gem", color, row);
+  gem->set_custom_minimum_size(QSizeF(14, 14));
+  gem->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
+  row->add_child(UI::label(text, 15, Color::hex(0xf4f0ff)));
   return p;
+}
+
+Color OnlineUI::tier_color(int rating) {
+  return hex_text(OnlineRank::color(rating));
+}
+
+Color OnlineUI::hex_text(const std::string& text, Color fallback) {
+  QString s = QString::fromStdString(text);
+  if (s.startsWith('#')) s.remove(0, 1);
+  if (s.size() != 6) return fallback;
+  bool ok = false;
+  const uint v = s.toUInt(&ok, 16);
+  return ok ? Color::hex(v) : fallback;
 }

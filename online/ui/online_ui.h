@@ -1,11 +1,14 @@
 #pragma once
-// OnlineUI: the widget builders of the online screens (sign-in, lobby): the banner, the card
-// panel, the glass and gold buttons, the small caption, the text field with its icon (gold
-// while focused), the coloured chip. Builders return new, unparented widgets the caller
-// places; they keep no state.
+// OnlineUI: the widget builders of the online screens (sign-in, lobby, the online result of
+// the duel screen, mailbox, market): the gold-on-violet palette, the card panel and its
+// style, the banner with its ornaments, the glass and gold buttons, the small caption, the
+// text field with its icon (gold while focused) and the chip with its gem. Builders return
+// new, unparented widgets the caller places and show their texts unchanged (callers pass
+// translated texts); they keep no state.
 #include <string>
 
 #include "engine/ui/color.h"
+#include "engine/ui/style_box.h"
 
 class BoxContainer;
 class Button;
@@ -15,11 +18,16 @@ class PanelContainer;
 
 class OnlineUI {
  public:
+  static constexpr Color GOLD = Color::hex(0xd4af37);
   static constexpr Color GOLD_LIGHT = Color::hex(0xf3da85);
-  static constexpr Color CARD_BG = Color(0.06f, 0.05f, 0.14f, 0.92f);
-  static constexpr Color FIELD_BG = Color(0.09f, 0.07f, 0.18f, 0.95f);
+  static constexpr Color GOLD_DEEP = Color::hex(0xa8801c);
+  static constexpr Color INK = Color(0.04f, 0.03f, 0.09f, 1);
+  static constexpr Color CARD_BG = Color(0.07f, 0.055f, 0.15f, 0.93f);
+  static constexpr Color FIELD_BG = Color(0.03f, 0.025f, 0.07f, 0.95f);
   static constexpr Color FIELD_EDGE = Color(0.35f, 0.3f, 0.55f, 1);
   static constexpr Color ICON_DIM = Color(0.6f, 0.56f, 0.85f, 1);
+  static constexpr Color GLASS_ACCENT = Color::hex(0x8f7fe0);
+  static constexpr Color TEXT_PALE = Color::hex(0xb8b0e0);
 
   /// A field panel with its text entry.
   struct Field {
@@ -27,18 +35,30 @@ class OnlineUI {
     LineEdit* edit = nullptr;
   };
 
-  /// The title (size given) and, when not empty, a subtitle under it, centred.
-  static BoxContainer* banner(const std::string& title, const std::string& subtitle, int size);
-  /// A panel in the online card style (dark glass, gold edge, glow).
-  static PanelContainer* card();
+  /// The panel style: dark fill, accent border (4 on top), radius 14, margin 22, soft glow.
+  static StyleBox card_style(Color accent = GOLD);
+  /// An empty panel in `card_style(accent)`; the caller puts one child in it.
+  static PanelContainer* card(Color accent = GOLD);
+  /// A row of an ornament, the title and a flipped ornament; the subtitle under it when set.
+  static BoxContainer* banner(const std::string& title, const std::string& subtitle = "",
+                              int size = 52);
   /// A translucent button tinted by the accent.
-  static Button* glass_button(const std::string& text, int font_size, Color accent, int v_margin);
+  static Button* glass_button(const std::string& text, int font_size = 20,
+                              Color accent = GLASS_ACCENT, int v_margin = 10);
   /// The gold call-to-action button.
-  static Button* gold_button(const std::string& text, int font_size, int v_margin);
-  /// A small upper-case caption over a field.
+  static Button* gold_button(const std::string& text, int font_size = 26, int v_margin = 14);
+  /// A small caption over a field.
   static Label* caption(const std::string& text);
-  /// A field: the icon kind, the placeholder, hidden (password) or not.
-  static Field field(const std::string& icon_kind, const std::string& placeholder, bool hidden);
-  /// A rounded chip with a coloured edge and text.
-  static PanelContainer* chip(const std::string& text, Color color);
+  /// A field: the icon kind, the placeholder, masked (password) or not.
+  static Field field(const std::string& icon_kind, const std::string& placeholder,
+                     bool masked = false);
+  /// A pill with a gem icon in the colour and the text.
+  static PanelContainer* chip(const std::string& text, Color color = GOLD);
+  /// The colour of a rating's tier.
+  static Color tier_color(int rating);
+  /// A colour from "rrggbb" or "#rrggbb" text (`fallback` when it is not one).
+  static Color hex_text(const std::string& text, Color fallback = GOLD);
+
+ private:
+  static StyleBox _btn_box(Color fill, Color border, float glow_alpha, float glow_size, int v_margin);
 };
