@@ -87,6 +87,23 @@ void Game::install(Game* game) {
   ModeHost::install(game);
 }
 
+void Game::set_online(Record session, QObject* client) {
+  if (_online_client && _online_client != client) clear_online(true);
+  online = session.is_object() ? std::move(session) : Record::object();
+  _online_client = client;
+  if (client) client->setParent(this);
+}
+
+void Game::clear_online(bool close_connection) {
+  online = Record::object();
+  QObject* client = _online_client;
+  _online_client = nullptr;
+  if (!client || !close_connection) return;
+  // Cut first: a handler may be running inside one of the connection's own signals.
+  QObject::disconnect(client, nullptr, nullptr, nullptr);
+  client->deleteLater();
+}
+
 void Game::add_start_hook(std::function<void(Game&)> hook) {
   start_hooks().push_back(std::move(hook));
 }

@@ -8,6 +8,7 @@
 // model's GameAccess. Created second of the four services (after CardDB); a test makes its
 // own with a stage, a database and a user data root and installs it.
 #include <QObject>
+#include <QPointer>
 #include <deque>
 #include <functional>
 #include <map>
@@ -76,6 +77,17 @@ class Game : public Node,
   Node* local_server = nullptr;
   Node* access = nullptr;
   std::string active_lang = "es";
+
+  // --- the online session (core does not know the connection's class) ---
+  /// Sets `online` and the connection together; the connection is moved under Game, which
+  /// owns it through scene changes.
+  void set_online(Record session, QObject* client);
+  /// Empties `online` and forgets the connection; with `close_connection` its signals are
+  /// cut and it is freed (deferred), else the caller keeps it (still parented here until
+  /// the caller moves it).
+  void clear_online(bool close_connection);
+  /// The connection of the session, or nullptr.
+  QObject* online_client() const { return _online_client; }
 
   // --- scenes ---
   /// Changes the screen with the transition (ignored while a change runs or when no screen
@@ -234,4 +246,5 @@ class Game : public Node,
   int _observer = -1;
   std::deque<Record> _notices;
   Event _scene_done;
+  QPointer<QObject> _online_client;
 };
