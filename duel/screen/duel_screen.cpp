@@ -10,6 +10,7 @@
 #include "duel/ai/duel_ai_search.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_deck_choice.h"
+#include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_turn_controls.h"
@@ -82,6 +83,9 @@ void DuelScreen::ready() {
   refresh_stats = [this] { _refresh_stat_texts(); };
   show_preview = [this](CardRef c) { _show_preview(c); };
   end_turn_pressed = [this] { end_turn_event.fire(); };
+  emotes_event = [this](const FxEvent& e) {
+    if (emotes) emotes->on_event(e);
+  };
   pile_pos = [](int side, const std::string& kind) { return DuelLayout::pile_pos(side, kind); };
   _main = std::make_unique<Task<void>>(_start_main());
 }
@@ -193,6 +197,7 @@ Task<void> DuelScreen::_deal_and_run() {
   co_await _sync_board();
   stage_reached = "dealt";
   _update_status();
+  if (emotes) emotes->greet();
   const std::string text = first_banner();
   co_await DuelVisuals::banner_text(*this, text, BANNER_FIRST);
   stage_reached = "running";

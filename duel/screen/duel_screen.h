@@ -28,6 +28,7 @@ class BoxContainer;
 class Button;
 class CardBack;
 class DuelAI;
+class DuelEmotes;
 class DuelSlot;
 class MatLive;
 class Portrait;
@@ -90,6 +91,8 @@ class DuelScreen : public Control, public DuelContext {
   std::vector<DuelSlot*> zone_slots;
   std::array<MatLive*, 2> mats{};
   AuraLayer* aura = nullptr;
+  /// The emote layer (button, wheel, bubbles, the rival's lines).
+  DuelEmotes* emotes = nullptr;
   Control* zoom_ov = nullptr;
   CardRef selected = NO_CARD;
 

@@ -10,6 +10,7 @@
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_slot.h"
 #include "duel/presentation/duel_visuals.h"
+#include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_layout.h"
 #include "duel/screen/duel_screen.h"
 #include "duel/screen/duel_turn_controls.h"
@@ -207,6 +208,11 @@ void DuelScreen::_build_ui() {
   logl->set_h_size_flags(3);
   log = logl;
   log_scroll = scroll;
+  // The emote layer over the board; its button closes the right column. The rival talks
+  // on its own only offline and outside the tutorial.
+  emotes = new DuelEmotes(this);
+  emotes->setup(this, opp.style, !opp.tutorial && !opp.online);
+  rcol->add_child(emotes->make_button());
 
   // Piles and slots; the slots go to the very back.
   for (int side = 0; side < 2; ++side) {

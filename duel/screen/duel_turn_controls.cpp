@@ -6,6 +6,8 @@
 #include "core/mobile.h"
 #include "core/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/screen/duel_emotes.h"
+#include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_focus_grid.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
@@ -286,6 +288,8 @@ Task<void> DuelTurnControls::on_end_pressed(DuelScreen& s) {
 bool DuelTurnControls::unhandled_input(DuelScreen& s, const InputEvent& ev) {
   Stage* st = s.stage();
   if (!st || !s.state) return false;
+  // The emote layer comes first, while no modal and no result panel is open.
+  if (s.emotes && !s._modal && !DuelEndState::of(s).panel && s.emotes->handle_key(ev)) return true;
   const InputMap& m = st->input_map();
   const bool fresh_key = (ev.is_key() || ev.type == InputEvent::Type::Action) && ev.pressed &&
                          !ev.echo && !(ev.mods & Qt::ControlModifier);
