@@ -156,7 +156,7 @@ void MailboxScreen::_build() {
 
   auto* margin = new MarginContainer(this);
   margin->set_anchors_preset(Preset::FullRect);
-  margin->set_margin_all(36);
+  margin->set_margins(36, 36, 36, 52);
   margin->set_mouse_filter(MouseFilter::Ignore);
   _body = margin;
   BoxContainer* column = TradeKit::box(true, 14, margin);

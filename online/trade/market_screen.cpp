@@ -145,6 +145,12 @@ Task<> MarketScreen::_fetch() {
   _build();
 }
 
+void MarketScreen::hold_answer(const Record& answer) {
+  _data = answer.is_object() ? answer : Record::object();
+  if (_tab != "sell") _page = get_int(_data, "page", 0, 0, 1'000'000);
+  _build();
+}
+
 void MarketScreen::sell() {
   // The button's rules hold for every way in: no request the screen would refuse.
   if (_sel_id.empty() || get_int(_data, "used", 0, 0, 1'000'000) >= config().per) return;

@@ -60,6 +60,8 @@ class MarketScreen : public Control {
   static int64_t free_copies(const std::string& id);
   /// The card ids listed in the sell tab for a search text, sorted by display name.
   static std::vector<std::string> sellable(const std::string& q);
+  /// Holds an answer as a fetch of the open tab would, and rebuilds (tests).
+  void hold_answer(const Record& answer);
   /// The held answer's settings (the defaults before any answer).
   MarketRules::Config config() const { return MarketRules::config(_data); }
 

@@ -59,7 +59,7 @@ void MarketScreen::_build() {
   _clear_refs();
   auto* margin = new MarginContainer(this);
   margin->set_anchors_preset(Preset::FullRect);
-  margin->set_margin_all(30);
+  margin->set_margins(30, 26, 30, 52);
   margin->set_mouse_filter(MouseFilter::Ignore);
   _body = margin;
   BoxContainer* column = TradeKit::box(true, 12, margin);
@@ -265,8 +265,7 @@ void MarketScreen::_detail_sell(BoxContainer* col, const std::string& id) {
   const MarketRules::Config cfg = config();
   TradeKit::label(
       col, trf("Tienes %d (libres para vender: %d)", g ? g->owned_copies(id) : 0, free_copies(id)),
-      17, UI::TEXT)
-      ->set_wrap(true);
+      17, UI::TEXT);
   TradeKit::label(col, ::tr("Precio en DP"), 17, UI::TEXT_DIM);
   _price = MarketRules::fit_price(_price, cfg);
   _price_box = new SpinBox();
@@ -275,7 +274,6 @@ void MarketScreen::_detail_sell(BoxContainer* col, const std::string& id) {
   _price_box->set_value(static_cast<double>(_price));
   col->add_child(_price_box);
   _proceeds = TradeKit::label(col, "", 17, UI::GOLD_LIGHT);
-  _proceeds->set_wrap(true);
   _update_proceeds();
   connect(_price_box, &SpinBox::value_changed, this, [this](double v) {
     _price = static_cast<int64_t>(v);
@@ -297,8 +295,7 @@ void MarketScreen::_update_proceeds() {
 void MarketScreen::_detail_buy(BoxContainer* col, const Record& offer) {
   const int64_t price = get_int(offer, "price", 0, 0, INT64_MAX);
   TradeKit::label(col, trf("Precio: %d DP", price), 18, UI::TEXT);
-  TradeKit::label(col, trf("Vendedor: %s", get_str(offer, "seller", "", 40)), 17, UI::TEXT)
-      ->set_wrap(true);
+  TradeKit::label(col, trf("Vendedor: %s", get_str(offer, "seller", "", 40)), 17, UI::TEXT);
   TradeKit::label(
       col,
       trf("Caduca en %s", MarketRules::time_left(get_int(offer, "exp", 0, 0, INT64_MAX), _now())),

@@ -10,7 +10,7 @@
 class TradeToast : public Label {
   Q_OBJECT
  public:
-  static constexpr double TOP_FROM_BOTTOM = 124, BOTTOM_FROM_BOTTOM = 88;
+  static constexpr double TOP_FROM_BOTTOM = 48, BOTTOM_FROM_BOTTOM = 10;
 
   /// A hidden toast that holds `hold` seconds and fades over `fade` seconds.
   TradeToast(double hold, double fade, Node* parent = nullptr);
