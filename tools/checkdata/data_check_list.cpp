@@ -2,6 +2,7 @@
 // in a file of its own and one line here.
 #include "tools/checkdata/card_checks.h"
 #include "tools/checkdata/data_check.h"
+#include "tools/checkdata/english_table_checks.h"
 #include "tools/checkdata/script_checks.h"
 #include "tools/checkdata/server_config_checks.h"
 #ifdef ORVANDE_CHECKDATA_STORY
@@ -22,6 +23,7 @@ const std::vector<DataCheck>& DataCheck::all() {
       {"fixture", CardChecks::fixture},
       {"scripts", ScriptChecks::scripts},
       {"server_config", ServerConfigChecks::server_config},
+      {"english_table", EnglishTableChecks::english_table},
 #ifdef ORVANDE_CHECKDATA_STORY
       {"story", StoryChecks::story},
       {"opponents", OpponentChecks::opponents},
