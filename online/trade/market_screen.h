@@ -140,6 +140,7 @@ class MarketScreen : public Control {
   Control* _body = nullptr;
   TradeToast* _toast = nullptr;
   std::vector<Button*> _rows;
+  Button* _chosen_row = nullptr;
   std::vector<Button*> _tabs;
   LineEdit* _search = nullptr;
   OptionButton* _sort_box = nullptr;

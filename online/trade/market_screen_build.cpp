@@ -39,6 +39,7 @@ int64_t dp_now() {
 
 void MarketScreen::_clear_refs() {
   _rows.clear();
+  _chosen_row = nullptr;
   _tabs.clear();
   _search = nullptr;
   _sort_box = nullptr;
@@ -106,7 +107,9 @@ void MarketScreen::_build() {
     if (typing) _search->grab_focus_deferred();
   }
   if (!typing) {
-    if (!_rows.empty())
+    if (_chosen_row)
+      _chosen_row->grab_focus_deferred();
+    else if (!_rows.empty())
       _rows.front()->grab_focus_deferred();
     else
       _tabs[0]->grab_focus_deferred();
@@ -188,6 +191,7 @@ void MarketScreen::_build_offers(BoxContainer* parent) {
     list->add_child(b);
     connect(b, &Button::pressed, this, [this, id] { select_offer(id); });
     _rows.push_back(b);
+    if (chosen) _chosen_row = b;
   }
   _build_pager(parent);
 }
@@ -231,6 +235,7 @@ void MarketScreen::_build_sell_list(BoxContainer* parent) {
     list->add_child(b);
     connect(b, &Button::pressed, this, [this, id] { select_card(id); });
     _rows.push_back(b);
+    if (chosen) _chosen_row = b;
   }
 }
 

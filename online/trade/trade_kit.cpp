@@ -45,11 +45,11 @@ BoxContainer* TradeKit::header(const std::string& title, Node* parent) {
 }
 
 PanelContainer* TradeKit::panel(Node* parent) {
-  PanelContainer* p = OnlineUI::card();
-  StyleBox b = UI::box(OnlineUI::CARD_BG, UI::GOLD_DIM, 2, 10, 14);
-  b.set_shadow(UI::GOLD.with_alpha(0.15f), 10);
-  p->set_style_override("panel", b);
-  if (parent) parent->add_child(p);
+  // The online card style, with the tighter inner margin a list needs.
+  StyleBox b = OnlineUI::card_style(UI::GOLD);
+  b.margin_left = b.margin_right = b.margin_bottom = 14;
+  b.margin_top = 16;
+  PanelContainer* p = UI::boxed(b, parent);
   return p;
 }
 

@@ -221,4 +221,62 @@ TEST_F(TradeLive, AdminGiftsClaimedAndDeletedKeepingTheIndex) {
   EXPECT_EQ(scene(), Game::MAIN_MENU);
 }
 
+TEST_F(TradeLive, RefusalsBusyAndThePagerFollowingTheServedPage) {
+  start_server();
+  own(Record{{X, 3}, {Y, 3}});
+  sign_up("pager_04");
+  MarketScreen* m = open<MarketScreen>(MarketScreen::SCENE);
+  ASSERT_TRUE(market_idle());
+  press(m->tab_buttons()[1]);
+  ASSERT_TRUE(market_idle(2));
+  settle();
+  m->select_card(X);
+  settle(2);
+  m->sell();
+  // While the operation runs, tabs and a second operation are refused.
+  ASSERT_TRUE(m->busy());
+  EXPECT_TRUE(m->publish_button()->is_disabled());
+  m->set_tab("mine");
+  m->sell();
+  EXPECT_EQ(m->tab(), "sell");
+  ASSERT_TRUE(market_idle(3));
+  EXPECT_EQ(toast_text(m->toast()), "¡Oferta publicada!");
+  EXPECT_EQ(game->owned_copies(X), 2);
+
+  // The server's bounds moved since the last answer: its refusal text, the selection kept.
+  Record r = admin(Record{{"cmd", "set_market"}, {"min", 500}});
+  ASSERT_TRUE(get_bool(r, "ok", false)) << r.dump();
+  m->select_card(Y);
+  settle(2);
+  EXPECT_EQ(m->price(), 100);
+  const int fetches = m->fetches();
+  kit::WsClient::wait([] { return false; }, 250);  // past the server's pace between trades
+  m->sell();
+  ASSERT_TRUE(until([&] { return !m->busy(); }));
+  settle(2);
+  EXPECT_EQ(toast_text(m->toast()), "Precio fuera de los límites del mercado.");
+  EXPECT_EQ(m->sel_id(), Y);
+  EXPECT_EQ(m->fetches(), fetches);  // no new fetch after a refusal
+  EXPECT_EQ(game->owned_copies(Y), 3);
+  grab("market_error.png");
+
+  // A page past the end is answered with the last one, and the pager follows it.
+  press(m->tab_buttons()[2]);
+  ASSERT_TRUE(market_idle(fetches + 1));
+  m->next_page();
+  ASSERT_TRUE(market_idle(fetches + 2));
+  settle(2);
+  EXPECT_EQ(m->page(), 0);
+  EXPECT_EQ(m->pager_label()->text(), "1 / 1   (1)");
+  ASSERT_EQ(m->rows().size(), 1u);
+  press(m->rows()[0]);
+  kit::WsClient::wait([] { return false; }, 250);
+  press(m->cancel_button());
+  ASSERT_TRUE(market_idle(fetches + 3));
+  settle(2);
+  EXPECT_EQ(toast_text(m->toast()), "Oferta cancelada: la carta volvió a tu colección.");
+  EXPECT_EQ(game->owned_copies(X), 3);
+  EXPECT_EQ(m->list_note()->text(), "No tienes ofertas activas.");
+}
+
 }  // namespace
