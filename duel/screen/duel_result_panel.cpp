@@ -83,6 +83,16 @@ void DuelResultPanel::_build(const Content& c) {
     col->add_child(b);
     buttons.push_back(b);
   }
+  // The arrow keys stay among the panel's buttons (wrapping), never reaching the board
+  // under the dim.
+  const size_t n = buttons.size();
+  for (size_t i = 0; i < n; ++i) {
+    Button* b = buttons[i];
+    b->set_focus_neighbor(TOP, buttons[(i + n - 1) % n]);
+    b->set_focus_neighbor(BOTTOM, buttons[(i + 1) % n]);
+    b->set_focus_neighbor(LEFT, b);
+    b->set_focus_neighbor(RIGHT, b);
+  }
 }
 
 void DuelResultPanel::focus_first() {
