@@ -1,7 +1,9 @@
 // The mode screens with a real Game on a temporary user root, raster viewport at 1280×720:
 // for each built screen the time from the scene change to its first frame painted (the
-// screen's build) as median and 95th percentile over repeated entries, and the frame time
-// of the story's typing dialogue (the prologue) as median and 95th percentile.
+// screen's build) and the time of a rebuild of the open screen to its next frame painted,
+// as median and 95th percentile over repeated runs; and the frame time (median and 95th
+// percentile) of the tournament's drawn bracket during a run and of the story's typing
+// dialogue (the prologue).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,12 +18,16 @@
 #include "core/game.h"
 #include "engine/base/paths.h"
 #include "engine/ui/stage.h"
+#include "modes/screens/boss_screen.h"
 #include "modes/screens/daily_screen.h"
+#include "modes/screens/league_screen.h"
 #include "modes/screens/missions_screen.h"
+#include "modes/screens/tournament_screen.h"
 #include "modes/screens/story_dialogue.h"
 #include "modes/screens/story_screen.h"
 #include "modes/screens/survival_screen.h"
 #include "modes/story.h"
+#include "modes/tournament.h"
 
 namespace {
 
@@ -67,6 +73,9 @@ struct World {
     stage->register_screen(StoryScreen::SCENE, [] { return new StoryScreen(); });
     stage->register_screen(SurvivalScreen::SCENE, [] { return new SurvivalScreen(); });
     stage->register_screen(DailyScreen::SCENE, [] { return new DailyScreen(); });
+    stage->register_screen(TournamentScreen::SCENE, [] { return new TournamentScreen(); });
+    stage->register_screen(LeagueScreen::SCENE, [] { return new LeagueScreen(); });
+    stage->register_screen(BossScreen::SCENE, [] { return new BossScreen(); });
     stage->register_screen(Game::MAIN_MENU, [] { return new Control(); });
     stage->show();
     QApplication::processEvents();
@@ -85,6 +94,19 @@ struct World {
     stage->loop().step(1.0 / 60);
     stage->viewport()->repaint();
   }
+};
+
+void print(benchmark::State& state, const std::string& what, const std::vector<double>& ms,
+           const char* unit) {
+  fprintf(stderr, "%s: median %.3f ms, p95 %.3f ms over %zu %s\n", what.c_str(), pct(ms, 0.5),
+          pct(ms, 0.95), ms.size(), unit);
+  state.counters["median_ms"] = pct(ms, 0.5);
+  state.counters["p95_ms"] = pct(ms, 0.95);
+}
+
+/// Calls a screen's build() from outside (the member is protected for the screens).
+struct Rebuild : ModeScreen {
+  static void of(ModeScreen* s) { (s->*(&Rebuild::build))(); }
 };
 
 void enter(benchmark::State& state, const char* scene) {
@@ -122,6 +144,85 @@ void BM_DailyBuild(benchmark::State& s) {
   enter(s, DailyScreen::SCENE);
 }
 
+// A rebuild of the open screen (what a claim, a selection or a return does) to its next
+// frame painted; the story's prologue is marked seen so no dialogue covers the list.
+void rebuild(benchmark::State& state, const char* scene) {
+  World w;
+  w.game->section("story")["prologue"] = true;
+  w.stage->change_screen(scene);
+  for (int i = 0; i < 5; ++i) w.frame();
+  auto* s = dynamic_cast<ModeScreen*>(w.stage->current_screen());
+  if (!s) {
+    state.SkipWithError("the screen did not open");
+    return;
+  }
+  std::vector<double> ms;
+  QElapsedTimer t;
+  for (auto _ : state) {
+    t.start();
+    Rebuild::of(s);
+    w.frame();
+    const double e = t.nsecsElapsed() / 1e6;
+    ms.push_back(e);
+    state.SetIterationTime(e / 1e3);
+  }
+  print(state, std::string(scene) + " rebuild to next frame", ms, "rebuilds");
+}
+
+void BM_MissionsRebuild(benchmark::State& s) {
+  rebuild(s, MissionsScreen::SCENE);
+}
+void BM_StoryRebuild(benchmark::State& s) {
+  rebuild(s, StoryScreen::SCENE);
+}
+void BM_SurvivalRebuild(benchmark::State& s) {
+  rebuild(s, SurvivalScreen::SCENE);
+}
+void BM_DailyRebuild(benchmark::State& s) {
+  rebuild(s, DailyScreen::SCENE);
+}
+void BM_TournamentRebuild(benchmark::State& s) {
+  rebuild(s, TournamentScreen::SCENE);
+}
+void BM_LeagueRebuild(benchmark::State& s) {
+  rebuild(s, LeagueScreen::SCENE);
+}
+void BM_BossRebuild(benchmark::State& s) {
+  rebuild(s, BossScreen::SCENE);
+}
+void BM_TournamentBuild(benchmark::State& s) {
+  enter(s, TournamentScreen::SCENE);
+}
+void BM_LeagueBuild(benchmark::State& s) {
+  enter(s, LeagueScreen::SCENE);
+}
+void BM_BossBuild(benchmark::State& s) {
+  enter(s, BossScreen::SCENE);
+}
+
+// The bracket during a run of the first cup: every frame stepped and painted.
+void BM_BracketFrame(benchmark::State& state) {
+  World w;
+  Tournament::start(get_str(Tournament::CUPS()[0], "id"));
+  w.stage->change_screen(TournamentScreen::SCENE);
+  for (int i = 0; i < 5; ++i) w.frame();
+  auto* s = dynamic_cast<TournamentScreen*>(w.stage->current_screen());
+  if (!s || !s->bracket()) {
+    state.SkipWithError("no bracket");
+    return;
+  }
+  std::vector<double> ms;
+  QElapsedTimer t;
+  for (auto _ : state) {
+    t.start();
+    w.frame();
+    const double e = t.nsecsElapsed() / 1e6;
+    ms.push_back(e);
+    state.SetIterationTime(e / 1e3);
+  }
+  print(state, "tournament bracket frame", ms, "frames");
+}
+
 // The prologue typing: a frame stepped and painted while a line types; a press goes on to
 // the next line once one is whole, so every measured frame is a typing or waiting one.
 void BM_TypingDialogueFrame(benchmark::State& state) {
@@ -155,6 +256,17 @@ BENCHMARK(BM_MissionsBuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(BM_StoryBuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurvivalBuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyBuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TournamentBuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeagueBuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossBuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MissionsRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoryRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurvivalRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TournamentRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeagueRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BracketFrame)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypingDialogueFrame)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
