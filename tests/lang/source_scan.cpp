@@ -1,12 +1,19 @@
 #include "tests/lang/source_scan.h"
 
 #include <cctype>
+#include <sstream>
 
 namespace {
 
 bool ident_start(char c) {
   return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
 }
+// Words that may stand right before a call.
+bool keyword(const std::string& w) {
+  return w == "return" || w == "co_return" || w == "co_await" || w == "else" || w == "case" ||
+         w == "co_yield";
+}
+
 bool ident_char(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
@@ -266,6 +273,14 @@ SourceScan SourceScan::scan(const std::string& text, const std::vector<Helper>& 
   s._find_calls(t, helpers);
   s._find_constants(t);
   s._find_shown(t);
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    size_t a = line.find("#include \"");
+    if (a == std::string::npos) continue;
+    size_t b = line.find('"', a + 10);
+    if (b != std::string::npos) s.includes.push_back(line.substr(a + 10, b - a - 10));
+  }
   return s;
 }
 
@@ -285,10 +300,11 @@ void SourceScan::_find_calls(const std::vector<Token>& t, const std::vector<Help
     if (want < 0) continue;
     // A member's or another class's function of that name is not ours; `::tr` is.
     if (k > 0 && (t[k - 1].text == "." || t[k - 1].text == "->")) continue;
-    if (k > 1 && t[k - 1].text == "::" && t[k - 2].kind == Token::IDENT) continue;
+    if (k > 1 && t[k - 1].text == "::" && t[k - 2].kind == Token::IDENT && !keyword(t[k - 2].text))
+      continue;
     // A declaration or definition: a type name stands right before the name.
     if (k > 0 && (t[k - 1].kind == Token::IDENT || t[k - 1].text == "&" || t[k - 1].text == "*") &&
-        t[k - 1].text != "return" && t[k - 1].text != "else" && t[k - 1].text != "co_return")
+        !keyword(t[k - 1].text))
       continue;
     size_t a = k + 2;
     for (int skip = 0; skip < want && a < t.size(); ++skip) {

@@ -48,6 +48,7 @@ class SourceScan {
   std::vector<Call> calls;
   std::vector<Literal> literals;
   std::map<std::string, std::vector<std::string>> constants;  // name → every text it is given
+  std::vector<std::string> includes;                          // the quoted includes
 
  private:
   void _find_calls(const std::vector<Token>& t, const std::vector<Helper>& helpers);

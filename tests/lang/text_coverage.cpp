@@ -112,6 +112,12 @@ bool TextCoverage::has_letter(const std::string& s) {
   return false;
 }
 
+bool TextCoverage::reads_as_text(const std::string& s) {
+  if (!has_letter(s) || s.find("://") != std::string::npos || s.find('#') == 0) return false;
+  bool capital = std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return capital || spanish(s) || s.find(' ') != std::string::npos;
+}
+
 std::vector<std::string> TextCoverage::read_list(const std::string& text, const std::string& name) {
   std::vector<std::string> problems;
   std::istringstream in(text);
@@ -135,10 +141,15 @@ std::vector<std::string> TextCoverage::read_list(const std::string& text, const 
       _calls.push_back({f[0], f[1], f[2]});
     } else if (kind == "quiet" && f.size() == 2) {
       _quiet_texts[f[0]].insert(f[1]);
+    } else if (kind == "later" && f.size() == 2) {
+      _quiet_texts[f[0]].insert(f[1]);
+      _add({f[1], f[0] + " (looked up later)"});
     } else if (kind == "data" && f.size() == 2) {
       _data.push_back({f[0], f[1]});
     } else if (kind == "json" && f.size() == 2) {
       _json[f[0]] = split(f[1], ',');
+    } else if (kind == "texts" && !rest.empty()) {
+      _text_files.insert(rest);
     } else if (kind == "skip" && !rest.empty()) {
       _skip.push_back(rest);
     } else {
@@ -181,6 +192,7 @@ void TextCoverage::scan_tree(const std::string& root, const std::vector<std::str
 void TextCoverage::scan_file(const std::string& rel, const std::string& text) {
   SourceScan s = SourceScan::scan(text, _helpers);
   _constants[rel] = s.constants;
+  _includes[rel] = s.includes;
   std::set<std::string> used_constants;
   for (const SourceScan::Call& c : s.calls) {
     std::string at = rel + ":" + std::to_string(c.line);
@@ -210,6 +222,10 @@ void TextCoverage::scan_file(const std::string& rel, const std::string& text) {
         continue;
       }
     }
+    if (_text_files.count(rel) && !l.looked_up && reads_as_text(l.text)) {
+      _add({l.text, rel + ":" + std::to_string(l.line)});
+      continue;
+    }
     if (l.looked_up || l.defines || _quiet(rel, l.text)) continue;
     if (spanish(l.text) || (!l.shown_by.empty() && has_letter(l.text)))
       _problems.push_back(rel + ":" + std::to_string(l.line) + ": text shown without a lookup: " +
@@ -221,7 +237,9 @@ void TextCoverage::_resolve_constants() {
   for (const Pending& p : _pending) {
     std::vector<std::string> found;
     std::string stem = p.file.substr(0, p.file.rfind('.'));
-    for (const std::string& f : {p.file, stem + ".h", stem + ".cpp"}) {
+    std::vector<std::string> near{p.file, stem + ".h", stem + ".cpp"};
+    for (const std::string& inc : _includes[p.file]) near.push_back(inc);
+    for (const std::string& f : near) {
       auto it = _constants.find(f);
       if (found.empty() && it != _constants.end() && it->second.count(p.constant))
         found = it->second.at(p.constant);
@@ -275,8 +293,9 @@ std::vector<std::string> TextCoverage::check(const std::vector<std::string>& key
   std::vector<std::string> out = _problems;
   for (const Listed& l : _calls) {
     if (!l.used) out.push_back("listed call no longer in the code: " + l.file + " | " + l.expr);
-    bool known = l.source == "never" || l.source == "helper" || l.source.rfind("data ", 0) == 0 ||
-                 l.source.rfind("json ", 0) == 0 ||
+    bool known = l.source == "never" || l.source == "helper" || l.source == "again" ||
+                 l.source.rfind("data ", 0) == 0 || l.source.rfind("json ", 0) == 0 ||
+                 (l.source.rfind("texts ", 0) == 0 && _text_files.count(l.source.substr(6))) ||
                  (l.source.rfind("table ", 0) == 0 && _tables.count(l.source.substr(6)));
     if (!known)
       out.push_back("listed call with an unknown source: " + l.file + " | " + l.expr + " | " +

@@ -11,11 +11,16 @@
 //   helper NAME ARG              calls of NAME look up their argument number ARG
 //   call FILE | EXPR | SOURCE    a lookup on an expression; SOURCE is "never" (shown as
 //                                sent: names, server texts), "helper" (a helper's own
-//                                parameter), "table NAME", "data FILE" or "json FILE"
+//                                parameter), "table NAME", "data FILE", "json FILE" or
+//                                "texts FILE"
 //   quiet FILE | TEXT            a Spanish literal of FILE that is never shown ("*": all)
+//   later FILE | TEXT            a literal of FILE that a lookup on a variable shows later
 //   data FILE | FIELD            a looked-up field of a packaged data file ("packs[].name",
 //                                "opponents[].title.es"; "[]" walks a list or an object)
 //   json FILE | KEY,KEY          the JSON literals of FILE: values of these keys are looked up
+//   texts FILE                   FILE holds a constant table whose entries are looked up: its
+//                                literals that read as text (a blank, a capital or a Spanish
+//                                mark, two letters at least) are harvested
 //   skip PATH                    a file or folder prefix the scan leaves out
 #include <functional>
 #include <map>
@@ -65,6 +70,7 @@ class TextCoverage {
   bool _quiet(const std::string& file, const std::string& text) const;
   static bool spanish(const std::string& s);
   static bool has_letter(const std::string& s);
+  static bool reads_as_text(const std::string& s);
 
   std::vector<SourceScan::Helper> _helpers;
   std::vector<Listed> _calls;
@@ -72,9 +78,11 @@ class TextCoverage {
   std::vector<std::pair<std::string, std::string>> _data;
   std::map<std::string, std::vector<std::string>> _json;
   std::vector<std::string> _skip;
+  std::set<std::string> _text_files;
   std::map<std::string, Source> _tables;
   std::vector<Text> _texts;
   std::vector<std::string> _problems;
   std::vector<Pending> _pending;
+  std::map<std::string, std::vector<std::string>> _includes;
   std::map<std::string, std::map<std::string, std::vector<std::string>>> _constants;  // file →
 };
