@@ -15,6 +15,7 @@ class LineEdit : public Control {
   void set_max_length(int chars);
   void set_secret(bool on);
   void set_editable(bool on) { _editable = on; }
+  bool is_editable() const { return _editable; }
   /// Caret position in characters.
   int caret() const { return _caret; }
   void set_caret(int pos);

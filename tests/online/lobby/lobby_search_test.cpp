@@ -1,0 +1,257 @@
+// The lobby's searches on virtual time: the searching-state table, the join code and address
+// rules, the refusals, the queue and room lines, the hand-off with its guarded 0.8 s, the
+// deck refusals and the required server.
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "duel/screen/online_session.h"
+#include "engine/ui/progress_bar.h"
+#include "online/lobby/lobby_texts.h"
+#include "server/online_rank.h"
+#include "online/ui/rank_badge.h"
+#include "tests/online/lobby/lobby_test_kit.h"
+
+using lobbykit::LobbyTest;
+using lobbykit::Recorder;
+
+namespace {
+
+// What the searching-state table says of each element.
+void expect_state(OnlineLobby& l, bool searching, bool required) {
+  SCOPED_TRACE(searching ? "searching" : "idle");
+  EXPECT_EQ(l.searching(), searching);
+  EXPECT_EQ(l.search_button()->is_visible(), !searching);
+  EXPECT_EQ(l.cancel_button()->is_visible(), searching);
+  EXPECT_EQ(l.ranking_button()->is_disabled(), searching);
+  EXPECT_FLOAT_EQ(l.friend_panel()->alpha(), searching ? 0.35f : 1.0f);
+  EXPECT_EQ(l.create_button()->is_disabled(), searching);
+  EXPECT_EQ(l.join_button()->is_disabled(), searching);
+  EXPECT_EQ(l.code_field()->is_editable(), !searching);
+  EXPECT_EQ(l.host_button()->is_visible(), !searching && !required);
+  EXPECT_EQ(l.host_note()->is_visible(), !searching && !required);
+  EXPECT_EQ(l.address_panel()->is_visible(), !required);
+  EXPECT_EQ(l.address_field()->is_editable(), !searching && !required);
+  EXPECT_FALSE(l.back_button()->is_disabled());
+}
+
+TEST_F(LobbyTest, SearchingStateTableAcrossSearchCancelAndEachEnd) {
+  Recorder rec;
+  open();
+  OnlineLobby* l = lobby();
+  ASSERT_TRUE(l);
+  expect_state(*l, false, false);
+  EXPECT_TRUE(l->search_button()->has_focus());
+  l->address_field()->set_text(rec.url());
+
+  // Each way back to idle, with the status it leaves.
+  struct End {
+    const char* name;
+    std::function<void(NetClient*)> act;
+    std::string status;
+  };
+  const std::vector<End> ends = {
+      {"cancel", [l](NetClient*) { l->cancel_search(); }, ""},
+      {"closed", [](NetClient* c) { emit c->disconnected("cerrada (1006)"); },
+       "Sin conexión con el servidor (cerrada (1006))"},
+      {"refused", [](NetClient* c) { emit c->server_error("deck", "El mazo no es válido."); },
+       "El servidor rechazó la búsqueda: El mazo no es válido."},
+      {"expired", [](NetClient* c) { emit c->room_expired(); },
+       "La sala caducó sin que entrara nadie."},
+  };
+  for (const End& e : ends) {
+    SCOPED_TRACE(e.name);
+    l->search("queue");
+    EXPECT_EQ(status(), "Conectando…");
+    expect_state(*l, true, false);
+    ASSERT_TRUE(until([&] { return rec.first("queue") != nullptr; }));
+    EXPECT_EQ(status(), "Buscando rival…");
+    NetClient* c = l->client();
+    ASSERT_TRUE(c);
+    // The periodic counts show while queued; the waiting number does not.
+    c->my_rating = 1234;
+    emit c->stats(7, 3);
+    EXPECT_EQ(status(), "Buscando rival…\n7 en línea  ·  Puntuación: 1234");
+    e.act(c);
+    frames(2);
+    EXPECT_EQ(status(), e.status);
+    EXPECT_EQ(l->client(), nullptr);
+    expect_state(*l, false, false);
+    rec.got.clear();
+  }
+}
+
+TEST_F(LobbyTest, JoinCodeAndAddressRules) {
+  Recorder rec;
+  open();
+  OnlineLobby* l = lobby();
+  // A short code opens nothing.
+  l->code_field()->set_text("ab");
+  l->search("join");
+  EXPECT_EQ(status(), "Escribe el código de la sala.");
+  EXPECT_EQ(l->client(), nullptr);
+  EXPECT_FALSE(l->searching());
+  // A typed address without a scheme gets ws:// and is stored; the code is trimmed and
+  // upper-cased.
+  l->address_field()->set_text("  " + rec.url().substr(5) + " ");
+  l->code_field()->set_text(" abcd ");
+  l->search("join");
+  EXPECT_EQ(get_str(game->settings.values, "online_url", ""), rec.url());
+  ASSERT_TRUE(until([&] { return rec.first("room_join") != nullptr; }));
+  EXPECT_EQ(status(), "Entrando en la sala…");
+  EXPECT_EQ(get_str(*rec.first("room_join"), "code"), "ABCD");
+  EXPECT_EQ(l->join_code(), "ABCD");
+  // Pings do not overwrite a room's line; the room code does.
+  emit l->client()->room_code("QX7K2M");
+  emit l->client()->stats(9, 1);
+  EXPECT_EQ(status(), "Código de tu sala: QX7K2M\nDíselo a tu amigo.");
+  emit l->client()->notice("Mantenimiento a las 18:00");
+  EXPECT_EQ(status(), "Mantenimiento a las 18:00");
+  l->cancel_search();
+
+  struct Case {
+    const char* typed;
+    const char* used;
+  };
+  const Case cases[] = {{"", "ws://127.0.0.1:8910"},
+                        {"   ", "ws://127.0.0.1:8910"},
+                        {"192.168.1.20:8910", "ws://192.168.1.20:8910"},
+                        {"wss://duelos.example.org", "wss://duelos.example.org"},
+                        {" ws://10.0.0.2:9000 ", "ws://10.0.0.2:9000"}};
+  for (const Case& c : cases) {
+    l->address_field()->set_text(c.typed);
+    EXPECT_EQ(l->server_url(), c.used) << c.typed;
+    EXPECT_EQ(LobbyTexts::complete_url(c.typed), c.used) << c.typed;
+  }
+  // An address the connection refuses.
+  l->address_field()->set_text("ws://[nope");
+  l->search("create");
+  EXPECT_EQ(status(), "Dirección no válida.");
+  EXPECT_EQ(l->client(), nullptr);
+  EXPECT_FALSE(l->searching());
+}
+
+TEST_F(LobbyTest, RankDisplayTable) {
+  struct Case {
+    int rating;
+    std::string line;
+    int badge;
+    std::string tier;
+    double bar;
+    std::string next;
+  };
+  const Case cases[] = {
+      {0, "Sin puntuación todavía", 0, "—", 0, "Juega tu primer duelo para tener rango."},
+      {-20, "Sin puntuación todavía", 0, "—", 0, "Juega tu primer duelo para tener rango."},
+      {1000, "Bronce · 1000", 1000, "Bronce", OnlineRank::progress(1000),
+       "50 puntos para el siguiente rango"},
+      {1200, "Oro · 1200", 1200, "Oro", 0, "150 puntos para el siguiente rango"},
+      {1800, "Maestro · 1800", 1800, "Maestro", 1, "¡Rango máximo!"},
+  };
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rating);
+    game->stats["online_rating"] = c.rating;
+    game->start(game->goto_scene(OnlineLobby::MENU_SCENE));
+    frames(60);
+    enter_lobby();
+    OnlineLobby* l = lobby();
+    EXPECT_EQ(l->rank_label()->text(), c.line);
+    EXPECT_EQ(l->badge()->rating(), c.badge);
+    EXPECT_EQ(l->badge()->tier_text(), c.tier);
+    EXPECT_NEAR(l->rank_bar()->ratio(), c.bar, 1e-9);
+    EXPECT_EQ(l->next_label()->text(), c.next);
+  }
+}
+
+TEST_F(LobbyTest, DeckRefusalsDisableTheSearchesOnly) {
+  struct Case {
+    const char* name;
+    std::function<void(Game&)> spoil;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"no deck", [](Game& g) { g.decks.clear(); },
+       "Necesitas un mazo activo para jugar online."},
+      {"invalid", [](Game& g) { g.decks[0].main.resize(5); },
+       "Tu mazo activo no es válido. Arréglalo en EDITAR MAZO."},
+  };
+  open();
+  EXPECT_EQ(lobby()->deck_label()->text(), "Mazo activo: Mazo de prueba");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    give_starter_deck();
+    c.spoil(*game);
+    game->start(game->goto_scene(OnlineLobby::MENU_SCENE));
+    frames(60);
+    enter_lobby();
+    OnlineLobby* l = lobby();
+    EXPECT_EQ(l->deck_label()->text(), c.line);
+    for (Button* b : {l->search_button(), l->create_button(), l->join_button()})
+      EXPECT_TRUE(b->is_disabled()) << b->text();
+    EXPECT_FALSE(l->ranking_button()->is_disabled());
+    EXPECT_FALSE(l->host_button()->is_disabled());
+    l->search("queue");
+    EXPECT_EQ(l->client(), nullptr);
+  }
+}
+
+TEST_F(LobbyTest, RequiredServerHidesAddressAndServerControls) {
+  Recorder rec;
+  open(Record{{"url", rec.url()}, {"required", true}},
+       Record{{"online_url", "ws://192.168.1.9:8910"}});
+  OnlineLobby* l = lobby();
+  expect_state(*l, false, true);
+  EXPECT_EQ(l->server_url(), rec.url());
+  l->search("queue");
+  expect_state(*l, true, true);
+  ASSERT_TRUE(until([&] { return rec.first("queue") != nullptr; }));
+  l->cancel_search();
+  expect_state(*l, false, true);
+  // Nothing starts a server here.
+  l->toggle_host();
+  EXPECT_EQ(game->local_server, nullptr);
+  grab("required");
+}
+
+TEST_F(LobbyTest, MatchHandOffIgnoresCancelAndBackForItsWait) {
+  kit::LiveServer server(kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()}});
+  const std::string url = "ws://127.0.0.1:" + std::to_string(server.port);
+  open();
+  OnlineLobby* l = lobby();
+  l->address_field()->set_text(url);
+  l->search("queue");
+  ASSERT_TRUE(until([&] { return l->client() && l->client()->is_open; }));
+  NetClient rival;
+  rival.secret = "0123456789abcdef0123456789abcdef";
+  rival.player_id = "feedfacefeedface";
+  rival.start_timer(5);
+  ASSERT_EQ(rival.connect_to(url), "");
+  ASSERT_TRUE(until([&] { return rival.is_open; }));
+  rival.find_match(starter(), "Rivalia");
+  ASSERT_TRUE(until([&] { return l->going(); })) << server.out;
+  EXPECT_EQ(status(), "¡Rival encontrado: Rivalia!");
+  // The session and the rival record are written at once.
+  EXPECT_TRUE(OnlineSession::active(*game));
+  NetClient* handed = OnlineSession::client(*game);
+  ASSERT_TRUE(handed);
+  EXPECT_EQ(handed->parent(), game);
+  EXPECT_EQ(l->client(), nullptr);
+  EXPECT_EQ(game->duel_opponent["online"], true);
+  EXPECT_EQ(game->duel_opponent["name"], "Rivalia");
+  EXPECT_EQ(game->duel_opponent["short_name"], "Rivalia");
+  EXPECT_EQ(game->duel_opponent["style"], "equilibrado");
+  EXPECT_EQ(game->duel_opponent["music"], "duel");
+  // Neither the cancel key nor VOLVER act during the wait.
+  key(Qt::Key_Escape);
+  l->back_button()->press();
+  l->cancel_search();
+  frames(30);
+  EXPECT_EQ(scene(), OnlineLobby::SCENE);
+  EXPECT_TRUE(handed->is_open);
+  frames(40);
+  ASSERT_TRUE(until([&] { return scene() == OnlineLobby::DUEL_SCENE; }, 3));
+  EXPECT_EQ(OnlineSession::client(*game), handed);
+  EXPECT_TRUE(handed->is_open);
+}
+
+}  // namespace
