@@ -13,6 +13,7 @@
 #include "menus/stats_screen.h"
 #include "menus/title_screen.h"
 #include "modes/draft.h"
+#include "online/lobby/online_lobby.h"
 #include "modes/screens/boss_screen.h"
 #include "modes/screens/daily_screen.h"
 #include "modes/screens/league_screen.h"
@@ -47,6 +48,7 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(ShopScreen::SCENE, [] { return new ShopScreen(); });
   stage.register_screen(MailboxScreen::SCENE, [] { return new MailboxScreen(); });
   stage.register_screen(MarketScreen::SCENE, [] { return new MarketScreen(); });
+  stage.register_screen(OnlineLobby::SCENE, [] { return new OnlineLobby(); });
   // A draft duel plays the running draft's deck.
   DuelDeckChoice::sources().draft_deck = []() -> std::optional<DeckData> {
     if (!Draft::active()) return std::nullopt;
