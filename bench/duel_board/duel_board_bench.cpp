@@ -3,7 +3,10 @@
 // layer topped up near its cap, the low-LP vignette at its deepest band; on GL the human
 // wears a live mat and aura. The seated duel: a computer in the human's seat plays the
 // strongest packaged rival (the look-ahead AI); every frame is stepped and painted, and the
-// longest frame during which the rival's search gave the loop back is reported apart.
+// longest frame during which the rival's search gave the loop back is reported apart. The
+// free-duel screen: the rival grid and the info panel, still after its fade-in. The versus
+// intro at its slam: the frames from the end of the slide through the "VS" rings, flash and
+// shake, over several intros.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,6 +26,8 @@
 #include "duel/ai/duel_ai_search.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_screen.h"
+#include "duel/screen/duel_vs.h"
+#include "duel/select/duel_select.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/ui/await.h"
@@ -194,6 +199,88 @@ void seated(benchmark::State& state, bool gl) {
   report(state, gl ? "seated duel, GL" : "seated duel, raster", ms, extra);
 }
 
+void free_duel_screen(benchmark::State& state, bool gl) {
+  World w(gl);
+  if (gl && !w.stage->is_gl()) {
+    state.SkipWithError("no OpenGL display");
+    return;
+  }
+  auto* s = new DuelSelect();
+  w.stage->set_screen(s, DuelSelect::SCENE);
+  for (int i = 0; i < 90; ++i) w.stage->loop().step(1.0 / 60);  // the panel has faded in
+  std::vector<double> ms;
+  QElapsedTimer t;
+  for (auto _ : state) {
+    t.start();
+    w.stage->loop().step(1.0 / 60);
+    w.paint();
+    const double e = t.nsecsElapsed() / 1e6;
+    ms.push_back(e);
+    state.SetIterationTime(e / 1000.0);
+  }
+  report(state, gl ? "free-duel screen, GL" : "free-duel screen, raster", ms,
+         " (" + std::to_string(s->tiles().size()) + " tiles)");
+}
+
+DuelVS* intro_of(Node* screen) {
+  for (Node* n : screen->children())
+    if (auto* v = dynamic_cast<DuelVS*>(n)) return v;
+  return nullptr;
+}
+
+void intro_slam(benchmark::State& state, bool gl) {
+  World w(gl);
+  if (gl && !w.stage->is_gl()) {
+    state.SkipWithError("no OpenGL display");
+    return;
+  }
+  const Record list = w.rivals();
+  w.game->duel_opponent = list.empty() ? Record::object() : list.back();
+  constexpr double FROM = DuelVS::SLIDE, TO = DuelVS::SLIDE + DuelVS::VS_IN + DuelVS::SHAKE;
+  DuelVS* v = nullptr;
+  int intros = 0;
+  // A new duel screen whose intro has reached the end of its slide.
+  auto next_intro = [&]() {
+    auto* s = new DuelScreen();
+    s->seed = 7 + intros++;
+    w.stage->set_screen(s, DuelScreen::SCENE);
+    v = nullptr;
+    for (int i = 0; i < 600 && !(v = intro_of(s)); ++i) w.stage->loop().step(1.0 / 60);
+    while (v && v->time() < FROM) w.stage->loop().step(1.0 / 60);
+  };
+  next_intro();
+  std::vector<double> ms;
+  QElapsedTimer t;
+  for (auto _ : state) {
+    if (!v) {
+      state.SkipWithError("no intro");
+      break;
+    }
+    if (v->time() > TO) next_intro();
+    t.start();
+    w.stage->loop().step(1.0 / 60);
+    w.paint();
+    const double e = t.nsecsElapsed() / 1e6;
+    ms.push_back(e);
+    state.SetIterationTime(e / 1000.0);
+  }
+  report(state, gl ? "versus intro at its slam, GL" : "versus intro at its slam, raster", ms,
+         " (" + std::to_string(intros) + " intros)");
+}
+
+void BM_FreeDuelScreenRaster(benchmark::State& state) {
+  free_duel_screen(state, false);
+}
+void BM_FreeDuelScreenGl(benchmark::State& state) {
+  free_duel_screen(state, true);
+}
+void BM_IntroSlamRaster(benchmark::State& state) {
+  intro_slam(state, false);
+}
+void BM_IntroSlamGl(benchmark::State& state) {
+  intro_slam(state, true);
+}
+
 void BM_BusiestBoardRaster(benchmark::State& state) {
   busiest(state, false);
 }
@@ -216,4 +303,8 @@ BENCHMARK(BM_BusiestBoardRaster)->Iterations(300)->UseManualTime()->Unit(benchma
 BENCHMARK(BM_BusiestBoardGl)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullBoardRaster)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeatedDuelRaster)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreeDuelScreenRaster)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreeDuelScreenGl)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntroSlamRaster)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntroSlamGl)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeatedDuelGl)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMillisecond);
