@@ -60,6 +60,7 @@ void OnlineLobby::ready() {
   _required = acc && acc->required();
   new MenuBackground(this);
   _build();
+  _link_focus();
   _draw_rank();
   _refresh_host();
   _set_searching(false);
@@ -238,6 +239,29 @@ Control* OnlineLobby::_build_bottom_bar() {
   connect(_ranking, &Button::pressed, this, [this] { open_ranking(); });
   connect(_back, &Button::pressed, this, [this] { go_back(); });
   return bar;
+}
+
+void OnlineLobby::_link_focus() {
+  // The search panel, the friend panel and the bottom bar, as they are laid out; the bottom
+  // bar is reached from the search button (the server button first, RANKING when required).
+  Control* below_search = _required ? static_cast<Control*>(_ranking) : _host;
+  for (Button* b : {_search, _cancel}) {
+    b->set_focus_neighbor(RIGHT, _create);
+    b->set_focus_neighbor(BOTTOM, below_search);
+  }
+  _create->set_focus_neighbor(LEFT, _search);
+  _create->set_focus_neighbor(BOTTOM, _code);
+  _code->set_focus_neighbor(TOP, _create);
+  _code->set_focus_neighbor(RIGHT, _join);
+  _code->set_focus_neighbor(BOTTOM, _ranking);
+  _join->set_focus_neighbor(LEFT, _code);
+  _join->set_focus_neighbor(TOP, _create);
+  _join->set_focus_neighbor(BOTTOM, _ranking);
+  for (Control* c : {static_cast<Control*>(_address), static_cast<Control*>(_host),
+                     static_cast<Control*>(_ranking)})
+    c->set_focus_neighbor(TOP, _search);
+  if (_account) _account->set_focus_neighbor(TOP, _join);
+  _back->set_focus_neighbor(TOP, _join);
 }
 
 void OnlineLobby::_check_deck() {

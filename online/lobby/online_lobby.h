@@ -93,6 +93,7 @@ class OnlineLobby : public Control {
   Control* _build_rank_panel();
   Control* _build_friend_panel();
   Control* _build_bottom_bar();
+  void _link_focus();
   void _check_deck();
   void _draw_rank();
   void _refresh_host();

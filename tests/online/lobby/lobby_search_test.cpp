@@ -255,3 +255,34 @@ TEST_F(LobbyTest, MatchHandOffIgnoresCancelAndBackForItsWait) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys alone reach every control a search needs, as the launch test presses them.
+TEST_F(LobbyTest, ArrowKeysLinkThePanelsAndTheBottomBar) {
+  open();
+  OnlineLobby* l = lobby();
+  OnlineLobby::host_port = kit::free_port();
+  struct Step {
+    int key;
+    std::function<Control*()> focused;
+  };
+  const std::vector<Step> steps = {
+      {Qt::Key_Down, [l] { return l->host_button(); }},
+      {Qt::Key_Return, [l] { return l->host_button(); }},
+      {Qt::Key_Up, [l] { return l->search_button(); }},
+      {Qt::Key_Right, [l] { return l->create_button(); }},
+      {Qt::Key_Down, [l] { return l->code_field(); }},
+      {Qt::Key_Up, [l] { return l->create_button(); }},
+      {Qt::Key_Left, [l] { return l->search_button(); }},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    key(steps[i].key);
+    frames(2);
+    EXPECT_TRUE(steps[i].focused()->has_focus()) << "step " << i;
+  }
+  EXPECT_NE(game->local_server, nullptr);  // Enter on the server button turned it on
+  EXPECT_EQ(l->host_button()->text(), "APAGAR MI SERVIDOR");
+}
+
+}  // namespace
