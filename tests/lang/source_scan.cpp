@@ -269,7 +269,7 @@ SourceScan SourceScan::scan(const std::string& text, const std::vector<Helper>& 
   SourceScan s;
   std::vector<Token> t = tokens(text);
   for (const Token& k : t)
-    if (k.kind == Token::STRING) s.literals.push_back({k.text, k.line, false, false, ""});
+    if (k.kind == Token::STRING) s.literals.push_back({k.text, k.line, false, false, "", false});
   s._find_calls(t, helpers);
   s._find_constants(t);
   s._find_shown(t);
@@ -365,6 +365,8 @@ void SourceScan::_find_shown(const std::vector<Token>& t) {
     if (t[k].kind == Token::STRING) lit[k] = ++n;
   for (size_t k = 0; k + 2 < t.size(); ++k) {
     if (t[k].kind != Token::IDENT || t[k + 1].text != "(") continue;
+    if ((t[k].text == "fmt" || t[k].text == "format") && lit[k + 2] >= 0)
+      literals[static_cast<size_t>(lit[k + 2])].formatted = true;
     bool display = false;
     for (const std::string& d : DISPLAY_CALLS()) display = display || d == t[k].text;
     if (!display) continue;

@@ -31,6 +31,7 @@ class SourceScan {
     bool looked_up = false;  // the argument of a lookup call (or part of one)
     bool defines = false;    // the value of a named string constant
     std::string shown_by;    // the display call it is passed straight to, if any
+    bool formatted = false;  // the format of a call that fills without a lookup (fmt)
   };
   /// A lookup helper: calls of `name` look up their argument number `arg`.
   struct Helper {

@@ -222,7 +222,7 @@ void TextCoverage::scan_file(const std::string& rel, const std::string& text) {
         continue;
       }
     }
-    if (_text_files.count(rel) && !l.looked_up && reads_as_text(l.text)) {
+    if (_text_files.count(rel) && !l.looked_up && !l.formatted && reads_as_text(l.text)) {
       _add({l.text, rel + ":" + std::to_string(l.line)});
       continue;
     }

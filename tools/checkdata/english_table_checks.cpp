@@ -160,6 +160,10 @@ std::vector<std::string> placeholders(std::string_view s) {
     } else if (r.starts_with("+d") || r.starts_with("+i")) {
       out.emplace_back(s.substr(i, 3));
       i += 2;
+    } else if (r.size() >= 3 && r[0] == '0' && r[1] >= '1' && r[1] <= '9' &&
+               (r[2] == 'd' || r[2] == 'i')) {
+      out.emplace_back(s.substr(i, 4));
+      i += 3;
     } else if (r.size() >= 3 && r[0] == '.' && r[1] >= '0' && r[1] <= '9' && r[2] == 'f') {
       out.emplace_back(s.substr(i, 4));
       i += 3;
