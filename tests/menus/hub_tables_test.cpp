@@ -73,6 +73,7 @@ TEST(LoginRules, ErrorTexts) {
   EXPECT_EQ(LoginScreen::err_text("locked", 42), "Demasiados intentos. Espera 42 s.");
   EXPECT_EQ(LoginScreen::err_text("offline"), LoginScreen::err_text("no_server"));
   EXPECT_EQ(LoginScreen::err_text("session"), "Tu sesión caducó. Inicia sesión otra vez.");
+  EXPECT_EQ(LoginScreen::err_text("disk"), "El servidor no pudo guardar tu cuenta. Inténtalo más tarde.");
   EXPECT_EQ(LoginScreen::err_text("weird_code"), "weird_code");
   for (const char* code : {"user_taken", "bad_login", "full", "ip_limit", "blocked"})
     EXPECT_NE(LoginScreen::err_text(code), code) << code;

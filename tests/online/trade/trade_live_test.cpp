@@ -166,6 +166,9 @@ TEST_F(TradeLive, AdminGiftsClaimedAndDeletedKeepingTheIndex) {
   key(Qt::Key_Return);
   settle();
   EXPECT_EQ(box->sel(), 1);
+  // Read, with its cards still to claim: it keeps counting on the hub's button.
+  EXPECT_TRUE(get_bool(account->mail()[1], "read", false));
+  EXPECT_EQ(account->mail_unread(), 3);
   EXPECT_EQ(box->gift_label()->text(),
             "Regalo: 1× " + TradeKit::card_name(X) + ", 2× " + TradeKit::card_name(Y));
   const int64_t copies_x = game->owned_copies(X);
