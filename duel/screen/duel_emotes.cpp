@@ -1,6 +1,7 @@
 #include "duel/screen/duel_emotes.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
 
 #include "cards/card_data.h"
@@ -90,7 +91,14 @@ void DuelEmotes::toggle_wheel() {
   auto* w = new DuelEmoteWheel(g ? g->emoji_loadout() : std::vector<std::string>{}, this);
   w->on_phrase = [this](int i) { send(i); };
   w->on_sticker = [this](const std::string& id) { send_sticker(id); };
-  w->set_rect(QRectF(DuelEmoteWheel::POS, w->minimum_size()));
+  QRectF r(DuelEmoteWheel::POS, w->minimum_size());
+  if (_button && _button->is_visible_in_tree()) {
+    // The wheel opens over the right column above the button, so the button stays in
+    // reach to close it again.
+    const double top = from_stage(_button->to_stage(QPointF(0, 0))).y();
+    r.moveTop(std::max(WHEEL_TOP_MIN, std::min(r.top(), top - WHEEL_GAP - r.height())));
+  }
+  w->set_rect(r);
   _wheel = w;
 }
 

@@ -54,6 +54,8 @@ constexpr Color LP_GREEN = Color::hex(0x5fcf80);
 constexpr double PANEL_W = 254, PANEL_H = 704, PORTRAIT = 64;
 constexpr float PANEL_MARGIN = 8;
 constexpr double BLOCK_H = 82, BAR_W = 238, TYPE_H = 96;
+// The top of the turn controls' boxes over the right column, and the gaps kept above them.
+constexpr double CONTROLS_TOP = 576, CONTROLS_GAP = 6, COLUMN_GAP = 8;
 
 Label* make_label(const std::string& text, int size, Color col, Node* parent, bool title = false) {
   auto* l = new Label(text, parent);
@@ -173,7 +175,7 @@ void DuelScreen::_build_ui() {
   right->set_clip_contents(true);
   right_panel = right;
   auto* rcol = new BoxContainer(true, right);
-  rcol->set_separation(8);
+  rcol->set_separation(static_cast<int>(COLUMN_GAP));
   auto* srow = new BoxContainer(false, rcol);
   status = make_label("", 22, UI::GOLD, srow, true);
   status->set_h_size_flags(3);
@@ -213,6 +215,11 @@ void DuelScreen::_build_ui() {
   emotes = new DuelEmotes(this);
   emotes->setup(this, opp.style, !opp.tutorial && !opp.online);
   rcol->add_child(emotes->make_button());
+  // The turn controls' boxes cover the column's foot: the log and the button end above them.
+  auto* foot = new Control(rcol);
+  foot->set_mouse_filter(MouseFilter::Ignore);
+  foot->set_custom_minimum_size(
+      QSizeF(0, 8 + PANEL_H - PANEL_MARGIN - (CONTROLS_TOP - CONTROLS_GAP) - COLUMN_GAP));
 
   // Piles and slots; the slots go to the very back.
   for (int side = 0; side < 2; ++side) {
