@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "core/juice.h"
 #include "core/ui_style.h"
+#include "duel/screen/tutorial_coach.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -18,7 +19,6 @@
 #include "menus/key_rebind.h"
 #include "menus/main_menu.h"
 #include "menus/options_dialog.h"
-#include "menus/practice_rival.h"
 #include "menus/quit_dialog.h"
 
 namespace {
@@ -155,7 +155,7 @@ void MainMenu::open_tutorial() {
       return;
     }
     g->play_sfx("accept");
-    g->duel_opponent = PracticeRival::opponent(g->resource_root());
+    g->duel_opponent = TutorialCoach::opponent();
     g->start(g->goto_scene(Game::DUEL));
   });
   show_modal(::tr("CÓMO JUGAR"), pages, pages->next_button());

@@ -15,6 +15,7 @@
 #include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_turn_controls.h"
 #include "duel/screen/duel_end.h"
+#include "duel/screen/tutorial_coach.h"
 #include "engine/base/log.h"
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
@@ -159,11 +160,13 @@ Task<void> DuelScreen::start_duel() {
   Game* g = Game::get();
   if (!g) co_return;
   const CardDB& db = g->db();
-  const DeckData human = DuelDeckChoice::human(opp, g->active_deck(), g->collection, db);
+  DeckData human = DuelDeckChoice::human(opp, g->active_deck(), g->collection, db);
+  // The tutorial plays the starter deck and the human begins.
+  if (opp.tutorial) human = TutorialCoach::deck(db, human);
   used_deck_name = human.deck_name;
   const DeckData rival = DuelDeckChoice::rival(opp, human);
   state = std::make_unique<DuelState>();
-  setup_error = state->setup(human, rival, seed);
+  setup_error = state->setup(human, rival, seed, opp.tutorial ? 0 : -1);
   if (!setup_error.empty()) {
     // A deck the engine refuses leaves no board to play on: back to the title.
     Log::warn("Game: ", "el duelo no pudo empezar: " + setup_error);
@@ -173,6 +176,7 @@ Task<void> DuelScreen::start_duel() {
     co_return;
   }
   stage_reached = "setup";
+  if (opp.tutorial) TutorialCoach::stack_hand(*state);
   st = state.get();
   state->fx = [this](const DuelState& d, FxEvent e) {
     return DuelVisuals::fx(*this, d, std::move(e));
@@ -196,6 +200,7 @@ Task<void> DuelScreen::start_duel() {
 Task<void> DuelScreen::_deal_and_run() {
   co_await _sync_board();
   stage_reached = "dealt";
+  if (opp.tutorial) TutorialCoach::attach(*this);
   _update_status();
   if (emotes) emotes->greet();
   const std::string text = first_banner();
