@@ -266,10 +266,10 @@ std::string lower(std::string_view s) {
 std::string closing(std::string_view s) {
   size_t e = s.find_last_not_of(' ');
   if (e == std::string_view::npos) return "";
-  for (const char* m : {"…", "»"})
+  for (const char* m : {"…", "»", "”"})
     if (s.substr(0, e + 1).ends_with(m)) return m;
   char c = s[e];
-  return std::string(".:;!?,").find(c) != std::string::npos ? std::string(1, c) : "";
+  return std::string(".:;!?,\"").find(c) != std::string::npos ? std::string(1, c) : "";
 }
 
 // A key that ends in the point of a Spanish abbreviation ("ATK máx."): English may drop it.
@@ -332,7 +332,7 @@ void check_one(const LangEn::Entry& e, Problems& out) {
     if (count_of(e.es, t) != count_of(e.en, t)) bad(8, std::string("hot-key tag ") + t);
   std::string ck = closing(e.es), cv = closing(e.en);
   if (ck != cv && !(ck == "." && cv.empty() && abbreviation_point(e.es)) &&
-      !(ck == "»" && cv == "\""))
+      !(ck == "»" && (cv == "\"" || cv == "”")))
     bad(9, "closing mark");
   if (e.en.empty()) bad(10, "empty value");
   if (std::count(pk.begin(), pk.end(), "?") || std::count(pv.begin(), pv.end(), "?"))
