@@ -3,6 +3,7 @@
 // forwarded, and the gallery of the wheel and the bubbles over a live board.
 #include <QPointer>
 
+#include "core/mobile.h"
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_turn_controls.h"
@@ -198,4 +199,32 @@ TEST_F(EmoteScreenTest, GalleryOfTheWheelAndTheBubbles) {
   e.bubble_sticker(1, "crown");
   frames(40);
   grab("emotes_sticker_rival");
+}
+
+TEST_F(EmoteScreenTest, TouchLayoutAndLargestTextKeepTheWheelAndBubblesOnScreen) {
+  const QRectF screen(0, 0, 1280, 720);
+  for (bool touch : {false, true}) {
+    SCOPED_TRACE(touch);
+    Mobile::force(touch);
+    game->settings.values["text_scale"] = touch ? 1.0 : Access::TEXT_SCALES().back();
+    static_cast<Access*>(game->access)->apply();
+    live();
+    DuelEmotes& e = *scr->emotes;
+    e.setup(scr, "agresivo", false);
+    EXPECT_EQ(e.button()->text(), touch ? "EMOTES" : "EMOTES   [T]");
+    frames(60 * 2);
+    e.send(5);
+    e.toggle_wheel();
+    frames(60);
+    ASSERT_TRUE(e.wheel_open());
+    EXPECT_TRUE(screen.contains(e.wheel()->stage_rect())) << e.wheel()->stage_rect().bottom();
+    EXPECT_LE(e.wheel()->stage_rect().bottom(), e.button()->stage_rect().top());
+    EXPECT_TRUE(screen.contains(e.button()->stage_rect()));
+    ASSERT_NE(e.bubble_of(0), nullptr);
+    EXPECT_TRUE(screen.contains(e.bubble_of(0)->stage_rect()))
+        << e.bubble_of(0)->stage_rect().bottom();
+    grab(touch ? "emotes_touch" : "emotes_largest_text");
+  }
+  Mobile::force(std::nullopt);
+  game->settings.values["text_scale"] = 1.0;
 }
