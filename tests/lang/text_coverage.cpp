@@ -93,6 +93,12 @@ void json_values(const Record& r, const std::vector<std::string>& keys,
   }
 }
 
+void json_strings(const Record& r, std::vector<std::string>& out) {
+  if (r.is_string()) out.push_back(r.get<std::string>());
+  if (r.is_array() || r.is_object())
+    for (const auto& v : r) json_strings(v, out);
+}
+
 }  // namespace
 
 bool TextCoverage::spanish(const std::string& s) {
@@ -115,7 +121,11 @@ bool TextCoverage::has_letter(const std::string& s) {
 bool TextCoverage::reads_as_text(const std::string& s) {
   if (!has_letter(s) || s.find("://") != std::string::npos || s.find('#') == 0) return false;
   bool capital = std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-  return capital || spanish(s) || s.find(' ') != std::string::npos;
+  bool inner_blank = false;
+  for (size_t i = 1; i + 1 < s.size(); ++i)
+    inner_blank = inner_blank || (s[i] == ' ' && std::isalpha(static_cast<unsigned char>(s[i - 1])) &&
+                                  std::isalpha(static_cast<unsigned char>(s[i + 1])));
+  return capital || spanish(s) || inner_blank;
 }
 
 std::vector<std::string> TextCoverage::read_list(const std::string& text, const std::string& name) {
@@ -222,8 +232,14 @@ void TextCoverage::scan_file(const std::string& rel, const std::string& text) {
         continue;
       }
     }
-    if (_text_files.count(rel) && !l.looked_up && !l.formatted && reads_as_text(l.text)) {
-      _add({l.text, rel + ":" + std::to_string(l.line)});
+    if (_text_files.count(rel) && !l.looked_up && !l.formatted) {
+      // A JSON table in a literal gives its string values; any other literal itself.
+      auto parsed = l.text.starts_with("[") || l.text.starts_with("{") ? parse_record(l.text) : std::nullopt;
+      std::vector<std::string> vals;
+      if (parsed) json_strings(*parsed, vals);
+      else vals.push_back(l.text);
+      for (const std::string& v : vals)
+        if (reads_as_text(v)) _add({v, rel + ":" + std::to_string(l.line)});
       continue;
     }
     if (l.looked_up || l.defines || _quiet(rel, l.text)) continue;

@@ -122,7 +122,7 @@ constexpr Term VOCABULARY[] = {
     {"Liga", "League", false},
     {"Torneo", "Tournament", false},
     {"Reto diario", "Daily Challenge", false},
-    {"Jefes", "Bosses", false},
+    {"Jefes", "Bosses", true},
     {"Expedición", "Expedition", false},
     {"Duelo libre", "Free duel", false},
     {"Tienda", "Shop", false},
