@@ -239,7 +239,7 @@ void TextCoverage::scan_file(const std::string& rel, const std::string& text) {
       if (parsed) json_strings(*parsed, vals);
       else vals.push_back(l.text);
       for (const std::string& v : vals)
-        if (reads_as_text(v)) _add({v, rel + ":" + std::to_string(l.line)});
+        if (reads_as_text(v) && !_quiet(rel, v)) _add({v, rel + ":" + std::to_string(l.line)});
       continue;
     }
     if (l.looked_up || l.defines || _quiet(rel, l.text)) continue;
