@@ -8,6 +8,8 @@
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_mode_records.h"
+#include "duel/screen/duel_online.h"
+#include "duel/screen/online_end.h"
 #include "duel/screen/duel_result_panel.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/translation.h"
@@ -50,6 +52,10 @@ Task<void> DuelEnd::on_duel_over(DuelScreen& s, int winner) {
     co_return;
   }
   co_await wait_scaled(s, SETTLE_WAIT);
+  if (DuelOnline::of(s)) {
+    co_await OnlineEnd::over(s, winner);
+    co_return;
+  }
   if (s.opp.online) co_return;
   if (s.seated_computer) co_return;
   settle(s, winner);

@@ -13,6 +13,7 @@
 #include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
+#include "duel/screen/duel_online.h"
 #include "duel/screen/duel_turn_controls.h"
 #include "duel/screen/duel_end.h"
 #include "duel/screen/tutorial_coach.h"
@@ -58,6 +59,7 @@ void DuelScreen::ready() {
     opponent = OpponentRecord::first_or_bare(g ? g->resource_root() : std::string());
   }
   opp = OpponentRecord::read(opponent, g ? &g->db() : nullptr);
+  DuelOnline::enter(*this);  // an online duel's match, look and sent picture
   if (g) g->play_music_layers(opp.music, 0);
   _build_ui();
   DuelTurnControls::build(*this);
@@ -108,6 +110,14 @@ void DuelScreen::_install_controllers() {
     return DuelInput::human_choose(*this, s, std::move(r));
   };
   d.turn_ctrl[0] = [this](DuelState& s) { return _human_turn(s); };
+  if (DuelOnline::of(*this)) {
+    // Online the link plays side 1 from the peer's messages; a test may seat side 0.
+    if (seat_hook) {
+      seat_hook(*this, d);
+      seated_computer = true;
+    }
+    return;
+  }
   const bool search_forced = opp.ai == "search";
   std::unique_ptr<DuelAI> ai = DuelAISearch::make_for_level(
       1, opp.skill, opp.tutorial ? 1 : AI_LEVEL, opp.style, !opp.tutorial, search_forced);
@@ -166,7 +176,15 @@ Task<void> DuelScreen::start_duel() {
   used_deck_name = human.deck_name;
   const DeckData rival = DuelDeckChoice::rival(opp, human);
   state = std::make_unique<DuelState>();
-  setup_error = state->setup(human, rival, seed, opp.tutorial ? 0 : -1);
+  DuelOnline* online = DuelOnline::of(*this);
+  if (online) {
+    // The match decides both decks, the seed and who begins.
+    const LockstepRules::SetupArgs a = online->prepare(*state);
+    if (used_deck_name.empty()) used_deck_name = "Online";
+    setup_error = state->setup(a.own, a.opp, a.seed, a.first);
+  } else {
+    setup_error = state->setup(human, rival, seed, opp.tutorial ? 0 : -1);
+  }
   if (!setup_error.empty()) {
     // A deck the engine refuses leaves no board to play on: back to the title.
     Log::warn("Game: ", "el duelo no pudo empezar: " + setup_error);
@@ -184,6 +202,10 @@ Task<void> DuelScreen::start_duel() {
   _install_controllers();
   state->player_names[0] = g->display_name();
   state->player_names[1] = ::tr(opp.short_name);
+  if (online) {
+    online->after_setup(*this);
+    online->attach(*this);
+  }
   for (int p = 0; p < 2; ++p) {
     if (name_labels[static_cast<size_t>(p)])
       name_labels[static_cast<size_t>(p)]->set_text(
@@ -207,6 +229,7 @@ Task<void> DuelScreen::_deal_and_run() {
   co_await DuelVisuals::banner_text(*this, text, BANNER_FIRST);
   stage_reached = "running";
   const int w = co_await state->run(turn_limit);
+  if (DuelOnline* online = DuelOnline::of(*this)) online->detach();
   co_await _on_duel_over(w);
 }
 

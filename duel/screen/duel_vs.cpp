@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/presentation/duel_visuals.h"
+#include "duel/screen/duel_online.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
@@ -146,6 +147,8 @@ Task<> DuelVS::play(DuelScreen& screen) {
   if (!wanted(screen.opponent)) co_return;
   auto* intro = new DuelVS();
   intro->setup(screen.opponent);
+  if (const DuelOnline* online = DuelOnline::of(screen))
+    online->fill_intro(intro->left.sub, intro->right.sub, intro->right.slot);
   screen.add_child(intro);
   if (!intro->done()) co_await Await::signal(intro, &DuelVS::finished);
   co_await Await::end_of_frame();

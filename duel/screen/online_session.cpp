@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/game.h"
+#include "duel/screen/online_act_buffer.h"
 #include "online/net_client.h"
 #include "render/catalog/name_tag.h"
 
@@ -11,6 +12,8 @@ void OnlineSession::begin(Game& game, NetClient* client, const Record& match) {
   Record session = Record::object();
   session["info"] = info;
   game.set_online(std::move(session), client);
+  // The rival may move before the screen's link listens: keep those payloads.
+  OnlineActBuffer::start(client);
   game.duel_opponent = opponent_of(info);
 }
 

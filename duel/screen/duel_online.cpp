@@ -1,0 +1,328 @@
+// The online duel on the duel screen: set-up, the rival's look, the link's and the
+// connection's signals, the heads-up line with the turn clocks and the guarded ends.
+#include "duel/screen/duel_online.h"
+
+#include <QString>
+#include <cmath>
+
+#include "cards/card_data.h"
+#include "cards/media/custom_img.h"
+#include "core/game.h"
+#include "core/ui_style.h"
+#include "duel/presentation/duel_visuals.h"
+#include "duel/screen/duel_emotes.h"
+#include "duel/screen/duel_input.h"
+#include "duel/screen/duel_modal.h"
+#include "duel/screen/online_act_buffer.h"
+#include "duel/screen/duel_screen.h"
+#include "duel/screen/online_session.h"
+#include "engine/base/log.h"
+#include "engine/base/translation.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "online/net_client.h"
+#include "render/catalog/cosmetics.h"
+#include "server/online_rank.h"
+
+namespace {
+
+constexpr size_t LOOK_ID_MAX = 64;
+
+// The cosmetic kind each look key is checked against.
+constexpr std::pair<const char*, const char*> LOOK_KINDS[] = {
+    {"mat", "mat"}, {"sleeve", "sleeve"}, {"frame", "frame"}, {"aura", "aura"}, {"fx", "fx"}};
+
+}  // namespace
+
+DuelOnline::DuelOnline(Node* parent) : Node(parent) {
+  set_name("DuelOnline");
+  set_process(true);
+}
+
+DuelOnline::~DuelOnline() {
+  link.detach();
+  // A screen that goes without handing the connection back ends it.
+  close_kept();
+}
+
+DuelOnline* DuelOnline::of(const DuelScreen& s) {
+  for (Node* n : s.children())
+    if (auto* o = dynamic_cast<DuelOnline*>(n)) return o;
+  return nullptr;
+}
+
+DuelOnline* DuelOnline::enter(DuelScreen& s) {
+  Game* g = Game::get();
+  if (!g || !s.opp.online || !OnlineSession::active(*g)) return nullptr;
+  auto* o = new DuelOnline(&s);
+  o->info = OnlineSession::info(*g);
+  o->_client = OnlineSession::client(*g);
+  const Record* look = find_key(o->info, "opp_look");
+  if (look && look->is_object()) {
+    // Only the known keys, as bounded plain texts: nothing the rival sent becomes a path.
+    for (const char* key : {"mat", "sleeve", "frame", "aura", "avatar", "fx"})
+      o->look[key] = get_str(*look, key, "", LOOK_ID_MAX);
+    const std::string img = get_str(*look, "img", "", 40000);
+    o->look["img"] = !img.empty() && CustomImg::set_remote(img) ? "1" : "";
+  }
+  return o;
+}
+
+std::string DuelOnline::look_of(const std::string& key, const std::string& kind) const {
+  const std::string id = get_str(look, key, "", LOOK_ID_MAX);
+  if (id.empty() || !Cosmetics::exists(kind, id)) return "classic";
+  return id;
+}
+
+std::string DuelOnline::rival_slot() const {
+  if (!get_str(look, "img", "").empty()) return CustomImg::REMOTE_SLOT;
+  const std::string avatar = get_str(look, "avatar", "", LOOK_ID_MAX);
+  if (avatar.empty()) return "";
+  const std::string slot = Game::avatar_slot(avatar);
+  return CustomImg::texture(slot).isNull() ? "" : slot;
+}
+
+void DuelOnline::fill_intro(std::string& my_sub, std::string& rival_sub,
+                            std::string& rival_portrait) const {
+  if (const std::string slot = rival_slot(); !slot.empty()) rival_portrait = slot;
+  const int mine = static_cast<int>(get_int(info, "rating", 0, 0, 100000));
+  const int theirs = static_cast<int>(get_int(info, "opp_rating", 0, 0, 100000));
+  if (theirs > 0) rival_sub = fmt("%s  ·  %d", ::tr(OnlineRank::tier_name(theirs)), theirs);
+  if (mine > 0) my_sub = fmt("%s  ·  %d", ::tr(OnlineRank::tier_name(mine)), mine);
+}
+
+std::string DuelOnline::rival_fx() const { return look_of("fx", "fx"); }
+
+std::string DuelOnline::clock(double seconds) {
+  const int s = std::max(0, static_cast<int>(std::ceil(seconds - 1e-9)));
+  return fmt("%d:%02d", s / 60, s % 60);
+}
+
+DuelOnline::Hud DuelOnline::hud_for(double me_lost, double opp_lost, bool my_turn,
+                                    double turn_left, double rival_left) {
+  if (me_lost >= 0)
+    return {trf("Sin conexión · reconectando · pierdes en %s", clock(me_lost)), 0xff6b5a};
+  if (opp_lost >= 0) return {trf("El rival se desconectó · pierde en %s", clock(opp_lost)), 0xff9a5a};
+  if (my_turn)
+    return {trf("Tu turno · te quedan %s", clock(turn_left)),
+            std::ceil(turn_left - 1e-9) <= LATE_SECS ? 0xff6b5aU : 0xffe08aU};
+  return {trf("Turno del rival · %s", clock(rival_left)), 0xf0b0a6};
+}
+
+LockstepRules::SetupArgs DuelOnline::prepare(DuelState& st) {
+  link.prepare(st, info);
+  return OnlineLink::setup_args(info);
+}
+
+void DuelOnline::after_setup(DuelScreen& s) {
+  if (!s.state) return;
+  const Record* cos = find_key(info, "opp_cos");
+  const std::string frame = look_of("frame", "frame");
+  for (DuelCard& c : s.state->cards) {
+    if (c.owner != 1 || !c.data) continue;
+    Record entry = Record::object();
+    if (cos && cos->is_object()) {
+      const Record* e = find_key(*cos, c.data->id);
+      if (e && e->is_object()) entry = *e;
+    }
+    entry["frame"] = frame;
+    c.cos = std::make_shared<const Record>(std::move(entry));
+  }
+  if (Game* g = Game::get()) s.state->player_names[0] = g->display_name();
+  s.state->player_names[1] = s.opp.name.empty() ? "Rival" : s.opp.name;
+}
+
+void DuelOnline::attach(DuelScreen& s) {
+  if (!s.state || !_client) return;
+  DuelState& d = *s.state;
+  OnlineLink::LocalChoose choose = d.chooser[0];
+  OnlineLink::LocalTurn turn = d.turn_ctrl[0];
+  link.attach(_client.data(), choose, turn);
+  attached = true;
+  for (const Record& held : OnlineActBuffer::take(_client.data())) link.receive(held);
+  QPointer<DuelScreen> sp(&s);
+  connect(&link, &OnlineLink::desync, this, [this, sp](int) {
+    if (sp) sp->spawn(_cancel(*sp, ::tr("LA PARTIDA SE DESINCRONIZÓ"), ::tr("El duelo se cancela y no cuenta.")));
+  });
+  connect(&link, &OnlineLink::loop, this, [this, sp](int) {
+    if (sp) sp->spawn(_cancel(*sp, ::tr("LA PARTIDA SE DESINCRONIZÓ"), ::tr("El duelo se cancela y no cuenta.")));
+  });
+  connect(&link, &OnlineLink::cheat, this, [this, sp](const QString&) {
+    if (sp)
+      sp->spawn(_cancel(*sp, ::tr("JUGADA IMPOSIBLE DEL RIVAL"),
+                        ::tr("Tu rival mandó una jugada que las reglas no permiten. El duelo se "
+                             "cancela y no cuenta.")));
+  });
+  connect(&link, &OnlineLink::aborted, this, [this, sp](const QString& r) {
+    if (sp) sp->spawn(_aborted(*sp, r.toStdString()));
+  });
+  _connect(s, _client.data());
+  if (s.emotes) {
+    QPointer<NetClient> c = _client;
+    s.emotes->set_sender([c](const Record& code) {
+      if (c) c->send_emote(code);
+    });
+  }
+}
+
+void DuelOnline::_connect(DuelScreen& s, NetClient* c) {
+  QPointer<DuelScreen> sp(&s);
+  connect(c, &NetClient::opp_lost, this, [this](int grace) { opp_lost_left = grace; });
+  connect(c, &NetClient::opp_back, this, [this, sp] {
+    opp_lost_left = -1;
+    if (sp) DuelVisuals::toast_msg(*sp, ::tr("El rival volvió."), DuelScreen::TOAST_DEFAULT);
+  });
+  connect(c, &NetClient::reconnecting, this, [this](int left) { me_lost_left = left; });
+  connect(c, &NetClient::reconnected, this, [this, sp] {
+    me_lost_left = -1;
+    if (sp) DuelVisuals::toast_msg(*sp, ::tr("Conexión recuperada."), DuelScreen::TOAST_DEFAULT);
+  });
+  connect(c, &NetClient::forfeited, this, [this, sp](const QString&, int, int) {
+    if (sp) sp->spawn(_forfeited(*sp));
+  });
+  connect(c, &NetClient::notice, this, [this, sp](const QString& text) {
+    // The result panel shows the notices itself once it is up.
+    if (sp && !sp->winner_shown) DuelVisuals::toast_msg(*sp, text.toStdString(), NOTICE_SECS);
+  });
+  connect(c, &NetClient::emote_received, this, [sp](const Record& d) {
+    if (sp && sp->emotes) sp->emotes->show_remote(d);
+  });
+}
+
+void DuelOnline::detach() {
+  link.detach();
+  attached = false;
+}
+
+Task<void> DuelOnline::surrender(DuelScreen& s) {
+  QPointer<DuelScreen> sp(&s);
+  if (!s.state || s.state->winner >= 0 || s.winner_shown) co_return;
+  co_await link.surrender();
+  if (!sp) co_return;
+  co_await sp->_on_duel_over(1);
+}
+
+void DuelOnline::net_close() {
+  detach();
+  Game* g = Game::get();
+  if (_client) _client->end_duel();
+  if (g && g->online_client() && g->online_client() == _client.data()) {
+    OnlineSession::clear(*g, true);
+  } else if (_client) {
+    _client->close();
+  }
+  if (g) g->online = Record::object();
+  _client = nullptr;
+}
+
+NetClient* DuelOnline::keep_client() {
+  Game* g = Game::get();
+  NetClient* c = g ? OnlineSession::client(*g) : nullptr;
+  if (!c) c = _client.data();
+  if (g) OnlineSession::clear(*g, false);
+  _kept = c;
+  return c;
+}
+
+void DuelOnline::close_kept() {
+  NetClient* c = _kept.data();
+  _kept = nullptr;
+  if (!c) return;
+  Game* g = Game::get();
+  if (g && g->online_client() == c) {
+    OnlineSession::clear(*g, true);
+    return;
+  }
+  c->close();
+  QObject::disconnect(c, nullptr, nullptr, nullptr);
+  c->deleteLater();
+}
+
+DuelScreen* DuelOnline::_screen() const { return dynamic_cast<DuelScreen*>(parent_node()); }
+
+void DuelOnline::process(double dt) {
+  if (DuelScreen* s = _screen()) _tick(*s, dt);
+}
+
+void DuelOnline::_tick(DuelScreen& s, double dt) {
+  if (!attached || !s.state || s.state->winner >= 0 || s.winner_shown) {
+    if (hud_box && (s.winner_shown || (s.state && s.state->winner >= 0))) hud_box->set_visible(false);
+    return;
+  }
+  if (opp_lost_left >= 0) opp_lost_left = std::max(0.0, opp_lost_left - dt);
+  if (me_lost_left >= 0) me_lost_left = std::max(0.0, me_lost_left - dt);
+  // The turn's edges and the end of each action set the clocks back.
+  if (s.my_turn && !_was_my_turn) turn_left = TURN_SECS;
+  if (!s.my_turn && _was_my_turn) rival_left = TURN_SECS;
+  if (_was_busy && !s.busy) turn_left = TURN_SECS;
+  _was_my_turn = s.my_turn;
+  _was_busy = s.busy;
+  if (s.my_turn) {
+    const bool still = s.busy || s._modal || s.modal_open || s.mode == "pick";
+    if (!still) turn_left -= dt;
+    if (turn_left <= 0) {
+      turn_left = TURN_SECS;
+      DuelVisuals::toast_msg(s, ::tr("Se acabó el tiempo del turno."), DuelScreen::TOAST_DEFAULT);
+      // Straight to the end of the turn: no question about attacking first.
+      s.end_turn_event.fire();
+    }
+    if (s.turn_pill) s.turn_pill->set_text(trf(" TU TURNO %s ", clock(turn_left)));
+  } else {
+    rival_left = std::max(0.0, rival_left - dt);
+  }
+  _ensure_hud(s);
+  const Hud h = hud_for(me_lost_left, opp_lost_left, s.my_turn, turn_left, rival_left);
+  hud->set_text(h.text);
+  hud->set_color_override("font_color", Color::hex(h.rgb));
+}
+
+void DuelOnline::_ensure_hud(DuelScreen& s) {
+  if (hud) return;
+  hud_box = new PanelContainer(&s);
+  hud_box->set_name("OnlineHud");
+  StyleBox box = UI::box(Color(0.05f, 0.03f, 0.12f, 0.82f), UI::GOLD_DIM, 1, 10, 4);
+  hud_box->set_style_override("panel", box);
+  hud_box->set_rect(QRectF(400, 4, 480, 30));
+  hud_box->set_z(90);
+  hud_box->set_mouse_filter(Control::MouseFilter::Ignore);
+  hud = UI::label("", static_cast<int>(HUD_SIZE), Color::hex(0xffe08a));
+  hud->set_alignment(Qt::AlignCenter);
+  hud->set_outline(5, Color::black());
+  hud->set_mouse_filter(Control::MouseFilter::Ignore);
+  hud_box->add_child(hud);
+}
+
+Task<void> DuelOnline::_cancel(DuelScreen& s, std::string title, std::string text) {
+  if (s.winner_shown) co_return;
+  s.winner_shown = true;  // first of all: no end step runs for this duel
+  if (s.state && s.state->winner < 0) s.state->winner = 2;  // stops what the engine still does
+  net_close();
+  co_await _notice(s, std::move(title), std::move(text));
+}
+
+Task<void> DuelOnline::_notice(DuelScreen& s, std::string title, std::string text) {
+  QPointer<DuelScreen> sp(&s);
+  DuelInput::close_menu(s);
+  std::vector<std::string> buttons = {::tr("VOLVER AL MENÚ")};
+  co_await DuelModal::modal_buttons(s, title, text, buttons);
+  if (!sp) co_return;
+  if (Game* g = Game::get()) g->start(g->goto_scene(Game::MAIN_MENU));
+}
+
+Task<void> DuelOnline::_aborted(DuelScreen& s, std::string reason) {
+  if (s.winner_shown || !s.state || s.state->winner >= 0) co_return;
+  QPointer<DuelScreen> sp(&s);
+  DuelVisuals::toast_msg(s, reason, NOTICE_SECS);
+  const int loser = link.opp_gone ? 1 : 0;
+  co_await s.state->surrender(loser);
+  if (!sp) co_return;
+  co_await sp->_on_duel_over(1 - loser);
+}
+
+Task<void> DuelOnline::_forfeited(DuelScreen& s) {
+  if (s.winner_shown || !s.state || s.state->winner >= 0) co_return;
+  QPointer<DuelScreen> sp(&s);
+  co_await s.state->surrender(0);
+  if (!sp) co_return;
+  co_await sp->_on_duel_over(1);
+}

@@ -1,0 +1,179 @@
+#include "duel/screen/online_result_panel.h"
+
+#include <QString>
+
+#include "core/access.h"
+#include "core/juice.h"
+#include "core/ui_style.h"
+#include "engine/base/translation.h"
+#include "engine/base/utf8.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/progress_bar.h"
+#include "online/ui/online_ui.h"
+#include "online/ui/rank_badge.h"
+#include "render/catalog/name_tag.h"
+#include "render/name_tag_chip.h"
+#include "render/portrait.h"
+#include "server/online_rank.h"
+
+namespace {
+
+constexpr double PORTRAIT = 110;
+constexpr Color GAIN = Color::hex(0x7fe0a0), DROP = Color::hex(0xff8a7a);
+constexpr Color FRIENDLY = Color::hex(0x8f7fe0);
+
+std::string first_upper(const std::string& s) {
+  QString q = QString::fromStdString(s);
+  if (!q.isEmpty()) q[0] = q[0].toUpper();
+  return q.toStdString();
+}
+
+}  // namespace
+
+OnlineResultPanel::OnlineResultPanel(const Content& content, Node* parent) : Control(parent) {
+  set_name("OnlineResult");
+  set_z(Z_PANEL);
+  set_anchors_preset(Preset::FullRect);
+  _build(content);
+}
+
+Color OnlineResultPanel::accent_of(int winner) {
+  return winner == 0 ? WIN : winner == 1 ? LOSS : DRAW;
+}
+
+std::string OnlineResultPanel::signed_change(int delta) {
+  return (delta >= 0 ? "+" : "\u2212") + std::to_string(delta >= 0 ? delta : -delta);
+}
+
+void OnlineResultPanel::_build(const Content& c) {
+  auto* dim = new ColorRect(Color(0.01f, 0.0f, 0.04f, 0.84f), this);
+  dim->set_anchors_preset(Preset::FullRect);
+  auto* centre = new CenterContainer(this);
+  centre->set_anchors_preset(Preset::FullRect);
+  const Color accent = accent_of(c.winner);
+  PanelContainer* card = OnlineUI::card(accent);
+  card->set_custom_minimum_size(QSizeF(MIN_WIDTH, 0));
+  centre->add_child(card);
+  auto* col = new BoxContainer(true, card);
+  col->set_separation(ROW_GAP);
+
+  static const char* TITLES[] = {"¡VICTORIA!", "DERROTA", "EMPATE"};
+  const int w = c.winner >= 0 && c.winner <= 2 ? c.winner : 2;
+  col->add_child(OnlineUI::banner(::tr(TITLES[w]), first_upper(c.reason), 52));
+
+  auto* duel_row = new BoxContainer(false, col);
+  duel_row->set_separation(26);
+  duel_row->set_alignment(BoxContainer::Align::Center);
+  duel_row->add_child(_duelist(c.me, c.winner == 0, c.winner == 1));
+  Label* vs = UI::label("VS", 34, OnlineUI::GOLD_DEEP, true);
+  vs->set_v_size_flags(SIZE_SHRINK_CENTER);
+  duel_row->add_child(vs);
+  duel_row->add_child(_duelist(c.rival, c.winner == 1, c.winner == 0));
+
+  if (Control* r = _rating_row(c)) col->add_child(r);
+  auto* rec_row = new BoxContainer(false, col);
+  rec_row->set_alignment(BoxContainer::Align::Center);
+  rec_row->add_child(OnlineUI::chip(trf("Online: %d victorias · %d derrotas", c.won, c.lost),
+                                    OnlineUI::GOLD));
+
+  std::vector<std::pair<std::string, int>> list = {{"REVANCHA", REMATCH},
+                                                   {"OTRO DUELO ONLINE", ANOTHER}};
+  if (c.report) list.push_back({"REPORTAR AL RIVAL", REPORT});
+  list.push_back({"MENÚ PRINCIPAL", MENU});
+  auto* bcol = new BoxContainer(true, col);
+  bcol->set_separation(8);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto& [label, code] = list[i];
+    Button* b = i == 0 ? OnlineUI::gold_button(::tr(label), 28, 12)
+                       : OnlineUI::glass_button(::tr(label), 22, code == ANOTHER ? accent : DRAW, 10);
+    b->set_custom_minimum_size(QSizeF(420, 0));
+    b->set_h_size_flags(SIZE_SHRINK_CENTER);
+    b->set_name("OnlineButton" + std::to_string(code));
+    const int code_copy = code;
+    connect(b, &BaseButton::pressed, this, [this, code_copy] {
+      if (on_button) on_button(code_copy);
+    });
+    bcol->add_child(b);
+    buttons.push_back({code, b});
+    if (code == REMATCH) rematch = b;
+  }
+  if (rematch && !c.connected) rematch->set_disabled(true);
+  Juice::pop_in(card);
+}
+
+Control* OnlineResultPanel::_duelist(const Duelist& d, bool winner, bool loser) {
+  const Color colour = winner ? WIN : loser ? LOSER : DRAW;
+  auto* col = new BoxContainer(true);
+  col->set_custom_minimum_size(QSizeF(250, 0));
+  col->set_separation(4);
+  col->set_mouse_filter(MouseFilter::Ignore);
+  auto* holder = new Control(col);
+  holder->set_custom_minimum_size(QSizeF(PORTRAIT, PORTRAIT));
+  holder->set_h_size_flags(SIZE_SHRINK_CENTER);
+  holder->set_clip_contents(true);
+  holder->set_mouse_filter(MouseFilter::Ignore);
+  const std::string letter = QString::fromStdString(Utf8::cut(d.name, 1)).toUpper().toStdString();
+  auto* p = new Portrait(colour, letter, d.slot, holder);
+  p->set_rect(QRectF(0, 0, Portrait::MIN_SIDE, Portrait::MIN_SIDE));
+  p->set_scale(QPointF(PORTRAIT / Portrait::MIN_SIDE, PORTRAIT / Portrait::MIN_SIDE));
+  if (loser) p->set_modulate(Color(0.65f, 0.62f, 0.72f));
+  Label* name = UI::label(d.name, 24, winner ? OnlineUI::GOLD_LIGHT : UI::TEXT, true);
+  name->set_alignment(Qt::AlignCenter);
+  name->set_clip_text(true);
+  name->set_custom_minimum_size(QSizeF(250, 0));
+  col->add_child(name);
+  const Record badge = NameTag::clean(d.badge);
+  if (!badge.empty()) NameTagChip::apply(name, badge, 15);
+  Label* tag = UI::label(d.tag, 14, colour, true);
+  tag->set_alignment(Qt::AlignCenter);
+  col->add_child(tag);
+  return col;
+}
+
+Control* OnlineResultPanel::_rating_row(const Content& c) {
+  if (c.friendly) {
+    auto* row = new BoxContainer(false);
+    row->set_alignment(BoxContainer::Align::Center);
+    friendly_chip = OnlineUI::chip(::tr("Duelo amistoso · no cuenta para el ranking"), FRIENDLY);
+    row->add_child(friendly_chip);
+    return row;
+  }
+  if (c.rating <= 0) return nullptr;
+  auto* row = new BoxContainer(false);
+  row->set_alignment(BoxContainer::Align::Center);
+  row->set_separation(24);
+  badge = new RankBadge(row);
+  badge->set_rating(c.rating);
+  badge->set_v_size_flags(SIZE_SHRINK_CENTER);
+  auto* col = new BoxContainer(true, row);
+  col->set_separation(4);
+  change = UI::label(signed_change(c.delta), 56, c.delta >= 0 ? GAIN : DROP, true);
+  change->set_outline(6, Color::black());
+  col->add_child(change);
+  col->add_child(UI::label(::tr("puntos de ranking"), 17, UI::TEXT_DIM));
+  auto* bar = new ProgressBar(col);
+  bar->set_custom_minimum_size(QSizeF(260, 12));
+  bar->set_range(0, 1);
+  bar->set_value(OnlineRank::progress(c.rating));
+  bar->set_show_percentage(false);
+  const Color tier = OnlineUI::tier_color(c.rating);
+  StyleBox fill = UI::box(tier, tier, 0, 4, 0);
+  StyleBox track = UI::box(Color(0.05f, 0.04f, 0.1f, 0.9f), tier.with_alpha(0.5f), 1, 4, 0);
+  bar->set_style_override("fill", fill);
+  bar->set_style_override("background", track);
+  const int next = OnlineRank::to_next(c.rating);
+  col->add_child(UI::label(next > 0 ? trf("%d puntos para el siguiente rango", next)
+                                    : ::tr("¡Rango máximo!"),
+                           15, UI::TEXT));
+  if (Juice::on()) Juice::slam(change, 2.2, 0.4);
+  return row;
+}
+
+void OnlineResultPanel::focus_first() {
+  if (!buttons.empty()) buttons.front().second->grab_focus();
+}

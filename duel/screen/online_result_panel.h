@@ -1,0 +1,69 @@
+#pragma once
+// OnlineResultPanel: the full-screen result of an online duel above every duel widget. It
+// dims the board and centres an online card panel in the result's accent: the banner with
+// the reason, both duelists (the loser's portrait tinted), the rating row (the rank badge,
+// the signed change with a true minus sign dropping in, the tier progress and the points to
+// the next tier), or the friendly chip, or nothing without a verdict; the online record
+// chip and the buttons, each reporting its code through `on_button`. Names and badges the
+// rival sent are shown as plain text and cleaned records.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/record.h"
+#include "engine/ui/color.h"
+#include "engine/ui/control.h"
+
+class Button;
+class Label;
+class RankBadge;
+
+class OnlineResultPanel : public Control {
+  Q_OBJECT
+ public:
+  static constexpr int Z_PANEL = 400;
+  static constexpr double MIN_WIDTH = 820;
+  static constexpr int ROW_GAP = 9;
+  static constexpr int REMATCH = 14, ANOTHER = 13, REPORT = 15, MENU = 2;
+  static constexpr Color WIN = Color::hex(0xf1c94a), LOSS = Color::hex(0xe0605a),
+                         DRAW = Color::hex(0x9d96c0), LOSER = Color::hex(0x6a6480);
+
+  struct Duelist {
+    std::string name, slot, tag;
+    Record badge = Record::object();
+  };
+  struct Content {
+    int winner = 2;
+    std::string reason;
+    Duelist me, rival;
+    bool friendly = false;
+    int rating = 0;  // 0: no verdict, no rating row
+    int delta = 0;
+    int64_t won = 0, lost = 0;
+    bool connected = false;
+    bool report = false;  // connected and signed in
+  };
+
+  explicit OnlineResultPanel(const Content& content, Node* parent = nullptr);
+  /// Called with a button's code.
+  std::function<void(int)> on_button;
+  /// Gives the first button the keyboard focus.
+  void focus_first();
+  /// The accent of a result (winner 0, 1 or 2).
+  static Color accent_of(int winner);
+  /// "+%d" or "−%d" (U+2212) of a change.
+  static std::string signed_change(int delta);
+
+  Label* title = nullptr;
+  Label* change = nullptr;
+  Control* friendly_chip = nullptr;
+  RankBadge* badge = nullptr;
+  Button* rematch = nullptr;
+  std::vector<std::pair<int, Button*>> buttons;
+
+ private:
+  void _build(const Content& c);
+  Control* _duelist(const Duelist& d, bool winner, bool loser);
+  Control* _rating_row(const Content& c);
+};
