@@ -132,14 +132,19 @@ void LeagueScreen::_left(BoxContainer* content) {
   bar->set_style_override("fill", UI::box(rc, rc, 0, 6, 0));
   _next = next_rank_text(pl);
   add_label(list, _next, 18, UI::TEXT_DIM);
-  add_label(list,
-            ::tr("Victorias") + fmt(": %d    ", num(d, "wins")) + ::tr("Derrotas") +
-                fmt(": %d    ", num(d, "losses")) + trf("Racha: %d", num(d, "streak")),
-            19, UI::TEXT);
-  add_label(list,
-            ::tr("Mejor") + fmt(": %d PL   ·   ", num(d, "best_pl")) +
-                trf("La temporada termina en %d días", League::days_left()),
-            16, UI::TEXT_DIM);
+  // The long lines wrap inside the panel, so larger text never widens it past its column.
+  for (Label* l :
+       {add_label(list,
+                  ::tr("Victorias") + fmt(": %d    ", num(d, "wins")) + ::tr("Derrotas") +
+                      fmt(": %d    ", num(d, "losses")) + trf("Racha: %d", num(d, "streak")),
+                  19, UI::TEXT),
+        add_label(list,
+                  ::tr("Mejor") + fmt(": %d PL   ·   ", num(d, "best_pl")) +
+                      trf("La temporada termina en %d días", League::days_left()),
+                  16, UI::TEXT_DIM)}) {
+    l->set_wrap(true);
+    l->set_custom_minimum_size(QSizeF(400, 0));
+  }
   add_label(list, ::tr("MISIONES DE LA SEMANA"), 18, UI::TEXT_DIM, true);
   const Record quests = League::quests();
   int index = 0;

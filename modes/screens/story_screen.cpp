@@ -278,7 +278,9 @@ void StoryScreen::_build_list() {
                          chapter_heading(static_cast<int>(ci),
                                          ch.contains("title") ? Story::txt(ch["title"]) : "", open),
                          20, open ? color_of(ch, UI::GOLD) : UI::TEXT_DIM, true);
-    h->set_clip_text(true);
+    // A long heading wraps inside the panel (larger text would widen the list past it).
+    h->set_wrap(true);
+    h->set_custom_minimum_size(QSizeF(LIST_WIDTH - 60, 0));
     if (!open) continue;
     for (const Record& n : get_arr(ch, "nodes", 200))
       _list->add_child(_node_button(n, static_cast<int>(ci)));
