@@ -198,6 +198,8 @@ Control* OnlineLobby::_build_friend_panel() {
 Control* OnlineLobby::_build_bottom_bar() {
   auto* bar = new BoxContainer(false);
   bar->set_separation(12);
+  // Without the address field (a required server) the buttons keep to the right.
+  if (_required) bar->set_alignment(BoxContainer::Align::End);
   auto* addr_row = new BoxContainer(false, bar);
   addr_row->set_separation(6);
   addr_row->set_h_size_flags(SIZE_EXPAND_FILL);
