@@ -158,7 +158,7 @@ void DuelVisuals::chain_add(DuelContext& ds, const ChainLink& link, int index) {
   if (ds.chain_list) {
     const bool mine = link.player == 0;
     const DuelCard* c = _card(ds, link.card);
-    auto* l = new Label(trf("%d  %s", index, c ? c->title() : std::string()));
+    auto* l = new Label(fmt("%d  %s", index, c ? c->title() : std::string()));
     l->set_name("link" + std::to_string(index));
     l->set_font_size_override(15);
     l->set_color_override("font_color", mine ? UI::GOLD_LIGHT : DuelLook::RIVAL_LINK);
