@@ -6,6 +6,7 @@
 #include "cards/card_db.h"
 #include "core/game.h"
 #include "core/ui_style.h"
+#include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_screen.h"
 #include "duel/screen/tutorial_hand.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr Color PANEL_FILL = Color(0.05f, 0.04f, 0.12f, 0.94f);
+constexpr Color PANEL_FILL = Color(0.05f, 0.04f, 0.12f, 0.98f);
 constexpr float PANEL_MARGIN = 12;
 constexpr double INNER_GROW = 4, OUTER_GROW = 8;
 constexpr float INNER_WIDTH = 3, OUTER_WIDTH = 2;
@@ -186,7 +187,12 @@ void TutorialCoach::_place_panel() {
   if (!_panel) return;
   const QSizeF m = _panel->minimum_size();
   const double h = std::max(m.height(), 1.0);
-  const double y = std::min(PANEL_POS.y(), PANEL_BOTTOM - h);
+  // It stays above the phase box and, when there is one, the emote button over it.
+  double bottom = PANEL_BOTTOM;
+  if (_screen.emotes && _screen.emotes->button() && _screen.emotes->button()->is_visible_in_tree())
+    bottom = std::min(bottom,
+                      from_stage(_screen.emotes->button()->stage_rect().topLeft()).y() - PANEL_GAP);
+  const double y = std::min(PANEL_POS.y(), bottom - h);
   if (_panel->size().height() != h || _panel->position().y() != y)
     _panel->set_rect(QRectF(QPointF(PANEL_POS.x(), y), QSizeF(PANEL_W, h)));
   // The action menu and the pick box sit under the panel's place: it makes way for them.

@@ -11,8 +11,9 @@
 // "SIGUIENTE"/"FINALIZAR" and "SALIR DEL TUTORIAL") and pulsing gold outlines around what the
 // current step points at. Info steps wait for the next button; act steps pass by themselves,
 // one per frame, when their test holds. The panel makes way while the card action menu or a
-// board pick is open, since it covers them. It ends once: the last step's button, the leave
-// button or the end of the duel call `finish`, which grants and goes to the main menu.
+// board pick is open, since it covers them, and keeps above the phase box and the emote
+// button. It ends once: the last step's button, the leave button or the end of the duel call
+// `finish`, which grants and goes to the main menu.
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ class TutorialCoach : public Control {
   static constexpr const char* STARTER_PATH = "data/starter_deck.json";
   static constexpr QPointF PANEL_POS{1022, 352};
   static constexpr double PANEL_W = 242, BODY_MIN_W = 218;
-  /// The panel's lowest edge: it stays above the phase and end-turn buttons.
-  static constexpr double PANEL_BOTTOM = 592;
+  /// The panel's lowest edge: it stays above the phase and end-turn buttons, and PANEL_GAP
+  /// above the emote button.
+  static constexpr double PANEL_BOTTOM = 592, PANEL_GAP = 6;
 
   // ---- before and after the duel ----
   /// The tutorial rival (an "Instructor" with empty decks when the opponents file has none).

@@ -9,6 +9,7 @@
 #include "core/ui_style.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
+#include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_vs.h"
 #include "duel/screen/tutorial_hand.h"
 #include "engine/ui/label.h"
@@ -54,6 +55,10 @@ TEST_F(TutorialTest, TheTutorialDuelIsSetUpForTheLesson) {
   EXPECT_DOUBLE_EQ(p.left(), 1022);
   EXPECT_DOUBLE_EQ(p.width(), 242);
   EXPECT_LE(p.bottom(), TutorialCoach::PANEL_BOTTOM + 0.5);
+  EXPECT_LE(p.bottom(), scr->phase_box->stage_rect().top());
+  if (scr->emotes && scr->emotes->button()) {
+    EXPECT_LE(p.bottom(), scr->emotes->button()->stage_rect().top());
+  }
   EXPECT_GE(c->body_label()->size().width(), TutorialCoach::BODY_MIN_W);
 }
 
