@@ -80,6 +80,10 @@ constexpr LangEn::Entry ENTRIES[] = {
      "ends in %d days"},
     {"Todavía no hay duelos puntuados.",
      "There are no rated duels yet."},
+    {"El rival se fue (%s)",
+     "The opponent left (%s)"},
+    {"Se perdió la conexión (%s)",
+     "The connection was lost (%s)"},
 };
 
 }  // namespace

@@ -101,11 +101,11 @@ void OnlineLink::receive(const Record& d) {
 
 void OnlineLink::opponent_left(const std::string& reason) {
   opp_gone = true;
-  _abort(Translation::format("El rival se fue (%s)", {reason}));
+  _abort(trf("El rival se fue (%s)", reason));
 }
 
 void OnlineLink::connection_lost(const std::string& reason) {
-  _abort(Translation::format("Se perdió la conexión (%s)", {reason}));
+  _abort(trf("Se perdió la conexión (%s)", reason));
 }
 
 void OnlineLink::_send(const Record& payload) {
