@@ -259,6 +259,14 @@ TEST_F(EmoteTest, NoAnswersWithoutAutomaticLinesOrWithTheSettingOff) {
     }
     // The player's own emotes still go out.
     EXPECT_EQ(sent.size(), 24u);
+    // With the setting off no rival bubble of any kind shows, the player's still do.
+    if (variant == 0) {
+      layer->bubble(1, "¡Auch!");
+      layer->bubble_sticker(1, "grin");
+      EXPECT_EQ(layer->bubble_of(1), nullptr);
+      layer->bubble(0, "¡Wow!");
+      EXPECT_EQ(text_of(0), ::tr("¡Wow!"));
+    }
   }
 }
 
@@ -268,6 +276,7 @@ struct Trigger {
   std::string name;
   std::function<void(EmoteTest&, FxEvent&)> prep;
   std::string situation;  // "" = never
+  double chance = 0;
 };
 
 TEST_F(EmoteTest, AutomaticLinesComeOnlyThroughTheirGates) {
@@ -296,17 +305,17 @@ TEST_F(EmoteTest, AutomaticLinesComeOnlyThroughTheirGates) {
     };
   };
   const Trigger cases[] = {
-      {"greet", nullptr, "greet"},
-      {"battle 1500 to the rival", damage(1, 1500), "pain"},
+      {"greet", nullptr, "greet", 0.8},
+      {"battle 1500 to the rival", damage(1, 1500), "pain", 0.65},
       {"battle 1499 to the rival", damage(1, 1499), ""},
-      {"battle 2000 to the player", damage(0, 2000), "taunt"},
+      {"battle 2000 to the player", damage(0, 2000), "taunt", 0.65},
       {"battle 1000 to the player", damage(0, 1000), ""},
-      {"rival's level 7 with 0 ATK", summon(1, 7, 0, 0), "show"},
-      {"player's level 4 with printed 2500", summon(0, 4, 2500, 0), "awe"},
+      {"rival's level 7 with 0 ATK", summon(1, 7, 0, 0), "show", 0.55},
+      {"player's level 4 with printed 2500", summon(0, 4, 2500, 0), "awe", 0.55},
       {"rival's level 6, printed 2400 raised", summon(1, 6, 2400, 600), ""},
       {"player's level 4 with 1800", summon(0, 4, 1800, 0), ""},
-      {"rival at 2000", lp(8000, 2000), "low_me"},
-      {"player at 1", lp(1, 8000), "low_you"},
+      {"rival at 2000", lp(8000, 2000), "low_me", 0.9},
+      {"player at 1", lp(1, 8000), "low_you", 0.8},
       {"rival at 0", lp(8000, 0), ""},
       {"player at 2001", lp(2001, 8000), ""},
       {"phase change", [](EmoteTest&, FxEvent& e) { e.kind = "phase"; }, ""},
@@ -316,7 +325,8 @@ TEST_F(EmoteTest, AutomaticLinesComeOnlyThroughTheirGates) {
     const std::vector<std::string> want =
         c.situation.empty() ? std::vector<std::string>{} : lines(c.situation, "defensivo");
     int shown = 0;
-    for (uint64_t seed = 1; seed <= 16; ++seed) {
+    constexpr int SEEDS = 40;
+    for (uint64_t seed = 1; seed <= SEEDS; ++seed) {
       state = DuelState();
       fresh(seed, "defensivo");
       FxEvent e;
@@ -337,7 +347,9 @@ TEST_F(EmoteTest, AutomaticLinesComeOnlyThroughTheirGates) {
     if (c.situation.empty()) {
       EXPECT_EQ(shown, 0);
     } else {
-      EXPECT_GT(shown, 0);
+      // A failed roll shows nothing: about the row's chance of the duels show the line.
+      EXPECT_NEAR(double(shown) / SEEDS, c.chance, 0.25) << shown;
+      EXPECT_LT(shown, SEEDS);
     }
   }
 }
@@ -483,6 +495,9 @@ TEST_F(EmoteTest, RemoteCodesShowByTypeAndRange) {
     layer->on_net_emote(c.code);
     EXPECT_EQ(text_of(1), c.phrase.empty() ? "" : ::tr(c.phrase));
     EXPECT_EQ(sticker_of(1), c.sticker);
+    if (c.phrase.empty() && c.sticker.empty()) {
+      EXPECT_EQ(layer->bubble_of(1), nullptr);
+    }
     EXPECT_EQ(layer->bubble_of(0), nullptr);
   }
   // With the setting off nothing a peer sends shows.
