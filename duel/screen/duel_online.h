@@ -99,6 +99,7 @@ class DuelOnline : public Node {
   int online_delta = 0;
   bool online_friendly = false;
   QPointer<Control> panel;
+  QPointer<Control> report_popup;
 
  protected:
   void process(double dt) override;

@@ -158,8 +158,10 @@ void OnlineEnd::on_button(DuelScreen& s, int code) {
 void OnlineEnd::report_menu(DuelScreen& s) {
   DuelOnline* o = DuelOnline::of(s);
   if (!o || !o->kept()) return;
+  if (o->report_popup) o->report_popup->queue_free();
   auto* menu = new PopupMenu(&s);
   menu->set_name("ReportMenu");
+  o->report_popup = menu;
   const auto& reasons = REPORT_REASONS();
   for (size_t i = 0; i < reasons.size(); ++i) menu->add_item(::tr(reasons[i]), static_cast<int>(i));
   QPointer<DuelScreen> sp(&s);
@@ -177,6 +179,7 @@ void OnlineEnd::report_menu(DuelScreen& s) {
   QObject::connect(menu, &PopupMenu::closed, menu, [mp] {
     if (mp) mp->queue_free();
   });
-  menu->popup(QPointF(640 - 180, 300), 360);
+  const double w = 360, h = menu->row_height() * static_cast<double>(reasons.size());
+  menu->popup(QPointF(640 - w / 2, 360 - h / 2), w);
   menu->set_highlighted(0);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "duel/rules/duel_sim.h"
+#include "engine/ui/button.h"
 #include "duel/screen/duel_online.h"
 #include "duel/screen/online_end.h"
 #include "duel/screen/online_result_panel.h"
@@ -56,6 +57,18 @@ class OnlineDuelTest : public ScreenTest {
     server = std::make_unique<kit::LiveServer>(kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()}});
     ASSERT_EQ(DuelSim::load_deck(res + "/data/starter_deck.json", deck), "");
     rival = std::make_unique<Rival>(12);
+    // The scenes the panel and the notices lead to; a new duel screen gets the same prep.
+    for (const char* name : {"main_menu", "online_lobby", "title"})
+      stage->register_screen(name, [] {
+        auto* c = new Control();
+        c->set_rect(QRectF(0, 0, 1280, 720));
+        return c;
+      });
+    stage->register_screen(DuelScreen::SCENE, [this] {
+      auto* s = new DuelScreen();
+      if (prep_again) prep_again(*s);
+      return s;
+    });
   }
   void TearDown() override {
     rival.reset();
@@ -94,7 +107,13 @@ class OnlineDuelTest : public ScreenTest {
   NetClient* open_mine() {
     auto* c = new NetClient();
     c->secret = SecureRandom::hex(32);
-    QObject::connect(c, &NetClient::matched, c, [this](const Record& m) { match = m; });
+    // The hand-off happens in the matched handler, as the lobby does it (later payloads of
+    // the rival are kept for the screen's link).
+    QObject::connect(c, &NetClient::matched, c, [this, c](const Record& m) {
+      match = m;
+      if (!handed) OnlineSession::begin(*game, c, m);
+      handed = true;
+    });
     c->start_timer(5);
     EXPECT_EQ(c->connect_to(url()), "");
     EXPECT_TRUE(wait_net([&] { return c->is_open; }));
@@ -117,8 +136,27 @@ class OnlineDuelTest : public ScreenTest {
       rival->net.find_match(deck, "Beto");
     }
     ASSERT_TRUE(wait_net([&] { return !match.empty() && !rival->info.empty(); })) << server->out;
-    OnlineSession::begin(*game, mine, match);
+    prep_again = prep;
     enter(game->duel_opponent, prep);
+  }
+  /// The duel screen on the stage now (after a scene change), or nullptr.
+  DuelScreen* current() { return dynamic_cast<DuelScreen*>(stage->current_screen()); }
+  /// Presses a panel button by its code.
+  bool press(int code) {
+    OnlineResultPanel* p = panel();
+    if (!p) return false;
+    for (auto& [c, b] : p->buttons)
+      if (c == code && !b->is_disabled()) {
+        emit b->pressed();
+        return true;
+      }
+    return false;
+  }
+  Button* panel_button(int code) const {
+    if (OnlineResultPanel* p = panel())
+      for (auto& [c, b] : p->buttons)
+        if (c == code) return b;
+    return nullptr;
   }
   /// The computer in the screen's seat, animations fast.
   static void seat_fast(DuelScreen& s) {
@@ -152,4 +190,6 @@ class OnlineDuelTest : public ScreenTest {
   DeckData deck;
   NetClient* mine = nullptr;
   Record match;
+  bool handed = false;  // the first match only: a rematch is handed over by the screen
+  std::function<void(DuelScreen&)> prep_again;
 };
