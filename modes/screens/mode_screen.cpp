@@ -114,6 +114,21 @@ BoxContainer* ModeScreen::begin_frame(const std::string& title) {
   return _column;
 }
 
+Control* ModeScreen::begin_layer() {
+  if (_frame) {
+    remove_child(_frame);
+    _frame->queue_free();
+  }
+  _parked.clear();
+  _back = nullptr;
+  _column = nullptr;
+  _dp = nullptr;
+  _frame = new Control(this);
+  _frame->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+  _frame->set_mouse_filter(MouseFilter::Ignore);
+  return _frame;
+}
+
 void ModeScreen::add_hint_row(const std::string& hint, bool with_back) {
   if (!_column) return;
   BoxContainer* bottom = box(false, 12, _column);

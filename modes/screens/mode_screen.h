@@ -70,6 +70,9 @@ class ModeScreen : public Control {
   /// Removes the previous frame and builds a new one titled `title` (translated by the
   /// caller); returns the column.
   BoxContainer* begin_frame(const std::string& title);
+  /// Removes the previous frame and makes an empty full-screen layer the new one, for a
+  /// screen that places its widgets itself (its controls are parked under a modal alike).
+  Control* begin_layer();
   /// Ends the column with the hint panel (the text passes through Game::hint) and, when
   /// `with_back`, the VOLVER button that leaves.
   void add_hint_row(const std::string& hint, bool with_back = true);
