@@ -192,7 +192,8 @@ void TutorialCoach::_place_panel() {
   if (_screen.emotes && _screen.emotes->button() && _screen.emotes->button()->is_visible_in_tree())
     bottom = std::min(bottom,
                       from_stage(_screen.emotes->button()->stage_rect().topLeft()).y() - PANEL_GAP);
-  const double y = std::min(PANEL_POS.y(), bottom - h);
+  // Text too tall for the space keeps the title on the screen and covers what is below.
+  const double y = std::max(PANEL_TOP, std::min(PANEL_POS.y(), bottom - h));
   if (_panel->size().height() != h || _panel->position().y() != y)
     _panel->set_rect(QRectF(QPointF(PANEL_POS.x(), y), QSizeF(PANEL_W, h)));
   // The action menu and the pick box sit under the panel's place: it makes way for them.

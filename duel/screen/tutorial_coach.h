@@ -42,7 +42,7 @@ class TutorialCoach : public Control {
   static constexpr double PANEL_W = 242, BODY_MIN_W = 218;
   /// The panel's lowest edge: it stays above the phase and end-turn buttons, and PANEL_GAP
   /// above the emote button.
-  static constexpr double PANEL_BOTTOM = 592, PANEL_GAP = 6;
+  static constexpr double PANEL_BOTTOM = 592, PANEL_GAP = 6, PANEL_TOP = 8;
 
   // ---- before and after the duel ----
   /// The tutorial rival (an "Instructor" with empty decks when the opponents file has none).

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "core/mobile.h"
 #include "core/ui_style.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
@@ -214,4 +215,56 @@ TEST_F(TutorialTest, OutlinePixelsAtAKnownPulse) {
   // Nothing is drawn inside the area.
   const QColor in_full = colour_at(FULL_PULSE, inside), in_low = colour_at(3 * FULL_PULSE, inside);
   EXPECT_EQ(in_full, in_low);
+}
+
+TEST_F(TutorialTest, AHiddenButtonOutlinesNothing) {
+  TutorialCoach* c = start();
+  ASSERT_NE(c, nullptr);
+  // The first-player banner still runs: the phase box and its buttons are hidden.
+  ASSERT_FALSE(scr->may_act());
+  while (c->step() < 5) c->advance();
+  ASSERT_EQ(TutorialSteps::all()[5].mark, TutorialSteps::Mark::EndButton);
+  EXPECT_FALSE(scr->btn_end->is_visible_in_tree());
+  EXPECT_EQ(c->highlight(), QRectF());
+  ASSERT_TRUE(my_main());
+  EXPECT_EQ(c->highlight(), scr->btn_end->stage_rect());
+}
+
+namespace {
+
+/// Every step's panel stays on the screen with its lesson inside.
+void check_every_step(TutorialCoach& c, const std::function<void()>& frame) {
+  for (int i = 0; i < c.step_count(); ++i) {
+    while (c.step() < i) c.advance();
+    frame();
+    const QRectF p = c.panel()->stage_rect();
+    EXPECT_GE(p.top(), 0) << i;
+    EXPECT_LE(p.bottom(), 720) << i;
+    const QRectF b = c.body_label()->stage_rect();
+    EXPECT_LE(b.bottom(), p.bottom()) << i;
+    EXPECT_LE(b.right(), p.right()) << i;
+  }
+}
+
+}  // namespace
+
+TEST_F(TutorialTest, LargestTextKeepsThePanelOnTheScreen) {
+  game->settings.values["text_scale"] = Access::TEXT_SCALES().back();
+  static_cast<Access*>(game->access)->apply();
+  TutorialCoach* c = start();
+  ASSERT_NE(c, nullptr);
+  check_every_step(*c, [&] { frames(2); });
+  c->set_pulse(FULL_PULSE);
+  frames(1, 0);
+  grab("tutorial_largest_text");
+}
+
+TEST_F(TutorialTest, TouchLayoutKeepsThePanelOnTheScreen) {
+  Mobile::force(true);
+  TutorialCoach* c = start();
+  ASSERT_NE(c, nullptr);
+  check_every_step(*c, [&] { frames(2); });
+  frames(1, 0);
+  grab("tutorial_touch");
+  Mobile::force(std::nullopt);
 }
