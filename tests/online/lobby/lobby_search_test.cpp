@@ -71,6 +71,7 @@ TEST_F(LobbyTest, SearchingStateTableAcrossSearchCancelAndEachEnd) {
     c->my_rating = 1234;
     emit c->stats(7, 3);
     EXPECT_EQ(status(), "Buscando rival…\n7 en línea  ·  Puntuación: 1234");
+    if (std::string(e.name) == "cancel") grab("searching_queue");
     e.act(c);
     frames(2);
     EXPECT_EQ(status(), e.status);
@@ -186,6 +187,7 @@ TEST_F(LobbyTest, DeckRefusalsDisableTheSearchesOnly) {
     enter_lobby();
     OnlineLobby* l = lobby();
     EXPECT_EQ(l->deck_label()->text(), c.line);
+    grab(std::string("deck_") + (c.name[0] == 'n' ? "missing" : "invalid"));
     for (Button* b : {l->search_button(), l->create_button(), l->join_button()})
       EXPECT_TRUE(b->is_disabled()) << b->text();
     EXPECT_FALSE(l->ranking_button()->is_disabled());
@@ -230,6 +232,7 @@ TEST_F(LobbyTest, MatchHandOffIgnoresCancelAndBackForItsWait) {
   rival.find_match(starter(), "Rivalia");
   ASSERT_TRUE(until([&] { return l->going(); })) << server.out;
   EXPECT_EQ(status(), "¡Rival encontrado: Rivalia!");
+  grab("rival_found");
   // The session and the rival record are written at once.
   EXPECT_TRUE(OnlineSession::active(*game));
   NetClient* handed = OnlineSession::client(*game);

@@ -63,18 +63,23 @@ Record rows(int n) {
   return list;
 }
 
-TEST_F(LobbyTest, RankingClaimsAnUnclaimedSeasonOnItsOwnConnection) {
-  // A December season at a Maestro rating, not yet claimed by this guest.
-  QTemporaryDir files;
+// A prepared ranking file: a December season at a Maestro rating, not yet claimed by the
+// guest, and one player of this season.
+std::string prepared_ranking(const QTemporaryDir& files) {
   const std::string ranking = files.path().toStdString() + "/ranking.json";
   const Record file{
       {"season", this_season()},
       {"players",
        Record{{"rival00000000001", Record{{"name", "Zafira"}, {"rating", 1320}, {"w", 4}, {"l", 1}}}}},
       {"past", Record{{GUEST_ID, Record{{"season", 202512}, {"rating", 1750}, {"claimed", false}}}}}};
-  ASSERT_EQ(AtomicFile::write(ranking, dump_record(file)), "");
+  EXPECT_EQ(AtomicFile::write(ranking, dump_record(file)), "");
+  return ranking;
+}
+
+TEST_F(LobbyTest, RankingClaimsAnUnclaimedSeasonOnItsOwnConnection) {
+  QTemporaryDir files;
   kit::LiveServer server(
-      kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()}, {"RANKING_FILE", ranking}});
+      kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()}, {"RANKING_FILE", prepared_ranking(files)}});
   open(Record{{"url", ""}, {"required", false}},
        Record{{"online_id", GUEST_ID}, {"online_url", "ws://127.0.0.1:" + std::to_string(server.port)}});
   OnlineLobby* l = lobby();
@@ -93,14 +98,37 @@ TEST_F(LobbyTest, RankingClaimsAnUnclaimedSeasonOnItsOwnConnection) {
   EXPECT_EQ(game->stats["online_rating"], 1000);
   EXPECT_EQ(l->rank_label()->text(), "Bronce · 1000");
   EXPECT_TRUE(shows(l->rank_panel(), "Zafira"));
+  frames(30);  // the fade-in
   grab("ranking_open");
-  // Closing gives the focus back to RANKING; the cancel key then leaves.
+  // Closing gives the focus back to RANKING.
   Button* close = all_of<Button>(l->rank_panel()).back();
   EXPECT_TRUE(close->has_focus());
   close->press();
   frames(3);
   EXPECT_EQ(l->rank_panel(), nullptr);
   EXPECT_TRUE(l->ranking_button()->has_focus());
+  // Opened again (nothing left to claim), the cancel key leaves even over the overlay.
+  l->open_ranking();
+  ASSERT_TRUE(until([&] { return l->rank_panel() != nullptr; })) << server.out;
+  EXPECT_EQ(game->duel_points, dp + 2500);
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return scene() == OnlineLobby::MENU_SCENE; }, 3));
+}
+
+TEST_F(LobbyTest, SeasonRewardOfferedToASearchIsClaimedOnThatConnection) {
+  QTemporaryDir files;
+  kit::LiveServer server(
+      kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()}, {"RANKING_FILE", prepared_ranking(files)}});
+  open(Record{{"url", ""}, {"required", false}},
+       Record{{"online_id", GUEST_ID}, {"online_url", "ws://127.0.0.1:" + std::to_string(server.port)}});
+  OnlineLobby* l = lobby();
+  const int64_t dp = game->duel_points;
+  l->search("queue");
+  ASSERT_TRUE(until([&] { return game->duel_points != dp; })) << server.out;
+  EXPECT_EQ(game->duel_points, dp + 2500);
+  EXPECT_EQ(status(), "¡Recompensa de la temporada 12/2025: Maestro · +2500 DP");
+  EXPECT_TRUE(l->searching());  // the search goes on
+  grab("reward_in_queue");
 }
 
 TEST_F(LobbyTest, OverlaysOfZeroOneTwoAndTenRows) {
