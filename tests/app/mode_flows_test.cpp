@@ -74,6 +74,11 @@ struct ModeCase {
   std::function<void(Node*)> check;
 };
 
+/// The case's name in test listings.
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << c.entry;
+}
+
 std::string noted;  // what a case's start noted for its check
 
 const ModeCase MODE_CASES[] = {

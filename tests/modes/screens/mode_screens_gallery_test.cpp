@@ -26,6 +26,11 @@ struct Shot {
   Look look;
 };
 
+/// The shot's name in test listings.
+void PrintTo(const Shot& s, std::ostream* os) {
+  *os << s.scene << " " << s.look.name;
+}
+
 constexpr Look TOUCH{"touch", true, 1.0, false};
 constexpr Look SCALE{"scale12", false, 1.2, false};
 constexpr Look FILTER{"scale12_filter", false, 1.2, true};
