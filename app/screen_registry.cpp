@@ -16,6 +16,8 @@
 #include "online/lobby/online_lobby.h"
 #include "modes/screens/boss_screen.h"
 #include "modes/screens/daily_screen.h"
+#include "modes/screens/draft_screen.h"
+#include "modes/screens/expedition_screen.h"
 #include "modes/screens/league_screen.h"
 #include "modes/screens/missions_screen.h"
 #include "modes/screens/story_screen.h"
@@ -45,6 +47,8 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(TournamentScreen::SCENE, [] { return new TournamentScreen(); });
   stage.register_screen(LeagueScreen::SCENE, [] { return new LeagueScreen(); });
   stage.register_screen(BossScreen::SCENE, [] { return new BossScreen(); });
+  stage.register_screen(ExpeditionScreen::SCENE, [] { return new ExpeditionScreen(); });
+  stage.register_screen(DraftScreen::SCENE, [] { return new DraftScreen(); });
   stage.register_screen(ShopScreen::SCENE, [] { return new ShopScreen(); });
   stage.register_screen(MailboxScreen::SCENE, [] { return new MailboxScreen(); });
   stage.register_screen(MarketScreen::SCENE, [] { return new MarketScreen(); });
