@@ -182,6 +182,12 @@ void MailboxScreen::_build() {
       _rows[i]->set_focus_neighbor(TOP, _rows[(i + _rows.size() - 1) % _rows.size()]);
       _rows[i]->set_focus_neighbor(BOTTOM, _rows[(i + 1) % _rows.size()]);
     }
+    // Right from the list reaches the message's action, left comes back to its row.
+    Button* action = _claim_btn ? _claim_btn : _delete_btn;
+    if (action) {
+      for (Button* r : _rows) r->set_focus_neighbor(RIGHT, action);
+      action->set_focus_neighbor(LEFT, _rows[static_cast<size_t>(_sel)]);
+    }
     _rows[static_cast<size_t>(_sel)]->grab_focus_deferred();
   } else {
     _back->grab_focus_deferred();

@@ -171,6 +171,11 @@ TEST_F(TradeLive, AdminGiftsClaimedAndDeletedKeepingTheIndex) {
   EXPECT_EQ(account->mail_unread(), 3);
   EXPECT_EQ(box->gift_label()->text(),
             "Regalo: 1× " + TradeKit::card_name(X) + ", 2× " + TradeKit::card_name(Y));
+  // Right reaches RECLAMAR, left comes back to the row.
+  key(Qt::Key_Right);
+  EXPECT_EQ(stage->focused(), box->claim_button());
+  key(Qt::Key_Left);
+  EXPECT_EQ(stage->focused(), box->rows()[1]);
   const int64_t copies_x = game->owned_copies(X);
   box->claim(as_int(account->mail()[1]["id"], 0, 0, INT64_MAX));
   box->claim(
