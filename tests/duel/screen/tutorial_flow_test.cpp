@@ -34,7 +34,12 @@ class TutorialFlowTest : public GameTestRoot {
     start_stage_and_game();
     game->settings.values["fx_duel"] = false;
     stage->register_screen(Game::MAIN_MENU, [] { return new MainMenu(); });
-    stage->register_screen(DuelScreen::SCENE, [] { return new DuelScreen(); });
+    // A fixed seed: both coached duels deal and play alike on every run.
+    stage->register_screen(DuelScreen::SCENE, [] {
+      auto* s = new DuelScreen();
+      s->seed = 91;
+      return s;
+    });
     human.stage = stage.get();
   }
   void TearDown() override {
