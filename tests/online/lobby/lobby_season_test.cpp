@@ -301,3 +301,39 @@ TEST_F(LobbyTest, CredentialsGoOnlyToTheAccountsOwnServer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The place medals' colours, pixel by pixel: the inner disc in the place colour, the rim
+// darker, the number in dark ink at the centre.
+TEST_F(LobbyTest, MedalsDrawTheirPlaceColours) {
+  open();
+  struct Case {
+    int place;
+    QPointF at;
+  };
+  const Case cases[] = {{1, {100, 100}}, {2, {200, 100}}, {3, {300, 100}}};
+  for (const Case& c : cases) {
+    auto* m = new Medal(c.place, RankingOverlay::medal_color(c.place - 1), lobby());
+    m->set_rect(QRectF(c.at, QSizeF(54, 54)));
+    m->set_z(200);
+  }
+  frames(3);
+  const QImage img = stage->grab_image().scaled(Stage::WIDTH, Stage::HEIGHT);
+  auto near = [](QColor got, Color want, int tol) {
+    const QColor w = want.to_q();
+    return std::abs(got.red() - w.red()) <= tol && std::abs(got.green() - w.green()) <= tol &&
+           std::abs(got.blue() - w.blue()) <= tol;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    const Color tint = RankingOverlay::medal_color(c.place - 1);
+    const QPointF o = c.at + QPointF(27, 27);
+    EXPECT_TRUE(near(img.pixelColor((o + QPointF(-15, 8)).toPoint()), tint, 6));
+    EXPECT_TRUE(near(img.pixelColor((o + QPointF(0, -25)).toPoint()), tint.darkened(0.5f), 12));
+    EXPECT_LT(img.pixelColor(o.toPoint()).lightness(), tint.to_q().lightness());
+  }
+  grab("medals");
+}
+
+}  // namespace
