@@ -57,6 +57,13 @@ TEST_F(EmoteScreenTest, ButtonClosesTheRightColumnAndTogglesTheWheel) {
     stage->feed(InputEvent::mouse_button(p, Qt::LeftButton, false));
     frames(1);
     EXPECT_EQ(scr->emotes->wheel_open(), want);
+    // A click elsewhere on the screen leaves the wheel as it is.
+    const QPointF board(640, 200);
+    stage->feed(InputEvent::mouse_motion(board));
+    stage->feed(InputEvent::mouse_button(board, Qt::LeftButton, true));
+    stage->feed(InputEvent::mouse_button(board, Qt::LeftButton, false));
+    frames(1);
+    EXPECT_EQ(scr->emotes->wheel_open(), want);
     // The open wheel leaves the button in reach.
     if (want) {
       EXPECT_LE(scr->emotes->wheel()->stage_rect().bottom(), br.top());

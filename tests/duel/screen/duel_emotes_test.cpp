@@ -511,6 +511,7 @@ TEST_F(EmoteTest, RemoteCodesShowByTypeAndRange) {
 TEST_F(EmoteTest, SenderHookGetsThePhraseIndexOrTheStickerId) {
   std::vector<Record> sent;
   fresh(1, "agresivo", false);
+  game->audio().clear_sfx_played();
   layer->set_sender([&](const Record& r) { sent.push_back(r); });
   step(2);
   layer->send(3);
@@ -522,4 +523,8 @@ TEST_F(EmoteTest, SenderHookGetsThePhraseIndexOrTheStickerId) {
   EXPECT_TRUE(sent[0].is_number_integer());
   EXPECT_EQ(sent[0], Record(3));
   EXPECT_EQ(sent[1], Record("grin"));
+  // Emotes play no sound.
+  layer->toggle_wheel();
+  layer->close_wheel();
+  EXPECT_TRUE(sounds().empty());
 }
