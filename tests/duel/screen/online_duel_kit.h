@@ -139,6 +139,7 @@ class OnlineDuelTest : public ScreenTest {
     prep_again = prep;
     enter(game->duel_opponent, prep);
   }
+  const std::string& scene() const { return stage->current_screen_name(); }
   /// The duel screen on the stage now (after a scene change), or nullptr.
   DuelScreen* current() { return dynamic_cast<DuelScreen*>(stage->current_screen()); }
   /// Presses a panel button by its code.
