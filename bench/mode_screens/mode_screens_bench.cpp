@@ -2,14 +2,16 @@
 // for each built screen the time from the scene change to its first frame painted (the
 // screen's build) and the time of a rebuild of the open screen to its next frame painted,
 // as median and 95th percentile over repeated runs; and the frame time (median and 95th
-// percentile) of the tournament's drawn bracket during a run and of the story's typing
-// dialogue (the prologue).
+// percentile) of the tournament's drawn bracket during a run, the expedition map and the
+// draft's row of card faces during their runs, and the story's typing dialogue (the
+// prologue).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "cards/card_db.h"
@@ -20,12 +22,16 @@
 #include "engine/ui/stage.h"
 #include "modes/screens/boss_screen.h"
 #include "modes/screens/daily_screen.h"
+#include "modes/screens/draft_screen.h"
+#include "modes/screens/expedition_screen.h"
 #include "modes/screens/league_screen.h"
 #include "modes/screens/missions_screen.h"
 #include "modes/screens/tournament_screen.h"
 #include "modes/screens/story_dialogue.h"
 #include "modes/screens/story_screen.h"
 #include "modes/screens/survival_screen.h"
+#include "modes/draft.h"
+#include "modes/expedition.h"
 #include "modes/story.h"
 #include "modes/tournament.h"
 
@@ -76,6 +82,8 @@ struct World {
     stage->register_screen(TournamentScreen::SCENE, [] { return new TournamentScreen(); });
     stage->register_screen(LeagueScreen::SCENE, [] { return new LeagueScreen(); });
     stage->register_screen(BossScreen::SCENE, [] { return new BossScreen(); });
+    stage->register_screen(ExpeditionScreen::SCENE, [] { return new ExpeditionScreen(); });
+    stage->register_screen(DraftScreen::SCENE, [] { return new DraftScreen(); });
     stage->register_screen(Game::MAIN_MENU, [] { return new Control(); });
     stage->show();
     QApplication::processEvents();
@@ -200,15 +208,19 @@ void BM_BossBuild(benchmark::State& s) {
   enter(s, BossScreen::SCENE);
 }
 
-// The bracket during a run of the first cup: every frame stepped and painted.
-void BM_BracketFrame(benchmark::State& state) {
+/// Every frame of an open screen stepped and painted; `prepare` runs on the new world first
+/// and answers "" or why it could not.
+void screen_frames(benchmark::State& state, const char* scene, const std::string& what,
+                   const std::function<std::string()>& prepare) {
   World w;
-  Tournament::start(get_str(Tournament::CUPS()[0], "id"));
-  w.stage->change_screen(TournamentScreen::SCENE);
+  if (const std::string why = prepare(); !why.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  w.stage->change_screen(scene);
   for (int i = 0; i < 5; ++i) w.frame();
-  auto* s = dynamic_cast<TournamentScreen*>(w.stage->current_screen());
-  if (!s || !s->bracket()) {
-    state.SkipWithError("no bracket");
+  if (!w.stage->current_screen()) {
+    state.SkipWithError("the screen did not open");
     return;
   }
   std::vector<double> ms;
@@ -220,7 +232,38 @@ void BM_BracketFrame(benchmark::State& state) {
     ms.push_back(e);
     state.SetIterationTime(e / 1e3);
   }
-  print(state, "tournament bracket frame", ms, "frames");
+  print(state, what, ms, "frames");
+}
+
+// The bracket during a run of the first cup.
+void BM_BracketFrame(benchmark::State& state) {
+  screen_frames(state, TournamentScreen::SCENE, "tournament bracket frame", [] {
+    Tournament::start(get_str(Tournament::CUPS()[0], "id"));
+    return std::string();
+  });
+}
+// The expedition map of a new run (its node buttons, links and path).
+void BM_ExpeditionMapFrame(benchmark::State& state) {
+  screen_frames(state, ExpeditionScreen::SCENE, "expedition map frame", [] {
+    Expedition::start();
+    return std::string();
+  });
+}
+// The draft's row of card faces during a new draft.
+void BM_DraftRowFrame(benchmark::State& state) {
+  screen_frames(state, DraftScreen::SCENE, "draft row frame", [] { return Draft::start(); });
+}
+void BM_ExpeditionBuild(benchmark::State& s) {
+  enter(s, ExpeditionScreen::SCENE);
+}
+void BM_DraftBuild(benchmark::State& s) {
+  enter(s, DraftScreen::SCENE);
+}
+void BM_ExpeditionRebuild(benchmark::State& s) {
+  rebuild(s, ExpeditionScreen::SCENE);
+}
+void BM_DraftRebuild(benchmark::State& s) {
+  rebuild(s, DraftScreen::SCENE);
 }
 
 // The prologue typing: a frame stepped and painted while a line types; a press goes on to
@@ -266,6 +309,12 @@ BENCHMARK(BM_DailyRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMi
 BENCHMARK(BM_TournamentRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeagueRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BossRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpeditionBuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftBuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpeditionRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftRebuild)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpeditionMapFrame)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftRowFrame)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BracketFrame)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypingDialogueFrame)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
 
