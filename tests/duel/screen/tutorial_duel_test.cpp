@@ -11,6 +11,7 @@
 #include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
 #include "duel/screen/duel_emotes.h"
+#include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_vs.h"
 #include "duel/screen/tutorial_hand.h"
 #include "engine/ui/label.h"
@@ -184,6 +185,20 @@ TEST_F(TutorialTest, TheEndOfTheDuelHandsOverToTheCoach) {
   EXPECT_EQ(game->dp(), dp);
   EXPECT_EQ(game->stat("tutorial_done"), 0);
   EXPECT_EQ(game->stat("duels"), duels);
+  ASSERT_TRUE(until([&] { return stage->current_screen_name() == Game::MAIN_MENU; }, 5));
+}
+
+TEST_F(TutorialTest, AWonDuelCompletesTheTutorial) {
+  TutorialCoach* c = start();
+  ASSERT_NE(c, nullptr);
+  const int64_t dp = game->dp();
+  // What the end of the duel calls when side 0 won.
+  std::function<void(bool)> hook = DuelEndState::of(*scr).tutorial_finish;
+  ASSERT_TRUE(hook);
+  hook(true);
+  EXPECT_TRUE(c->finished());
+  EXPECT_EQ(game->dp(), dp + TutorialCoach::REWARD_DP);
+  EXPECT_EQ(game->stat("tutorial_done"), 1);
   ASSERT_TRUE(until([&] { return stage->current_screen_name() == Game::MAIN_MENU; }, 5));
 }
 
