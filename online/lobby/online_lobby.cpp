@@ -10,16 +10,16 @@
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/margin_container.h"
 #include "engine/ui/input_map.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/stage.h"
 #include "online/account/account.h"
-#include "online/local/local_server.h"
 #include "online/lobby/lobby_texts.h"
+#include "online/local/local_server.h"
 #include "online/net_client.h"
 #include "online/ui/icon.h"
 #include "online/ui/online_ui.h"
@@ -75,9 +75,9 @@ void OnlineLobby::_build() {
   frame->set_mouse_filter(MouseFilter::Ignore);
   auto* column = new BoxContainer(true, frame);
   column->set_separation(14);
-  column->add_child(OnlineUI::banner(
-      ::tr("DUELO ONLINE"), ::tr("Sube de rango, desafía a tus amigos y demuestra quién manda."),
-      46));
+  column->add_child(
+      OnlineUI::banner(::tr("DUELO ONLINE"),
+                       ::tr("Sube de rango, desafía a tus amigos y demuestra quién manda."), 46));
   auto* panels = new BoxContainer(false, column);
   panels->set_separation(18);
   Control* left = _build_rank_panel();
@@ -110,8 +110,7 @@ Control* OnlineLobby::_build_rank_panel() {
   auto* row = new BoxContainer(false, col);
   row->set_separation(16);
   const std::string name = g ? g->display_name() : "";
-  const std::string letter =
-      QString::fromStdString(name).left(1).toUpper().toStdString();
+  const std::string letter = QString::fromStdString(name).left(1).toUpper().toStdString();
   auto* portrait = new Portrait(UI::GOLD, letter.empty() ? "?" : letter, g ? g->player_slot() : "");
   portrait->set_custom_minimum_size(QSizeF(104, 104));
   portrait->set_v_size_flags(SIZE_SHRINK_CENTER);
@@ -212,7 +211,8 @@ Control* OnlineLobby::_build_bottom_bar() {
   _address->set_h_size_flags(SIZE_EXPAND_FILL);
   _address->set_focus_mode(FocusMode::All);
   _address->set_color_override("font_color", UI::TEXT);
-  _address->set_style_override("normal", UI::box(OnlineUI::FIELD_BG, OnlineUI::FIELD_EDGE, 1, 8, 8));
+  _address->set_style_override("normal",
+                               UI::box(OnlineUI::FIELD_BG, OnlineUI::FIELD_EDGE, 1, 8, 8));
   _address->set_style_override("focus", UI::box(OnlineUI::FIELD_BG, UI::GOLD, 2, 8, 8));
   addr_row->add_child(_address);
   Account* acc = account();
@@ -228,8 +228,8 @@ Control* OnlineLobby::_build_bottom_bar() {
   _ranking->set_focus_mode(FocusMode::All);
   bar->add_child(_ranking);
   if (acc && acc->logged_in()) {
-    _account = OnlineUI::glass_button(fmt("%s  ·  %s", acc->user, ::tr("CERRAR SESIÓN")), 16,
-                                      VIOLET, 8);
+    _account =
+        OnlineUI::glass_button(fmt("%s  ·  %s", acc->user, ::tr("CERRAR SESIÓN")), 16, VIOLET, 8);
     _account->set_focus_mode(FocusMode::All);
     bar->add_child(_account);
     connect(_account, &Button::pressed, this, [this] { sign_out(); });

@@ -1,10 +1,10 @@
 // The season side of the online lobby: the ranking connection and overlay, and the season
 // rewards claimed on either connection.
 #include "core/game.h"
+#include "core/juice.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "core/juice.h"
 #include "online/lobby/lobby_texts.h"
 #include "online/lobby/online_lobby.h"
 #include "online/net_client.h"

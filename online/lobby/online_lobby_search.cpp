@@ -146,7 +146,8 @@ void OnlineLobby::_on_matched(const Record& info) {
   FrameLoop* loop = FrameLoop::instance();
   if (!loop) return;
   loop->after(
-      HAND_OFF, [] {
+      HAND_OFF,
+      [] {
         if (Game* game = Game::get()) game->start(game->goto_scene(DUEL_SCENE));
       },
       this);

@@ -36,9 +36,11 @@ struct Row {
 };
 
 Row row_of(const Record& r) {
-  return Row{Utf8::cut(get_str(r, "name", "?", 64), ROW_NAME_CHARS), static_cast<int>(get_int(r, "rating", 0, -100000, 100000)),
+  return Row{Utf8::cut(get_str(r, "name", "?", 64), ROW_NAME_CHARS),
+             static_cast<int>(get_int(r, "rating", 0, -100000, 100000)),
              static_cast<int>(get_int(r, "w", 0, 0, 1000000000)),
-             static_cast<int>(get_int(r, "l", 0, 0, 1000000000)), NameTag::clean(get_obj(r, "badge"))};
+             static_cast<int>(get_int(r, "l", 0, 0, 1000000000)),
+             NameTag::clean(get_obj(r, "badge"))};
 }
 
 // The own-name test compares the row's sent name ("" when it sent none).
@@ -61,7 +63,8 @@ Control* podium_column(const Record& r, int place, const std::string& my_name) {
   col->set_custom_minimum_size(QSizeF(220, 0));
   auto* medal = new Medal(place, pc, col);
   medal->set_custom_minimum_size(QSizeF(44, 44));
-  Label* name = text(row.name, 20, is_me(r, my_name) ? RankingOverlay::ME : OnlineUI::GOLD_LIGHT, true);
+  Label* name =
+      text(row.name, 20, is_me(r, my_name) ? RankingOverlay::ME : OnlineUI::GOLD_LIGHT, true);
   name->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   name->set_clip_text(true);
   // The badge chip goes right after the name; a row keeps both centred.
@@ -158,18 +161,20 @@ Control* own_panel(const Record& you) {
   bar->set_show_percentage(false);
   bar->set_value(OnlineRank::progress(yr));
   bar->set_custom_minimum_size(QSizeF(0, 12));
-  bar->set_style_override("background", UI::box(Color(0.03f, 0.025f, 0.07f, 0.95f), tc.with_alpha(0.5f), 1, 6, 0));
+  bar->set_style_override(
+      "background", UI::box(Color(0.03f, 0.025f, 0.07f, 0.95f), tc.with_alpha(0.5f), 1, 6, 0));
   bar->set_style_override("fill", UI::box(tc, tc, 0, 6, 0));
   const int to_next = OnlineRank::to_next(yr);
-  col->add_child(text(to_next > 0 ? trf("%d puntos para el siguiente rango", to_next)
-                                  : ::tr("¡Rango máximo!"),
-                      15, UI::TEXT));
+  col->add_child(
+      text(to_next > 0 ? trf("%d puntos para el siguiente rango", to_next) : ::tr("¡Rango máximo!"),
+           15, UI::TEXT));
   return p;
 }
 }  // namespace
 
 Color RankingOverlay::medal_color(int place_index) {
-  static constexpr Color COLORS[3] = {Color::hex(0xf1c94a), Color::hex(0xc8d0dc), Color::hex(0xc98b52)};
+  static constexpr Color COLORS[3] = {Color::hex(0xf1c94a), Color::hex(0xc8d0dc),
+                                      Color::hex(0xc98b52)};
   return COLORS[std::clamp(place_index, 0, 2)];
 }
 

@@ -78,8 +78,7 @@ class TwoGamesTest : public ::testing::Test {
     for (const char* line : {"tutorial_seen=true", "lang=\"es\""}) {
       const std::string key = std::string(line).substr(0, std::string(line).find('=') + 1);
       const size_t at = text.find("\n" + key);
-      if (at != std::string::npos)
-        text.erase(at + 1, text.find('\n', at + 1) - at);
+      if (at != std::string::npos) text.erase(at + 1, text.find('\n', at + 1) - at);
       const size_t head = text.find("[settings]\n");
       ASSERT_NE(head, std::string::npos) << text;
       text.insert(head + 11, std::string(line) + "\n");

@@ -7,8 +7,8 @@
 #include "duel/screen/online_session.h"
 #include "engine/ui/progress_bar.h"
 #include "online/lobby/lobby_texts.h"
-#include "server/online_rank.h"
 #include "online/ui/rank_badge.h"
+#include "server/online_rank.h"
 #include "tests/online/lobby/lobby_test_kit.h"
 
 using lobbykit::LobbyTest;
@@ -171,8 +171,7 @@ TEST_F(LobbyTest, DeckRefusalsDisableTheSearchesOnly) {
     std::string line;
   };
   const std::vector<Case> cases = {
-      {"no deck", [](Game& g) { g.decks.clear(); },
-       "Necesitas un mazo activo para jugar online."},
+      {"no deck", [](Game& g) { g.decks.clear(); }, "Necesitas un mazo activo para jugar online."},
       {"invalid", [](Game& g) { g.decks[0].main.resize(5); },
        "Tu mazo activo no es válido. Arréglalo en EDITAR MAZO."},
   };

@@ -54,12 +54,12 @@ std::vector<T*> all_of(Node* n) {
 Record rows(int n) {
   Record list = Record::array();
   for (int i = 0; i < n; ++i)
-    list.push_back(Record{{"name", i == 4 ? "Yo" : "Duelista " + std::to_string(i + 1)},
-                          {"rating", 1800 - 90 * i},
-                          {"w", 20 - i},
-                          {"l", i},
-                          {"badge", i == 0 ? Record{{"b", "CAMPEÓN"}, {"bc", "ff7043"}}
-                                           : Record::object()}});
+    list.push_back(
+        Record{{"name", i == 4 ? "Yo" : "Duelista " + std::to_string(i + 1)},
+               {"rating", 1800 - 90 * i},
+               {"w", 20 - i},
+               {"l", i},
+               {"badge", i == 0 ? Record{{"b", "CAMPEÓN"}, {"bc", "ff7043"}} : Record::object()}});
   return list;
 }
 
@@ -69,19 +69,21 @@ std::string prepared_ranking(const QTemporaryDir& files) {
   const std::string ranking = files.path().toStdString() + "/ranking.json";
   const Record file{
       {"season", this_season()},
-      {"players",
-       Record{{"rival00000000001", Record{{"name", "Zafira"}, {"rating", 1320}, {"w", 4}, {"l", 1}}}}},
-      {"past", Record{{GUEST_ID, Record{{"season", 202512}, {"rating", 1750}, {"claimed", false}}}}}};
+      {"players", Record{{"rival00000000001",
+                          Record{{"name", "Zafira"}, {"rating", 1320}, {"w", 4}, {"l", 1}}}}},
+      {"past",
+       Record{{GUEST_ID, Record{{"season", 202512}, {"rating", 1750}, {"claimed", false}}}}}};
   EXPECT_EQ(AtomicFile::write(ranking, dump_record(file)), "");
   return ranking;
 }
 
 TEST_F(LobbyTest, RankingClaimsAnUnclaimedSeasonOnItsOwnConnection) {
   QTemporaryDir files;
-  kit::LiveServer server(
-      kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()}, {"RANKING_FILE", prepared_ranking(files)}});
+  kit::LiveServer server(kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()},
+                                  {"RANKING_FILE", prepared_ranking(files)}});
   open(Record{{"url", ""}, {"required", false}},
-       Record{{"online_id", GUEST_ID}, {"online_url", "ws://127.0.0.1:" + std::to_string(server.port)}});
+       Record{{"online_id", GUEST_ID},
+              {"online_url", "ws://127.0.0.1:" + std::to_string(server.port)}});
   OnlineLobby* l = lobby();
   const int64_t dp = game->duel_points;
   l->open_ranking();
@@ -117,10 +119,11 @@ TEST_F(LobbyTest, RankingClaimsAnUnclaimedSeasonOnItsOwnConnection) {
 
 TEST_F(LobbyTest, SeasonRewardOfferedToASearchIsClaimedOnThatConnection) {
   QTemporaryDir files;
-  kit::LiveServer server(
-      kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()}, {"RANKING_FILE", prepared_ranking(files)}});
+  kit::LiveServer server(kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()},
+                                  {"RANKING_FILE", prepared_ranking(files)}});
   open(Record{{"url", ""}, {"required", false}},
-       Record{{"online_id", GUEST_ID}, {"online_url", "ws://127.0.0.1:" + std::to_string(server.port)}});
+       Record{{"online_id", GUEST_ID},
+              {"online_url", "ws://127.0.0.1:" + std::to_string(server.port)}});
   OnlineLobby* l = lobby();
   const int64_t dp = game->duel_points;
   l->search("queue");
@@ -135,14 +138,16 @@ TEST_F(LobbyTest, OverlaysOfZeroOneTwoAndTenRows) {
   open();
   struct Case {
     int rows;
-    int podium;       // medals
-    int lines;        // rows below the podium
+    int podium;  // medals
+    int lines;   // rows below the podium
     bool empty_text;
   };
   const Case cases[] = {{0, 0, 0, true}, {1, 1, 0, false}, {2, 2, 0, false}, {10, 3, 7, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows);
-    Record data{{"season", 202601}, {"days_left", 12}, {"list", rows(c.rows)},
+    Record data{{"season", 202601},
+                {"days_left", 12},
+                {"list", rows(c.rows)},
                 {"you", c.rows == 10 ? Record{{"rank", 5}, {"rating", 1440}} : Record::object()}};
     bool closed = false;
     RankingOverlay::Built b = RankingOverlay::build(data, "Yo", [&] { closed = true; });
@@ -156,7 +161,7 @@ TEST_F(LobbyTest, OverlaysOfZeroOneTwoAndTenRows) {
     const auto medals = all_of<Medal>(b.root);
     ASSERT_EQ(static_cast<int>(medals.size()), c.podium);
     // Left to right: second, first, third.
-    const std::vector<int> order = c.podium == 1 ? std::vector<int>{1}
+    const std::vector<int> order = c.podium == 1   ? std::vector<int>{1}
                                    : c.podium == 2 ? std::vector<int>{2, 1}
                                    : c.podium == 3 ? std::vector<int>{2, 1, 3}
                                                    : std::vector<int>{};
@@ -188,12 +193,15 @@ TEST_F(LobbyTest, OverlayDefaultsAndEdgeValues) {
     std::vector<std::string> shown;
   };
   const std::vector<Case> cases = {
-      {"nothing", Record::object(),
-       {"Temporada 00/0", "termina en 0 días", "Todavía no hay duelos puntuados.",
-        "TU PUESTO: —", "50 puntos para el siguiente rango"}},
-      {"top tier", Record{{"season", 202701}, {"you", Record{{"rank", 0}, {"rating", 1900}}}},
+      {"nothing",
+       Record::object(),
+       {"Temporada 00/0", "termina en 0 días", "Todavía no hay duelos puntuados.", "TU PUESTO: —",
+        "50 puntos para el siguiente rango"}},
+      {"top tier",
+       Record{{"season", 202701}, {"you", Record{{"rank", 0}, {"rating", 1900}}}},
        {"Temporada 01/2027", "TU PUESTO: —", "¡Rango máximo!"}},
-      {"nameless row", Record{{"list", Record::array({Record::object()})}},
+      {"nameless row",
+       Record{{"list", Record::array({Record::object()})}},
        {"?", "0", "Novato · 0V 0D"}},
   };
   for (const Case& c : cases) {

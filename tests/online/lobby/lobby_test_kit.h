@@ -21,8 +21,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "online/account/account.h"
-#include "online/local/local_server.h"
 #include "online/lobby/online_lobby.h"
+#include "online/local/local_server.h"
 #include "online/net_client.h"
 #include "tests/core/game_kit/game_test_root.h"
 #include "tests/server/server_test_kit.h"
@@ -117,8 +117,8 @@ class LobbyTest : public GameTestRoot {
     game->set_account(account.get());
     AccountLink::install(account.get());
     stage->register_screen(OnlineLobby::SCENE, [] { return new OnlineLobby(); });
-    for (const char* name : {OnlineLobby::MENU_SCENE, OnlineLobby::DUEL_SCENE,
-                             OnlineLobby::LOGIN_SCENE})
+    for (const char* name :
+         {OnlineLobby::MENU_SCENE, OnlineLobby::DUEL_SCENE, OnlineLobby::LOGIN_SCENE})
       stand_in(name);
     if (enter) enter_lobby();
   }

@@ -66,7 +66,8 @@ class LobbyWholePath : public LobbyTest {
       const bool paced = !s || s->stage_reached == "over";
       QElapsedTimer f;
       f.start();
-      while (f.elapsed() < (paced ? 16 : 2)) QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+      while (f.elapsed() < (paced ? 16 : 2))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
       stage->loop().step(paced ? 1.0 / 60 : 0.1);
     }
     return done();
