@@ -1,0 +1,112 @@
+// The online duel's heads-up line and turn clocks (texts and colours as tables; the human's
+// clock standing still under a modal, set back after an action, running out), and the
+// emotes both ways, against the real servidor.
+#include <gtest/gtest.h>
+
+#include "duel/screen/duel_emotes.h"
+#include "duel/screen/duel_modal.h"
+#include "engine/ui/label.h"
+#include "tests/duel/screen/online_duel_kit.h"
+
+namespace {
+
+class OnlineClock : public OnlineDuelTest {
+ protected:
+  bool my_turn(int ms = 30000) { return pump([&] { return scr->my_turn; }, ms); }
+  void run_for(double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      stage->loop().step(0.1);
+    }
+  }
+};
+
+TEST(OnlineClockText, SecondsRoundUpAndNeverGoBelowZero) {
+  const std::vector<std::pair<double, std::string>> cases{
+      {90, "1:30"}, {61, "1:01"}, {60.01, "1:01"}, {60, "1:00"}, {59.5, "1:00"},
+      {15, "0:15"}, {0.2, "0:01"}, {0, "0:00"},    {-4, "0:00"}, {600, "10:00"}};
+  for (const auto& [secs, text] : cases) EXPECT_EQ(DuelOnline::clock(secs), text) << secs;
+}
+
+TEST(OnlineClockText, HeadsUpLineByCase) {
+  struct Case {
+    double me_lost, opp_lost;
+    bool my_turn;
+    double turn, rival;
+    std::string text;
+    uint32_t rgb;
+  };
+  const std::vector<Case> cases{
+      {12.3, 5, true, 80, 90, "Sin conexión · reconectando · pierdes en 0:13", 0xff6b5a},
+      {-1, 30, true, 80, 90, "El rival se desconectó · pierde en 0:30", 0xff9a5a},
+      {-1, 0, false, 80, 90, "El rival se desconectó · pierde en 0:00", 0xff9a5a},
+      {-1, -1, true, 61, 90, "Tu turno · te quedan 1:01", 0xffe08a},
+      {-1, -1, true, 15.2, 90, "Tu turno · te quedan 0:16", 0xffe08a},
+      {-1, -1, true, 15, 90, "Tu turno · te quedan 0:15", 0xff6b5a},
+      {-1, -1, true, 0.2, 90, "Tu turno · te quedan 0:01", 0xff6b5a},
+      {-1, -1, false, 3, 42.5, "Turno del rival · 0:43", 0xf0b0a6},
+  };
+  for (const Case& c : cases) {
+    const DuelOnline::Hud h = DuelOnline::hud_for(c.me_lost, c.opp_lost, c.my_turn, c.turn, c.rival);
+    EXPECT_EQ(h.text, c.text);
+    EXPECT_EQ(h.rgb, c.rgb) << c.text;
+  }
+}
+
+TEST_F(OnlineClock, HumansClockStandsStillUnderAModalAndRunsOut) {
+  start(false, human_fast);
+  ASSERT_TRUE(my_turn()) << where();
+  DuelOnline* o = online();
+  run_for(5);
+  EXPECT_NEAR(o->turn_left, DuelOnline::TURN_SECS - 5, 0.3);
+  EXPECT_EQ(o->hud->text(), "Tu turno · te quedan 1:25");
+  EXPECT_EQ(scr->turn_pill->text(), " TU TURNO 1:25 ");
+  // The pause menu stops the clock; it goes on where it stopped.
+  scr->spawn(DuelModal::open_pause(*scr));
+  run_for(10);
+  EXPECT_NEAR(o->turn_left, DuelOnline::TURN_SECS - 5, 0.3);
+  grab("online_hud_paused");
+  DuelModal::answer(*scr, 0, NO_CARD);  // CONTINUAR
+  run_for(2);
+  EXPECT_NEAR(o->turn_left, DuelOnline::TURN_SECS - 7, 0.4);
+  // A finished action sets it back.
+  scr->busy = true;
+  run_for(0.2);
+  EXPECT_NEAR(o->turn_left, DuelOnline::TURN_SECS - 7, 0.4);
+  scr->busy = false;
+  run_for(0.1);
+  EXPECT_NEAR(o->turn_left, DuelOnline::TURN_SECS, 0.2);
+  // Late in the turn the line turns red, and at zero the turn ends without a question.
+  o->turn_left = 14;
+  run_for(0.1);
+  EXPECT_EQ(o->hud->color("font_color"), Color::hex(0xff6b5a));
+  grab("online_hud_late");
+  const int turn = scr->state->turn;
+  run_for(14.2);
+  EXPECT_EQ(scr->toast->text(), "Se acabó el tiempo del turno.");
+  EXPECT_FALSE(scr->_modal);
+  ASSERT_TRUE(pump([&] { return scr->state->turn > turn; }, 10000)) << where();
+  EXPECT_FALSE(scr->my_turn && scr->state->turn == turn);
+  // The rival's clock runs on the rival's turn.
+  if (!scr->my_turn) {
+    EXPECT_LE(o->rival_left, DuelOnline::TURN_SECS);
+    grab("online_hud_rival_turn");
+  }
+}
+
+TEST_F(OnlineClock, EmotesGoBothWays) {
+  Record got;
+  QObject::connect(&rival->net, &NetClient::emote_received, &rival->net, [&got](const Record& d) { got = d; });
+  start(false, human_fast);
+  ASSERT_TRUE(pump([&] { return scr->stage_reached == "running"; }, 20000)) << where();
+  ASSERT_NE(scr->emotes, nullptr);
+  scr->emotes->send(2);
+  ASSERT_TRUE(pump([&] { return !got.is_null(); }, 5000)) << server->out;
+  EXPECT_EQ(got.get<double>(), 2.0);
+  rival->net.send_emote(Record(5));
+  ASSERT_TRUE(pump([&] { return scr->emotes->bubble_of(1) != nullptr; }, 5000)) << server->out;
+  frames(10);
+  grab("online_emote_received");
+}
+
+}  // namespace
