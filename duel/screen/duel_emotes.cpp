@@ -28,6 +28,21 @@ namespace {
 // Frame times summed over a second are not exact: a gap a hair short still counts.
 constexpr double TIME_SLACK = 1e-6;
 
+// The chance that an automatic line of a situation is scheduled once its gates pass.
+struct AutoChance {
+  std::string_view situation;
+  double chance;
+};
+constexpr AutoChance AUTO_CHANCES[] = {{"greet", 0.8},  {"pain", 0.65}, {"taunt", 0.65},
+                                       {"show", 0.55},  {"awe", 0.55},  {"low_me", 0.9},
+                                       {"low_you", 0.8}};
+
+double chance_of(std::string_view situation) {
+  for (const AutoChance& c : AUTO_CHANCES)
+    if (c.situation == situation) return c.chance;
+  return 0;
+}
+
 }  // namespace
 
 DuelEmotes::DuelEmotes(Node* parent) : Control(parent) {
@@ -179,33 +194,33 @@ std::string DuelEmotes::_pick_line(std::string_view situation) {
   return DuelEmoteLines::line(situation, _style, pick);
 }
 
-void DuelEmotes::_auto(std::string_view situation, double chance) {
+void DuelEmotes::_auto(std::string_view situation) {
   if (!_auto_on || !rival_talks() || !_ctx || !(_ctx->speed > 0)) return;
   if (now() - _last_auto + TIME_SLACK < MIN_AUTO_GAP) return;
   const double roll = _rng.real();
-  if (roll > chance) return;
+  if (roll > chance_of(situation)) return;
   _last_auto = now();
   const std::string line = _pick_line(situation);
   _after(AUTO_DELAY, [this, line] { bubble(1, line); });
 }
 
 void DuelEmotes::greet() {
-  _auto("greet", 0.8);
+  _auto("greet");
 }
 
 void DuelEmotes::on_event(const FxEvent& e) {
   if (e.kind == "damage") {
     if (e.amount < BIG_DAMAGE) return;
     if (e.player == 1) {
-      _auto("pain", 0.65);
+      _auto("pain");
     } else if (e.player == 0) {
-      _auto("taunt", 0.65);
+      _auto("taunt");
     }
   } else if (e.kind == "summon") {
     if (!_ctx || !_ctx->st || !_ctx->st->valid_card(e.card)) return;
     const DuelCard& c = _ctx->st->card(e.card);
     if (!c.data || !is_strong(c.data->level, c.data->atk)) return;
-    _auto(c.owner == 1 ? "show" : "awe", 0.55);
+    _auto(c.owner == 1 ? "show" : "awe");
   } else if (e.kind == "lp") {
     _on_lp();
   }
@@ -219,11 +234,11 @@ void DuelEmotes::_on_lp() {
   if (!_rival_low && is_low(d.sides[1].lp)) {
     _rival_low = true;
     _last_auto = NEVER;
-    _auto("low_me", 0.9);
+    _auto("low_me");
   } else if (!_player_low && is_low(d.sides[0].lp)) {
     _player_low = true;
     _last_auto = NEVER;
-    _auto("low_you", 0.8);
+    _auto("low_you");
   }
 }
 

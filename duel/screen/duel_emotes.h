@@ -100,7 +100,8 @@ class DuelEmotes : public Control {
   void entered() override;
 
  private:
-  void _auto(std::string_view situation, double chance);
+  /// Schedules a line of the situation when every gate and the situation's roll pass.
+  void _auto(std::string_view situation);
   void _after(double seconds, std::function<void()> fn);
   void _show(int side, const std::string& content, bool sticker);
   void _after_send(bool sticker);

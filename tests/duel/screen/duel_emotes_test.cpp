@@ -15,6 +15,36 @@ InputEvent key(int k, bool pressed = true, bool echo = false) {
 
 }  // namespace
 
+TEST(EmoteLines, TableLookups) {
+  struct Case {
+    std::string situation, style;
+    int pick;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"greet", "agresivo", 0, "¡Prepárate!"},
+      {"low_you", "estratega", 1, "El final se acerca."},
+      {"reply", "defensivo", 0, "Gracias, igualmente."},
+      {"awe", "equilibrado", 1, "¡Buena invocación!"},
+      {"taunt", "raro", 0, "¡Sigue así!"},  // an unknown style speaks as the balanced one
+      {"show", "", 1, "¡Prueba esto!"},
+      {"pain", "agresivo", 7, "¡Auch!"},  // the pick is clamped
+      {"despedida", "agresivo", 0, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DuelEmoteLines::line(c.situation, c.style, c.pick), c.want);
+  // Every situation has two different lines in every voice.
+  for (std::string_view sit : DuelEmoteLines::SITUATIONS())
+    for (std::string_view style : DuelEmoteLines::STYLES()) {
+      const std::string a = DuelEmoteLines::line(sit, style, 0),
+                        b = DuelEmoteLines::line(sit, style, 1);
+      EXPECT_FALSE(a.empty());
+      EXPECT_NE(a, b) << sit << " " << style;
+    }
+  EXPECT_EQ(DuelEmoteLines::phrase(5), "¡Piénsalo bien!");
+  EXPECT_EQ(DuelEmoteLines::phrase(8), "");
+  EXPECT_EQ(DuelEmoteLines::phrase(-1), "");
+}
+
 TEST_F(EmoteTest, CooldownIsSharedByPhrasesAndStickers) {
   struct Case {
     bool first_sticker;
