@@ -183,11 +183,12 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
             fmt(": %d / %d", static_cast<int64_t>(deck.main.size()), Draft::MAIN_TARGET) +
             fmt("   Extra: %d / %d", static_cast<int64_t>(deck.extra.size()), Draft::EXTRA_PICKS),
         18, UI::TEXT);
-    add_label(body,
-              fmt("%s %d  ·  %s %d  ·  %s %d", ::tr("Monstruos"), get_int(a, "monsters", 0, 0, 999),
-                  ::tr("Mágicas"), get_int(a, "spells", 0, 0, 999), ::tr("Trampas"),
-                  get_int(a, "traps", 0, 0, 999)),
-              16, UI::TEXT_DIM);
+    // Wrapped: under larger text the line would widen the panel past its column.
+    wrapped(body,
+            fmt("%s %d  ·  %s %d  ·  %s %d", ::tr("Monstruos"), get_int(a, "monsters", 0, 0, 999),
+                ::tr("Mágicas"), get_int(a, "spells", 0, 0, 999), ::tr("Trampas"),
+                get_int(a, "traps", 0, 0, 999)),
+            16, UI::TEXT_DIM, 310);
     const std::vector<Bars::Row> rows = level_rows(a);
     _bars = new Bars(rows, level_max(rows), body);
   } else {

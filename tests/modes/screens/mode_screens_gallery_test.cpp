@@ -1,12 +1,16 @@
 // Gallery of the mode screens in the player's display settings: the touch layout, text at
 // 1.2 and a colour filter (with text at 1.2), for the story list, a survival run, the daily
-// challenge, a tournament run, the league and the bosses. Every button and label stays
-// inside the stage and inside the sides of the panels that clip it, so larger text never
-// pushes a row off screen or cuts it at a panel's edge.
+// challenge, a tournament run, the league, the bosses, an expedition map and a draft pick.
+// Every button and label stays inside the stage and inside the sides of the panels that
+// clip it, so larger text never pushes a row off screen or cuts it at a panel's edge.
 #include "core/achievements.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "modes/draft.h"
+#include "modes/expedition.h"
 #include "modes/screens/boss_screen.h"
+#include "modes/screens/draft_screen.h"
+#include "modes/screens/expedition_screen.h"
 #include "modes/screens/league_screen.h"
 #include "modes/screens/tournament_screen.h"
 #include "modes/tournament.h"
@@ -42,6 +46,7 @@ const Shot SHOTS[] = {
     {DailyScreen::SCENE, TOUCH},      {DailyScreen::SCENE, SCALE},
     {DailyScreen::SCENE, FILTER},     {TournamentScreen::SCENE, FILTER},
     {LeagueScreen::SCENE, FILTER},    {BossScreen::SCENE, FILTER},
+    {ExpeditionScreen::SCENE, FILTER}, {DraftScreen::SCENE, FILTER},
 };
 
 class ModeScreensGallery : public ModeScreensTest, public ::testing::WithParamInterface<Shot> {
@@ -54,6 +59,8 @@ class ModeScreensGallery : public ModeScreensTest, public ::testing::WithParamIn
     stage->register_screen(TournamentScreen::SCENE, [] { return new TournamentScreen(); });
     stage->register_screen(LeagueScreen::SCENE, [] { return new LeagueScreen(); });
     stage->register_screen(BossScreen::SCENE, [] { return new BossScreen(); });
+    stage->register_screen(ExpeditionScreen::SCENE, [] { return new ExpeditionScreen(); });
+    stage->register_screen(DraftScreen::SCENE, [] { return new DraftScreen(); });
   }
   void TearDown() override {
     ModeScreensTest::TearDown();
@@ -113,6 +120,10 @@ TEST_P(ModeScreensGallery, Shot) {
   if (scene_name == SurvivalScreen::SCENE) Survival::start();
   if (scene_name == TournamentScreen::SCENE)
     Tournament::start(get_str(Tournament::CUPS()[0], "id"));
+  if (scene_name == ExpeditionScreen::SCENE) Expedition::start();
+  if (scene_name == DraftScreen::SCENE) {
+    ASSERT_EQ(Draft::start(), "");
+  }
   if (s.look.filter) {
     game->settings.values["text_scale"] = s.look.scale;
     game->settings.values["colorblind"] = 1;
