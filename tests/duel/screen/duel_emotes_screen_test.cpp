@@ -2,6 +2,7 @@
 // the unhandled input (before the pause menu), the flags from the rival record, events
 // forwarded, and the gallery of the wheel and the bubbles over a live board.
 #include <QPointer>
+#include <set>
 
 #include "core/mobile.h"
 #include "duel/screen/duel_end_state.h"
@@ -234,4 +235,28 @@ TEST_F(EmoteScreenTest, TouchLayoutAndLargestTextKeepTheWheelAndBubblesOnScreen)
   }
   Mobile::force(std::nullopt);
   game->settings.values["text_scale"] = 1.0;
+}
+
+TEST_F(EmoteScreenTest, RivalTalksThroughAWholeDuelInItsVoice) {
+  enter(rival(), [](DuelScreen& s) { seat_computer(s); });
+  frames(1);
+  ASSERT_NE(scr->emotes, nullptr);
+  scr->emotes->seed(2);
+  std::set<std::string> voice;
+  for (std::string_view sit : DuelEmoteLines::SITUATIONS())
+    for (int pick = 0; pick < 2; ++pick)
+      voice.insert(::tr(DuelEmoteLines::line(sit, "equilibrado", pick)));
+  std::set<std::string> heard;
+  const bool over = until(
+      [&] {
+        const std::string t = bubble_text(1);
+        if (!t.empty()) heard.insert(t);
+        return scr->stage_reached == "over";
+      },
+      600);
+  ASSERT_TRUE(over);
+  EXPECT_FALSE(heard.empty());
+  for (const std::string& t : heard) EXPECT_TRUE(voice.count(t)) << t;
+  // Nobody speaks for the player.
+  EXPECT_EQ(scr->emotes->bubble_of(0), nullptr);
 }
