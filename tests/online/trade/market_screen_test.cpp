@@ -46,6 +46,17 @@ TEST_F(MarketOffline, SignedOutScreensSaySoAndTheFirstFetchFails) {
   EXPECT_EQ(m->bottom_line()->text(),
             "Comisión del mercado: 5%.  Ofertas activas: 0 de 10.  Duran 7 días.");
   grab("market_signed_out.png");
+  // The market's toast holds 2.6 s, then fades over 0.6 s.
+  const double age = m->toast()->age();
+  ASSERT_GE(age, 0);
+  ASSERT_LT(age, 2.0);
+  frames(static_cast<int>((2.5 - age) * 60));
+  EXPECT_FLOAT_EQ(m->toast()->alpha(), 1.f);
+  frames(18);  // 2.8 s
+  EXPECT_GT(m->toast()->alpha(), 0.f);
+  EXPECT_LT(m->toast()->alpha(), 1.f);
+  frames(30);  // 3.3 s
+  EXPECT_EQ(m->toast()->alpha(), 0.f);
   MailboxScreen* box = open<MailboxScreen>(MailboxScreen::SCENE);
   ASSERT_NE(box, nullptr);
   ASSERT_NE(box->empty_label(), nullptr);
