@@ -48,6 +48,7 @@ ModeModal* ExpeditionScreen::_dialog(const std::string& kind, const std::string&
   col->add_child(heading);
   Label* body = UI::label(text, 19, UI::TEXT);
   body->set_wrap(true);
+  body->set_custom_minimum_size(QSizeF(MODAL_W, 0));
   col->add_child(body);
   return m;
 }
@@ -62,7 +63,9 @@ Button* ExpeditionScreen::_option(ModeModal* m, const std::string& text) {
 void ExpeditionScreen::_show(ModeModal* m, bool closable) {
   Label* line = UI::label("", 16, UI::TEXT_DIM);
   line->set_wrap(true);
-  line->set_custom_minimum_size(QSizeF(0, 44));
+  // Wrapped at the dialog's width from the start: a wrapped label measured narrower would
+  // grow the centring layer for good.
+  line->set_custom_minimum_size(QSizeF(MODAL_W, 44));
   m->column()->add_child(line);
   _detail = line;
   _closable = closable;

@@ -269,6 +269,11 @@ TEST_F(ExpeditionTest, WonDuelOpensTheCardRewardAndThePathLeadsOn) {
   ASSERT_NE(s->detail(), nullptr);
   EXPECT_EQ(s->detail()->text(), first->display_text()) << "the focused line's description";
   grab("expedition_cards.png");
+  // The description shown on focus keeps the dialog centred and on the screen.
+  for (Button* b : s->modal_buttons()) {
+    EXPECT_GE(b->stage_rect().top(), 0) << b->text();
+    EXPECT_LE(b->stage_rect().bottom(), Stage::HEIGHT) << b->text();
+  }
   key(Qt::Key_Return);
   frames(2);
   EXPECT_EQ(sounds(), Strings{"accept"});
