@@ -300,6 +300,7 @@ void OnlineLobby::_refresh_host() {
   const bool on = server && server->is_running();
   _host->set_text(on ? ::tr("APAGAR MI SERVIDOR") : ::tr("ENCENDER SERVIDOR EN ESTE PC"));
   _host_note->set_text(on ? server->note() : "");
+  _host_note->set_color_override("font_color", NOTE);
 }
 
 void OnlineLobby::_set_searching(bool on) {
@@ -346,6 +347,7 @@ void OnlineLobby::toggle_host() {
     delete server;
     _refresh_host();
     _host_note->set_text(why);
+    _host_note->set_color_override("font_color", WARN);
     return;
   }
   g->local_server = server;
