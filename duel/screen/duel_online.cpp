@@ -54,6 +54,9 @@ DuelOnline* DuelOnline::of(const DuelScreen& s) {
 DuelOnline* DuelOnline::enter(DuelScreen& s) {
   Game* g = Game::get();
   if (!g || !s.opp.online || !OnlineSession::active(*g)) return nullptr;
+  // The rival's card frames are looked up in the catalogue (the rules engine cannot see it).
+  if (!DuelCard::frame_known)
+    DuelCard::frame_known = [](const std::string& id) { return Cosmetics::exists("frame", id); };
   auto* o = new DuelOnline(&s);
   o->info = OnlineSession::info(*g);
   o->_client = OnlineSession::client(*g);
@@ -63,7 +66,9 @@ DuelOnline* DuelOnline::enter(DuelScreen& s) {
     for (const char* key : {"mat", "sleeve", "frame", "aura", "avatar", "fx"})
       o->look[key] = get_str(*look, key, "", LOOK_ID_MAX);
     const std::string img = get_str(*look, "img", "", 40000);
-    o->look["img"] = !img.empty() && CustomImg::set_remote(img) ? "1" : "";
+    o->look["img"] = CustomImg::set_remote(img) ? "1" : "";
+  } else {
+    CustomImg::set_remote("");  // no picture of an earlier rival stays
   }
   return o;
 }
