@@ -8,6 +8,7 @@
 #include "core/settings_file.h"
 #include "engine/base/files.h"
 #include "engine/base/object_builder.h"
+#include "engine/base/translation.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/input_map.h"
 
@@ -184,7 +185,8 @@ std::vector<int> Settings::keys_of(const std::string& action) const {
 }
 
 std::string Settings::key_text(int key) {
-  return key == 0 ? "?" : InputMap::key_name(key);
+  // Key names are shown to the player (hints, the key list), so they follow the language.
+  return key == 0 ? "?" : tr(InputMap::key_name(key));
 }
 
 std::string Settings::key_name(const std::string& action) const {

@@ -222,6 +222,22 @@ constexpr LangEn::Entry ENTRIES[] = {
      "Arrows"},
     {"Arrows",
      "Arrows"},
+    {"Espacio",
+     "Space"},
+    {"Tab",
+     "Tab"},
+    {"Retroceso",
+     "Backspace"},
+    {"Supr",
+     "Del"},
+    {"Mayús",
+     "Shift"},
+    {"Ctrl",
+     "Ctrl"},
+    {"Alt",
+     "Alt"},
+    {"Num ",
+     "Num "},
 };
 
 }  // namespace
