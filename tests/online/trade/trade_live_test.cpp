@@ -3,6 +3,7 @@
 // administrator gifts claimed, shown as claimed, deleted with the index kept.
 #include <gtest/gtest.h>
 
+#include "engine/base/utf8.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/spin_box.h"
@@ -277,10 +278,23 @@ TEST_F(TradeLive, RefusalsBusyAndThePagerFollowingTheServedPage) {
   EXPECT_EQ(m->page(), 0);
   EXPECT_EQ(m->pager_label()->text(), "1 / 1   (1)");
   ASSERT_EQ(m->rows().size(), 1u);
+
+  // The server matches the search against part of its names, any case.
+  const struct {
+    std::string q;
+    size_t rows;
+  } searches[] = {{"qqqq", 0}, {Utf8::lower(Utf8::cut(TradeKit::card_name(X), 5)), 1}, {"", 1}};
+  for (const auto& c : searches) {
+    const int before = m->fetches();
+    m->search(c.q);
+    ASSERT_TRUE(market_idle(before + 1));
+    settle(2);
+    EXPECT_EQ(m->rows().size(), c.rows) << c.q;
+  }
   press(m->rows()[0]);
   kit::WsClient::wait([] { return false; }, 250);
   press(m->cancel_button());
-  ASSERT_TRUE(market_idle(fetches + 3));
+  ASSERT_TRUE(market_idle(fetches + 6));
   settle(2);
   EXPECT_EQ(toast_text(m->toast()), "Oferta cancelada: la carta volvió a tu colección.");
   EXPECT_EQ(game->owned_copies(X), 3);
