@@ -288,3 +288,68 @@ TEST_F(LobbyTest, ArrowKeysLinkThePanelsAndTheBottomBar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LobbyTest, GuestIdentityMadeWhenMissingOrShortAndKeptOtherwise) {
+  struct Case {
+    const char* name;
+    Record stored;  // online_id, online_secret as found
+    bool id_kept, secret_kept;
+  };
+  const std::string id16 = "0123456789abcdef", secret32 = "0123456789abcdef0123456789abcdef";
+  const std::vector<Case> cases = {
+      {"missing", Record::object(), false, false},
+      {"short", Record{{"online_id", "abc"}, {"online_secret", "abc"}}, false, false},
+      {"long enough", Record{{"online_id", id16}, {"online_secret", secret32}}, true, true},
+      {"not text", Record{{"online_id", 7}, {"online_secret", Record::array()}}, false, false},
+  };
+  Recorder rec;
+  open();
+  OnlineLobby* l = lobby();
+  l->address_field()->set_text(rec.url());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game->settings.values.erase("online_id");
+    game->settings.values.erase("online_secret");
+    for (auto it = c.stored.begin(); it != c.stored.end(); ++it)
+      game->settings.values[it.key()] = it.value();
+    rec.got.clear();
+    l->search("queue");
+    ASSERT_TRUE(until([&] { return rec.first("queue") != nullptr; }));
+    const std::string id = get_str(game->settings.values, "online_id", "");
+    const std::string secret = get_str(game->settings.values, "online_secret", "");
+    EXPECT_EQ(id.size(), 16u);
+    EXPECT_EQ(secret.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(id == id16, c.id_kept);
+    EXPECT_EQ(secret == secret32, c.secret_kept);
+    EXPECT_EQ((*rec.first("queue"))["pid"], id);
+    EXPECT_EQ((*rec.first("queue"))["secret"], secret);
+    // The connection's badge becomes the player's own.
+    emit l->client()->badge(Record{{"b", "  Veterano  "}, {"bc", "#00FF88"}});
+    EXPECT_EQ(game->my_badge(), (Record{{"b", "Veterano"}, {"bc", "00ff88"}}));
+    l->cancel_search();
+  }
+}
+
+TEST(LobbyTexts, RewardAndQueueLines) {
+  struct Case {
+    int season, rating;
+    const char* want;
+  };
+  const Case cases[] = {
+      {202607, 1250, "¡Recompensa de la temporada 07/2026: Oro · +700 DP"},
+      {202512, 1750, "¡Recompensa de la temporada 12/2025: Maestro · +2500 DP"},
+      {202501, 0, "¡Recompensa de la temporada 01/2025: Novato · +100 DP"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LobbyTexts::reward_status(c.season, c.rating), c.want);
+  EXPECT_EQ(LobbyTexts::queue_status(3, 0), "Buscando rival…\n3 en línea");
+  EXPECT_EQ(LobbyTexts::found_status(""), "¡Rival encontrado: ?!");
+  EXPECT_EQ(LobbyTexts::join_code("\t x7k2  "), "X7K2");
+  EXPECT_FALSE(LobbyTexts::code_ok("ÑÁB"));
+  EXPECT_TRUE(LobbyTexts::code_ok("ÑÁBC"));
+}
+
+}  // namespace
