@@ -202,7 +202,17 @@ TEST_F(EmoteScreenTest, GalleryOfTheWheelAndTheBubbles) {
   }
   ASSERT_TRUE(answered);
   frames(40);
-  grab("emotes_rival_answer");
+  const std::string shot = grab("emotes_rival_answer");
+  // Both bubbles three times enlarged, for a look at the tails, tags and corners.
+  const QImage whole = stage->grab_image();
+  const double k = whole.width() / 1280.0;
+  const std::string dir = shot.substr(0, shot.rfind('/'));
+  for (int side = 0; side < 2; ++side) {
+    const QRectF r = scr->emotes->bubble_of(side)->stage_rect().adjusted(-24, -18, 18, 18);
+    const QImage crop = whole.copy(QRectF(r.topLeft() * k, r.size() * k).toRect());
+    const std::string zoom = dir + (side ? "/emotes_zoom_rival.png" : "/emotes_zoom_you.png");
+    EXPECT_TRUE(crop.scaled(crop.size() * 3).save(QString::fromStdString(zoom)));
+  }
   frames(60 * 4);
   e.bubble_sticker(1, "crown");
   frames(40);
