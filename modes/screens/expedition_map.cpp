@@ -97,8 +97,14 @@ ExpeditionMap::ExpeditionMap(const Record& run, const std::vector<int64_t>& open
       const Look lk = look(run, fl, i, open_now);
       Button* b = _node_button(get_str(map[f][static_cast<size_t>(i)], "t", "duel", 16), lk);
       const QPointF c = node_pos(fl, i, n) - QPointF(MAP_X, MAP_Y);
-      b->set_rect(QRectF(c.x() - NODE_W / 2, c.y() - NODE_H / 2, NODE_W, NODE_H));
       add_child(b);
+      // Larger text widens a button past 96 × 44: it stays centred on its node.
+      auto place = [b, c] {
+        const QSizeF m = b->minimum_size().expandedTo(QSizeF(NODE_W, NODE_H));
+        b->set_rect(QRectF(c.x() - m.width() / 2, c.y() - m.height() / 2, m.width(), m.height()));
+      };
+      place();
+      connect(b, &Control::minimum_size_changed, this, place);
       _buttons[{fl, i}] = {b, lk};
       if (lk == Look::Enterable && !_first) _first = b;
       if (lk == Look::Open) _open = b;

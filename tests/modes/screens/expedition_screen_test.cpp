@@ -550,6 +550,18 @@ TEST_F(ExpeditionTest, GalleryTouchAndLargeText) {
   ExpeditionScreen* s = open_exp();
   ASSERT_NE(s->map(), nullptr);
   grab("expedition_touch_scale12.png");
+  // Larger text widens a node button; it stays centred on its node and holds its caption.
+  const Record map = run()["map"];
+  for (size_t f = 0; f < map.size(); ++f)
+    for (size_t i = 0; i < map[f].size(); ++i) {
+      Button* b = s->map()->button(static_cast<int>(f), static_cast<int>(i));
+      ASSERT_NE(b, nullptr);
+      const QPointF want = ExpeditionMap::node_pos(static_cast<int>(f), static_cast<int>(i),
+                                                   static_cast<int>(map[f].size()));
+      EXPECT_NEAR(b->stage_rect().center().x(), want.x(), 0.5) << f << "/" << i;
+      EXPECT_NEAR(b->stage_rect().center().y(), want.y(), 0.5) << f << "/" << i;
+      EXPECT_GE(b->size().width(), b->minimum_size().width()) << f << "/" << i;
+    }
   Expedition::abandon();
   ASSERT_NE(open_exp(), nullptr);
   grab("expedition_title_touch_scale12.png");
