@@ -122,11 +122,15 @@ Control* OnlineResultPanel::_duelist(const Duelist& d, bool winner, bool loser) 
   p->set_rect(QRectF(0, 0, Portrait::MIN_SIDE, Portrait::MIN_SIDE));
   p->set_scale(QPointF(PORTRAIT / Portrait::MIN_SIDE, PORTRAIT / Portrait::MIN_SIDE));
   if (loser) p->set_modulate(Color(0.65f, 0.62f, 0.72f));
+  // The name and its badge chip share one centred row.
+  auto* row = new BoxContainer(false, col);
+  row->set_alignment(BoxContainer::Align::Center);
+  row->set_separation(6);
+  row->set_mouse_filter(MouseFilter::Ignore);
   Label* name = UI::label(d.name, 24, winner ? OnlineUI::GOLD_LIGHT : UI::TEXT, true);
   name->set_alignment(Qt::AlignCenter);
   name->set_clip_text(true);
-  name->set_custom_minimum_size(QSizeF(250, 0));
-  col->add_child(name);
+  row->add_child(name);
   const Record badge = NameTag::clean(d.badge);
   if (!badge.empty()) NameTagChip::apply(name, badge, 15);
   Label* tag = UI::label(d.tag, 14, colour, true);
