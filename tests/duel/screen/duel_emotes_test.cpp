@@ -558,3 +558,35 @@ TEST_F(EmoteTest, SenderHookGetsThePhraseIndexOrTheStickerId) {
   layer->close_wheel();
   EXPECT_TRUE(sounds().empty());
 }
+
+TEST_F(EmoteTest, DelayedLinesRunOnlyWhileTheLayerIsInTheTree) {
+  int pending_shown = 0, off_tree_shown = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    // An answer scheduled in the tree, due while the layer is out of it: dropped.
+    fresh(seed);
+    layer->send(0);
+    host->remove_child(layer);
+    step(2);
+    host->add_child(layer);
+    step(0.1);
+    if (layer->bubble_of(1)) ++pending_shown;
+    // Sent while out of the tree: nothing is scheduled at all.
+    fresh(seed);
+    host->remove_child(layer);
+    layer->send(0);
+    host->add_child(layer);
+    step(2);
+    if (layer->bubble_of(1)) ++off_tree_shown;
+  }
+  EXPECT_EQ(pending_shown, 0);
+  EXPECT_EQ(off_tree_shown, 0);
+  // The same seeds answer when the layer stays.
+  int answered = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    fresh(seed);
+    layer->send(0);
+    step(2);
+    if (layer->bubble_of(1)) ++answered;
+  }
+  EXPECT_GT(answered, 5);
+}
