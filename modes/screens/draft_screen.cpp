@@ -167,9 +167,10 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
   auto* panel = new PanelContainer(content);
   panel->set_style_override("panel",
                             UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
-  panel->set_custom_minimum_size(QSizeF(350, 0));
+  panel->set_custom_minimum_size(QSizeF(380, 0));
   _left_panel = panel;
-  BoxContainer* body = box(true, 10, panel);
+  // Tight rows: the record, counts, eight level bars and four buttons fit without scrolling.
+  BoxContainer* body = box(true, 6, panel);
   if (!run.empty()) {
     const DeckData deck = Draft::deck();
     const Record a = DeckStats::analyze(deck);
@@ -193,7 +194,7 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
     _bars = new Bars(rows, level_max(rows), body);
   } else {
     add_label(body, ::tr("Sin draft en curso"), 28, UI::TEXT_DIM, true);
-    wrapped(body, ::tr(RULES_SHORT), 18, UI::TEXT_DIM, 310);
+    wrapped(body, ::tr(RULES_SHORT), 18, UI::TEXT_DIM, 340);
     const Record last = get_obj(ModeHost::get().section("draft"), "last");
     if (!last.empty())
       add_label(body,
@@ -213,15 +214,15 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
   filler(body);
   if (!run.empty()) {
     if (Draft::phase() == "play") {
-      _play = UI::menu_button(::tr("JUGAR PARTIDA"), 24, 10);
+      _play = UI::menu_button(::tr("JUGAR PARTIDA"), 24, 6);
       connect(_play, &Button::pressed, this, [this] { play(); });
       body->add_child(_play);
       _first = _play;
     }
-    _deck = UI::menu_button(::tr("VER MAZO"), 20, 8);
+    _deck = UI::menu_button(::tr("VER MAZO"), 20, 6);
     connect(_deck, &Button::pressed, this, [this] { show_deck(); });
     body->add_child(_deck);
-    _abandon = UI::menu_button(::tr("ABANDONAR DRAFT"), 20, 8);
+    _abandon = UI::menu_button(::tr("ABANDONAR DRAFT"), 20, 6);
     connect(_abandon, &Button::pressed, this, [this] { ask_abandon(); });
     body->add_child(_abandon);
   } else {
@@ -230,7 +231,7 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
     body->add_child(_new);
     _first = _new;
   }
-  Button* back = UI::menu_button(::tr("VOLVER"), 22, 8);
+  Button* back = UI::menu_button(::tr("VOLVER"), 22, 6);
   connect(back, &Button::pressed, this, [this] { leave(); });
   body->add_child(back);
 }
