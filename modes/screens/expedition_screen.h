@@ -71,6 +71,8 @@ class ExpeditionScreen : public ModeScreen {
   /// Texts of the relic row's labels, and the chips' tooltips.
   std::vector<std::string> relic_texts() const;
   std::vector<std::string> relic_tips() const;
+  /// The relic row (nullptr in the title view).
+  Control* relic_row() const { return _relics; }
   /// The header's lives and gold label (nullptr in the title view).
   Label* status_label() const { return _status; }
   Label* info_label() const { return _info; }

@@ -15,6 +15,7 @@
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
 #include "modes/expedition.h"
 #include "modes/mode_host.h"
 #include "modes/screens/expedition_map.h"
@@ -448,6 +449,15 @@ TEST_F(ExpeditionTest, EliteRelicRewardAndRelicChips) {
   EXPECT_TRUE(has(s->relic_texts(), get_str(first, "name")));
   EXPECT_EQ(get_arr(disk_run(), "relics", 9).size(), 3u);
   grab("expedition_relics.png");
+  // A chip's description shows as its tooltip under the pointer.
+  PanelContainer* chip = nullptr;
+  ASSERT_NE(s->relic_row(), nullptr);
+  for (Node* c : s->relic_row()->children())
+    if (!chip) chip = dynamic_cast<PanelContainer*>(c);
+  ASSERT_NE(chip, nullptr);
+  stage->feed(InputEvent::mouse_motion(centre(chip)));
+  frames(45);
+  EXPECT_EQ(stage->tooltip_text(), "Empiezas cada duelo con +1500 LP.");
 }
 
 TEST_F(ExpeditionTest, ThreeLivesOfFourAndTheBossDialog) {
