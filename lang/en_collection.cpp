@@ -320,6 +320,8 @@ constexpr LangEn::Entry ENTRIES[] = {
      "Deck 2"},
     {"Mazo 3",
      "Deck 3"},
+    {"DUELISTA",
+     "DUELIST"},
 };
 
 }  // namespace

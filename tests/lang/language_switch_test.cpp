@@ -9,6 +9,7 @@
 
 #include "duel/select/duel_select.h"
 #include "duel/select/duel_select_tile.h"
+#include "engine/base/files.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/option_button.h"
@@ -28,6 +29,13 @@ void collect(Node* n, std::vector<std::string>& out) {
   if (auto* l = dynamic_cast<Label*>(n); l && !l->text().empty()) out.push_back(l->text());
   if (auto* b = dynamic_cast<Button*>(n); b && !b->text().empty()) out.push_back(b->text());
   for (Node* c : n->children()) collect(c, out);
+}
+
+// A picture of the stage under <build>/gallery/lang for a person to look at.
+void grab(Stage& stage, const std::string& name) {
+  const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", "."), "gallery/lang");
+  Files::make_dirs(dir);
+  EXPECT_EQ(stage.grab(Files::join(dir, name)), "");
 }
 
 bool has(const std::vector<std::string>& v, const std::string& s) {
@@ -113,8 +121,10 @@ TEST_F(LanguageSwitch, HubGoesToEnglishAndBackWithTheTableBuiltOnce) {
   EXPECT_TRUE(has(shown(), "ACHIEVEMENTS [L]"));
   EXPECT_FALSE(has(shown(), "LOGROS [L]"));
   expect_english("hub");
+  grab(*stage, "hub_en.png");
   hub()->open_options(2);
   frames(2);
+  grab(*stage, "options_game_en.png");
   std::vector<std::string> tab;
   collect(stage->root(), tab);
   EXPECT_TRUE(has(tab, "LANGUAGE")) << "the options' game tab";
@@ -144,6 +154,7 @@ TEST_F(LanguageSwitch, ScreensShowEnglishOnceRebuilt) {
     ASSERT_EQ(scene(), c.scene);
     EXPECT_TRUE(has(shown(), c.expect)) << c.scene;
     expect_english(c.scene);
+    grab(*stage, std::string(c.scene) + "_en.png");
   }
 }
 
@@ -154,6 +165,7 @@ TEST_F(LanguageSwitch, DuelInEnglishShowsCardFacesAndBanners) {
   auto* select = dynamic_cast<DuelSelect*>(stage->current_screen());
   ASSERT_NE(select, nullptr);
   expect_english("duel_select");
+  grab(*stage, "duel_select_en.png");
   click(centre(select->tiles()[0]));
   DuelScreen* d = wait_intro();
   ASSERT_NE(d, nullptr);
@@ -167,6 +179,7 @@ TEST_F(LanguageSwitch, DuelInEnglishShowsCardFacesAndBanners) {
   EXPECT_TRUE(has(texts, " YOUR TURN ")) << "the turn pill";
   EXPECT_TRUE(has(texts, "Main Phase 1")) << "the phase title";
   expect_english("duel");
+  grab(*stage, "duel_en.png");
   // Every card of the duel shows its English name and text.
   int faces = 0;
   for (CardRef r : d->state->all_cards()) {
@@ -220,6 +233,7 @@ TEST_F(LanguageSwitchTouch, EnglishKeyHintsHideOnTouch) {
   frames(30);
   std::vector<std::string> texts = shown();
   EXPECT_TRUE(has(texts, "ACHIEVEMENTS")) << "the hot-key tag goes on touch";
+  grab(*stage, "hub_touch_en.png");
   for (const std::string& t : texts)
     EXPECT_FALSE(Mobile::is_key_hint(t) && Utf8::length(t) < 120)
         << "a hint still shows on touch: " << t;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "cards/card_db.h"
+#include "core/profile_state.h"
 #include "engine/base/paths.h"
 #include "tests/lang/coverage_run.h"
 #include "tools/checkdata/english_card_texts.h"
@@ -15,8 +16,8 @@ void CoverageRun::add_tables(TextCoverage& c) {
     for (const auto& [es, en] : EnglishCardTexts::entries(*db)) out.push_back(es);
     return out;
   });
-  // The default names of a profile's decks, composed at run time.
-  c.add_table("default_deck_names", [] {
-    return std::vector<std::string>{"Mazo nuevo", "Mazo 2", "Mazo 3"};
+  // The default names of a profile's decks, composed at run time, and of the player.
+  c.add_table("default_names", [] {
+    return std::vector<std::string>{"Mazo nuevo", "Mazo 2", "Mazo 3", ProfileState::DEFAULT_NAME};
   });
 }

@@ -123,8 +123,9 @@ bool TextCoverage::reads_as_text(const std::string& s) {
   bool capital = std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
   bool inner_blank = false;
   for (size_t i = 1; i + 1 < s.size(); ++i)
-    inner_blank = inner_blank || (s[i] == ' ' && std::isalpha(static_cast<unsigned char>(s[i - 1])) &&
-                                  std::isalpha(static_cast<unsigned char>(s[i + 1])));
+    inner_blank =
+        inner_blank || (s[i] == ' ' && std::isalpha(static_cast<unsigned char>(s[i - 1])) &&
+                        std::isalpha(static_cast<unsigned char>(s[i + 1])));
   return capital || spanish(s) || inner_blank;
 }
 
@@ -234,10 +235,13 @@ void TextCoverage::scan_file(const std::string& rel, const std::string& text) {
     }
     if (_text_files.count(rel) && !l.looked_up && !l.formatted) {
       // A JSON table in a literal gives its string values; any other literal itself.
-      auto parsed = l.text.starts_with("[") || l.text.starts_with("{") ? parse_record(l.text) : std::nullopt;
+      auto parsed =
+          l.text.starts_with("[") || l.text.starts_with("{") ? parse_record(l.text) : std::nullopt;
       std::vector<std::string> vals;
-      if (parsed) json_strings(*parsed, vals);
-      else vals.push_back(l.text);
+      if (parsed)
+        json_strings(*parsed, vals);
+      else
+        vals.push_back(l.text);
       for (const std::string& v : vals)
         if (reads_as_text(v) && !_quiet(rel, v)) _add({v, rel + ":" + std::to_string(l.line)});
       continue;
