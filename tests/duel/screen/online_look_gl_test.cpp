@@ -1,0 +1,59 @@
+// The rival's live look on the GL viewport (xvfb-run): an online session over a connection
+// that is not open, the catalogue's live mat, aura, sleeve and frame on the rival's half and
+// the heads-up line, written to gallery/duel_screen.
+#include <gtest/gtest.h>
+
+#include "duel/rules/duel_sim.h"
+#include "duel/screen/duel_online.h"
+#include "duel/screen/online_session.h"
+#include "online/net_client.h"
+#include "render/catalog/cosmetics.h"
+#include "render/mat_live.h"
+#include "tests/duel/screen/screen_test_kit.h"
+#include "tests/engine/ui/gl_kit/gl_test_app.h"
+
+namespace {
+
+class OnlineLookGl : public ScreenTest {
+ protected:
+  void SetUp() override {
+    GlTestApp::start("duel_screen_gl_tests");
+    if (Stage::is_headless()) GTEST_SKIP() << "no display";
+    gl = true;
+    use_packaged = true;
+    ScreenTest::SetUp();
+    ASSERT_TRUE(stage->is_gl());
+    stage->resize(Stage::WIDTH, Stage::HEIGHT);
+    stage->show();
+  }
+  static std::string last_id(const char* kind) {
+    const Record& l = Cosmetics::list(kind);
+    return l.empty() ? "classic" : get_str(l.back(), "id", "classic");
+  }
+};
+
+}  // namespace
+
+TEST_F(OnlineLookGl, RivalsLiveLookOnTheBoard) {
+  DeckData deck;
+  ASSERT_EQ(DuelSim::load_deck(res + "/data/starter_deck.json", deck), "");
+  const Record d{{"main", deck.main}, {"extra", deck.extra}};
+  const Record look = NetClient::look_of("live_nebula", last_id("sleeve"), last_id("frame"),
+                                         last_id("aura"), "", last_id("fx"), "");
+  OnlineSession::begin(*game, new NetClient(),
+                       Record{{"you", 1}, {"seed", 3}, {"first", 1}, {"decks", Record::array({d, d})},
+                              {"opp_name", "Rival"}, {"opp_look", look}});
+  enter(game->duel_opponent, [](DuelScreen& s) { s.speed = 8; });
+  ASSERT_TRUE(until([&] { return scr->my_turn; }, 60));
+  ASSERT_NE(DuelOnline::of(*scr), nullptr);
+  EXPECT_EQ(DuelOnline::of(*scr)->look_of("mat", "mat"), "live_nebula");
+  EXPECT_TRUE(scr->mats[1]->live_running());
+  frames(30);
+  GlTestApp::wait_gl(*stage);
+  const QImage img = stage->grab_viewport();
+  ASSERT_FALSE(img.isNull());
+  const char* b = std::getenv("ORVANDE_BUILD_DIR");
+  const std::string dir = std::string(b ? b : "/tmp") + "/gallery/duel_screen";
+  Files::make_dirs(dir);
+  EXPECT_TRUE(img.save(QString::fromStdString(dir + "/online_board_look_gl.png")));
+}
