@@ -201,7 +201,7 @@ void DuelScreen::_build_ui() {
     chip->set_custom_minimum_size(QSizeF(36, 30));
     chip->set_h_size_flags(3);
     chip->set_tooltip(capitalised(::tr(r.title)));
-    auto* l = make_label(r.chip, 14, UI::TEXT_DIM, chip, true);
+    auto* l = make_label(::tr(r.chip), 14, UI::TEXT_DIM, chip, true);
     l->set_alignment(Qt::AlignCenter);
     phase_chips.emplace_back(r.phase, chip);
   }
