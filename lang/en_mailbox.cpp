@@ -4,34 +4,28 @@
 namespace {
 
 constexpr LangEn::Entry ENTRIES[] = {
-    {"Inicia sesión para usar el buzón.",
-     "Sign in to use the mailbox."},
-    {"No tienes mensajes.",
-     "You have no messages."},
-    {"Regalo:",
-     "Gift:"},
-    {"RECLAMAR",
-     "CLAIM"},
-    {"Ya reclamado",
-     "Already claimed"},
-    {"Reclamando…",
-     "Claiming…"},
-    {"¡Regalo recibido!",
-     "Gift received!"},
-    {"No se pudo reclamar. Inténtalo otra vez.",
-     "Could not claim it. Try again."},
+    {"Inicia sesión para usar el buzón.", "Sign in to use the mailbox."},
+    {"No tienes mensajes.", "You have no messages."},
+    {"Regalo:", "Gift:"},
+    {"RECLAMAR", "CLAIM"},
+    {"Ya reclamado", "Already claimed"},
+    {"Reclamando…", "Claiming…"},
+    {"¡Regalo recibido!", "Gift received!"},
+    {"No se pudo reclamar. Inténtalo otra vez.", "Could not claim it. Try again."},
     {"Hecho en el servidor; tu perfil se pondrá al día al volver a conectar.",
      "Done on the server; your profile will catch up when you connect again."},
     {"El servidor no pudo guardar el cambio. Inténtalo más tarde.",
      "The server could not save the change. Try again later."},
     {"No cabe: superarías el máximo de copias o de DP. Haz sitio y reclámalo después.",
-     "It does not fit: you would go over the most copies or DP allowed. Make room and claim it later."},
+     "It does not fit: you would go over the most copies or DP allowed. Make room and claim it "
+     "later."},
     {"El servidor aún no tiene tu perfil. Espera unos segundos y vuelve a intentarlo.",
      "The server does not have your profile yet. Wait a few seconds and try again."},
-    {"%d DP",
-     "%d DP"},
+    {"%d DP", "%d DP"},
 };
 
 }  // namespace
 
-std::span<const LangEn::Entry> LangEn::mailbox() { return ENTRIES; }
+std::span<const LangEn::Entry> LangEn::mailbox() {
+  return ENTRIES;
+}
