@@ -44,9 +44,14 @@ void online_board(benchmark::State& state, bool gl) {
   const Record d{{"main", deck.main}, {"extra", deck.extra}};
   const Record look = NetClient::look_of("live_nebula", last_id("sleeve"), last_id("frame"),
                                          last_id("aura"), "", last_id("fx"), "");
-  const Record match{{"you", 0},        {"seed", 9},          {"first", 0},
-                     {"decks", Record::array({d, d})},        {"opp_name", "Rival"},
-                     {"opp_look", look}, {"rating", 1180},    {"opp_rating", 1210}};
+  const Record match{{"you", 0},
+                     {"seed", 9},
+                     {"first", 0},
+                     {"decks", Record::array({d, d})},
+                     {"opp_name", "Rival"},
+                     {"opp_look", look},
+                     {"rating", 1180},
+                     {"opp_rating", 1210}};
   OnlineSession::begin(*w.game, new NetClient(), match);
   auto* s = new DuelScreen();
   w.stage->set_screen(s, DuelScreen::SCENE);
@@ -68,7 +73,8 @@ void online_board(benchmark::State& state, bool gl) {
   }
   const DuelOnline* o = DuelOnline::of(*s);
   const std::string hud = o && o->hud ? o->hud->text() : "";
-  FrameStats(ms).report(state, gl ? "online board, GL" : "online board, raster", ms.empty() ? "" : " (" + hud + ")");
+  FrameStats(ms).report(state, gl ? "online board, GL" : "online board, raster",
+                        ms.empty() ? "" : " (" + hud + ")");
 }
 
 void BM_OnlineBoardRaster(benchmark::State& state) {

@@ -13,8 +13,8 @@
 #include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
-#include "duel/screen/online_act_buffer.h"
 #include "duel/screen/duel_screen.h"
+#include "duel/screen/online_act_buffer.h"
 #include "duel/screen/online_session.h"
 #include "engine/base/log.h"
 #include "engine/base/translation.h"
@@ -96,18 +96,21 @@ void DuelOnline::fill_intro(std::string& my_sub, std::string& rival_sub,
   if (mine > 0) my_sub = fmt("%s  ·  %d", ::tr(OnlineRank::tier_name(mine)), mine);
 }
 
-std::string DuelOnline::rival_fx() const { return look_of("fx", "fx"); }
+std::string DuelOnline::rival_fx() const {
+  return look_of("fx", "fx");
+}
 
 std::string DuelOnline::clock(double seconds) {
   const int s = std::max(0, static_cast<int>(std::ceil(seconds - 1e-9)));
   return fmt("%d:%02d", s / 60, s % 60);
 }
 
-DuelOnline::Hud DuelOnline::hud_for(double me_lost, double opp_lost, bool my_turn,
-                                    double turn_left, double rival_left) {
+DuelOnline::Hud DuelOnline::hud_for(double me_lost, double opp_lost, bool my_turn, double turn_left,
+                                    double rival_left) {
   if (me_lost >= 0)
     return {trf("Sin conexión · reconectando · pierdes en %s", clock(me_lost)), 0xff6b5a};
-  if (opp_lost >= 0) return {trf("El rival se desconectó · pierde en %s", clock(opp_lost)), 0xff9a5a};
+  if (opp_lost >= 0)
+    return {trf("El rival se desconectó · pierde en %s", clock(opp_lost)), 0xff9a5a};
   if (my_turn)
     return {trf("Tu turno · te quedan %s", clock(turn_left)),
             std::ceil(turn_left - 1e-9) <= LATE_SECS ? 0xff6b5aU : 0xffe08aU};
@@ -147,10 +150,14 @@ void DuelOnline::attach(DuelScreen& s) {
   for (const Record& held : OnlineActBuffer::take(_client.data())) link.receive(held);
   QPointer<DuelScreen> sp(&s);
   connect(&link, &OnlineLink::desync, this, [this, sp](int) {
-    if (sp) sp->spawn(_cancel(*sp, ::tr("LA PARTIDA SE DESINCRONIZÓ"), ::tr("El duelo se cancela y no cuenta.")));
+    if (sp)
+      sp->spawn(_cancel(*sp, ::tr("LA PARTIDA SE DESINCRONIZÓ"),
+                        ::tr("El duelo se cancela y no cuenta.")));
   });
   connect(&link, &OnlineLink::loop, this, [this, sp](int) {
-    if (sp) sp->spawn(_cancel(*sp, ::tr("LA PARTIDA SE DESINCRONIZÓ"), ::tr("El duelo se cancela y no cuenta.")));
+    if (sp)
+      sp->spawn(_cancel(*sp, ::tr("LA PARTIDA SE DESINCRONIZÓ"),
+                        ::tr("El duelo se cancela y no cuenta.")));
   });
   connect(&link, &OnlineLink::cheat, this, [this, sp](const QString&) {
     if (sp)
@@ -243,7 +250,9 @@ void DuelOnline::close_kept() {
   c->deleteLater();
 }
 
-DuelScreen* DuelOnline::_screen() const { return dynamic_cast<DuelScreen*>(parent_node()); }
+DuelScreen* DuelOnline::_screen() const {
+  return dynamic_cast<DuelScreen*>(parent_node());
+}
 
 void DuelOnline::process(double dt) {
   if (DuelScreen* s = _screen()) _tick(*s, dt);
@@ -251,7 +260,8 @@ void DuelOnline::process(double dt) {
 
 void DuelOnline::_tick(DuelScreen& s, double dt) {
   if (!attached || !s.state || s.state->winner >= 0 || s.winner_shown) {
-    if (hud_box && (s.winner_shown || (s.state && s.state->winner >= 0))) hud_box->set_visible(false);
+    if (hud_box && (s.winner_shown || (s.state && s.state->winner >= 0)))
+      hud_box->set_visible(false);
     return;
   }
   if (opp_lost_left >= 0) opp_lost_left = std::max(0.0, opp_lost_left - dt);

@@ -87,7 +87,8 @@ void OnlineEnd::show_result(DuelScreen& s, int winner) {
   c.me = {g->display_name(), g->player_slot(), ::tr("TÚ"), g->my_badge()};
   std::string slot = o->rival_slot();
   if (slot.empty()) slot = "portrait_" + s.opp.id;
-  c.rival = {s.opp.name.empty() ? "?" : s.opp.name, slot, ::tr("RIVAL"), NameTag::clean(s.opp.badge)};
+  c.rival = {s.opp.name.empty() ? "?" : s.opp.name, slot, ::tr("RIVAL"),
+             NameTag::clean(s.opp.badge)};
   c.friendly = o->online_friendly;
   c.rating = o->online_rating;
   c.delta = o->online_delta;
@@ -122,7 +123,8 @@ void OnlineEnd::_wire_rematch(DuelScreen& s, OnlineResultPanel* p, NetClient* c)
   QObject::connect(c, &NetClient::rematch_offered, p, [b, sp] {
     if (!b || b->is_disabled()) return;
     b->set_text(::tr("ACEPTAR REVANCHA"));
-    if (sp) DuelVisuals::toast_msg(*sp, ::tr("El rival quiere la revancha."), DuelScreen::TOAST_DEFAULT);
+    if (sp)
+      DuelVisuals::toast_msg(*sp, ::tr("El rival quiere la revancha."), DuelScreen::TOAST_DEFAULT);
   });
   QObject::connect(c, &NetClient::rematch_waiting, p, [settle] { settle("ESPERANDO AL RIVAL…"); });
   QObject::connect(c, &NetClient::rematch_gone, p, [settle] { settle("EL RIVAL SE FUE"); });

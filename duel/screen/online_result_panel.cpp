@@ -78,8 +78,8 @@ void OnlineResultPanel::_build(const Content& c) {
   if (Control* r = _rating_row(c)) col->add_child(r);
   auto* rec_row = new BoxContainer(false, col);
   rec_row->set_alignment(BoxContainer::Align::Center);
-  rec_row->add_child(OnlineUI::chip(trf("Online: %d victorias · %d derrotas", c.won, c.lost),
-                                    OnlineUI::GOLD));
+  rec_row->add_child(
+      OnlineUI::chip(trf("Online: %d victorias · %d derrotas", c.won, c.lost), OnlineUI::GOLD));
 
   std::vector<std::pair<std::string, int>> list = {{"REVANCHA", REMATCH},
                                                    {"OTRO DUELO ONLINE", ANOTHER}};
@@ -89,8 +89,9 @@ void OnlineResultPanel::_build(const Content& c) {
   bcol->set_separation(8);
   for (size_t i = 0; i < list.size(); ++i) {
     const auto& [label, code] = list[i];
-    Button* b = i == 0 ? OnlineUI::gold_button(::tr(label), 28, 12)
-                       : OnlineUI::glass_button(::tr(label), 22, code == ANOTHER ? accent : DRAW, 10);
+    Button* b = i == 0
+                    ? OnlineUI::gold_button(::tr(label), 28, 12)
+                    : OnlineUI::glass_button(::tr(label), 22, code == ANOTHER ? accent : DRAW, 10);
     b->set_custom_minimum_size(QSizeF(420, 0));
     b->set_h_size_flags(SIZE_SHRINK_CENTER);
     b->set_name("OnlineButton" + std::to_string(code));
@@ -171,9 +172,9 @@ Control* OnlineResultPanel::_rating_row(const Content& c) {
   bar->set_style_override("fill", fill);
   bar->set_style_override("background", track);
   const int next = OnlineRank::to_next(c.rating);
-  col->add_child(UI::label(next > 0 ? trf("%d puntos para el siguiente rango", next)
-                                    : ::tr("¡Rango máximo!"),
-                           15, UI::TEXT));
+  col->add_child(
+      UI::label(next > 0 ? trf("%d puntos para el siguiente rango", next) : ::tr("¡Rango máximo!"),
+                15, UI::TEXT));
   if (Juice::on()) Juice::slam(change, 2.2, 0.4);
   return row;
 }

@@ -6,8 +6,8 @@
 #include "engine/ui/canvas.h"
 
 const std::vector<std::string>& Icon::KINDS() {
-  static const std::vector<std::string> k = {"user",   "lock",   "link",  "key",   "eye",
-                                             "cloud",  "trophy", "shield", "sword", "gem"};
+  static const std::vector<std::string> k = {"user",  "lock",   "link",   "key",   "eye",
+                                             "cloud", "trophy", "shield", "sword", "gem"};
   return k;
 }
 
@@ -48,7 +48,8 @@ void Icon::draw(Canvas& c) {
   const float w = std::max(1.2f, f(0.18));
   if (_kind == "user") {
     c.circle(at(0, -0.45), f(0.42), _color);
-    c.arc(at(0, 0.95), f(0.72), static_cast<float>(M_PI), static_cast<float>(2 * M_PI), _color, f(0.3));
+    c.arc(at(0, 0.95), f(0.72), static_cast<float>(M_PI), static_cast<float>(2 * M_PI), _color,
+          f(0.3));
   } else if (_kind == "lock") {
     c.arc(at(0, -0.15), f(0.5), static_cast<float>(M_PI), static_cast<float>(2 * M_PI), _color, w);
     c.line(at(-0.5, -0.15), at(-0.5, 0.05), _color, w);

@@ -19,7 +19,8 @@ class Icon : public Control {
   /// The kinds with a shape of their own ("gem" stands for every other kind).
   static const std::vector<std::string>& KINDS();
 
-  explicit Icon(const std::string& kind = "gem", Color color = DEFAULT_COLOR, Node* parent = nullptr);
+  explicit Icon(const std::string& kind = "gem", Color color = DEFAULT_COLOR,
+                Node* parent = nullptr);
   const std::string& kind() const { return _kind; }
   void set_kind(const std::string& kind);
   void set_color(Color c);

@@ -60,5 +60,6 @@ class OnlineUI {
   static Color hex_text(const std::string& text, Color fallback = GOLD);
 
  private:
-  static StyleBox _btn_box(Color fill, Color border, float glow_alpha, float glow_size, int v_margin);
+  static StyleBox _btn_box(Color fill, Color border, float glow_alpha, float glow_size,
+                           int v_margin);
 };

@@ -19,6 +19,7 @@ void Orn::draw(Canvas& c) {
     c.line(QPointF(x0, mid), QPointF(x1, mid), OnlineUI::GOLD.with_alpha(alpha), 2);
   }
   const double cx = _flip ? w - DIAMOND / 2 : DIAMOND / 2, h = DIAMOND / 2;
-  c.polygon({QPointF(cx, mid - h), QPointF(cx + h, mid), QPointF(cx, mid + h), QPointF(cx - h, mid)},
-            OnlineUI::GOLD_LIGHT);
+  c.polygon(
+      {QPointF(cx, mid - h), QPointF(cx + h, mid), QPointF(cx, mid + h), QPointF(cx - h, mid)},
+      OnlineUI::GOLD_LIGHT);
 }

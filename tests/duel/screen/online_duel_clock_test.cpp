@@ -12,7 +12,9 @@ namespace {
 
 class OnlineClock : public OnlineDuelTest {
  protected:
-  bool my_turn(int ms = 30000) { return pump([&] { return scr->my_turn; }, ms); }
+  bool my_turn(int ms = 30000) {
+    return pump([&] { return scr->my_turn; }, ms);
+  }
   void run_for(double seconds) {
     for (double t = 0; t < seconds; t += 0.1) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -23,8 +25,8 @@ class OnlineClock : public OnlineDuelTest {
 
 TEST(OnlineClockText, SecondsRoundUpAndNeverGoBelowZero) {
   const std::vector<std::pair<double, std::string>> cases{
-      {90, "1:30"}, {61, "1:01"}, {60.01, "1:01"}, {60, "1:00"}, {59.5, "1:00"},
-      {15, "0:15"}, {0.2, "0:01"}, {0, "0:00"},    {-4, "0:00"}, {600, "10:00"}};
+      {90, "1:30"}, {61, "1:01"},  {60.01, "1:01"}, {60, "1:00"}, {59.5, "1:00"},
+      {15, "0:15"}, {0.2, "0:01"}, {0, "0:00"},     {-4, "0:00"}, {600, "10:00"}};
   for (const auto& [secs, text] : cases) EXPECT_EQ(DuelOnline::clock(secs), text) << secs;
 }
 
@@ -47,7 +49,8 @@ TEST(OnlineClockText, HeadsUpLineByCase) {
       {-1, -1, false, 3, 42.5, "Turno del rival · 0:43", 0xf0b0a6},
   };
   for (const Case& c : cases) {
-    const DuelOnline::Hud h = DuelOnline::hud_for(c.me_lost, c.opp_lost, c.my_turn, c.turn, c.rival);
+    const DuelOnline::Hud h =
+        DuelOnline::hud_for(c.me_lost, c.opp_lost, c.my_turn, c.turn, c.rival);
     EXPECT_EQ(h.text, c.text);
     EXPECT_EQ(h.rgb, c.rgb) << c.text;
   }
@@ -96,7 +99,8 @@ TEST_F(OnlineClock, HumansClockStandsStillUnderAModalAndRunsOut) {
 
 TEST_F(OnlineClock, EmotesGoBothWays) {
   Record got;
-  QObject::connect(&rival->net, &NetClient::emote_received, &rival->net, [&got](const Record& d) { got = d; });
+  QObject::connect(&rival->net, &NetClient::emote_received, &rival->net,
+                   [&got](const Record& d) { got = d; });
   start(false, human_fast);
   ASSERT_TRUE(pump([&] { return scr->stage_reached == "running"; }, 20000)) << where();
   ASSERT_NE(scr->emotes, nullptr);

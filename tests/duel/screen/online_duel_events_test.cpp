@@ -12,7 +12,9 @@ namespace {
 
 class OnlineEvents : public OnlineDuelTest {
  protected:
-  bool my_turn(int ms = 30000) { return pump([&] { return scr->my_turn; }, ms); }
+  bool my_turn(int ms = 30000) {
+    return pump([&] { return scr->my_turn; }, ms);
+  }
   std::string hud_text() const { return online() && online()->hud ? online()->hud->text() : ""; }
   static bool has_label(Node* n, const std::string& text) {
     if (auto* l = dynamic_cast<Label*>(n); l && l->text() == text) return true;
@@ -61,7 +63,8 @@ TEST_F(OnlineEvents, OwnSocketDroppedShowsTheCountdownAndRecovers) {
   mine->drop_socket_for_test();
   ASSERT_TRUE(pump([&] { return online()->me_lost_left >= 0; }, 10000)) << where();
   frames(2);
-  EXPECT_NE(hud_text().find("Sin conexión · reconectando · pierdes en 0:"), std::string::npos) << hud_text();
+  EXPECT_NE(hud_text().find("Sin conexión · reconectando · pierdes en 0:"), std::string::npos)
+      << hud_text();
   EXPECT_EQ(online()->hud->color("font_color"), Color::hex(0xff6b5a));
   grab("online_hud_me_lost");
   ASSERT_TRUE(pump([&] { return online()->me_lost_left < 0; }, 20000)) << where();
@@ -77,7 +80,8 @@ TEST_F(OnlineEvents, RivalSocketLostShowsItsCountdownUntilItIsBack) {
   rival->net.drop_socket_for_test();
   ASSERT_TRUE(pump([&] { return online()->opp_lost_left >= 0; }, 10000)) << where() << server->out;
   frames(2);
-  EXPECT_NE(hud_text().find("El rival se desconectó · pierde en "), std::string::npos) << hud_text();
+  EXPECT_NE(hud_text().find("El rival se desconectó · pierde en "), std::string::npos)
+      << hud_text();
   EXPECT_EQ(online()->hud->color("font_color"), Color::hex(0xff9a5a));
   grab("online_hud_rival_lost");
   ASSERT_TRUE(pump([&] { return online()->opp_lost_left < 0; }, 20000)) << where();
@@ -99,7 +103,9 @@ TEST_F(OnlineEvents, ScriptedRivalsEndTheDuelOnceWithANotice) {
          });
        }},
       {"LA PARTIDA SE DESINCRONIZÓ",
-       [](Rival& r) { r.net.send_act(Record{{"m", "hash"}, {"turn", 1}, {"h", 12345}}); }},
+       [](Rival& r) {
+         r.net.send_act(Record{{"m", "hash"}, {"turn", 1}, {"h", 12345}});
+       }},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];

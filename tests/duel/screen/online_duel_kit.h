@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "duel/rules/duel_sim.h"
-#include "engine/ui/button.h"
 #include "duel/screen/duel_online.h"
 #include "duel/screen/online_end.h"
 #include "duel/screen/online_result_panel.h"
 #include "duel/screen/online_session.h"
+#include "engine/ui/button.h"
 #include "online/headless_duel.h"
 #include "online/net_client.h"
 #include "server/secure_random.h"
@@ -168,15 +168,20 @@ class OnlineDuelTest : public ScreenTest {
 
   DuelOnline* online() const { return scr ? DuelOnline::of(*scr) : nullptr; }
   OnlineResultPanel* panel() const { return scr ? OnlineEnd::panel(*scr) : nullptr; }
-  bool panel_up(int real_ms = 90000) { return pump([&] { return panel() != nullptr; }, real_ms); }
+  bool panel_up(int real_ms = 90000) {
+    return pump([&] { return panel() != nullptr; }, real_ms);
+  }
   /// A line of where the duel stands, for failure messages.
   std::string where() const {
     std::string w = scr ? scr->stage_reached : "no screen";
     if (scr && scr->state)
-      w += " turn " + std::to_string(scr->state->turn) + " winner " + std::to_string(scr->state->winner) +
-           " my_turn " + std::to_string(scr->my_turn) + " busy " + std::to_string(scr->busy);
-    if (rival->duel) w += " rival: " + rival->duel->outcome() + " done " + std::to_string(rival->duel->done());
-    if (DuelOnline* o = online()) w += " link aborted " + std::to_string(o->link.is_aborted) + " " + o->link.abort_reason;
+      w += " turn " + std::to_string(scr->state->turn) + " winner " +
+           std::to_string(scr->state->winner) + " my_turn " + std::to_string(scr->my_turn) +
+           " busy " + std::to_string(scr->busy);
+    if (rival->duel)
+      w += " rival: " + rival->duel->outcome() + " done " + std::to_string(rival->duel->done());
+    if (DuelOnline* o = online())
+      w += " link aborted " + std::to_string(o->link.is_aborted) + " " + o->link.abort_reason;
     return w;
   }
   std::vector<std::string> button_texts() const {

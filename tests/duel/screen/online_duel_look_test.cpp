@@ -71,15 +71,23 @@ TEST_F(OnlineLook, KnownLookTakesTheBoardAndThePictureThePortrait) {
 }
 
 TEST_F(OnlineLook, UnknownOrHostileLookIsClassicAndABadPictureIsDropped) {
-  rival->net.look = Record{{"mat", "../../etc/passwd"}, {"sleeve", "<b>x</b>"}, {"frame", 42},
-                           {"aura", std::string(500, 'a')}, {"fx", "nada"}, {"avatar", "/tmp/x.png"},
+  rival->net.look = Record{{"mat", "../../etc/passwd"},
+                           {"sleeve", "<b>x</b>"},
+                           {"frame", 42},
+                           {"aura", std::string(500, 'a')},
+                           {"fx", "nada"},
+                           {"avatar", "/tmp/x.png"},
                            {"img", picture(400)}};  // larger than a portrait may be
   rival->net.cos = Record{{"11000001", Record{{"f", 5000}, {"v", "../v"}, {"vn", -3}}}};
   start(false, human_fast);
   ASSERT_TRUE(pump([&] { return scr->stage_reached == "running"; }, 20000)) << where();
   DuelOnline* o = online();
-  for (const auto& [key, kind] : std::vector<std::pair<std::string, std::string>>{
-           {"mat", "mat"}, {"sleeve", "sleeve"}, {"frame", "frame"}, {"aura", "aura"}, {"fx", "fx"}})
+  for (const auto& [key, kind] :
+       std::vector<std::pair<std::string, std::string>>{{"mat", "mat"},
+                                                        {"sleeve", "sleeve"},
+                                                        {"frame", "frame"},
+                                                        {"aura", "aura"},
+                                                        {"fx", "fx"}})
     EXPECT_EQ(o->look_of(key, kind), "classic") << key;
   EXPECT_EQ(scr->_sleeve_of(1), "classic");
   EXPECT_EQ(o->rival_slot(), "");
@@ -91,7 +99,8 @@ TEST_F(OnlineLook, IntroShowsTiersRatingsAndNoStars) {
   rival->net.look = NetClient::look_of("", "", "", "", "", "", picture(64));
   start(false, human_fast);
   DuelVS* vs = nullptr;
-  ASSERT_TRUE(pump([&] { return (vs = find<DuelVS>(scr)) != nullptr; }, 20000, 1.0 / 60)) << where();
+  ASSERT_TRUE(pump([&] { return (vs = find<DuelVS>(scr)) != nullptr; }, 20000, 1.0 / 60))
+      << where();
   frames(40, 1.0 / 60);
   const int mine_rating = static_cast<int>(get_int(match, "rating", 0, 0, 100000));
   const int theirs = static_cast<int>(get_int(match, "opp_rating", 0, 0, 100000));

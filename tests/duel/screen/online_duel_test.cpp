@@ -2,11 +2,11 @@
 // the referee's rating, a friendly room, a draw, the rematch, and the report.
 #include <gtest/gtest.h>
 
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "core/account_link.h"
 #include "core/no_account.h"
 #include "engine/base/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/popup_menu.h"
 #include "online/ui/rank_badge.h"
 #include "tests/duel/screen/online_duel_kit.h"
@@ -43,7 +43,8 @@ TEST_F(OnlineDuel, RankedDuelEndsWithTheRefereesRatingAndCountsIt) {
   ASSERT_NE(p->change, nullptr);
   EXPECT_EQ(p->change->text(), won ? "+16" : "\u221216");
   // Not signed in: no report button.
-  EXPECT_EQ(button_texts(), (std::vector<std::string>{"REVANCHA", "OTRO DUELO ONLINE", "MENÚ PRINCIPAL"}));
+  EXPECT_EQ(button_texts(),
+            (std::vector<std::string>{"REVANCHA", "OTRO DUELO ONLINE", "MENÚ PRINCIPAL"}));
   frames(30);
   grab(won ? "online_result_win" : "online_result_loss");
   EXPECT_TRUE(server->wait_log("(arbitro): gana")) << server->out;
@@ -105,7 +106,7 @@ TEST_F(OnlineDuel, RematchWhenBothAskRestartsOnTheSameConnection) {
   ASSERT_TRUE(pump([&] { return current() && current() != scr; }, 20000)) << server->out;
   scr = current();
   EXPECT_EQ(OnlineSession::client(*game), mine);  // the same open connection
-  EXPECT_EQ(scr->opponent, record);                // and the same rival record
+  EXPECT_EQ(scr->opponent, record);               // and the same rival record
   ASSERT_TRUE(panel_up(30000)) << where() << server->out;
   EXPECT_TRUE(OnlineEnd::verdict(*scr).arrived);
   EXPECT_EQ(game->stat("online_won") + game->stat("online_lost"), 2);
@@ -116,14 +117,17 @@ TEST_F(OnlineDuel, RematchOfferAndTheRivalGone) {
   ASSERT_TRUE(panel_up(30000)) << where() << server->out;
   rival->play = false;
   rival->net.request_rematch();
-  ASSERT_TRUE(pump([&] { return panel_button(OnlineResultPanel::REMATCH)->text() == "ACEPTAR REVANCHA"; }, 10000));
+  ASSERT_TRUE(
+      pump([&] { return panel_button(OnlineResultPanel::REMATCH)->text() == "ACEPTAR REVANCHA"; },
+           10000));
   EXPECT_FALSE(panel_button(OnlineResultPanel::REMATCH)->is_disabled());
   frames(10);
   grab("online_rematch_offered");
   rival->net.close();
-  pump([] { return false; }, 500);  // the server notices the closed connection
+  pump([] { return false; }, 500);                 // the server notices the closed connection
   ASSERT_TRUE(press(OnlineResultPanel::REMATCH));  // accepting a rival who has gone
-  ASSERT_TRUE(pump([&] { return panel_button(OnlineResultPanel::REMATCH)->text() == "EL RIVAL SE FUE"; }, 10000))
+  ASSERT_TRUE(pump(
+      [&] { return panel_button(OnlineResultPanel::REMATCH)->text() == "EL RIVAL SE FUE"; }, 10000))
       << panel_button(OnlineResultPanel::REMATCH)->text();
   EXPECT_TRUE(panel_button(OnlineResultPanel::REMATCH)->is_disabled());
   frames(10);
@@ -134,7 +138,8 @@ TEST_F(OnlineDuel, LostConnectionDisablesTheRematchAndLeavingClosesIt) {
   start();
   ASSERT_TRUE(panel_up(30000)) << where() << server->out;
   server.reset();  // the server goes away
-  ASSERT_TRUE(pump([&] { return panel_button(OnlineResultPanel::REMATCH)->text() == "SIN CONEXIÓN"; }, 60000))
+  ASSERT_TRUE(pump(
+      [&] { return panel_button(OnlineResultPanel::REMATCH)->text() == "SIN CONEXIÓN"; }, 60000))
       << panel_button(OnlineResultPanel::REMATCH)->text();
   EXPECT_TRUE(panel_button(OnlineResultPanel::REMATCH)->is_disabled());
   QPointer<NetClient> c(mine);
@@ -149,8 +154,8 @@ TEST_F(OnlineDuel, ReportGoesToTheServerOnlyWhenSignedIn) {
   AccountLink::install(&account);
   start();
   ASSERT_TRUE(panel_up(30000)) << where() << server->out;
-  EXPECT_EQ(button_texts(), (std::vector<std::string>{"REVANCHA", "OTRO DUELO ONLINE", "REPORTAR AL RIVAL",
-                                                      "MENÚ PRINCIPAL"}));
+  EXPECT_EQ(button_texts(), (std::vector<std::string>{"REVANCHA", "OTRO DUELO ONLINE",
+                                                      "REPORTAR AL RIVAL", "MENÚ PRINCIPAL"}));
   frames(30);
   ASSERT_TRUE(press(OnlineResultPanel::REPORT));
   frames(2);
@@ -160,7 +165,8 @@ TEST_F(OnlineDuel, ReportGoesToTheServerOnlyWhenSignedIn) {
   EXPECT_EQ(menu->item_text(2), "Se desconecta para no perder");
   grab("online_report_popup");
   bool ok = false;
-  QObject::connect(mine, &NetClient::report_result, mine, [&ok](bool good, const QString&) { ok = good; });
+  QObject::connect(mine, &NetClient::report_result, mine,
+                   [&ok](bool good, const QString&) { ok = good; });
   menu->activate(1);
   ASSERT_TRUE(pump([&] { return ok; }, 10000)) << server->out;
   EXPECT_EQ(scr->toast->text(), "Reporte enviado. Gracias.");

@@ -32,8 +32,13 @@ class OnlineResult : public ScreenTest {
   }
   Record match() const {
     const Record d{{"main", deck.main}, {"extra", deck.extra}};
-    return Record{{"you", 0}, {"seed", 5}, {"first", 0}, {"decks", Record::array({d, d})},
-                  {"opp_name", "Nerea"}, {"rating", 1100}, {"opp_rating", 1240}};
+    return Record{{"you", 0},
+                  {"seed", 5},
+                  {"first", 0},
+                  {"decks", Record::array({d, d})},
+                  {"opp_name", "Nerea"},
+                  {"rating", 1100},
+                  {"opp_rating", 1240}};
   }
   DeckData deck;
 };

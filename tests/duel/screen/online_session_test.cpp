@@ -1,11 +1,12 @@
 // The online session on Game: the hand-off writes the match and the online rival record,
 // Game owns the connection, and clearing keeps or frees it.
+#include "duel/screen/online_session.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "duel/screen/online_session.h"
 #include "duel/screen/opponent_record.h"
 #include "online/net_client.h"
 #include "tests/duel/screen/screen_test_kit.h"
@@ -14,14 +15,19 @@ namespace {
 
 class OnlineSessionTest : public ScreenTest {
  protected:
-  static void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  static void flush_deletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 };
 
 TEST_F(OnlineSessionTest, BeginMovesTheConnectionUnderGameAndWritesTheRival) {
   auto* holder = new QObject();
   auto* net = new NetClient(holder);
-  const Record match{{"you", 1}, {"seed", 77}, {"opp_name", "Nerea"},
-                     {"opp_badge", Record{{"b", " Sabia "}, {"bc", "#12ab34"}, {"x", "<b>no</b>"}}}};
+  const Record match{
+      {"you", 1},
+      {"seed", 77},
+      {"opp_name", "Nerea"},
+      {"opp_badge", Record{{"b", " Sabia "}, {"bc", "#12ab34"}, {"x", "<b>no</b>"}}}};
   OnlineSession::begin(*game, net, match);
   EXPECT_EQ(net->parent(), game);
   EXPECT_EQ(OnlineSession::client(*game), net);

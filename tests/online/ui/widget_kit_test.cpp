@@ -23,7 +23,8 @@ namespace {
 class WidgetKit : public KitTest {
  protected:
   std::string gallery(const std::string& name) {
-    const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", "/tmp"), "gallery/online_ui");
+    const std::string dir =
+        Files::join(Files::env("ORVANDE_BUILD_DIR", "/tmp"), "gallery/online_ui");
     Files::make_dirs(dir);
     const std::string path = Files::join(dir, name + ".png");
     EXPECT_EQ(stage->grab(path), "");
@@ -48,9 +49,9 @@ TEST_F(WidgetKit, RankBadgeTakesTheTierOfItsRating) {
     uint32_t tint;
   };
   const std::vector<Case> cases{
-      {0, "—", 0x9d96c0},        {-40, "—", 0x9d96c0},     {1, "Novato", 0x8a8a96},
-      {899, "Novato", 0x8a8a96}, {900, "Bronce", 0xc27c4a}, {1050, "Plata", 0xc4ccd6},
-      {1199, "Plata", 0xc4ccd6}, {1200, "Oro", 0xf0c53c},   {1350, "Platino", 0x5fd6d0},
+      {0, "—", 0x9d96c0},           {-40, "—", 0x9d96c0},        {1, "Novato", 0x8a8a96},
+      {899, "Novato", 0x8a8a96},    {900, "Bronce", 0xc27c4a},   {1050, "Plata", 0xc4ccd6},
+      {1199, "Plata", 0xc4ccd6},    {1200, "Oro", 0xf0c53c},     {1350, "Platino", 0x5fd6d0},
       {1500, "Diamante", 0x6aa8ff}, {1700, "Maestro", 0xd56bff}, {4000, "Maestro", 0xd56bff},
   };
   Control* s = backdrop();
