@@ -322,6 +322,14 @@ TEST_F(DraftTest, EmptyRivalPoolStartsNothing) {
   }
 }
 
+TEST_F(DraftTest, ShippedListKeepsTheScreenOff) {
+  Achievements::set_shipped_list(true);
+  EXPECT_TRUE(Achievements::scene_locked(DraftScreen::SCENE));
+  game->start(game->goto_scene(DraftScreen::SCENE));
+  frames(60);
+  EXPECT_EQ(scene(), Game::MAIN_MENU);
+}
+
 TEST_F(DraftTest, GalleryTouchAndLargeText) {
   Mobile::force(true);
   text_scale = 1.2;

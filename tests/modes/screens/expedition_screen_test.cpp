@@ -550,6 +550,32 @@ TEST_F(ExpeditionTest, EmptyRivalPoolStartsNothing) {
   }
 }
 
+TEST_F(ExpeditionTest, ShippedListKeepsTheScreenOff) {
+  Achievements::set_shipped_list(true);
+  EXPECT_TRUE(Achievements::scene_locked(ExpeditionScreen::SCENE));
+  game->start(game->goto_scene(ExpeditionScreen::SCENE));
+  frames(60);
+  EXPECT_EQ(scene(), Game::MAIN_MENU);
+}
+
+TEST_F(ExpeditionTest, ToastHoldsThenFades) {
+  open_second_floor("event");
+  run()["pending"] = {{"kind", "event"}, {"id", "altar"}};
+  run()["lives"] = 1;
+  ExpeditionScreen* s = open_exp();
+  key(Qt::Key_Return);  // refused: the reason as a toast over the dialog
+  ASSERT_EQ(s->toast()->text(), "No puedes permitirte perder tu última vida.");
+  EXPECT_GT(s->toast()->z(), s->modal()->z());
+  frames(126);  // 2.1 s
+  EXPECT_GT(s->toast()->age(), 0);
+  EXPECT_FLOAT_EQ(s->toast()->modulate().a, 1.0f) << "still held";
+  frames(18);  // 2.4 s: fading
+  EXPECT_LT(s->toast()->modulate().a, 1.0f);
+  EXPECT_GT(s->toast()->modulate().a, 0.0f);
+  frames(30);  // 2.9 s
+  EXPECT_LT(s->toast()->age(), 0) << "faded out after 2.2 + 0.6 s";
+}
+
 TEST_F(ExpeditionTest, GalleryTouchAndLargeText) {
   Mobile::force(true);
   text_scale = 1.2;
