@@ -345,4 +345,13 @@ TEST_F(DraftTest, GalleryTouchAndLargeText) {
   grab("draft_no_draft_touch_scale12.png");
 }
 
+TEST_F(DraftTest, GalleryColourFilter) {
+  set_dp(Draft::FEE);
+  ASSERT_EQ(Draft::start(), "");
+  game->settings.values["colorblind"] = 1;
+  static_cast<Access*>(game->access)->apply();
+  ASSERT_NE(open_draft(), nullptr);
+  grab("draft_pick_filter.png");
+}
+
 }  // namespace

@@ -603,4 +603,15 @@ TEST_F(ExpeditionTest, GalleryTouchAndLargeText) {
   grab("expedition_title_touch_scale12.png");
 }
 
+TEST_F(ExpeditionTest, GalleryColourFilter) {
+  Expedition::start();
+  run()["map"] = narrow_map("shop");
+  ASSERT_TRUE(Expedition::enter(0));
+  Expedition::record_duel(false);  // the path leads on with one life fewer
+  game->settings.values["colorblind"] = 1;
+  static_cast<Access*>(game->access)->apply();
+  ASSERT_NE(open_exp(), nullptr);
+  grab("expedition_map_filter.png");
+}
+
 }  // namespace
