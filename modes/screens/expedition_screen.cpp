@@ -131,13 +131,14 @@ std::string ExpeditionScreen::duel_text(const Record& rival, const std::string& 
 ExpeditionScreen::ExpeditionScreen(Node* parent) : ModeScreen(parent) {}
 
 void ExpeditionScreen::build() {
-  close_modal(false);
-  if (toast()) toast()->set_z(DEPTH + 50);  // toasts stand over the node dialogs
+  // The old frame's controls go with it: nothing may take the focus back to them.
   _map = nullptr;
   _new = _menu = _abandon = nullptr;
   _status = _info = nullptr;
   _relics = nullptr;
   _first = nullptr;
+  close_modal(false);
+  if (toast()) toast()->set_z(DEPTH + 50);  // toasts stand over the node dialogs
   Control* layer = begin_layer();
   const Record run = Expedition::run();
   _header(layer, run);
