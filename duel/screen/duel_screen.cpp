@@ -45,6 +45,8 @@ DuelScreen::~DuelScreen() {
   // first, while the duel, the computer players and the widgets it points at still exist.
   _jobs.clear();
   _main.reset();
+  // The online part unhooks its link from the duel: it goes while the duel still exists.
+  delete DuelOnline::of(*this);
   if (state) {
     state->fx = nullptr;
     state->chooser = {};

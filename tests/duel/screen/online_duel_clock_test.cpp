@@ -113,4 +113,22 @@ TEST_F(OnlineClock, EmotesGoBothWays) {
   grab("online_emote_received");
 }
 
+TEST_F(OnlineClock, ServerNoticesShowForSixSecondsDuringTheDuelAndOnThePanel) {
+  start(false, human_fast);
+  ASSERT_TRUE(my_turn()) << where();
+  emit mine->notice("El servidor se reinicia en 5 minutos.");
+  run_for(0.2);
+  EXPECT_EQ(scr->toast->text(), "El servidor se reinicia en 5 minutos.");
+  run_for(5.5);
+  EXPECT_FLOAT_EQ(scr->toast->alpha(), 1.0f);
+  run_for(1.5);
+  EXPECT_LT(scr->toast->alpha(), 1.0f);
+  grab("online_notice_toast");
+  mine->leave();  // ends the duel (a forfeit); the panel keeps showing notices
+  ASSERT_TRUE(panel_up(20000)) << where();
+  emit mine->notice("<b>Aviso</b>");
+  run_for(0.2);
+  EXPECT_EQ(scr->toast->text(), "<b>Aviso</b>");  // plain text
+}
+
 }  // namespace

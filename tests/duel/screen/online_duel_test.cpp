@@ -137,11 +137,14 @@ TEST_F(OnlineDuel, RematchOfferAndTheRivalGone) {
 TEST_F(OnlineDuel, LostConnectionDisablesTheRematchAndLeavingClosesIt) {
   start();
   ASSERT_TRUE(panel_up(30000)) << where() << server->out;
-  server.reset();  // the server goes away
+  mine->reconnect_secs = 2;  // gives up soon
+  server.reset();            // the server goes away
   ASSERT_TRUE(pump(
       [&] { return panel_button(OnlineResultPanel::REMATCH)->text() == "SIN CONEXIÓN"; }, 60000))
       << panel_button(OnlineResultPanel::REMATCH)->text();
   EXPECT_TRUE(panel_button(OnlineResultPanel::REMATCH)->is_disabled());
+  frames(10);
+  grab("online_rematch_no_connection");
   QPointer<NetClient> c(mine);
   ASSERT_TRUE(press(OnlineResultPanel::ANOTHER));
   ASSERT_TRUE(pump([&] { return stage->current_screen_name() == "online_lobby"; }, 5000));
