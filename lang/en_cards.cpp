@@ -157,6 +157,7 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"No se pudo crear el archivo de publicación", "Could not create the publishing file"},
     {"No se pudieron publicar estos archivos: %s", "Could not publish these files: %s"},
     {"Id de carta no válido para un archivo", "Invalid card id for a file"},
+    {"—", "—"},
 };
 
 }  // namespace
