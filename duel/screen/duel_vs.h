@@ -7,6 +7,7 @@
 // it at once and is eaten (the intro is the stage's exclusive capture while it runs), so the
 // duel screen never sees it. `finished` is emitted exactly once. All drawing is procedural
 // (duel_vs_draw.cpp). The duel screen awaits play() before dealing.
+#include <QImage>
 #include <string>
 #include <vector>
 
@@ -102,4 +103,8 @@ class DuelVS : public Control {
   std::vector<Mote> _motes;
   Rng _rng{0x5eed};
   QPointF _shake_off;
+  // The still drawings (each side's watermark letter, the "VS" stack), painted once: large
+  // outlined text costs tens of milliseconds a frame on the raster engine.
+  mutable QImage _watermark[2];
+  mutable QImage _vs_image;
 };

@@ -2,6 +2,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "cards/media/custom_img.h"
 #include "core/ui_style.h"
@@ -56,6 +57,19 @@ Canvas::TextStyle text_style(const QFont& f, Color col, int align, float outline
   s.outline_size = outline;
   return s;
 }
+/// A transparent picture of `size` at `scale` pixels per unit, painted by `paint`.
+QImage still(const QSizeF& size, double scale, const std::function<void(Canvas&)>& paint) {
+  QImage img(static_cast<int>(std::ceil(size.width() * scale)),
+             static_cast<int>(std::ceil(size.height() * scale)), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.scale(scale, scale);
+  Canvas ic(p);
+  paint(ic);
+  return img;
+}
 }  // namespace
 
 void DuelVS::draw(Canvas& c) {
@@ -92,7 +106,14 @@ void DuelVS::_draw_halves(Canvas& c) const {
     }
     // The letter as a huge watermark past the screen edge.
     const QRectF box = side == 0 ? QRectF(-160, 40, 560, 620) : QRectF(W - 400, 40, 560, 620);
-    c.text(box, s.letter, text_style(title_font(520), s.color.with_alpha(0.05f), Qt::AlignCenter));
+    QImage& mark = _watermark[side];
+    if (mark.isNull()) {
+      mark = still(box.size(), 1, [&](Canvas& ic) {
+        ic.text(QRectF(QPointF(0, 0), box.size()), s.letter,
+                text_style(title_font(520), s.color.with_alpha(0.05f), Qt::AlignCenter));
+      });
+    }
+    c.texture(mark, box);
   }
 }
 
@@ -270,12 +291,21 @@ void DuelVS::_draw_slam(Canvas& c) const {
     p.rotate(-6);
     const double scale = 3.0 - 2.0 * _vs;
     p.scale(scale, scale);
-    const QFont f = title_font(168);
-    const QRectF box(-220, -110, 440, 220);
-    c.text(box.translated(8, 10), "VS", text_style(f, Color(0, 0, 0, 0.6f), Qt::AlignCenter));
-    c.text(box, "VS", text_style(f, DEEP_GOLD, Qt::AlignCenter, 10));
-    c.text(box.translated(0, -3), "VS", text_style(f, UI::GOLD_LIGHT, Qt::AlignCenter));
-    c.text(box.translated(0, -6), "VS", text_style(f, Color(1, 1, 0.95f, 0.25f), Qt::AlignCenter));
+    // The stack (shadow, outline, face, shine) is painted once at twice its size, so the
+    // zoom from three times down stays sharp enough while it lasts 0.28 s.
+    const QRectF area(-240, -130, 480, 260);
+    if (_vs_image.isNull()) {
+      _vs_image = still(area.size(), 2, [&](Canvas& ic) {
+        const QFont f = title_font(168);
+        const QRectF box = QRectF(-220, -110, 440, 220).translated(-area.topLeft());
+        ic.text(box.translated(8, 10), "VS", text_style(f, Color(0, 0, 0, 0.6f), Qt::AlignCenter));
+        ic.text(box, "VS", text_style(f, DEEP_GOLD, Qt::AlignCenter, 10));
+        ic.text(box.translated(0, -3), "VS", text_style(f, UI::GOLD_LIGHT, Qt::AlignCenter));
+        ic.text(box.translated(0, -6), "VS",
+                text_style(f, Color(1, 1, 0.95f, 0.25f), Qt::AlignCenter));
+      });
+    }
+    c.texture(_vs_image, area);
     p.restore();
   }
   if (_flash > 0) {
