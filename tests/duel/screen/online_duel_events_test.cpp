@@ -88,6 +88,21 @@ TEST_F(OnlineEvents, RivalSocketLostShowsItsCountdownUntilItIsBack) {
   EXPECT_EQ(scr->toast->text(), "El rival volvió.");
 }
 
+TEST_F(OnlineEvents, ConnectionGivenUpMidDuelLosesItWithoutAVerdict) {
+  start(false, human_fast);
+  ASSERT_TRUE(my_turn()) << where();
+  mine->reconnect_secs = 1.5;
+  server.reset();
+  ASSERT_TRUE(panel_up(30000)) << where();
+  EXPECT_EQ(scr->final_winner, 1);
+  EXPECT_FALSE(online()->link.opp_gone);
+  EXPECT_NE(online()->link.abort_reason.find("Se perdió la conexión"), std::string::npos);
+  EXPECT_FALSE(OnlineEnd::verdict(*scr).arrived);
+  EXPECT_EQ(game->stat("online_lost"), 1);
+  EXPECT_EQ(game->stat("online_rating"), 0);
+  EXPECT_TRUE(panel_button(OnlineResultPanel::REMATCH)->is_disabled());
+}
+
 TEST_F(OnlineEvents, ScriptedRivalsEndTheDuelOnceWithANotice) {
   struct Case {
     const char* title;
