@@ -20,7 +20,8 @@ constexpr const char* UPPER_ACCENTED[] = {"Á", "É", "Í", "Ó", "Ú", "Ñ", "�
 
 // The game's vocabulary where it is mechanical: a key that is the term gives the English
 // term; a term standing as a whole word in a key brings the English term into the value
-// (compared without case). `whole_only` rows apply only to a key that is the term itself.
+// (compared without case). The rows whose word varies with context (a type name, a phase,
+// "Sobre", "Historia", "Jefes") are `whole_only`: they apply only to a key that is the term.
 struct Term {
   const char* es;
   const char* en;
@@ -134,11 +135,6 @@ constexpr Term VOCABULARY[] = {
     {"A LA BATALLA", "TO BATTLE", false},
     {"RENDIRSE", "SURRENDER", false},
 };
-// Keys where a vocabulary word means something else (or the English needs another word).
-constexpr const char* VOCABULARY_EXCEPTIONS[] = {
-    "",
-};
-
 size_t count_of(std::string_view s, std::string_view part) {
   size_t n = 0;
   for (size_t at = s.find(part); at != std::string_view::npos; at = s.find(part, at + part.size()))
@@ -337,10 +333,7 @@ void check_one(const LangEn::Entry& e, Problems& out) {
   if (e.en.empty()) bad(10, "empty value");
   if (std::count(pk.begin(), pk.end(), "?") || std::count(pv.begin(), pv.end(), "?"))
     bad(10, "placeholder the formatter cannot fill");
-  bool exempt = false;
-  for (const char* x : VOCABULARY_EXCEPTIONS) exempt = exempt || e.es == x;
   for (const Term& t : VOCABULARY) {
-    if (exempt) break;
     if (e.es == t.es && e.en != t.en && lower(e.en) != lower(t.en))
       bad(11, std::string("vocabulary ") + t.es);
     else if (!t.whole_only && e.es != t.es && word_in(e.es, t.es) &&
