@@ -86,7 +86,7 @@ Button* OnlineUI::gold_button(const std::string& text, int font_size, int v_marg
   b->set_font_size_override(font_size);
   for (const char* k : {"font_color", "font_hover_color", "font_pressed_color", "font_focus_color"})
     b->set_color_override(k, INK);
-  b->set_color_override("font_disabled_color", Color::hex(0x5a4420));
+  b->set_color_override("font_disabled_color", Color::hex(0xa08a58));  // dim, still readable
   const StyleBox rest = _btn_box(Color::hex(0xe2bd4a), Color::hex(0xfff0a8), 0.3f, 10, v_margin);
   const StyleBox active = _btn_box(Color::hex(0xf6d65e), Color::white(), 0.55f, 16, v_margin);
   StyleBox off = _btn_box(Color::hex(0x4a3a1a), Color::hex(0x6a5428), 0, 0, v_margin);
