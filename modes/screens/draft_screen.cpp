@@ -387,6 +387,12 @@ void DraftScreen::pick(int i) {
   build();
 }
 
+Button* DraftScreen::_dialog_button(ModeModal* m, const std::string& text) {
+  Button* b = UI::menu_button(text, 22, 8);
+  m->column()->add_child(b);
+  return b;
+}
+
 ModeModal* DraftScreen::_dialog(const std::string& title) {
   auto* m = new ModeModal("", DIM, DEPTH);
   BoxContainer* col = m->column();
@@ -407,7 +413,7 @@ void DraftScreen::_end_dialog(const Record& result) {
   body->set_wrap(true);
   body->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   m->column()->add_child(body);
-  connect(m->add_button(::tr("ACEPTAR")), &Button::pressed, this, [this] { close_modal(); });
+  connect(_dialog_button(m, ::tr("ACEPTAR")), &Button::pressed, this, [this] { close_modal(); });
   open_modal(m);
 }
 
@@ -428,7 +434,7 @@ void DraftScreen::show_deck() {
     for (const DeckLine& l : lines)
       add_label(list, l.text, 18, l.extra ? UI::GOLD_LIGHT : UI::TEXT);
   }
-  connect(m->add_button(::tr("CERRAR")), &Button::pressed, this, [this] { close_modal(); });
+  connect(_dialog_button(m, ::tr("CERRAR")), &Button::pressed, this, [this] { close_modal(); });
   open_modal(m);
 }
 
@@ -440,8 +446,8 @@ void DraftScreen::ask_abandon() {
   body->set_wrap(true);
   body->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   m->column()->add_child(body);
-  connect(m->add_button(::tr("CANCELAR")), &Button::pressed, this, [this] { close_modal(); });
-  connect(m->add_button(::tr("ABANDONAR")), &Button::pressed, this, [this] {
+  connect(_dialog_button(m, ::tr("CANCELAR")), &Button::pressed, this, [this] { close_modal(); });
+  connect(_dialog_button(m, ::tr("ABANDONAR")), &Button::pressed, this, [this] {
     Draft::abandon();
     close_modal(false);
     sfx("accept");

@@ -81,6 +81,7 @@ class DraftScreen : public ModeScreen {
   void _rules_view(BoxContainer* body);
   void _show_card(size_t i);
   ModeModal* _dialog(const std::string& title);
+  Button* _dialog_button(ModeModal* m, const std::string& text);
   void _end_dialog(const Record& result);
 
   Record _taken = Record::object();

@@ -26,7 +26,8 @@ class ExpeditionScreen : public ModeScreen {
   static constexpr const char* SCENE = "expedicion";
   static constexpr double TOAST_HOLD = 2.2, TOAST_FADE = 0.6;
   static constexpr float DIM = 0.72f;
-  static constexpr int DEPTH = 100, MODAL_W = 820;
+  /// The dialog panel is MODAL_W wide; its column MODAL_W less the frame's margins.
+  static constexpr int DEPTH = 100, MODAL_W = 820, MODAL_INNER_W = MODAL_W - 32;
   static constexpr Color RELIC_TEXT = Color::hex(0x8ec9ff);
   static constexpr Color RELIC_BORDER = Color::hex(0x5dade2);
 

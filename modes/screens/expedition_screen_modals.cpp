@@ -41,14 +41,14 @@ ModeModal* ExpeditionScreen::_dialog(const std::string& kind, const std::string&
   _modal_kind = kind;
   auto* m = new ModeModal("", DIM, DEPTH);
   BoxContainer* col = m->column();
-  col->set_custom_minimum_size(QSizeF(MODAL_W, 0));
+  col->set_custom_minimum_size(QSizeF(MODAL_INNER_W, 0));
   col->set_separation(12);
   Label* heading = UI::label(title, 30, UI::GOLD_LIGHT, true);
   heading->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   col->add_child(heading);
   Label* body = UI::label(text, 19, UI::TEXT);
   body->set_wrap(true);
-  body->set_custom_minimum_size(QSizeF(MODAL_W, 0));
+  body->set_custom_minimum_size(QSizeF(MODAL_INNER_W, 0));
   col->add_child(body);
   return m;
 }
@@ -65,7 +65,7 @@ void ExpeditionScreen::_show(ModeModal* m, bool closable) {
   line->set_wrap(true);
   // Wrapped at the dialog's width from the start: a wrapped label measured narrower would
   // grow the centring layer for good.
-  line->set_custom_minimum_size(QSizeF(MODAL_W, 44));
+  line->set_custom_minimum_size(QSizeF(MODAL_INNER_W, 44));
   m->column()->add_child(line);
   _detail = line;
   _closable = closable;

@@ -39,6 +39,15 @@ bool has_part(const Strings& v, const std::string& part) {
   return false;
 }
 
+const PanelContainer* panel_in(const Node* n) {
+  if (!n) return nullptr;
+  for (Node* c : n->children()) {
+    if (auto* p = dynamic_cast<PanelContainer*>(c)) return p;
+    if (const PanelContainer* p = panel_in(c)) return p;
+  }
+  return nullptr;
+}
+
 // A map of one node a floor but two on floor 1, so that no two links cross.
 Record narrow_map(const std::string& second_type = "event") {
   Record map = Record::array();
@@ -233,6 +242,10 @@ TEST_F(ExpeditionTest, NewRunThenADuelNodeStartsItsRival) {
   EXPECT_EQ(texts[1], ExpeditionScreen::duel_text(rival, "duel", Expedition::player_mods()));
   EXPECT_EQ(focused_button()->text(), "ENFRENTAR");
   EXPECT_EQ(s->map()->look_of(0, 0), Look::Open);
+  const PanelContainer* panel = panel_in(s->modal());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->size().width(), ExpeditionScreen::MODAL_W);
+  EXPECT_EQ(s->modal()->z(), ExpeditionScreen::DEPTH);
   grab("expedition_duel.png");
   // Cancel is consumed but a duel dialog stays.
   key(Qt::Key_Escape);
