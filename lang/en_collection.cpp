@@ -177,6 +177,7 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"Mazo 2", "Deck 2"},
     {"Mazo 3", "Deck 3"},
     {"DUELISTA", "DUELIST"},
+    {"Mazo de Aprendiz", "Apprentice Deck"},
 };
 
 }  // namespace

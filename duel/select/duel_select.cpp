@@ -228,7 +228,7 @@ void DuelSelect::_build_layout() {
 
   BoxContainer* bottom = vbox(24, column, false);
   Label* stats = add(bottom,
-                     fmt("%s     Victorias: %d     Derrotas: %d", g ? g->display_name() : "",
+                     trf("%s     Victorias: %d     Derrotas: %d", g ? g->display_name() : "",
                          g ? g->wins : 0, g ? g->losses : 0),
                      20, UI::TEXT);
   stats->set_h_size_flags(SIZE_EXPAND_FILL);

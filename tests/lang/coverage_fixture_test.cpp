@@ -35,6 +35,7 @@ void Panel::build() {
   Log::warn("Log: perfil dañado");
   // tr("en un comentario") no cuenta
   std::string s = trf("Ganaste %d DP", n);
+  std::string w = fmt("Victorias: %d", n);
 }
 )src";
 
@@ -102,6 +103,7 @@ TEST(TextCoverage, ReportsEachFailureWithItsPlace) {
       {"menus/panel.cpp:9: no English entry for \"NO\""},
       {"stale entry, no text uses it: \"Texto que ya no sale\""},
       {"listed call no longer in the code: menus/panel.cpp | gone_expr"},
+      {"menus/panel.cpp:18: Spanish format filled without a lookup (fmt): \"Victorias: %d\""},
   };
   for (const Case& k : cases) EXPECT_TRUE(has(p, k.part)) << k.part;
   EXPECT_FALSE(has(p, "p.player_name"));  // listed as never translated

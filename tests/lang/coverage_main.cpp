@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   std::printf("%zu texts harvested, %zu entries, %zu problems\n", c.texts().size(), keys.size(),
               problems.size());
   if (!problems.empty())
-    std::printf("lang_coverage --missing prints the missing entries as lines for lang/en_*.cpp; "
-                "tests/lang/lookup_list.txt lists lookups on expressions and quiet texts\n");
+    std::printf(
+        "lang_coverage --missing prints the missing entries as lines for lang/en_*.cpp; "
+        "tests/lang/lookup_list.txt lists lookups on expressions and quiet texts\n");
   return problems.empty() ? 0 : 1;
 }

@@ -121,9 +121,10 @@ TEST_F(LanguageSwitch, HubGoesToEnglishAndBackWithTheTableBuiltOnce) {
   EXPECT_TRUE(has(shown(), "ACHIEVEMENTS [L]"));
   EXPECT_FALSE(has(shown(), "LOGROS [L]"));
   expect_english("hub");
+  frames(40);
   grab(*stage, "hub_en.png");
   hub()->open_options(2);
-  frames(2);
+  frames(40);
   grab(*stage, "options_game_en.png");
   std::vector<std::string> tab;
   collect(stage->root(), tab);

@@ -25,6 +25,21 @@ std::vector<std::string> split(const std::string& s, char sep) {
   return out;
 }
 
+// A list value written in double quotes keeps its blanks and decodes \n, \" and \\.
+std::string unquote(const std::string& v) {
+  if (v.size() < 2 || v.front() != '"' || v.back() != '"') return v;
+  std::string out;
+  for (size_t i = 1; i + 1 < v.size(); ++i) {
+    if (v[i] == '\\' && i + 2 < v.size()) {
+      char e = v[++i];
+      out += e == 'n' ? '\n' : e;
+    } else {
+      out += v[i];
+    }
+  }
+  return out;
+}
+
 std::string read_file(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::ostringstream o;
@@ -109,6 +124,24 @@ bool TextCoverage::spanish(const std::string& s) {
   return false;
 }
 
+bool TextCoverage::spanish_word(const std::string& s) {
+  // A capitalised word of four letters or more (placeholders, "ATK", "DEF", "DP", "LP" aside).
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (!(s[i] >= 'A' && s[i] <= 'Z') ||
+        (i > 0 && std::isalpha(static_cast<unsigned char>(s[i - 1]))))
+      continue;
+    size_t j = i + 1;
+    while (j < s.size() && (std::isalpha(static_cast<unsigned char>(s[j])) ||
+                            static_cast<unsigned char>(s[j]) >= 0x80))
+      ++j;
+    bool lower_rest = j - i >= 4;
+    for (size_t k = i + 1; k < j && lower_rest; ++k) lower_rest = !(s[k] >= 'A' && s[k] <= 'Z');
+    if (lower_rest) return true;
+    i = j;
+  }
+  return spanish(s);
+}
+
 bool TextCoverage::has_letter(const std::string& s) {
   int run = 0;
   for (char c : s) {
@@ -151,7 +184,7 @@ std::vector<std::string> TextCoverage::read_list(const std::string& text, const 
     } else if (kind == "call" && f.size() == 3) {
       _calls.push_back({f[0], f[1], f[2]});
     } else if (kind == "quiet" && f.size() == 2) {
-      _quiet_texts[f[0]].insert(f[1]);
+      _quiet_texts[f[0]].insert(unquote(f[1]));
     } else if (kind == "later" && f.size() == 2) {
       _quiet_texts[f[0]].insert(f[1]);
       _add({f[1], f[0] + " (looked up later)"});
@@ -247,7 +280,11 @@ void TextCoverage::scan_file(const std::string& rel, const std::string& text) {
       continue;
     }
     if (l.looked_up || l.defines || _quiet(rel, l.text)) continue;
-    if (spanish(l.text) || (!l.shown_by.empty() && has_letter(l.text)))
+    if (l.formatted && spanish_word(l.text))
+      _problems.push_back(rel + ":" + std::to_string(l.line) +
+                          ": Spanish format filled without a lookup (fmt): " + quoted(l.text) +
+                          "  → trf, or quiet " + rel + " | " + l.text);
+    else if (spanish(l.text) || (!l.shown_by.empty() && has_letter(l.text)))
       _problems.push_back(rel + ":" + std::to_string(l.line) + ": text shown without a lookup: " +
                           quoted(l.text) + "  → quiet " + rel + " | " + l.text);
   }

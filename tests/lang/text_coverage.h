@@ -13,7 +13,8 @@
 //                                sent: names, server texts), "helper" (a helper's own
 //                                parameter), "table NAME", "data FILE", "json FILE" or
 //                                "texts FILE"
-//   quiet FILE | TEXT            a Spanish literal of FILE that is never shown ("*": all)
+//   quiet FILE | TEXT            a Spanish literal of FILE that is never shown ("*": all;
+//                                "…" in double quotes keeps blanks and decodes \n)
 //   later FILE | TEXT            a literal of FILE that a lookup on a variable shows later
 //   data FILE | FIELD            a looked-up field of a packaged data file ("packs[].name",
 //                                "opponents[].title.es"; "[]" walks a list or an object)
@@ -70,6 +71,7 @@ class TextCoverage {
   bool _quiet(const std::string& file, const std::string& text) const;
   static bool spanish(const std::string& s);
   static bool has_letter(const std::string& s);
+  static bool spanish_word(const std::string& s);
   static bool reads_as_text(const std::string& s);
 
   std::vector<SourceScan::Helper> _helpers;
