@@ -481,6 +481,8 @@ TEST_F(ExpeditionTest, ThreeLivesOfFourAndTheBossDialog) {
   Expedition::record_duel(false);
   ExpeditionScreen* s = open_exp();
   EXPECT_EQ(s->status_label()->text(), "♥♥♥♡    Oro 40");
+  EXPECT_EQ(s->modal_kind(), "") << "a lost duel leads back to the map";
+  EXPECT_EQ(s->map()->look_of(0, 0), Look::Visited);
   // The boss floor.
   run()["floor"] = 7;
   run()["path"] = {0, 0, 0, 0, 0, 0, 0};
@@ -491,6 +493,17 @@ TEST_F(ExpeditionTest, ThreeLivesOfFourAndTheBossDialog) {
   EXPECT_EQ(s->modal_texts()[0], "JEFE FINAL");
   EXPECT_TRUE(has_part({s->modal_texts()[1]}, "Se vuelve más peligroso en cada fase."));
   grab("expedition_boss.png");
+  // A lost boss duel opens the boss dialog again; losing the last life ends the run.
+  Expedition::record_duel(false);
+  s = open_exp();
+  EXPECT_EQ(s->modal_kind(), "duel");
+  EXPECT_EQ(s->status_label()->text(), "♥♥♡♡    Oro 40");
+  run()["lives"] = 1;
+  Expedition::record_duel(false);
+  s = open_exp();
+  EXPECT_EQ(s->modal_kind(), "");
+  ASSERT_NE(s->new_button(), nullptr) << "the title view";
+  EXPECT_EQ(s->map(), nullptr);
 }
 
 TEST_F(ExpeditionTest, AbandonDialogClosesOnCancelAndEndsTheRun) {
