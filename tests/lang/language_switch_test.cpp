@@ -18,6 +18,7 @@
 #include "modes/screens/missions_screen.h"
 #include "online/trade/market_screen.h"
 #include "tests/app/duel_flow_kit.h"
+#include "tools/checkdata/english_table_checks.h"
 
 namespace {
 
@@ -209,10 +210,16 @@ TEST_F(LanguageSwitch, KeyHintsFollowReboundKeysInEnglishAndHideOnTouch) {
   EXPECT_TRUE(Mobile::is_key_hint(hint));
   EXPECT_TRUE(Mobile::is_key_hint(rebound));
   // Every key hint of the table keeps its form for the touch layout's rule.
+  // Every key hint of the table keeps its form for the touch layout's rule, and the lint's
+  // plain copy of that rule agrees with it on every text of the table.
   for (const LangEn::Entry& e : LangEn::entries()) {
     if (Mobile::is_key_hint(std::string(e.es))) {
       EXPECT_TRUE(Mobile::is_key_hint(std::string(e.en))) << e.es;
     }
+    for (std::string_view t : {e.es, e.en})
+      EXPECT_EQ(EnglishTableChecks::is_key_hint(std::string(t)),
+                Mobile::is_key_hint(std::string(t)))
+          << t;
   }
 }
 
