@@ -133,7 +133,9 @@ void Game::start_up() {
     _wipe->set_visible(false);
     _overlay->add_child(_wipe);
     _fps_label = new Label("");
-    _fps_label->set_rect(QRectF(Stage::WIDTH - 120, 4, 110, 24));
+    // The top strip of the duel mat right of the rival's hand and the online heads-up line,
+    // clear of the board's right column; the hub and the mode screens leave it empty too.
+    _fps_label->set_rect(QRectF(896, 4, 110, 24));
     _fps_label->set_alignment(Qt::AlignRight);
     _fps_label->set_font_size_override(16);
     _fps_label->set_outline(5, Color(0, 0, 0, 0.9f));
