@@ -180,6 +180,14 @@ TEST_F(DraftTest, PicksFromARowThatWraps) {
   EXPECT_EQ(get_int(disk_run(), "pick", -1, -1, 999), 1);
   EXPECT_EQ(s->card_buttons().size(), 5u) << "the next offer";
   EXPECT_EQ(stage->focused(), s->card_buttons()[0]);
+  // A click on a face picks its card: the face lets the mouse through to its button.
+  const std::vector<const CardData*> next = Draft::offer();
+  click(centre(s->card_buttons()[2]));
+  frames(2);
+  EXPECT_EQ(sounds(), Strings{"accept"});
+  EXPECT_EQ(get_int(disk_run(), "pick", -1, -1, 999), 2);
+  const Record picked = get_arr(disk_run(), "main", 99);
+  EXPECT_NE(std::find(picked.begin(), picked.end(), Record(next[2]->id)), picked.end());
 }
 
 TEST_F(DraftTest, RivalViewStartsTheMatchWithoutADeckCheck) {

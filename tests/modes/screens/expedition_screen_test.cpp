@@ -320,6 +320,15 @@ TEST_F(ExpeditionTest, WonDuelOpensTheCardRewardAndThePathLeadsOn) {
             0.4)
       << "a link off the path";
   grab("expedition_path.png");
+  // The mouse enters a node too; a node of a later floor does nothing.
+  sounds();
+  click(centre(s->map()->button(2, 0)));
+  EXPECT_EQ(sounds(), Strings{});
+  EXPECT_EQ(Expedition::state(), "map");
+  click(centre(s->map()->button(1, 1)));
+  frames(2);
+  EXPECT_EQ(sounds(), Strings{"accept"});
+  EXPECT_EQ(s->modal_kind(), "event");
 }
 
 TEST_F(ExpeditionTest, ShopBuysRefusesAndReopensFromItsNode) {
