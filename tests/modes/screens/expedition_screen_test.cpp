@@ -1,10 +1,9 @@
-// The expedition screen: node positions, looks and path links, lives, relic, card, shop,
-// info and duel lines as tables; the path colour in pixels; on virtual time over a real
-// Game: a new run (sound, profile on disk, focus), a duel node whose dialog cancel cannot
-// close and whose ENFRENTAR writes the node's rival, the reward after a won duel, the shop
-// (purchase, refusals, cancel and the open node reopening it), a refused event option, the
-// rest and its forge, relic chips with tooltips, the abandon dialog, a refused deck, an
-// empty rival pool, and the gallery of every state.
+// The expedition screen on virtual time over a real Game: a new run (sound, profile on disk,
+// focus), a duel node whose dialog cancel cannot close and whose ENFRENTAR writes the node's
+// rival, the reward after a won duel with the path colour in pixels, the shop (purchase,
+// refusals, cancel and the open node reopening it), a refused event option, the rest and its
+// forge, relic chips with tooltips, lost duels, the abandon dialog, a refused deck, an empty
+// rival pool, the toast's timing, the shipped list, and the gallery of every state.
 #include "modes/screens/expedition_screen.h"
 
 #include <QImage>
@@ -22,6 +21,7 @@
 #include "modes/screens/mode_modal.h"
 #include "modes/screens/mode_toast.h"
 #include "tests/modes/screens/bare_rival_pool.h"
+#include "tests/modes/screens/expedition_narrow_map.h"
 #include "tests/modes/screens/mode_screens_kit.h"
 
 namespace {
@@ -46,129 +46,6 @@ const PanelContainer* panel_in(const Node* n) {
     if (const PanelContainer* p = panel_in(c)) return p;
   }
   return nullptr;
-}
-
-// A map of one node a floor but two on floor 1, so that no two links cross.
-Record narrow_map(const std::string& second_type = "event") {
-  Record map = Record::array();
-  map.push_back(Record::array({Record{{"t", "duel"}, {"l", {0, 1}}}}));
-  map.push_back(
-      Record::array({Record{{"t", "duel"}, {"l", {0}}}, Record{{"t", second_type}, {"l", {0}}}}));
-  for (int f = 2; f < Expedition::FLOORS; ++f) {
-    const std::string t = f == Expedition::FLOORS - 1 ? "boss" : "rest";
-    map.push_back(Record::array({Record{
-        {"t", t}, {"l", f + 1 < Expedition::FLOORS ? Record::array({0}) : Record::array()}}}));
-  }
-  return map;
-}
-
-TEST(ExpeditionTables, NodePositions) {
-  struct Case {
-    int floor, idx, count;
-    double x, y;
-  };
-  const Case cases[] = {{0, 0, 1, 110, 350},
-                        {7, 0, 1, 1170, 350},
-                        {3, 1, 3, 40 + 70 + 3 * 1060.0 / 7, 350},
-                        {2, 0, 2, 40 + 70 + 2 * 1060.0 / 7, 250},
-                        {2, 1, 2, 40 + 70 + 2 * 1060.0 / 7, 450},
-                        {5, 2, 3, 40 + 70 + 5 * 1060.0 / 7, 150 + 400 * 2.5 / 3}};
-  for (const Case& c : cases) {
-    const QPointF p = ExpeditionMap::node_pos(c.floor, c.idx, c.count);
-    EXPECT_NEAR(p.x(), c.x, 1e-9) << c.floor << "/" << c.idx;
-    EXPECT_NEAR(p.y(), c.y, 1e-9) << c.floor << "/" << c.idx;
-  }
-}
-
-TEST(ExpeditionTables, PathLinksAndLooks) {
-  Record run = {
-      {"map", narrow_map()}, {"path", Record::array()}, {"floor", 0}, {"cur", Record::object()}};
-  auto path_links = [&run] {
-    Strings out;
-    for (const ExpeditionMap::Link& l : ExpeditionMap::links(run))
-      if (l.path) out.push_back(fmt("%d:%d>%d", l.floor, l.from, l.to));
-    return out;
-  };
-  EXPECT_EQ(ExpeditionMap::links(run).size(), 9u) << "2 + 2 + 5 links";
-  EXPECT_EQ(path_links(), Strings{}) << "no floor taken yet";
-  run["path"] = {0};
-  run["floor"] = 1;
-  EXPECT_EQ(path_links(), (Strings{"0:0>0", "0:0>1"})) << "the choices ahead";
-  run["path"] = {0, 1};
-  run["floor"] = 2;
-  EXPECT_EQ(path_links(), (Strings{"0:0>1", "1:1>0"}));
-  run["path"] = {0, 1, 0};
-  EXPECT_EQ(path_links(), (Strings{"0:0>1", "1:1>0", "2:0>0"}));
-
-  // Looks: open beats visited, visited beats enterable.
-  run = {{"map", narrow_map()}, {"path", {0}}, {"floor", 1}, {"cur", Record::object()}};
-  EXPECT_EQ(ExpeditionMap::look(run, 0, 0, {0, 1}), Look::Visited);
-  EXPECT_EQ(ExpeditionMap::look(run, 1, 0, {0, 1}), Look::Enterable);
-  EXPECT_EQ(ExpeditionMap::look(run, 1, 1, {0}), Look::Other);
-  EXPECT_EQ(ExpeditionMap::look(run, 2, 0, {0}), Look::Other) << "a later floor";
-  run["cur"] = {{"floor", 1}, {"idx", 1}};
-  EXPECT_EQ(ExpeditionMap::look(run, 1, 1, {}), Look::Open);
-  EXPECT_EQ(ExpeditionMap::look(run, 1, 0, {}), Look::Other);
-}
-
-TEST(ExpeditionTables, Lines) {
-  EXPECT_EQ(ExpeditionScreen::hearts(3, 4), "♥♥♥♡");
-  EXPECT_EQ(ExpeditionScreen::hearts(3, 3), "♥♥♥");
-  EXPECT_EQ(ExpeditionScreen::hearts(4, 3), "♥♥♥♥") << "missing lives never below 0";
-  EXPECT_EQ(ExpeditionScreen::hearts(0, 3), "♡♡♡");
-  EXPECT_EQ(ExpeditionScreen::status_text(2, 3, 85), "♥♥♡    Oro 85");
-
-  const std::vector<std::pair<Record, std::string>> relics = {
-      {{{"lp", 0}, {"atk", 0}, {"draw", 0}, {"regen", 0}}, ""},
-      {{{"lp", 1500}, {"atk", 0}, {"draw", 0}, {"regen", 0}}, "Tus reliquias: +1500 LP"},
-      {{{"lp", 2500}, {"atk", 200}, {"draw", 1}, {"regen", 300}},
-       "Tus reliquias: +2500 LP, +200 ATK, +1 carta/turno, +300 LP/turno"},
-      {{{"atk", 600}, {"regen", 300}}, "Tus reliquias: +600 ATK, +300 LP/turno"},
-      {Record::object(), ""}};
-  for (const auto& [mods, want] : relics)
-    EXPECT_EQ(ExpeditionScreen::relic_line(mods), want) << mods;
-
-  const std::vector<std::pair<Rarity, std::string>> marks = {
-      {Rarity::COMMON, ""},    {Rarity::RARE, " ★"},   {Rarity::SUPER, " ★★"},
-      {Rarity::ULTRA, " ★★★"}, {Rarity::SECRET, " ✦"}, {Rarity::GOLD, " ✦✦"},
-      {Rarity::STAR, " ✦✦✦"}};
-  for (const auto& [r, want] : marks) EXPECT_EQ(ExpeditionScreen::rarity_mark(r), want);
-
-  CardData mon;
-  mon.set_card_name("Lince de Ceniza");
-  mon.kind = Kind::MONSTER;
-  mon.rarity = Rarity::SUPER;
-  mon.atk = 1800;
-  mon.def = 1200;
-  EXPECT_EQ(ExpeditionScreen::card_line(mon),
-            "Lince de Ceniza ★★   [Monstruo   ATK 1800 / DEF 1200]");
-  CardData trap;
-  trap.set_card_name("Red de Espinas");
-  trap.kind = Kind::TRAP;
-  EXPECT_EQ(ExpeditionScreen::card_line(trap), "Red de Espinas   [Trampa]");
-
-  const Record relic_item = {{"t", "relic"}, {"id", "filo"}, {"cost", 100}, {"sold", false}};
-  EXPECT_EQ(ExpeditionScreen::stock_line(relic_item, 75),
-            "Filo Afilado — Tus monstruos tienen +200 ATK.   [75 oro]");
-  EXPECT_EQ(ExpeditionScreen::stock_line({{"t", "heal"}, {"cost", 60}, {"sold", true}}, 60),
-            "✓ Curar: +1 vida");
-  EXPECT_EQ(ExpeditionScreen::stock_line({{"t", "cards"}, {"cost", 70}, {"n", 3}}, 70),
-            "Pack de 3 cartas para la run   [70 oro]");
-
-  EXPECT_EQ(ExpeditionScreen::info_text(0, 0), "Tu mazo + 0 cartas de la run  ·  Piso 1");
-  EXPECT_EQ(ExpeditionScreen::info_text(5, 7), "Tu mazo + 5 cartas de la run  ·  Piso 8");
-  EXPECT_EQ(ExpeditionScreen::info_text(5, 8), "Tu mazo + 5 cartas de la run  ·  Piso 8");
-
-  const Record none = {{"lp", 0}};
-  EXPECT_EQ(ExpeditionScreen::duel_text({{"name", "Brasa"}, {"lp", 7000}}, "duel", none),
-            "Brasa\nVida del rival: 7000 LP");
-  EXPECT_EQ(ExpeditionScreen::duel_text(Record::object(), "duel", none),
-            "?\nVida del rival: 8000 LP");
-  EXPECT_EQ(ExpeditionScreen::duel_text({{"name", "X"}, {"lp", 10000}}, "elite", {{"atk", 200}}),
-            "X\nVida del rival: 10000 LP\nSus monstruos tienen +200 ATK. Premio: una reliquia.\n"
-            "Tus reliquias: +200 ATK");
-  EXPECT_EQ(ExpeditionScreen::duel_text({{"name", "Y"}, {"lp", 9600}}, "boss", none),
-            "Y\nVida del rival: 9600 LP\nSe vuelve más peligroso en cada fase.");
 }
 
 class ExpeditionTest : public ModeScreensTest {
