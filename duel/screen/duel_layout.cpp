@@ -16,8 +16,9 @@ QPointF DuelLayout::pile_pos(int side, const std::string& kind) {
   if (kind == "extra") return me ? QPointF(col_x(0), ROW_PL_MON) : QPointF(col_x(6), ROW_OPP_MON);
   if (kind == "grave") return me ? QPointF(col_x(6), ROW_PL_MON) : QPointF(col_x(0), ROW_OPP_MON);
   if (kind == "banished") {
-    return me ? QPointF(col_x(6) + CW + 3, ROW_PL_MON + 26)
-              : QPointF(col_x(0) - 3 - BAN_W, ROW_OPP_MON + 26);
+    const double inset = (COL0 - BOARD_LEFT - BAN_W) / 2, dy = (CH - BAN_H) / 2;
+    return me ? QPointF(BOARD_RIGHT - inset - BAN_W, ROW_PL_MON + dy)
+              : QPointF(BOARD_LEFT + inset, ROW_OPP_MON + dy);
   }
   return me ? QPointF(col_x(6), ROW_PL_SPELL) : QPointF(col_x(0), ROW_OPP_SPELL);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // DuelLayout: where everything sits on the duel board's 1280 × 720 design space. The human
 // (side 0) sits at the bottom, the rival (side 1) at the top with its zones mirrored left to
-// right. Places are top-left corners; the hand fans spread by their card count.
+// right. Places are top-left corners; the hand fans spread by their card count. The banished
+// piles sit centred in the strips between the outer columns and the board's edges.
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -13,8 +14,8 @@ struct DuelLayout {
   static constexpr double COL0 = 309;
   static constexpr double ROW_OPP_HAND = 4, ROW_OPP_SPELL = 66, ROW_OPP_MON = 178;
   static constexpr double ROW_PL_MON = 294, ROW_PL_SPELL = 406, HAND_Y = 566;
-  static constexpr double BAN_W = 38, BAN_H = 56;
-  static constexpr double BOARD_CX = 640;
+  static constexpr double BAN_W = 36, BAN_H = 52;
+  static constexpr double BOARD_CX = 640, BOARD_LEFT = 268, BOARD_RIGHT = 1012;
 
   /// x of column i (0..6).
   static double col_x(int column) { return COL0 + (CW + GAPX) * column; }

@@ -94,8 +94,8 @@ TEST(DuelLayoutTest, HandFansAndPlaces) {
     EXPECT_GE(l, 268) << n;
     EXPECT_LE(r, 1012) << n;
   }
-  EXPECT_EQ(DuelLayout::pile_pos(0, "banished"), QPointF(974, 320));
-  EXPECT_EQ(DuelLayout::pile_pos(1, "banished"), QPointF(268, 204));
+  EXPECT_EQ(DuelLayout::pile_pos(0, "banished"), QPointF(973.5, 322));
+  EXPECT_EQ(DuelLayout::pile_pos(1, "banished"), QPointF(270.5, 206));
   EXPECT_EQ(DuelLayout::pile_pos(1, "grave"), QPointF(309, 178));
   EXPECT_EQ(DuelLayout::slot_pos(0, true, 0), QPointF(407, 294));
   EXPECT_EQ(DuelLayout::slot_pos(1, true, 0), QPointF(799, 178));  // mirrored
