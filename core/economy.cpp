@@ -46,8 +46,12 @@ double Economy::foil_chance(const CardDB& db, const std::string& id) {
 }
 
 bool Economy::roll_foil(ProfileState& p, const CardDB& db, const std::string& id) {
+  return roll_foil(p, db, id, random());
+}
+
+bool Economy::roll_foil(ProfileState& p, const CardDB& db, const std::string& id, Rng& rng) {
   const double chance = foil_chance(db, id);
-  if (chance <= 0.0 || random().real() >= chance) return false;
+  if (chance <= 0.0 || rng.real() >= chance) return false;
   p.foils[id] = Saturating::add(foil_count(p, id), 1);
   return true;
 }
@@ -68,10 +72,17 @@ Record Economy::buy_pack(ProfileState& p, const CardDB& db, const std::string& p
   if (ids.empty()) return Record::array();
   p.duel_points -= pack->price;
   Record pulls = Record::array();
+  // A given generator makes every roll of the opening (cards, variants, foils) repeatable.
   for (const std::string& id : ids) {
-    const std::string variant = Variants::roll();
+    std::string variant;
+    if (rng) {
+      const double chance_draw = rng->real();
+      variant = Variants::roll_from(chance_draw, rng->next_u32());
+    } else {
+      variant = Variants::roll();
+    }
     const bool is_new = owned_copies(p, id) == 0;
-    const bool foil = roll_foil(p, db, id);
+    const bool foil = rng ? roll_foil(p, db, id, *rng) : roll_foil(p, db, id);
     add_to_collection(p, db, id);
     if (!variant.empty()) Variants::grant(id, variant);
     pulls.push_back({{"id", id}, {"new", is_new}, {"variant", variant}, {"foil", foil}});

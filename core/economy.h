@@ -27,13 +27,15 @@ class Economy {
   static double foil_chance(const CardDB& db, const std::string& id);
   /// Rolls the foil chance; a foil adds one to the card's foil count.
   static bool roll_foil(ProfileState& p, const CardDB& db, const std::string& id);
+  /// The same roll drawn from the given generator.
+  static bool roll_foil(ProfileState& p, const CardDB& db, const std::string& id, Rng& rng);
   /// Foil copies of the card.
   static int64_t foil_count(const ProfileState& p, const std::string& id);
   /// Adds (or, negative, takes) DP; the balance never goes below 0 and never wraps.
   static void add_dp(ProfileState& p, int64_t amount);
   /// Buys and opens one pack: the list of PackPull {"id", "new", "variant", "foil"}, empty
   /// when refused (no such pack, too few DP, empty pool). Variants are granted through the
-  /// installed game service's holdings.
+  /// installed game service's holdings. A given generator draws every roll of the opening.
   static Record buy_pack(ProfileState& p, const CardDB& db, const std::string& pack_id,
                          Rng* rng = nullptr);
 

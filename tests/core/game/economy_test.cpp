@@ -43,6 +43,50 @@ TEST_F(EconomyTest, BuyPackRefusals) {
   EXPECT_EQ(p.duel_points, 99);
 }
 
+TEST_F(EconomyTest, ASeededOpeningRepeatsItsPullsFoilsAndVariants) {
+  write_res("data/packs.json", R"({"packs": [{"id": "shiny", "name": "Brillo", "price": 1,
+    "cards": 10, "weights": {"common": 1, "ultra": 1, "secret": 1, "gold": 1, "star": 1}}]})");
+  start_db();
+  struct Run {
+    Record pulls = Record::array();
+    Record foils, variants;
+  };
+  // Each run opens the packs on a fresh profile; the process-wide sources are stirred
+  // differently before each run, so only the given generators can make the runs agree.
+  auto run = [&](uint64_t first_seed, uint64_t stir) {
+    ProfileState q;
+    q.duel_points = 1000;
+    StateAccess acc(q);
+    GameAccess::install(&acc);
+    Economy::seed_random(stir);
+    Run out;
+    for (uint64_t i = 0; i < 300; ++i) {
+      Rng rng(first_seed + i);
+      out.pulls.push_back(Economy::buy_pack(q, *db, "shiny", &rng));
+      Economy::seed_random(stir * 31 + i);
+    }
+    out.foils = q.foils;
+    out.variants = q.variant_holdings;
+    GameAccess::install(access.get());
+    return out;
+  };
+  const Run a = run(1000, 1), b = run(1000, 2), other = run(5000, 1);
+  int foils = 0, variants = 0;
+  for (const Record& pack : a.pulls) {
+    ASSERT_EQ(pack.size(), 10u);
+    for (const Record& pull : pack) {
+      foils += pull["foil"].get<bool>();
+      variants += !pull["variant"].get<std::string>().empty();
+    }
+  }
+  EXPECT_GT(foils, 0);
+  EXPECT_GT(variants, 0);
+  EXPECT_EQ(a.pulls, b.pulls);
+  EXPECT_EQ(a.foils, b.foils);
+  EXPECT_EQ(a.variants, b.variants);
+  EXPECT_NE(a.pulls, other.pulls);
+}
+
 TEST_F(EconomyTest, FoilChanceFollowsRarity) {
   int star = 0;
   for (int i = 0; i < 2000; ++i) {
