@@ -263,7 +263,7 @@ void TournamentScreen::_left(BoxContainer* content, const Record& run) {
   auto* spacer = new Control(list);
   spacer->set_mouse_filter(MouseFilter::Ignore);
   spacer->set_v_size_flags(SIZE_EXPAND_FILL);
-  _play = UI::menu_button(::tr(running ? "CONTINUAR TORNEO" : "JUGAR TORNEO"), 24);
+  _play = UI::menu_button(::tr(running ? "CONTINUAR TORNEO" : "JUGAR TORNEO"), 22);
   _play->set_disabled(!running && !Tournament::unlocked(_selected));
   connect(_play, &Button::pressed, this, [this] { play(); });
   list->add_child(_play);

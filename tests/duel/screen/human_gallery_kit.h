@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "tests/duel/kit/board_builder.h"
 #include "tests/duel/screen/screen_test_kit.h"
+#include "engine/base/translation.h"
 
 class HumanGalleryKit : public ScreenTest {
  protected:
@@ -139,7 +140,7 @@ class HumanGalleryKit : public ScreenTest {
     frames(6);
     b = modal_buttons();
     EXPECT_EQ(b.size(), 2u);
-    EXPECT_EQ(b.empty() ? "" : b[0]->text(), "SÍ, RENDIRME");
+    EXPECT_EQ(b.empty() ? "" : b[0]->text(), ::tr("SÍ, RENDIRME"));
     shot("surrender");
     if (b.size() >= 2) b[1]->press();  // NO, SEGUIR
     frames(4);
