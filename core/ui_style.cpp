@@ -3,6 +3,7 @@
 #include "core/juice.h"
 #include "core/mobile.h"
 #include "engine/base/paths.h"
+#include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/container.h"
 #include "engine/ui/fonts.h"
@@ -63,6 +64,21 @@ Label* UI::label(const std::string& text, int font_size, Color color, bool title
   l->set_font_size_override(font_size);
   l->set_color_override("font_color", color);
   if (title) l->set_font_override(title_font());
+  return l;
+}
+
+Label* UI::dp_chip(Node* parent, const std::string& text, int font_size, Control* lead) {
+  PanelContainer* chip = boxed(box(PANEL_BG, GOLD_DIM, 2, 14, 8), parent);
+  chip->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
+  Node* holder = chip;
+  if (lead) {
+    auto* row = new BoxContainer(false, chip);
+    row->set_separation(8);
+    row->add_child(lead);
+    holder = row;
+  }
+  Label* l = label(text, font_size, GOLD_LIGHT, true);
+  holder->add_child(l);
   return l;
 }
 

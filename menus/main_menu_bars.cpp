@@ -87,16 +87,10 @@ void MainMenu::_build_top(BoxContainer* column) {
   auto* gap = new Control(top);
   gap->set_custom_minimum_size(QSizeF(12, 0));
   gap->set_mouse_filter(MouseFilter::Ignore);
-  auto* dp_panel = new PanelContainer(top);
-  dp_panel->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 14, 8));
-  dp_panel->set_v_size_flags(SIZE_SHRINK_CENTER);
-  auto* dp_row = new BoxContainer(false, dp_panel);
-  dp_row->set_separation(8);
-  auto* coin = new Coin(dp_row);
+  auto* coin = new Coin();
   coin->set_custom_minimum_size(QSizeF(Coin::MIN_SIDE, Coin::MIN_SIDE));
   coin->set_v_size_flags(SIZE_SHRINK_CENTER);
-  _dp = UI::label(std::to_string(g ? g->duel_points : 0), 24, UI::GOLD_LIGHT, true);
-  dp_row->add_child(_dp);
+  _dp = UI::dp_chip(top, std::to_string(g ? g->duel_points : 0), 24, coin);
 }
 
 void MainMenu::_build_bottom(BoxContainer* column) {

@@ -124,11 +124,7 @@ void ShopScreen::_build_top(BoxContainer* column) {
     g->start(g->goto_scene(CUSTOMIZE));
   });
   top->add_child(cosmetics);
-  PanelContainer* dp_panel = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 14, 8));
-  dp_panel->set_v_size_flags(SIZE_SHRINK_CENTER);
-  _dp = UI::label(trf("DP  %d", static_cast<int64_t>(_shown_dp)), 24, UI::GOLD_LIGHT, true);
-  dp_panel->add_child(_dp);
-  top->add_child(dp_panel);
+  _dp = UI::dp_chip(top, trf("DP  %d", static_cast<int64_t>(_shown_dp)));
 }
 
 void ShopScreen::_build_content(BoxContainer* column) {

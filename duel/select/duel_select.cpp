@@ -201,10 +201,7 @@ void DuelSelect::_build_layout() {
   add(heading, ::tr("DUELO LIBRE"), 34, UI::GOLD, true);
   auto* rule = new ColorRect(UI::GOLD_DIM, heading);
   rule->set_custom_minimum_size(QSizeF(0, 2));
-  auto* chip = new PanelContainer(header);
-  chip->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 14, 8));
-  chip->set_v_size_flags(SIZE_SHRINK_CENTER);
-  add(chip, fmt("DP  %d", g ? g->duel_points : 0), 24, UI::GOLD_LIGHT, true);
+  UI::dp_chip(header, fmt("DP  %d", g ? g->duel_points : 0));
 
   BoxContainer* content = vbox(24, column, false);
   content->set_v_size_flags(SIZE_EXPAND_FILL);

@@ -106,11 +106,8 @@ BoxContainer* ModeScreen::begin_frame(const std::string& title) {
   auto* rule = new ColorRect(UI::GOLD_DIM, heading);
   rule->set_custom_minimum_size(QSizeF(0, 2));
   rule->set_mouse_filter(MouseFilter::Ignore);
-  auto* chip = new PanelContainer(top);
-  chip->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 14, 8));
-  chip->set_v_size_flags(SIZE_SHRINK_CENTER);
   Game* g = Game::get();
-  _dp = add_label(chip, dp_text(g ? g->duel_points : 0), 22, UI::GOLD_LIGHT, true);
+  _dp = UI::dp_chip(top, dp_text(g ? g->duel_points : 0), 22);
   return _column;
 }
 

@@ -119,11 +119,7 @@ void CustomizeScreen::_build_top(BoxContainer* column) {
     });
     top->add_child(_shop_button);
   }
-  PanelContainer* dp_panel = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 14, 8));
-  dp_panel->set_v_size_flags(SIZE_SHRINK_CENTER);
-  _dp = UI::label("", 24, UI::GOLD_LIGHT, true);
-  dp_panel->add_child(_dp);
-  top->add_child(dp_panel);
+  _dp = UI::dp_chip(top, "");
 }
 
 void CustomizeScreen::_build_content(BoxContainer* column) {

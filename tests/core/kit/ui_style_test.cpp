@@ -1,8 +1,9 @@
+#include "core/ui_style.h"
+
 #include <gtest/gtest.h>
 
 #include "core/hint_text.h"
 #include "core/juice.h"
-#include "core/ui_style.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
@@ -96,6 +97,42 @@ TEST_F(StyleTest, GuardAllWrapsEachColumnInPlace) {
   EXPECT_EQ(scroll->horizontal_mode(), ScrollContainer::Mode::Disabled);
 }
 
+TEST_F(StyleTest, DpChipHugsItsBalanceCentredInItsRowWithTheCoinFirst) {
+  Control* s = screen();
+  auto* row = new BoxContainer(false, s);
+  row->set_rect(QRectF(0, 0, 800, 120));
+  auto* tall = new ColorRect(Color::white(), row);
+  tall->set_custom_minimum_size(QSizeF(100, 120));
+  tall->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+  Label* plain = UI::dp_chip(row, "DP  3000");
+  auto* coin = new ColorRect(Color::white());
+  coin->set_custom_minimum_size(QSizeF(20, 20));
+  Label* with_coin = UI::dp_chip(row, "3000", 22, coin);
+  layout();
+  struct Case {
+    const char* what;
+    Label* label;
+    int size;
+  } cases[] = {{"plain", plain, 24}, {"coin", with_coin, 22}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* chip = dynamic_cast<Control*>(c.label->parent_node());
+    if (chip && chip->parent_node() != row) chip = dynamic_cast<Control*>(chip->parent_node());
+    ASSERT_NE(chip, nullptr);
+    ASSERT_EQ(chip->parent_node(), row);
+    const QRectF box = chip->stage_rect(), text = c.label->stage_rect();
+    EXPECT_LT(box.height(), 120);  // shrinks to its content, centred across the row
+    EXPECT_NEAR(box.center().y(), 60, 1);
+    EXPECT_GE(text.left(), box.left() + 8 - 0.5);
+    EXPECT_LE(text.right(), box.right() - 8 + 0.5);
+    EXPECT_EQ(c.label->font_size(), c.size);
+    EXPECT_EQ(c.label->color("font_color"), UI::GOLD_LIGHT);
+    EXPECT_TRUE(c.label->has_font_override());
+  }
+  EXPECT_LT(coin->stage_rect().right(), with_coin->stage_rect().left());
+  EXPECT_NEAR(coin->stage_rect().center().y(), with_coin->stage_rect().center().y(), 1);
+}
+
 TEST_F(StyleTest, MotionIsOffWithReducedMotionOrTheMenuSwitch) {
   Control* s = screen();
   auto* panel = new ColorRect(Color::white(), s);
@@ -168,11 +205,14 @@ TEST(HintText, ReplacesWholeWordsOnly) {
       {"Flechas: mover", "Flechas", "W S A D", "W S A D: mover"},
       {"(Esc)", "Esc", "\\1$1", "(\\1$1)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(HintText::replace_word(c.text, c.word, c.with), c.want) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(HintText::replace_word(c.text, c.word, c.with), c.want) << c.text;
   // One pass: swapped keys do not replace each other's names again.
-  EXPECT_EQ(HintText::replace_words("Enter: elegir     Esc: volver     Escape", {{"Enter", "Esc"}, {"Esc", "Enter"}}),
+  EXPECT_EQ(HintText::replace_words("Enter: elegir     Esc: volver     Escape",
+                                    {{"Enter", "Esc"}, {"Esc", "Enter"}}),
             "Esc: elegir     Enter: volver     Escape");
-  EXPECT_EQ(HintText::replace_words("Flechas: mover", {{"Flechas", "W S A D"}, {"", "x"}}), "W S A D: mover");
+  EXPECT_EQ(HintText::replace_words("Flechas: mover", {{"Flechas", "W S A D"}, {"", "x"}}),
+            "W S A D: mover");
 }
 
 }  // namespace
