@@ -15,12 +15,17 @@ function(orvande_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# orvande_test(<name> [PLAIN] [GL] [SERIAL] [SOURCES <files>...] [DEPS <targets>...])
+# orvande_test(<name> [PLAIN] [GL] [SERIAL] [ENGLISH_PASS] [ENGLISH_FILTER <gtest filter>]
+#              [SOURCES <files>...] [DEPS <targets>...])
 # A GoogleTest program; each test case becomes a CTest test. PLAIN tests also run in the
 # sanitizer build; GL tests need a display (xvfb-run) and carry the label "gl"; SERIAL
-# tests run alone (RUN_SERIAL), for a test that needs the display to itself.
+# tests run alone (RUN_SERIAL), for a test that needs the display to itself. ENGLISH_PASS
+# registers the program's gallery tests (names holding "Gallery") once more as "en.<name>",
+# run with ORVANDE_TEST_LANG=en: the screens in English, grabs under gallery_en/, and any
+# text that does not fit its box fails (tests/core/game_kit/english_pass.h). ENGLISH_FILTER
+# replaces the "*Gallery*" choice (a gtest filter, e.g. to leave out a known fault).
 function(orvande_test name)
-  cmake_parse_arguments(A "PLAIN;GL;SERIAL" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "PLAIN;GL;SERIAL;ENGLISH_PASS" "ENGLISH_FILTER" "SOURCES;DEPS" ${ARGN})
   if(ORVANDE_PLAIN_ONLY AND NOT A_PLAIN)
     return()
   endif()
@@ -54,6 +59,19 @@ function(orvande_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     PROPERTIES ${_props})
+  if(A_ENGLISH_PASS)
+    if(NOT A_ENGLISH_FILTER)
+      set(A_ENGLISH_FILTER "*Gallery*")
+    endif()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/core/game_kit/english_pass.cpp)
+    target_link_libraries(${name} PRIVATE lang)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      TEST_PREFIX "en."
+      TEST_FILTER "${A_ENGLISH_FILTER}"
+      PROPERTIES ${_props} ENVIRONMENT "ORVANDE_TEST_LANG=en")
+  endif()
 endfunction()
 
 # orvande_bench(<name> SOURCES <files>... DEPS <targets>...)

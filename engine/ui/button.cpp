@@ -65,6 +65,19 @@ QSizeF Button::content_minimum_size() const {
                 std::ceil(h) + s.margin_top + s.margin_bottom + 2 * outline);
 }
 
+std::string Button::text_overflow() const {
+  if (_text.empty()) return "";
+  const StyleBox s = style("normal");
+  const QSizeF need = content_minimum_size() -
+                      QSizeF(s.margin_left + s.margin_right, s.margin_top + s.margin_bottom);
+  const QRectF room = rect().marginsRemoved(s.margins());
+  constexpr double slack = 1.0;  // sub-pixel rounding of the measures
+  if (need.width() > room.width() + slack)
+    return "text " + std::to_string(int(need.width())) + " px wide in a box of " +
+           std::to_string(int(room.width()));
+  return "";
+}
+
 float Button::overdraw() const {
   float od = 0;
   for (const char* n : {"normal", "hover", "pressed", "disabled", "focus"}) od = std::max(od, style(n).overdraw());

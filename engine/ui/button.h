@@ -21,6 +21,8 @@ class Button : public BaseButton {
   /// Qt::Alignment of the text (centred by default).
   void set_text_alignment(int a);
   QSizeF content_minimum_size() const override;
+  /// "" when the text (and icon) fit inside the box's content margins, else how they do not.
+  std::string text_overflow() const;
   void draw(Canvas& c) override;
   std::string theme_class() const override { return "Button"; }
   /// The style box name for the current state.

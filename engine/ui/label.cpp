@@ -80,7 +80,7 @@ void Label::set_shadow(QPointF offset, Color c) {
   set_color_override("font_shadow_color", c);
 }
 
-std::vector<Label::Line> Label::_layout(double width, double* total) const {
+std::vector<Label::Line> Label::_layout(double width, double* total, bool cap) const {
   std::vector<Line> out;
   const QFont f = font();
   const QFontMetricsF fm(f);
@@ -111,7 +111,7 @@ std::vector<Label::Line> Label::_layout(double width, double* total) const {
       y += fm.lineSpacing();
     }
   }
-  if (_max_lines > 0 && static_cast<int>(out.size()) > _max_lines) {
+  if (cap && _max_lines > 0 && static_cast<int>(out.size()) > _max_lines) {
     out.resize(_max_lines);
     y = _max_lines * fm.lineSpacing();
   }
@@ -120,6 +120,31 @@ std::vector<Label::Line> Label::_layout(double width, double* total) const {
 }
 
 int Label::line_count() const { return static_cast<int>(_layout(size().width(), nullptr).size()); }
+
+std::string Label::text_overflow() const {
+  if (_text.empty()) return "";
+  constexpr double slack = 1.0;  // sub-pixel rounding of the measures
+  double total = 0;
+  const auto lines = _layout(size().width(), &total, false);
+  const int n = static_cast<int>(lines.size());
+  if (_wrap && _max_lines > 0 && n > _max_lines)
+    return "cut after " + std::to_string(_max_lines) + " of " + std::to_string(n) + " lines";
+  double widest = 0;
+  for (const auto& l : lines) widest = std::max(widest, l.width);
+  if (widest > size().width() + slack)
+    return "text " + std::to_string(int(std::ceil(widest))) + " px wide in a box of " +
+           std::to_string(int(size().width()));
+  if (_wrap || _clip_text) {
+    // The last line's leading is blank, so only the glyphs' height counts there.
+    const QFontMetricsF fm(font());
+    const double shown = _max_lines > 0 ? std::min(n, _max_lines) * fm.lineSpacing() : total;
+    const double ink = shown - (fm.lineSpacing() - fm.height());
+    if (ink > size().height() + slack)
+      return "text " + std::to_string(int(std::ceil(ink))) + " px tall in a box of " +
+             std::to_string(int(size().height()));
+  }
+  return "";
+}
 
 QSizeF Label::content_minimum_size() const {
   const int outline = constant("outline_size", 0);

@@ -34,6 +34,9 @@ class Label : public Control {
   void set_clip_text(bool on);
   /// Number of lines the text takes at the current width.
   int line_count() const;
+  /// "" when the laid-out text fits the rectangle, else how it does not: cut after
+  /// max_lines, wider than the rectangle, or (wrapped or clipped) taller than it.
+  std::string text_overflow() const;
   QSizeF content_minimum_size() const override;
   void draw(Canvas& c) override;
   std::string theme_class() const override { return "Label"; }
@@ -50,7 +53,7 @@ class Label : public Control {
     double y = 0;  // top of the line
     double ascent = 0;
   };
-  std::vector<Line> _layout(double width, double* total_height) const;
+  std::vector<Line> _layout(double width, double* total_height, bool cap = true) const;
   void _dirty();
   std::string _text;
   bool _clip_text = false;

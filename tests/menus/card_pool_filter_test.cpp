@@ -12,6 +12,7 @@
 #include "menus/deck_builder_list.h"
 #include "menus/deck_manager.h"
 #include "tests/menus/deck_test_kit.h"
+#include "engine/base/translation.h"
 
 namespace {
 
@@ -187,9 +188,9 @@ TEST_F(PoolFilterTest, TheAdvancedSearchGallery) {
   f->set_field("atk_min", 500);
   key(Qt::Key_F, Qt::ControlModifier);
   ASSERT_NE(s->dialog(), nullptr);
-  EXPECT_EQ(s->dialog()->title_label()->text(), "BÚSQUEDA AVANZADA");
+  EXPECT_EQ(s->dialog()->title_label()->text(), tr("BÚSQUEDA AVANZADA"));
   EXPECT_EQ(f->options()[4]->item_text(f->options()[4]->selected()), "500");
-  EXPECT_EQ(f->options().back()->item_text(1), "N · Común") << "no badge images yet";
+  EXPECT_EQ(f->options().back()->item_text(1), "N · " + tr("Común")) << "no badge images yet";
   grab("deck_builder_advanced_search.png");
 }
 

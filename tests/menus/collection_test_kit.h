@@ -28,6 +28,7 @@
 #include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/render/render_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 namespace coll_kit {
 
@@ -129,7 +130,7 @@ class CollTest : public GameTestRoot {
     frames(30);
     Control::flush_layout();
     frames(2);
-    EXPECT_EQ(stage->grab(gallery_path(name)), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, gallery_path(name)), "");
   }
   void own(const std::string& id, int n) { game->collection[id] = n; }
 

@@ -10,6 +10,7 @@
 #include "menus/card_thumbs.h"
 #include "menus/deck_builder_list.h"
 #include "tests/menus/deck_test_kit.h"
+#include "engine/base/translation.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(DeckGalleryTest, AFullDeckWithPicturesAndFilters) {
   frames(4);
   s->filter()->set_field("atk_min", 500);
   s->filter()->set_field("level_max", 7);
-  EXPECT_EQ(s->filter()->filters_button()->text(), "FILTROS (2)");
+  EXPECT_EQ(s->filter()->filters_button()->text(), trf("FILTROS (%d)", 2));
   // The selected row's box is bright in the focused list and dim in the others.
   s->list(DeckBuilder::MAIN)->select(1);
   grab("deck_builder_gallery_full.png");

@@ -28,6 +28,7 @@
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/menus/deck_cards_kit.h"
 #include "tests/render/render_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 class DeckTest : public GameTestRoot {
  protected:
@@ -71,6 +72,6 @@ class DeckTest : public GameTestRoot {
   DeckBuilder* screen() const { return dynamic_cast<DeckBuilder*>(stage->current_screen()); }
   void grab(const std::string& name) {
     frames(2);
-    EXPECT_EQ(stage->grab(gallery_path(name)), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, gallery_path(name)), "");
   }
 };

@@ -31,6 +31,7 @@
 #include "menus/main_menu.h"
 #include "menus/title_screen.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 // An account client with scripted answers: each request takes `delay` seconds of frame time
 // and answers the next queued record ({"ok": false, "err": "bad_login"} when none is left).
@@ -147,6 +148,7 @@ class HubTest : public ::testing::Test {
     stage->root()->add_child(game);
     Game::install(game);
     game->start_up();
+    EnglishPass::apply(*game);
     Access::set_state(1.0, false);
     stage->register_screen(Game::TITLE, [] { return new TitleScreen(); });
     stage->register_screen(Game::MAIN_MENU, [] { return new MainMenu(); });
@@ -203,7 +205,7 @@ class HubTest : public ::testing::Test {
     const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", root), "gallery/menus");
     Files::make_dirs(dir);
     const std::string path = Files::join(dir, name + ".png");
-    EXPECT_EQ(stage->grab(path), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, path), "");
     return path;
   }
 

@@ -13,6 +13,7 @@
 #include "menus/menu_scene.h"
 #include "menus/quit_dialog.h"
 #include "tests/menus/options_test_kit.h"
+#include "tests/core/game_kit/english_pass.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(OptionsGalleryTest, EveryTabAndTheQuitDialog) {
 
 TEST_F(OptionsGalleryTest, TextScaleAndColourFilterApplyToTheOpenDialog) {
   open(3);
-  for (int i = 0; i < 2; ++i) button_starting("TAMAÑO DEL TEXTO")->press();
+  for (int i = 0; i < 2; ++i) button_starting(english_pass() ? "TEXT SIZE" : "TAMAÑO DEL TEXTO")->press();
   EXPECT_DOUBLE_EQ(Access::text_scale(), 1.2);
   settle();
   grab("options_text_scale_120");
@@ -84,7 +85,7 @@ TEST_F(OptionsGalleryTest, TextScaleAndColourFilterApplyToTheOpenDialog) {
   EXPECT_LE(row.right(), panel->stage_rect().right()) << "the tab row stays inside the panel";
   const QPoint edge(int(panel->stage_rect().left()) + 1, int(panel->stage_rect().center().y()));
   const QRgb before = stage->grab_image().pixel(edge);
-  button_starting("DALTONISMO")->press();
+  button_starting(english_pass() ? "COLOUR BLINDNESS" : "DALTONISMO")->press();
   EXPECT_EQ(game->settings.values["colorblind"], 1);
   grab("options_colour_filter_protan");
   EXPECT_NE(stage->grab_image().pixel(edge), before) << "the filter covers the open dialog";

@@ -30,6 +30,7 @@
 #include "menus/options_dialog.h"
 #include "menus/options_tabs.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 class OptionsTest : public ::testing::Test {
  protected:
@@ -78,6 +79,7 @@ class OptionsTest : public ::testing::Test {
     stage->root()->add_child(game);
     Game::install(game);
     game->start_up();
+    EnglishPass::apply(*game);
     Access::set_state(1.0, false);
     host = new Control();
     host->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
@@ -167,7 +169,7 @@ class OptionsTest : public ::testing::Test {
     const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", root), "gallery/menus");
     Files::make_dirs(dir);
     const std::string path = Files::join(dir, name + ".png");
-    EXPECT_EQ(stage->grab(path), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, path), "");
     return path;
   }
 

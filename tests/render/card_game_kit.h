@@ -22,6 +22,7 @@
 #include "engine/base/translation.h"
 #include "render/card_view.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 class CardGameTest : public ::testing::Test {
  protected:
@@ -58,6 +59,7 @@ class CardGameTest : public ::testing::Test {
     stage->root()->add_child(game);
     Game::install(game);
     game->start_up();
+    EnglishPass::apply(*game);
     Access::set_state(1.0, false);
     set_shine(true);
   }

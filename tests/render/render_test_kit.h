@@ -8,6 +8,7 @@
 
 #include "engine/base/files.h"
 #include "engine/ui/canvas.h"
+#include "tests/core/game_kit/english_pass.h"
 #include "tests/core/kit/kit_test_kit.h"
 
 /// An image of size filled with bg, then drawn by fn through a Canvas (antialiased).
@@ -25,7 +26,7 @@ inline QImage draw_image(const std::function<void(Canvas&)>& fn, QSize size = QS
 
 /// Where gallery pictures go (the build folder).
 inline std::string gallery_path(const std::string& name) {
-  return Files::join(Files::env("ORVANDE_BUILD_DIR", "."), name);
+  return EnglishPass::picture_path(Files::join(Files::env("ORVANDE_BUILD_DIR", "."), name));
 }
 
 /// The kit fixture with the shine switch set for the test.

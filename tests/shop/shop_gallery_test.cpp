@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "shop/pack_art.h"
 #include "tests/shop/shop_test_kit.h"
+#include "engine/base/translation.h"
 
 TEST_F(ShopTest, GalleryShopPacksDialogsAndPopup) {
   ShopScreen* s = open();
@@ -35,7 +36,7 @@ TEST_F(ShopTest, GalleryNoPacks) {
   db->load_packs(user.filePath("none.json").toStdString());
   ShopScreen* s = open();
   ASSERT_TRUE(s->packs().empty());
-  EXPECT_EQ(s->title_label()->text(), "SIN SOBRES");
+  EXPECT_EQ(s->title_label()->text(), tr("SIN SOBRES"));
   grab("shop_no_packs.png");
 }
 

@@ -26,6 +26,7 @@
 #include "shop/shop_screen.h"
 #include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 class ShopTest : public GameTestRoot {
  protected:
@@ -82,11 +83,11 @@ class ShopTest : public GameTestRoot {
     return static_cast<int>(std::count(v.begin(), v.end(), s));
   }
   static std::string gallery(const std::string& name) {
-    return Files::join(Files::env("ORVANDE_BUILD_DIR", "."), name);
+    return EnglishPass::picture_path(Files::join(Files::env("ORVANDE_BUILD_DIR", "."), name));
   }
   void grab(const std::string& name) {
     frames(2);
-    EXPECT_EQ(stage->grab(gallery(name)), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, gallery(name)), "");
   }
   /// Index of a pack id in the shop's list (−1 when absent).
   int pack_index(const std::string& id) const {

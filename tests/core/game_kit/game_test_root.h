@@ -22,6 +22,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 class GameTestRoot : public ::testing::Test {
  protected:
@@ -54,6 +55,7 @@ class GameTestRoot : public ::testing::Test {
     stage->root()->add_child(game);
     Game::install(game);
     game->start_up();
+    EnglishPass::apply(*game);
     Access::set_state(text_scale, false);
     auto* mobile = new Mobile();
     stage->root()->add_child(mobile);

@@ -35,6 +35,7 @@
 #include "render/fx/duel_fx.h"
 #include "tests/duel/kit/board_builder.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 class PresTest : public ::testing::Test {
  protected:
@@ -72,6 +73,7 @@ class PresTest : public ::testing::Test {
     stage->root()->add_child(game);
     Game::install(game);
     game->start_up();
+    EnglishPass::apply(*game);
     Access::set_state(1.0, false);
     d.player_names = {"Tú", "Kael"};
     d.turn = 3;
@@ -225,7 +227,7 @@ class PresTest : public ::testing::Test {
     const std::string dir = std::string(b ? b : "/tmp") + "/gallery/duel_presentation";
     Files::make_dirs(dir);
     const std::string path = dir + "/" + name + ".png";
-    EXPECT_EQ(stage->grab(path), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, path), "");
     return path;
   }
 

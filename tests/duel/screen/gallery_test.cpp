@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "tests/duel/screen/gallery_board.h"
 #include "tests/duel/screen/screen_test_kit.h"
+#include "engine/base/translation.h"
 
 class GalleryTest : public ScreenTest {
  protected:
@@ -64,11 +65,11 @@ TEST_F(GalleryTest, BossBanner) {
   scr->start(drop());
   ASSERT_TRUE(until(
       [&] {
-        return scr->banner_label && scr->banner_label->text().find("FASE 2") != std::string::npos &&
+        return scr->banner_label && scr->banner_label->text().find(trf("FASE %d", 2)) != std::string::npos &&
                scr->banner->alpha() > 0.95;
       },
       10, 1.0 / 60));
-  EXPECT_EQ(scr->banner_label->text(), "¡FASE 2!  FURIA RÁPIDA");
+  EXPECT_EQ(scr->banner_label->text(), trf("¡FASE %d!  %s", 2, "FURIA RÁPIDA"));
   grab("boss_banner");
 }
 

@@ -25,6 +25,7 @@
 #include "engine/base/translation.h"
 #include "engine/ui/stage.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 class ScreenTest : public ::testing::Test {
  protected:
@@ -59,6 +60,7 @@ class ScreenTest : public ::testing::Test {
     stage->root()->add_child(game);
     Game::install(game);
     game->start_up();
+    EnglishPass::apply(*game);
     Access::set_state(1.0, false);
     game->audio().clear_sfx_played();
   }
@@ -114,7 +116,7 @@ class ScreenTest : public ::testing::Test {
     const std::string dir = std::string(b ? b : "/tmp") + "/gallery/duel_screen";
     Files::make_dirs(dir);
     const std::string path = dir + "/" + name + ".png";
-    EXPECT_EQ(stage->grab(path), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, path), "");
     return path;
   }
   std::vector<std::string> sounds() const {

@@ -29,6 +29,7 @@
 #include "modes/survival.h"
 #include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 class ModeScreensTest : public GameTestRoot {
  protected:
@@ -84,7 +85,7 @@ class ModeScreensTest : public GameTestRoot {
     frames(2);
     const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", "."), "gallery/modes");
     Files::make_dirs(dir);
-    EXPECT_EQ(stage->grab(Files::join(dir, name)), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, Files::join(dir, name)), "");
   }
 
   double text_scale = 1.0;

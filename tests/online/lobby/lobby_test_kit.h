@@ -26,6 +26,7 @@
 #include "online/net_client.h"
 #include "tests/core/game_kit/game_test_root.h"
 #include "tests/server/server_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 namespace lobbykit {
 
@@ -107,6 +108,7 @@ class LobbyTest : public GameTestRoot {
     stage->root()->add_child(game);
     Game::install(game);
     game->start_up();
+    EnglishPass::apply(*game);
     auto* mobile = new Mobile();
     stage->root()->add_child(mobile);
     for (auto it = settings.begin(); it != settings.end(); ++it)
@@ -162,7 +164,7 @@ class LobbyTest : public GameTestRoot {
     frames(2);
     const std::string dir = Files::join(kit::build_dir(), "gallery/online_lobby");
     Files::make_dirs(dir);
-    stage->grab_image().save(QString::fromStdString(Files::join(dir, name + ".png")));
+    TextFitAudit::grab(*stage, Files::join(dir, name + ".png"));
   }
   static DeckData starter() {
     DeckData d;

@@ -25,6 +25,7 @@
 #include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/server/server_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 class TradeTest : public GameTestRoot {
  protected:
@@ -159,7 +160,7 @@ class TradeTest : public GameTestRoot {
   void grab(const std::string& name) {
     Control::flush_layout();
     frames(2);
-    EXPECT_EQ(stage->grab(gallery(name)), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, gallery(name)), "");
   }
   /// Sets the collection and decks and saves the profile.
   void own(Record collection, std::vector<DeckData> decks = {}) {

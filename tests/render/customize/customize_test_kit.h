@@ -20,6 +20,7 @@
 #include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/render/render_test_kit.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 
 class CustomizeTest : public GameTestRoot {
  protected:
@@ -48,6 +49,6 @@ class CustomizeTest : public GameTestRoot {
   }
   void grab(const std::string& name) {
     frames(2);
-    EXPECT_EQ(stage->grab(gallery_path(name)), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, gallery_path(name)), "");
   }
 };
