@@ -26,7 +26,9 @@ QRectF CardBack::back_rect() const {
 
 void CardBack::draw(Canvas& c) {
   _drawn_live = live_running();
-  SleeveArt::draw(c, rect(), _sleeve, _drawn_live);
+  const QRectF r = rect();
+  _still.draw(c, r, _sleeve + (_drawn_live ? "|L" : "|S"),
+              [&](Canvas& k) { SleeveArt::draw(k, r, _sleeve, _drawn_live); });
 }
 
 void CardBack::process(double) {

@@ -6,9 +6,12 @@
 // on every resize); the back keeps that material while the sleeve id stays and makes a new
 // one only when the id changes. The still drawing leaves the pattern out only while the
 // overlay really runs (GL viewport, program compiled); elsewhere it shows the fallback.
+// A turned back (a set defence card) keeps its drawing in a CardViewCache keyed by the
+// sleeve, the live state and the size, so turning never draws the sleeve again.
 #include <string>
 
 #include "engine/ui/control.h"
+#include "render/card_view_cache.h"
 #include "render/live_shaders.h"
 
 class ShaderRect;
@@ -28,6 +31,8 @@ class CardBack : public Control {
   bool live_running() const;
   /// The rectangle of the scaled back inside this control.
   QRectF back_rect() const;
+  /// The turned back's picture cache (tests).
+  const CardViewCache& still_cache() const { return _still; }
 
   void draw(Canvas& c) override;
   void process(double dt) override;
@@ -45,4 +50,5 @@ class CardBack : public Control {
   LiveShaders::Material _material;
   ShaderRect* _overlay = nullptr;
   bool _drawn_live = false;  // what the last still drawing assumed
+  CardViewCache _still;
 };

@@ -46,19 +46,19 @@ void CardView::set_card(const CardData* card) {
   _eval_shine();
   _eval_frame();
   _eval_variant();
-  queue_redraw();
+  _changed();
 }
 
 void CardView::set_foil(bool on) {
   _foil = on;
   _eval_shine();
-  queue_redraw();
+  _changed();
 }
 
 void CardView::set_foil_ok(bool on) {
   _foil_ok = on;
   _eval_shine();
-  queue_redraw();
+  _changed();
 }
 
 void CardView::set_cos_override(const Record& cos) {
@@ -69,41 +69,46 @@ void CardView::set_copy_idx(int idx) {
   _copy_idx = std::max(0, idx);
   _eval_shine();
   _eval_variant();
-  queue_redraw();
+  _changed();
 }
 
 void CardView::set_variant_id(const std::string& id) {
   _variant_id = id;
   _eval_variant();
-  queue_redraw();
+  _changed();
 }
 
 void CardView::set_variant_auto(bool on) {
   _variant_auto = on;
   _eval_variant();
-  queue_redraw();
+  _changed();
 }
 
 void CardView::set_frame_override(const std::string& id) {
   _frame_override = id;
   _eval_frame();
-  queue_redraw();
+  _changed();
 }
 
 void CardView::set_dimmed(bool on) {
   _dimmed = on;
   _eval_shine();
   _eval_variant();
-  queue_redraw();
+  _changed();
 }
 
 void CardView::set_atk_now(int v) {
   _atk_now = v;
-  queue_redraw();
+  _changed();
 }
 
 void CardView::set_def_now(int v) {
   _def_now = v;
+  _changed();
+}
+
+void CardView::_changed() {
+  ++_rev;
   queue_redraw();
 }
 
@@ -111,7 +116,7 @@ void CardView::refresh() {
   _eval_shine();
   _eval_frame();
   _eval_variant();
-  queue_redraw();
+  _changed();
 }
 
 // --- answers ---
@@ -274,7 +279,7 @@ void CardView::_fit_overlays() {
 
 void CardView::size_changed() {
   _fit_overlays();
-  queue_redraw();
+  _changed();
 }
 
 void CardView::entered() {

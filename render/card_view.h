@@ -9,7 +9,10 @@
 // frame skin of the frame in use, the still variant ring and the dim layer. Names and texts
 // are plain text (never markup); a name still too wide at 11 px and an over-long text end
 // in "…". The face ignores the pointer and is cached: it is redrawn only when a property or
-// the size changes.
+// the size changes. A turned face (a defence-position card) keeps its still picture in a
+// CardViewCache keyed by a revision that every property, size change and refresh bumps, the
+// locale, the frame in use and its live state, the variant ring and the fonts, so turning
+// never draws the layers again.
 //
 // Finishes: up to three ShaderRect children lie over the scaled face, made on first need and
 // refitted on every resize — the foil shine (mode 2–5 by rarity, its own random phase), the
@@ -29,6 +32,7 @@
 #include "cards/card_data.h"
 #include "engine/base/record.h"
 #include "engine/ui/control.h"
+#include "render/card_view_cache.h"
 
 class ShaderRect;
 
@@ -114,6 +118,10 @@ class CardView : public Control {
   int materials_made() const { return _materials_made; }
   /// The phase the foil overlay was made with.
   float foil_phase() const { return _foil_phase; }
+  /// The turned face's picture cache (tests).
+  const CardViewCache& still_cache() const { return _still; }
+  /// The text of everything the still drawing reads; a change makes the turned picture again.
+  std::string still_key() const;
 
   /// Draws the face in design coordinates (what draw() scales into face_rect()).
   void draw_face(Canvas& c) const;
@@ -135,6 +143,7 @@ class CardView : public Control {
   void _full_path(Canvas& c) const;
   void _finish_layers(Canvas& c) const;
   void _dim_layer(Canvas& c) const;
+  void _changed();
 
   std::shared_ptr<const CardData> _card;
   QImage _full_pic, _art_pic;
@@ -151,4 +160,6 @@ class CardView : public Control {
   int _materials_made = 0;
   std::string _variant_mat, _frame_mat;  // ids of the overlays' materials
   bool _drawn_live_frame = false;        // what the last still drawing assumed
+  uint64_t _rev = 0;                     // bumped by every change of the still drawing
+  CardViewCache _still;
 };

@@ -176,15 +176,33 @@ std::vector<std::string> CardView::wrap_text(const std::string& text, double wid
 
 // --- drawing ---
 
+std::string CardView::still_key() const {
+  // The revision covers the card, its pictures and every property; the rest is read at draw.
+  std::string k = std::to_string(_rev);
+  for (const std::string& part :
+       {Translation::locale(), frame_in_use(), std::string(frame_live_running() ? "L" : "S"),
+        shows_ring() ? current_variant() : std::string(),
+        UI::title_font().key().toStdString(), Theme::get().default_font().key().toStdString()})
+    k += "|" + part;
+  return k;
+}
+
 void CardView::draw(Canvas& c) {
   _drawn_live_frame = frame_live_running();
   if (!_card || size().width() <= 0 || size().height() <= 0) return;
   const QRectF r = face_rect();
   const double s = face_scale();
-  c.save();
-  c.transform(r.topLeft(), 0, QPointF(s, s));
-  draw_face(c);
-  c.restore();
+  auto paint = [&](Canvas& k) {
+    k.save();
+    k.transform(r.topLeft(), 0, QPointF(s, s));
+    draw_face(k);
+    k.restore();
+  };
+  if (!CardViewCache::turned(c)) {
+    paint(c);
+    return;
+  }
+  _still.draw(c, r, still_key(), paint);
 }
 
 void CardView::draw_face(Canvas& c) const {

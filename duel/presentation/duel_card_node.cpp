@@ -43,6 +43,8 @@ DuelCardNode::DuelCardNode(Node* parent) : Control(parent) {
   set_mouse_filter(MouseFilter::Stop);
   _body = new Control(this);
   _body->set_mouse_filter(MouseFilter::Ignore);
+  // The body draws nothing itself: a cached picture of it would be an empty blit per frame.
+  _body->setCacheMode(QGraphicsItem::NoCache);
   _face = new CardView(_body);
   _face->set_custom_minimum_size(QSizeF(0, 0));  // the node sets the size
   _face->set_mouse_filter(MouseFilter::Ignore);
@@ -77,6 +79,9 @@ void DuelCardNode::set_sleeve(const std::string& sleeve) {
 }
 
 void DuelCardNode::refresh() {
+  // The outline layer is 40 px wider than the card on each side: shown only when it holds an
+  // outline or the strip, so a still board does not blit an empty picture per card per frame.
+  _overlay->set_visible(_highlight != NONE || has_focus() || strip_shown());
   _overlay->queue_redraw();
 }
 

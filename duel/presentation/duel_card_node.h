@@ -31,7 +31,7 @@ class DuelCardNode : public Control {
   const DuelCard& duel_card() const { return _card; }
   /// The back's sleeve.
   void set_sleeve(const std::string& sleeve);
-  /// Redraws the overlay.
+  /// Redraws the overlay (shown only while it has an outline, the focus or the strip).
   void refresh();
 
   /// The outline style (Highlight); redraws.

@@ -49,6 +49,8 @@ DuelPile::DuelPile(const std::string& kind, int owner, Node* parent)
   _badge->set_outline(5, Color::black());
   _badge->set_alignment(Qt::AlignCenter);
   _badge->set_z(1);
+  // The pile itself draws only its focus ring: drawn directly, never blitted as a picture.
+  setCacheMode(QGraphicsItem::NoCache);
   connect(this, &Control::focus_entered, this, [this] { queue_redraw(); });
   connect(this, &Control::focus_exited, this, [this] { queue_redraw(); });
   update_pile(0);

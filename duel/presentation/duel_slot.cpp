@@ -15,6 +15,9 @@ DuelSlot::DuelSlot(int zone, int owner, int slot, Node* parent)
     : Control(parent), _zone(zone), _owner(owner), _slot(slot) {
   set_mouse_filter(MouseFilter::Pass);
   set_focus_mode(FocusMode::All);
+  // Only the focus ring is drawn (three shapes, mostly nothing): drawn directly each frame,
+  // never as a cached picture blitted for every empty slot.
+  setCacheMode(QGraphicsItem::NoCache);
   connect(this, &Control::focus_entered, this, [this] { queue_redraw(); });
   connect(this, &Control::focus_exited, this, [this] { queue_redraw(); });
 }

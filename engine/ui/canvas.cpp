@@ -13,9 +13,17 @@ Canvas::Canvas(QPainter& painter, Color modulate) : _p(painter), _mod(modulate) 
 
 QColor Canvas::tint(Color c) const { return (Color(_mod.r, _mod.g, _mod.b, _mod.a) * c).to_q(); }
 
-void Canvas::rect(const QRectF& r, Color fill) { _p.fillRect(r, tint(fill)); }
+void Canvas::rect(const QRectF& r, Color fill) {
+  const QColor q = tint(fill);
+  // A clear fill over the picture changes nothing; a node that draws only such fills (a dim
+  // at rest) counts as drawing nothing.
+  if (q.alpha() == 0 && _p.compositionMode() == QPainter::CompositionMode_SourceOver) return;
+  _used = true;
+  _p.fillRect(r, q);
+}
 
 void Canvas::rect_outline(const QRectF& r, Color color, float width) {
+  _used = true;
   _p.save();
   _p.setBrush(Qt::NoBrush);
   QPen pen(tint(color), width);
@@ -26,6 +34,7 @@ void Canvas::rect_outline(const QRectF& r, Color color, float width) {
 }
 
 void Canvas::round_rect(const QRectF& r, float radius, Color fill) {
+  _used = true;
   _p.save();
   _p.setPen(Qt::NoPen);
   _p.setBrush(tint(fill));
@@ -34,11 +43,13 @@ void Canvas::round_rect(const QRectF& r, float radius, Color fill) {
 }
 
 void Canvas::line(QPointF a, QPointF b, Color color, float width) {
+  _used = true;
   _p.setPen(QPen(tint(color), width, Qt::SolidLine, Qt::RoundCap));
   _p.drawLine(a, b);
 }
 
 void Canvas::polyline(const std::vector<QPointF>& pts, Color color, float width, bool closed) {
+  _used = true;
   if (pts.size() < 2) return;
   _p.save();
   _p.setBrush(Qt::NoBrush);
@@ -49,6 +60,7 @@ void Canvas::polyline(const std::vector<QPointF>& pts, Color color, float width,
 }
 
 void Canvas::polygon(const std::vector<QPointF>& pts, Color fill) {
+  _used = true;
   if (pts.size() < 3) return;
   _p.setPen(Qt::NoPen);
   _p.setBrush(tint(fill));
@@ -56,6 +68,7 @@ void Canvas::polygon(const std::vector<QPointF>& pts, Color fill) {
 }
 
 void Canvas::polygon_colors(const std::vector<QPointF>& pts, const std::vector<Color>& colors) {
+  _used = true;
   if (pts.size() < 3 || colors.size() < pts.size()) return;
   QPointF centre;
   Color mean(0, 0, 0, 0);
@@ -82,6 +95,7 @@ void Canvas::polygon_colors(const std::vector<QPointF>& pts, const std::vector<C
 
 void Canvas::polygon_uv(const std::vector<QPointF>& pts, const std::vector<QPointF>& uvs, const QImage& img,
                         Color t) {
+  _used = true;
   if (pts.size() < 3 || uvs.size() < pts.size() || img.isNull()) return;
   const QImage src = tinted(img, _mod * t);
   for (size_t i = 1; i + 1 < pts.size(); ++i) {
@@ -108,6 +122,7 @@ void Canvas::polygon_uv(const std::vector<QPointF>& pts, const std::vector<QPoin
 }
 
 void Canvas::circle(QPointF center, float radius, Color fill) {
+  _used = true;
   // Hot path (particles): no state save, every call sets the pen and brush it needs.
   _p.setPen(Qt::NoPen);
   _p.setBrush(tint(fill));
@@ -115,6 +130,7 @@ void Canvas::circle(QPointF center, float radius, Color fill) {
 }
 
 void Canvas::circle_outline(QPointF center, float radius, Color color, float width) {
+  _used = true;
   _p.save();
   _p.setBrush(Qt::NoBrush);
   _p.setPen(QPen(tint(color), width));
@@ -123,6 +139,7 @@ void Canvas::circle_outline(QPointF center, float radius, Color color, float wid
 }
 
 void Canvas::arc(QPointF center, float radius, float start, float end, Color color, float width) {
+  _used = true;
   _p.save();
   _p.setBrush(Qt::NoBrush);
   _p.setPen(QPen(tint(color), width, Qt::SolidLine, Qt::RoundCap));
@@ -135,6 +152,7 @@ void Canvas::arc(QPointF center, float radius, float start, float end, Color col
 }
 
 void Canvas::texture(const QImage& img, const QRectF& dst, const QRectF& src, Color t) {
+  _used = true;
   if (img.isNull()) return;
   const Color m = _mod * t;
   const QRectF s = src.isEmpty() ? QRectF(img.rect()) : src;
@@ -147,6 +165,7 @@ void Canvas::texture(const QImage& img, const QRectF& dst, const QRectF& src, Co
 }
 
 void Canvas::texture_cover(const QImage& img, const QRectF& dst, Color t) {
+  _used = true;
   if (img.isNull() || dst.isEmpty()) return;
   const double k = std::max(dst.width() / img.width(), dst.height() / img.height());
   const QSizeF part(dst.width() / k, dst.height() / k);
@@ -155,6 +174,7 @@ void Canvas::texture_cover(const QImage& img, const QRectF& dst, Color t) {
 }
 
 void Canvas::text(const QRectF& r, const std::string& text, const TextStyle& st) {
+  _used = true;
   if (text.empty()) return;
   const QString s = QString::fromStdString(text);
   const int flags = st.align | (st.wrap ? Qt::TextWordWrap : 0);
@@ -207,6 +227,7 @@ void Canvas::text(const QRectF& r, const std::string& text, const TextStyle& st)
 }
 
 void Canvas::text_at(QPointF baseline, const std::string& text, const QFont& font, Color color) {
+  _used = true;
   _p.save();
   _p.setFont(font);
   _p.setPen(tint(color));
@@ -217,6 +238,7 @@ void Canvas::text_at(QPointF baseline, const std::string& text, const QFont& fon
 void Canvas::style_box(const StyleBox& box, const QRectF& r) { box.draw(*this, r); }
 
 void Canvas::gradient(const QRectF& r, Color a, Color b, bool vertical) {
+  _used = true;
   QLinearGradient g(r.topLeft(), vertical ? r.bottomLeft() : r.topRight());
   g.setColorAt(0, tint(a));
   g.setColorAt(1, tint(b));
@@ -224,6 +246,7 @@ void Canvas::gradient(const QRectF& r, Color a, Color b, bool vertical) {
 }
 
 void Canvas::radial(QPointF center, float radius, Color inner, Color outer) {
+  _used = true;
   QRadialGradient g(center, radius);
   g.setColorAt(0, tint(inner));
   g.setColorAt(1, tint(outer));
@@ -294,6 +317,7 @@ std::vector<QPointF> Canvas::convex_hull(std::vector<QPointF> pts) {
 }
 
 void Canvas::lock_icon(const QRectF& r, Color color) {
+  _used = true;
   const double w = std::min(r.width(), r.height() * 0.8);
   const double h = w * 1.25;
   const QRectF box(r.center().x() - w / 2, r.center().y() - h / 2 + h * 0.4, w, h * 0.6);

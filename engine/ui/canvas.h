@@ -34,8 +34,15 @@ class Canvas {
   /// alpha of the node is the painter's opacity).
   Canvas(QPainter& painter, Color modulate = Color::white());
 
-  /// The painter (for anything not covered here); its colours are not modulated.
-  QPainter& painter() { return _p; }
+  /// The painter (for anything not covered here); its colours are not modulated. Asking
+  /// for it counts as drawing.
+  QPainter& painter() {
+    _used = true;
+    return _p;
+  }
+  /// True once anything was drawn through this canvas (a clear fill does not count). A
+  /// control whose picture stays blank is drawn without a cached picture (see Node::paint).
+  bool used() const { return _used; }
   /// The modulate applied to colours.
   Color modulate() const { return _mod; }
   /// c multiplied by the modulate, as the QColor the painter uses.
@@ -99,4 +106,5 @@ class Canvas {
  private:
   QPainter& _p;
   Color _mod;
+  bool _used = false;
 };

@@ -245,9 +245,41 @@ QPainterPath Node::shape() const {
   return p;
 }
 
+namespace {
+std::vector<QPointer<Node>>& cache_reviews() {
+  static std::vector<QPointer<Node>> list;
+  return list;
+}
+}  // namespace
+
 void Node::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   Canvas c(*p, effective_modulate());
   draw(c);
+  // The cache mode cannot change while the scene draws this item's cache: the change waits
+  // for the stage's next paint.
+  _blank = !c.used();
+  const bool change = _blank ? !_auto_uncached && cacheMode() == DeviceCoordinateCache
+                             : _auto_uncached;
+  if (change && !_review_pending) {
+    _review_pending = true;
+    cache_reviews().push_back(this);
+  }
+}
+
+void Node::review_caches() {
+  const std::vector<QPointer<Node>> list = std::move(cache_reviews());
+  cache_reviews().clear();
+  for (const QPointer<Node>& n : list) {
+    if (!n) continue;
+    n->_review_pending = false;
+    if (n->_blank && !n->_auto_uncached && n->cacheMode() == DeviceCoordinateCache) {
+      n->_auto_uncached = true;
+      n->setCacheMode(NoCache);
+    } else if (!n->_blank && n->_auto_uncached) {
+      n->_auto_uncached = false;
+      if (n->cacheMode() == NoCache) n->setCacheMode(DeviceCoordinateCache);
+    }
+  }
 }
 
 void Node::_enter_structure(Stage* s) {

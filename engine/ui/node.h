@@ -154,6 +154,12 @@ class Node : public QGraphicsObject {
   /// Engine use: marks the subtree as entered/left (called by the stage and add_child).
   void propagate_enter(Stage* s);
   void propagate_exit();
+  /// Engine use (the stage, before it paints): a control whose last picture was blank is
+  /// drawn without a cached picture from then on (a cached blank picture is still blended
+  /// over the screen every frame), and gets its cache back once it draws something again.
+  static void review_caches();
+  /// True while the node is drawn uncached because its picture was blank.
+  bool blank_uncached() const { return _auto_uncached; }
   /// Delivers the entry callbacks of nodes that were made with a parent already in the
   /// tree. Such a node is in the tree from its constructor on, but its entered(),
   /// ready() and the stage's control hooks wait for the next frame step, layout pass,
@@ -188,6 +194,9 @@ class Node : public QGraphicsObject {
   bool _unhandled = false;
   bool _freeing = false;
   bool _entry_pending = false;
+  bool _blank = false;           // the last paint drew nothing
+  bool _auto_uncached = false;   // the cache was turned off because of that
+  bool _review_pending = false;  // queued for review_caches()
   PauseMode _pause_mode = PauseMode::Inherit;
   std::string _name;
   std::map<std::string, Record> _meta;

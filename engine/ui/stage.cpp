@@ -414,6 +414,7 @@ void Stage::set_post_process(const PostProcess* p) {
 
 QImage Stage::grab_image() {
   Control::flush_layout();
+  Node::review_caches();
   QImage img(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
   img.fill(_clear.to_q());
   {
@@ -603,6 +604,7 @@ bool Stage::viewportEvent(QEvent* e) {
 }
 
 void Stage::paintEvent(QPaintEvent* e) {
+  Node::review_caches();
   if (_gl || !_post || !_post->active()) {
     QGraphicsView::paintEvent(e);
     return;
