@@ -1,15 +1,23 @@
 // The disabled-mode switch over the game's own screen registry: as shipped the mode screens
 // lead to the main menu while the missions open; with the list emptied through the test
-// setter the play list offers every mode in its order and each built mode screen opens.
+// setter the play list offers every mode in its order and each of the eight mode screens opens.
 #include "app/screen_registry.h"
 #include "core/achievements.h"
 #include "menus/menu_items.h"
+#include "modes/screens/boss_screen.h"
+#include "modes/screens/draft_screen.h"
+#include "modes/screens/expedition_screen.h"
+#include "modes/screens/league_screen.h"
+#include "modes/screens/tournament_screen.h"
 #include "tests/modes/screens/mode_screens_kit.h"
 
 namespace {
 
-const std::vector<std::string> BUILT = {StoryScreen::SCENE, SurvivalScreen::SCENE,
-                                        DailyScreen::SCENE};
+// Every mode screen the hub's play list leads to (the missions are never disabled).
+const std::vector<std::string> BUILT = {
+    StoryScreen::SCENE,  SurvivalScreen::SCENE,   TournamentScreen::SCENE,
+    LeagueScreen::SCENE, BossScreen::SCENE,       ExpeditionScreen::SCENE,
+    DraftScreen::SCENE,  DailyScreen::SCENE};
 
 class ModeSwitchTest : public ModeScreensTest {
  protected:
