@@ -67,6 +67,13 @@ Label* UI::label(const std::string& text, int font_size, Color color, bool title
   return l;
 }
 
+BoxContainer* UI::stack(bool vertical, int separation, Node* parent) {
+  auto* b = new BoxContainer(vertical, parent);
+  b->set_separation(separation);
+  b->set_mouse_filter(Control::MouseFilter::Ignore);
+  return b;
+}
+
 Label* UI::dp_chip(Node* parent, const std::string& text, int font_size, Control* lead) {
   PanelContainer* chip = boxed(box(PANEL_BG, GOLD_DIM, 2, 14, 8), parent);
   chip->set_v_size_flags(Control::SIZE_SHRINK_CENTER);

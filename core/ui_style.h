@@ -1,7 +1,7 @@
 #pragma once
 // UI: the style kit every screen builds its widgets with — a palette of six colours, the
 // serif title font, flat framed boxes, a glowing box, the menu button, a label builder,
-// the DP chip and two wrappers that let a tall column scroll instead of pushing the layout past the
+// the DP chip, a column/row builder and two wrappers that let a tall column scroll instead of pushing the layout past the
 // 1280×720 design space. Builders return new, unparented widgets or style boxes that the
 // caller places. The only state is the cached title font.
 #include <QFont>
@@ -11,6 +11,7 @@
 #include "engine/ui/color.h"
 #include "engine/ui/style_box.h"
 
+class BoxContainer;
 class Button;
 class Container;
 class Control;
@@ -43,6 +44,9 @@ class UI {
   static Button* menu_button(const std::string& text, int font_size = 20, float margin = 8);
   /// A label with a font size, a font colour and, when asked, the title font.
   static Label* label(const std::string& text, int font_size, Color color, bool title = false);
+  /// A column (vertical) or row of controls with the separation, under the parent, letting
+  /// the pointer through to what lies below its gaps.
+  static BoxContainer* stack(bool vertical, int separation, Node* parent);
   /// The DP chip under the parent: a gold-rimmed panel, centred across its row, around the
   /// balance label (title font, light gold), with `lead` (a coin) before it when given;
   /// returns the label, which the screen keeps to update the balance.

@@ -33,13 +33,6 @@
 namespace {
 constexpr const char* HINT = "Flechas: elegir carta     Tab: filtros y búsqueda     Esc: volver";
 
-BoxContainer* box(bool vertical, int separation, Node* parent) {
-  auto* b = new BoxContainer(vertical, parent);
-  b->set_separation(separation);
-  b->set_mouse_filter(Control::MouseFilter::Ignore);
-  return b;
-}
-
 Label* add_label(Node* parent, const std::string& text, int size, Color color, bool title = false) {
   Label* l = UI::label(text, size, color, title);
   parent->add_child(l);
@@ -126,9 +119,9 @@ void CollectionScreen::ready() {
   margin->set_anchors_preset(Preset::FullRect);
   margin->set_margin_all(40);
   margin->set_mouse_filter(MouseFilter::Ignore);
-  BoxContainer* column = box(true, 14, margin);
+  BoxContainer* column = UI::stack(true, 14, margin);
   _build_top(column);
-  BoxContainer* row = box(false, 24, column);
+  BoxContainer* row = UI::stack(false, 24, column);
   row->set_v_size_flags(SIZE_EXPAND_FILL);
   Control* left = _build_list(row);
   Control* right = _build_detail(row);
@@ -151,8 +144,8 @@ void CollectionScreen::exiting() {
 }
 
 void CollectionScreen::_build_top(BoxContainer* column) {
-  BoxContainer* top = box(false, 16, column);
-  BoxContainer* heading = box(true, 4, top);
+  BoxContainer* top = UI::stack(false, 16, column);
+  BoxContainer* heading = UI::stack(true, 4, top);
   heading->set_h_size_flags(SIZE_EXPAND_FILL);
   add_label(heading, ::tr("COLECCIÓN"), 34, UI::GOLD, true);
   auto* rule = new ColorRect(UI::GOLD_DIM, heading);
@@ -167,7 +160,7 @@ Control* CollectionScreen::_build_list(BoxContainer* row) {
   PanelContainer* panel =
       UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.15f)), row);
   panel->set_custom_minimum_size(QSizeF(450, 0));
-  BoxContainer* col = box(true, 8, panel);
+  BoxContainer* col = UI::stack(true, 8, panel);
   // One row of seven; two rows where touch or a larger text makes the chips wider.
   const bool roomy = Mobile::is_mobile() || Access::text_scale() > 1.05;
   auto* chips = new GridContainer(roomy ? 4 : static_cast<int>(FILTERS().size()), col);
@@ -185,7 +178,7 @@ Control* CollectionScreen::_build_list(BoxContainer* row) {
     chips->add_child(b);
     _chips.push_back(b);
   }
-  BoxContainer* search_row = box(false, 6, col);
+  BoxContainer* search_row = UI::stack(false, 6, col);
   _search = new LineEdit("", search_row);
   _search->set_placeholder(::tr("Buscar por nombre..."));
   _search->set_focus_mode(FocusMode::All);
@@ -211,13 +204,13 @@ Control* CollectionScreen::_build_list(BoxContainer* row) {
 Control* CollectionScreen::_build_detail(BoxContainer* row) {
   PanelContainer* panel = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 16), row);
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* line = box(false, 18, panel);
+  BoxContainer* line = UI::stack(false, 18, panel);
   _view = new CardView(line);
   _view->set_variant_auto(true);
   _view->set_foil_ok(true);
   _view->set_custom_minimum_size(QSizeF(CardView::W, CardView::H));
   _view->set_v_size_flags(SIZE_SHRINK_BEGIN);
-  BoxContainer* info = box(true, 6, line);
+  BoxContainer* info = UI::stack(true, 6, line);
   info->set_h_size_flags(SIZE_EXPAND_FILL);
   _name = add_label(info, "", 34, UI::GOLD, true);
   _name->set_wrap(true);
@@ -232,7 +225,7 @@ Control* CollectionScreen::_build_detail(BoxContainer* row) {
   _text->set_wrap(true);
   _meta = add_label(info, "", 15, UI::TEXT_DIM);
   _meta->set_wrap(true);
-  BoxContainer* vrow = box(false, 8, info);
+  BoxContainer* vrow = UI::stack(false, 8, info);
   _variant_row = vrow;
   Button* prev = UI::menu_button("◄", 16, 6);
   connect(prev, &Button::pressed, this, [this] { cycle_variant(-1); });
@@ -251,7 +244,7 @@ Control* CollectionScreen::_build_detail(BoxContainer* row) {
 
 void CollectionScreen::_build_bottom(BoxContainer* column) {
   PanelContainer* bottom = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8), column);
-  BoxContainer* line = box(false, 20, bottom);
+  BoxContainer* line = UI::stack(false, 20, bottom);
   Game* g = Game::get();
   Label* who = add_label(line, g ? fmt("%s     DP %d", g->display_name(), g->duel_points) : "", 17,
                          UI::GOLD_LIGHT);

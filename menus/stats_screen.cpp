@@ -32,13 +32,6 @@ constexpr std::pair<int, uint32_t> ATTRIBUTE_COLORS[] = {
     {1, 0x8a5ad0}, {2, 0xf0d860}, {3, 0xb08850}, {4, 0x4aa0e0},
     {5, 0xe0603a}, {6, 0x6ad0a0}, {0, 0x8a8aa0}};
 
-BoxContainer* box(bool vertical, int separation, Node* parent) {
-  auto* b = new BoxContainer(vertical, parent);
-  b->set_separation(separation);
-  b->set_mouse_filter(Control::MouseFilter::Ignore);
-  return b;
-}
-
 Label* add_label(Node* parent, const std::string& text, int size, Color color, bool title = false) {
   Label* l = UI::label(text, size, color, title);
   parent->add_child(l);
@@ -211,10 +204,10 @@ void StatsScreen::_build() {
   margin->set_anchors_preset(Preset::FullRect);
   margin->set_margin_all(36);
   margin->set_mouse_filter(MouseFilter::Ignore);
-  _column = box(true, 14, margin);
+  _column = UI::stack(true, 14, margin);
 
-  BoxContainer* top = box(false, 8, _column);
-  BoxContainer* heading = box(true, 4, top);
+  BoxContainer* top = UI::stack(false, 8, _column);
+  BoxContainer* heading = UI::stack(true, 4, top);
   heading->set_h_size_flags(SIZE_EXPAND_FILL);
   add_label(heading, ::tr("ESTADÍSTICAS"), 34, UI::GOLD, true);
   auto* rule = new ColorRect(UI::GOLD_DIM, heading);
@@ -241,7 +234,7 @@ void StatsScreen::_build() {
       UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.15f)), _column);
   panel->set_v_size_flags(SIZE_EXPAND_FILL);
   _panel = panel;
-  _body = box(true, 12, panel);
+  _body = UI::stack(true, 12, panel);
   const std::string& key = TABS()[_tab].first;
   if (key == "history")
     _build_history();
@@ -259,11 +252,11 @@ void StatsScreen::_build() {
 
 void StatsScreen::_build_history() {
   Game* g = Game::get();
-  BoxContainer* chips = box(false, 12, _body);
+  BoxContainer* chips = UI::stack(false, 12, _body);
   for (const auto& [caption, value] :
        summary_chips(g ? g->wins : 0, g ? g->losses : 0, g ? g->stat("best_streak") : 0)) {
     PanelContainer* chip = UI::boxed(UI::box(CHIP_FILL, UI::GOLD_DIM, 1, 4, 8), chips);
-    BoxContainer* col = box(true, 2, chip);
+    BoxContainer* col = UI::stack(true, 2, chip);
     add_label(col, ::tr(caption), 14, UI::TEXT_DIM);
     add_label(col, value, 24, UI::GOLD_LIGHT, true);
   }
@@ -279,11 +272,11 @@ void StatsScreen::_build_history() {
   auto* scroll = new ScrollContainer(_body);
   scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
   scroll->set_v_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* list = box(true, 5, scroll);
+  BoxContainer* list = UI::stack(true, 5, scroll);
   list->set_h_size_flags(SIZE_EXPAND_FILL);
   for (const Record& e : history) {
     PanelContainer* row = row_box(list);
-    BoxContainer* line = box(false, 14, row);
+    BoxContainer* line = UI::stack(false, 14, row);
     const auto [res, res_color] = result_text(static_cast<int>(get_int(e, "res", 0, 0, 2)));
     Label* r = add_label(line, ::tr(res), 17, res_color, true);
     r->set_custom_minimum_size(QSizeF(110, 0));
@@ -305,9 +298,9 @@ void StatsScreen::_build_history() {
 
 void StatsScreen::_build_decks() {
   Game* g = Game::get();
-  BoxContainer* cols = box(false, 24, _body);
+  BoxContainer* cols = UI::stack(false, 24, _body);
   cols->set_v_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* left = box(true, 8, cols);
+  BoxContainer* left = UI::stack(true, 8, cols);
   left->set_custom_minimum_size(QSizeF(380, 0));
   add_label(left, ::tr("TUS MAZOS"), 22, UI::TEXT_DIM, true);
   const int n = g ? static_cast<int>(g->decks.size()) : 0;
@@ -327,7 +320,7 @@ void StatsScreen::_build_decks() {
     left->add_child(b);
     _deck_buttons.push_back(b);
   }
-  BoxContainer* right = box(true, 8, cols);
+  BoxContainer* right = UI::stack(true, 8, cols);
   right->set_h_size_flags(SIZE_EXPAND_FILL);
   if (n == 0) {
     add_label(right, ::tr("No tienes mazos."), 22, UI::TEXT_DIM);
@@ -358,10 +351,10 @@ void StatsScreen::_build_deck_detail(BoxContainer* col) {
               fmt("ATK %s %d   DEF %s %d", ::tr("prom."), get_int(a, "avg_atk", 0, 0, 1 << 20),
                   ::tr("prom."), get_int(a, "avg_def", 0, 0, 1 << 20)),
               17, UI::TEXT_DIM);
-  BoxContainer* charts = box(false, 24, col);
+  BoxContainer* charts = UI::stack(false, 24, col);
   charts->set_v_size_flags(SIZE_EXPAND_FILL);
   auto chart = [&](const std::string& heading, std::vector<Bars::Row> rows) {
-    BoxContainer* c = box(true, 6, charts);
+    BoxContainer* c = UI::stack(true, 6, charts);
     c->set_h_size_flags(SIZE_EXPAND_FILL);
     add_label(c, ::tr(heading), 16, UI::TEXT_DIM, true);
     int maxv = 1;
@@ -391,12 +384,12 @@ void StatsScreen::_build_rivals() {
   auto* scroll = new ScrollContainer(_body);
   scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
   scroll->set_v_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* list = box(true, 5, scroll);
+  BoxContainer* list = UI::stack(true, 5, scroll);
   list->set_h_size_flags(SIZE_EXPAND_FILL);
   for (const std::string& name : rival_order(stats)) {
     const Record rec = DeckStats::record(stats, name);
     PanelContainer* row = row_box(list);
-    BoxContainer* line = box(false, 14, row);
+    BoxContainer* line = UI::stack(false, 14, row);
     Label* n = add_label(line, name, 19, UI::TEXT);
     n->set_h_size_flags(SIZE_EXPAND_FILL);
     add_label(line, fmt("%dV  %dD  %dE", tally_at(rec, 0), tally_at(rec, 1), tally_at(rec, 2)), 18,

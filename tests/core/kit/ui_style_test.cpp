@@ -97,6 +97,23 @@ TEST_F(StyleTest, GuardAllWrapsEachColumnInPlace) {
   EXPECT_EQ(scroll->horizontal_mode(), ScrollContainer::Mode::Disabled);
 }
 
+TEST_F(StyleTest, StackLaysOutItsWayWithTheGapAndLetsThePointerThrough) {
+  Control* s = screen();
+  for (bool vertical : {true, false}) {
+    SCOPED_TRACE(vertical);
+    BoxContainer* b = UI::stack(vertical, 10, s);
+    b->set_rect(QRectF(0, 0, 400, 400));
+    EXPECT_EQ(b->parent_node(), s);
+    EXPECT_EQ(b->mouse_filter(), Control::MouseFilter::Ignore);
+    Control* first = new ColorRect(Color::white(), b);
+    Control* second = new ColorRect(Color::white(), b);
+    for (Control* c : {first, second}) c->set_custom_minimum_size(QSizeF(30, 30));
+    layout();
+    const QPointF gap = second->stage_rect().topLeft() - first->stage_rect().topLeft();
+    EXPECT_EQ(gap, vertical ? QPointF(0, 40) : QPointF(40, 0));
+  }
+}
+
 TEST_F(StyleTest, DpChipHugsItsBalanceCentredInItsRowWithTheCoinFirst) {
   Control* s = screen();
   auto* row = new BoxContainer(false, s);
