@@ -1,9 +1,9 @@
 #pragma once
 // UI: the style kit every screen builds its widgets with — a palette of six colours, the
 // serif title font, flat framed boxes, a glowing box, the menu button, a label builder,
-// the DP chip, a column/row builder and two wrappers that let a tall column scroll instead of pushing the layout past the
-// 1280×720 design space. Builders return new, unparented widgets or style boxes that the
-// caller places. The only state is the cached title font.
+// the DP chip, a column/row builder and two wrappers that let a tall column scroll instead
+// of pushing the layout past the 1280×720 design space. Builders return new widgets (under
+// the parent when one is given) or style boxes. The only state is the cached title font.
 #include <QFont>
 #include <string>
 #include <vector>
