@@ -25,6 +25,7 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
 #include "render/portrait.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
 namespace {
@@ -52,6 +53,7 @@ class DuelSelectTest : public ::testing::Test {
     stage->root()->add_child(game);
     Game::install(game);
     game->start_up();
+    EnglishPass::apply(*game);
     Access::set_state(text_scale, false);
     stage->root()->add_child(new Mobile());
     stage->register_screen(DuelSelect::SCENE, [] { return new DuelSelect(); });
@@ -135,7 +137,7 @@ class DuelSelectTest : public ::testing::Test {
     const std::string dir =
         Files::join(Files::env("ORVANDE_BUILD_DIR", "."), "gallery/duel_select");
     Files::make_dirs(dir);
-    EXPECT_EQ(stage->grab(Files::join(dir, name)), "");
+    EXPECT_EQ(TextFitAudit::grab(*stage, Files::join(dir, name)), "");
   }
 
   bool touch = false;
