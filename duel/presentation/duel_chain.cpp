@@ -26,6 +26,9 @@ DuelChain::DuelChain(DuelContext& ds, Node* parent) : Control(parent), _ds(ds) {
   set_rect(QRectF(0, 0, 1280, 720));
   set_z(40);
   set_process(true);
+  // Redrawn every frame while a chain shows (the running dots): a cached picture of the
+  // whole screen would be filled, drawn and blended each frame for a few arrows.
+  setCacheMode(QGraphicsItem::NoCache);
 }
 
 void DuelChain::add_link(const ChainLink& link, int index) {
