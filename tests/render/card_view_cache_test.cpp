@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "render/card_back.h"
 #include "tests/render/card_game_kit.h"
+#include "tests/render/render_test_kit.h"
 
 namespace {
 
@@ -152,6 +153,25 @@ TEST_F(TurnedFace, TurnedBackDrawnOnceAndAgainForANewSleeve) {
   const QImage now = shot();
   EXPECT_EQ(back->still_cache().renders(), 2);
   EXPECT_GT(diff(before, now).max, 40);
+}
+
+TEST_F(TurnedFace, GalleryTurnedFaceBackAndUpright) {
+  auto* back_holder = new Control(holder->parent_node());
+  back_holder->set_rect(QRectF(460, 200, 74, 108));
+  back_holder->set_pivot(QPointF(37, 54));
+  back_holder->set_rotation(M_PI / 2);
+  auto* back = new CardBack(back_holder);
+  back->set_rect(QRectF(0, 0, 74, 108));
+  auto* upright = new CardView(holder->parent_node());
+  upright->set_custom_minimum_size(QSizeF(1, 1));
+  upright->set_rect(QRectF(620, 200, 74, 108));
+  upright->set_card(card(rarity_id(0)));
+  const QImage img = stage->grab_image().copy(QRect(250, 180, 480, 150));
+  EXPECT_TRUE(view->still_cache().holds());
+  EXPECT_TRUE(back->still_cache().holds());
+  EXPECT_FALSE(upright->still_cache().holds());
+  EXPECT_TRUE(img.scaled(img.size() * 2)
+                  .save(QString::fromStdString(gallery_path("render_turned_faces.png"))));
 }
 
 }  // namespace
