@@ -190,14 +190,21 @@ void DuelScreen::_build_ui() {
   right_panel = right;
   auto* rcol = new BoxContainer(true, right);
   rcol->set_separation(static_cast<int>(COLUMN_GAP));
+  // No gap of its own (the pill's texts carry their spaces) and a 21 px turn number: the row
+  // stays inside the column even at the largest text with the online turn clock.
   auto* srow = new BoxContainer(false, rcol);
-  status = make_label("", 22, UI::GOLD, srow, true);
+  srow->set_separation(0);
+  status = make_label("", 21, UI::GOLD, srow, true);
   status->set_h_size_flags(3);
   turn_pill = make_label("", 13, UI::TEXT, srow);
   auto* chips = new BoxContainer(false, rcol);
   chips->set_separation(2);
   for (const PhaseRow& r : PHASES) {
     auto* chip = new PanelContainer(chips);
+    // The chip's own narrow box from the start: measured with the theme's wider panel margin,
+    // the six chips would widen the column for good before the first status update.
+    chip->set_style_override("panel",
+                             UI::box(Color(0.1f, 0.08f, 0.2f, 0.6f), UI::GOLD_DIM, 1, 3, 2));
     chip->set_custom_minimum_size(QSizeF(36, 30));
     chip->set_h_size_flags(3);
     chip->set_tooltip(capitalised(::tr(r.title)));
