@@ -99,7 +99,7 @@ DuelVS::DuelVS(Node* parent) : Control(parent) {
 }
 
 void DuelVS::setup(const Record& r) {
-  _watermark[0] = _watermark[1] = _vs_image = QImage();
+  _vs_image = QImage();
   Game* g = Game::get();
   const std::string me = g ? g->display_name() : ::tr("Duelista");
   left.name = me;

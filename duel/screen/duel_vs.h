@@ -8,6 +8,7 @@
 // duel screen never sees it. `finished` is emitted exactly once. All drawing is procedural
 // (duel_vs_draw.cpp). The duel screen awaits play() before dealing.
 #include <QImage>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,29 @@ class DuelVS : public Control {
   std::vector<Mote> _motes;
   Rng _rng{0x5eed};
   QPointF _shake_off;
-  // The still drawings (each side's watermark letter, the "VS" stack), painted once: large
-  // outlined text costs tens of milliseconds a frame on the raster engine.
-  mutable QImage _watermark[2];
+  /// A still part of the splash painted once into an image at the device's pixel scale and
+  /// blitted each frame; painted again whenever its key (every text, colour and the scale
+  /// it depends on) differs from the one it was painted for.
+  struct Layer {
+    QImage image;
+    std::string key;
+  };
+  void _blit_layer(Canvas& c, Layer& l, const std::string& key, const QRectF& area,
+                   const std::function<void(Canvas&)>& paint, QPointF offset = {},
+                   double opacity = 1) const;
+
+  // The still drawings, painted once: gradients, wide strokes and large outlined text cost
+  // tens of milliseconds a frame on the raster engine. The ground holds the backdrop, both
+  // halves and their watermark letters; the stripes fade in with the slide; each panel has
+  // a layer under its picture (glow) and one over it (outlines, corners), each text wave one.
+  mutable Layer _ground, _stripes, _seam, _bar_top, _bar_bottom;
+  mutable Layer _under[2], _over[2], _waves[2][3];
   mutable QImage _vs_image;
+
+ public:
+  /// How many times a still layer has been painted (a test looks for a stale layer).
+  int layer_paints() const { return _layer_paints; }
+
+ private:
+  mutable int _layer_paints = 0;
 };

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <algorithm>
+
 #include "duel/presentation/duel_visuals.h"
 #include "engine/base/utf8.h"
+#include "engine/ui/canvas.h"
 #include "modes/league.h"
 #include "tests/duel/screen/screen_test_kit.h"
 
@@ -256,4 +260,72 @@ TEST_F(DuelVSTest, GalleryFrames) {
     while (v->time() < s.at) frames(1, 1.0 / 120);
     grab(s.name);
   }
+}
+
+namespace {
+// The intro painted on its own into a 1280 × 720 picture, the painter scaled by `scale`.
+QImage painted(DuelVS& v, double scale = 1) {
+  QImage img(static_cast<int>(Stage::WIDTH * scale), static_cast<int>(Stage::HEIGHT * scale),
+             QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::black);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
+  Canvas c(p);
+  v.draw(c);
+  return img;
+}
+
+int distance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+// How many pixels of `r` differ by more than a few levels.
+int changed(const QImage& a, const QImage& b, const QRect& r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += distance(a.pixel(x, y), b.pixel(x, y)) > 6;
+  return n;
+}
+}  // namespace
+
+// The still layers are painted once and kept; a new rival, colour, picture or painter scale
+// paints them again, and going back gives the first picture exactly.
+TEST_F(DuelVSTest, StillLayersFollowTheRivalThePictureAndTheScale) {
+  Record kael = rival("Kael de la Forja");
+  kael["color"] = "#e07a3a";
+  Record mira = rival("Mirena");
+  mira["color"] = "#3a7ae0";
+  mira["style"] = "defensivo";
+  DuelVS* v = intro_on(kael);
+  ASSERT_NE(v, nullptr);
+  while (v->time() < 1.6) frames(1, 1.0 / 60);
+  const QImage first = painted(*v);
+  const int paints = v->layer_paints();
+  EXPECT_GT(paints, 0);
+  EXPECT_EQ(changed(first, painted(*v), first.rect()), 0);
+  EXPECT_EQ(v->layer_paints(), paints) << "a still frame paints no layer again";
+
+  v->setup(mira);
+  const QImage other = painted(*v);
+  EXPECT_GT(v->layer_paints(), paints);
+  const QRect right_ground(1190, 60, 60, 30), right_name(800, 530, 380, 50),
+      right_chips(780, 630, 420, 40), left_name(100, 530, 380, 50);
+  EXPECT_GT(changed(first, other, right_ground), 1000) << "the right half keeps its old colour";
+  EXPECT_GT(changed(first, other, right_name), 200) << "the rival's name is stale";
+  EXPECT_GT(changed(first, other, right_chips), 100) << "the chips are stale";
+  EXPECT_EQ(changed(first, other, left_name), 0);
+
+  v->setup(kael);
+  EXPECT_EQ(changed(first, painted(*v), first.rect()), 0);
+
+  // At half the scale the layers are painted at that scale: the half picture matches the
+  // full one sampled at every other pixel.
+  const QImage half = painted(*v, 0.5);
+  int off = 0;
+  for (const QPoint at : {QPoint(1220, 75), QPoint(60, 75), QPoint(960, 300), QPoint(320, 300)})
+    off += distance(first.pixel(at), half.pixel(at / 2)) > 24;
+  EXPECT_EQ(off, 0) << "a layer painted for another scale was reused";
+  EXPECT_EQ(changed(first, painted(*v), first.rect()), 0);
 }
