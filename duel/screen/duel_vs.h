@@ -117,9 +117,10 @@ class DuelVS : public Control {
 
   // The still drawings, painted once: gradients, wide strokes and large outlined text cost
   // tens of milliseconds a frame on the raster engine. The ground holds the backdrop, both
-  // halves and their watermark letters; the stripes fade in with the slide; each panel has
-  // a layer under its picture (glow) and one over it (outlines, corners), each text wave one.
-  mutable Layer _ground, _stripes, _seam, _bar_top, _bar_bottom;
+  // halves and their watermark letters; the stripes fade in with the slide, then join the
+  // ground in one picture; each panel has a layer under its picture (glow; with no picture
+  // the whole panel) and one over it (outlines, corners), each text wave one.
+  mutable Layer _ground, _stripes, _ground_striped, _seam, _bar_top, _bar_bottom;
   mutable Layer _under[2], _over[2], _waves[2][3];
   mutable QImage _vs_image;
 

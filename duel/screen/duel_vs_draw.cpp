@@ -132,24 +132,31 @@ void DuelVS::draw(Canvas& c) {
 void DuelVS::_draw_halves(Canvas& c) const {
   const QRectF all(-40, -40, W + 80, H + 80);
   const std::string colors = key_of(left.color) + key_of(right.color);
-  _blit_layer(c, _ground, colors + left.letter + "|" + right.letter, all, [&](Canvas& ic) {
-    ic.rect(all, BACKDROP);
-    for (int side = 0; side < 2; ++side) {
-      const Side& s = side == 0 ? left : right;
-      const double edge = side == 0 ? -40 : W + 40;
-      const std::vector<QPointF> half = {
-          {edge, -40}, {seam_x(-40), -40}, {seam_x(H + 40), H + 40}, {edge, H + 40}};
-      const Color outer = s.color.darkened(0.88f), inner = s.color.darkened(0.62f);
-      ic.polygon_colors(half, {outer, inner, inner, outer});
-      // The letter as a huge watermark past the screen edge.
-      const QRectF box = side == 0 ? QRectF(-160, 40, 560, 620) : QRectF(W - 400, 40, 560, 620);
-      ic.text(box, s.letter,
-              text_style(title_font(520), s.color.with_alpha(0.05f), Qt::AlignCenter));
-    }
-  });
-  // Seven faint diagonal stripes a side in the side colour, fading in with the slide.
+  const double e = ease_out(_a);
+  // While the panels slide in the stripes fade in over the ground; after that one picture
+  // holds both.
+  const double apart = e < 1 ? 1 : 0;
   _blit_layer(
-      c, _stripes, colors, QRectF(0, 0, W, H),
+      c, _ground, colors + left.letter + "|" + right.letter, all,
+      [&](Canvas& ic) {
+        ic.rect(all, BACKDROP);
+        for (int side = 0; side < 2; ++side) {
+          const Side& s = side == 0 ? left : right;
+          const double edge = side == 0 ? -40 : W + 40;
+          const std::vector<QPointF> half = {
+              {edge, -40}, {seam_x(-40), -40}, {seam_x(H + 40), H + 40}, {edge, H + 40}};
+          const Color outer = s.color.darkened(0.88f), inner = s.color.darkened(0.62f);
+          ic.polygon_colors(half, {outer, inner, inner, outer});
+          // The letter as a huge watermark past the screen edge.
+          const QRectF box = side == 0 ? QRectF(-160, 40, 560, 620) : QRectF(W - 400, 40, 560, 620);
+          ic.text(box, s.letter,
+                  text_style(title_font(520), s.color.with_alpha(0.05f), Qt::AlignCenter));
+        }
+      },
+      {}, apart);
+  // Seven faint diagonal stripes a side in the side colour.
+  _blit_layer(
+      c, _stripes, colors, all,
       [&](Canvas& ic) {
         for (int side = 0; side < 2; ++side) {
           const Side& s = side == 0 ? left : right;
@@ -160,7 +167,14 @@ void DuelVS::_draw_halves(Canvas& c) const {
           }
         }
       },
-      {}, ease_out(_a));
+      {}, apart * e);
+  if (apart > 0) return;
+  _blit_layer(c, _ground_striped, _ground.key + "+" + _stripes.key, all, [&](Canvas& ic) {
+    QPainter& p = ic.painter();
+    p.resetTransform();
+    p.drawImage(QPointF(0, 0), _ground.image);
+    p.drawImage(QPointF(0, 0), _stripes.image);
+  });
 }
 
 void DuelVS::_draw_panel(Canvas& c, const Side& s, bool right_side) const {
@@ -171,13 +185,23 @@ void DuelVS::_draw_panel(Canvas& c, const Side& s, bool right_side) const {
   const QPointF shift(cx - home, 0);
   const int side = right_side ? 1 : 0;
   // The layers are painted at home and moved with the slide.
-  const QRectF area = QRectF(home - PW / 2 - SLANT, PY - 30, PW + 2 * SLANT, PH + 60);
+  const QRectF area = QRectF(home - PW / 2 - 60, PY - 20, PW + 120, PH + 40);
   const std::vector<QPointF> poly = panel_poly(home);
   QPolygonF shape(QVector<QPointF>(poly.begin(), poly.end()));
   const QRectF bound = shape.boundingRect();
   const QImage img = s.slot.empty() ? QImage() : CustomImg::texture(s.slot);
   const std::string key = key_of(s.color) + s.slot + "|" + s.letter +
                           fmt("|%lld", static_cast<long long>(img.cacheKey()));
+  // The outlines and corner marks, over the picture.
+  auto outlines = [&](Canvas& ic) {
+    ic.polyline(poly, s.color, 3, true);
+    ic.polyline(panel_poly(home, -6), UI::GOLD.with_alpha(0.6f), 1, true);
+    const QPointF tl = poly[0], br = poly[2];
+    ic.line(tl, tl + QPointF(28, 0), UI::GOLD, 3);
+    ic.line(tl, tl + QPointF(-3, 28), UI::GOLD, 3);
+    ic.line(br, br - QPointF(28, 0), UI::GOLD, 3);
+    ic.line(br, br - QPointF(-3, 28), UI::GOLD, 3);
+  };
   _blit_layer(
       c, _under[side], key, area,
       [&](Canvas& ic) {
@@ -201,6 +225,9 @@ void DuelVS::_draw_panel(Canvas& c, const Side& s, bool right_side) const {
         ic.gradient(QRectF(bound.left(), bound.top() + bound.height() * 0.6, bound.width(),
                            bound.height() * 0.4),
                     Color(0, 0, 0, 0), Color(0, 0, 0, 0.75f));
+        // Without a picture nothing moves inside: the outlines join this layer.
+        ic.painter().setClipping(false);
+        outlines(ic);
       },
       shift);
   if (!img.isNull()) {
@@ -222,18 +249,7 @@ void DuelVS::_draw_panel(Canvas& c, const Side& s, bool right_side) const {
                Color(0, 0, 0, 0), Color(0, 0, 0, 0.75f));
     p.restore();
   }
-  _blit_layer(
-      c, _over[side], key_of(s.color), area,
-      [&](Canvas& ic) {
-        ic.polyline(poly, s.color, 3, true);
-        ic.polyline(panel_poly(home, -6), UI::GOLD.with_alpha(0.6f), 1, true);
-        const QPointF tl = poly[0], br = poly[2];
-        ic.line(tl, tl + QPointF(28, 0), UI::GOLD, 3);
-        ic.line(tl, tl + QPointF(-3, 28), UI::GOLD, 3);
-        ic.line(br, br - QPointF(28, 0), UI::GOLD, 3);
-        ic.line(br, br - QPointF(-3, 28), UI::GOLD, 3);
-      },
-      shift);
+  if (!img.isNull()) _blit_layer(c, _over[side], key_of(s.color), area, outlines, shift);
   _draw_panel_texts(c, s, right_side, e);
 }
 
