@@ -1,5 +1,6 @@
 #include "duel/select/duel_select.h"
 
+#include <QString>
 #include <algorithm>
 
 #include "cards/card_db.h"
@@ -308,9 +309,12 @@ void DuelSelect::_fill_info(const Entry& e) {
     if (e.rec.contains("style"))
       desc += "\n\n" + trf("Estilo de juego: %s", style_name(get_str(e.rec, "style", "", 32)));
     _desc->set_text(desc);
-    _reward->set_text(trf("Victoria: +%d DP     Derrota: +%d DP",
-                          get_int(e.rec, "reward_win", 0, 0, 1000000),
-                          get_int(e.rec, "reward_lose", 0, 0, 1000000)));
+    // A non-breaking space keeps each amount with its "DP" when the line wraps.
+    _reward->set_text(QString::fromStdString(trf("Victoria: +%d DP     Derrota: +%d DP",
+                                                 get_int(e.rec, "reward_win", 0, 0, 1000000),
+                                                 get_int(e.rec, "reward_lose", 0, 0, 1000000)))
+                          .replace(" DP", QStringLiteral("\u00a0DP"))
+                          .toStdString());
     _reward->set_visible(true);
   } else {
     _title->set_text("");

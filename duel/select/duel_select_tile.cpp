@@ -21,6 +21,10 @@ int DuelSelectTile::name_size(const std::string& name) {
   return 8;
 }
 
+int DuelSelectTile::name_lines(const std::string& name) {
+  return Utf8::length(name) <= 14 ? 1 : 2;
+}
+
 DuelSelectTile::DuelSelectTile(const std::string& name, Color col, const std::string& slot,
                                const std::string& glyph, Node* parent)
     : Button("", parent) {
@@ -51,6 +55,9 @@ DuelSelectTile::DuelSelectTile(const std::string& name, Color col, const std::st
   add_child(_name);
   _name->set_alignment(Qt::AlignCenter);
   _name->set_clip_text(true);
+  // A long name takes two lines of the bar, so larger text keeps it inside the tile.
+  _name->set_wrap(name_lines(name) > 1);
+  _name->set_max_lines(name_lines(name));
   _name->set_custom_minimum_size(QSizeF(0, 0));
   _name->set_rect(QRectF(3, SIDE - BAR, SIDE - 6, BAR));
   _name->set_mouse_filter(MouseFilter::Ignore);

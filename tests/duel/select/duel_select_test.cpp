@@ -14,6 +14,7 @@
 #include "core/access.h"
 #include "core/game.h"
 #include "core/mobile.h"
+#include "duel/presentation/duel_visuals.h"
 #include "duel/select/duel_select_tile.h"
 #include "duel/select/opponent_deck_view.h"
 #include "engine/base/atomic_file.h"
@@ -211,9 +212,9 @@ TEST_F(DuelSelectTest, SelectionTextsStylesRewardsAndTheDeckButton) {
   const Record first = s->entries()[0].rec;
   EXPECT_FALSE(s->title_label()->text().empty());
   EXPECT_NE(s->desc_label()->text().find("\n\nEstilo de juego: "), std::string::npos);
-  EXPECT_EQ(s->reward_label()->text(),
-            fmt("Victoria: +%d DP     Derrota: +%d DP", get_int(first, "reward_win", 0, 0, 1000000),
-                get_int(first, "reward_lose", 0, 0, 1000000)));
+  EXPECT_EQ(s->reward_label()->text(), fmt("Victoria: +%d\u00a0DP     Derrota: +%d\u00a0DP",
+                                           get_int(first, "reward_win", 0, 0, 1000000),
+                                           get_int(first, "reward_lose", 0, 0, 1000000)));
   EXPECT_TRUE(s->deck_button()->is_visible());
   EXPECT_FALSE(s->portrait()->is_visible());  // no picture in the slot
   EXPECT_NE(s->deck_label()->text().find("listo."), std::string::npos);
@@ -224,7 +225,7 @@ TEST_F(DuelSelectTest, SelectionTextsStylesRewardsAndTheDeckButton) {
             "Estilo de juego: Equilibrado");
   s->select(2);
   EXPECT_EQ(s->desc_label()->text(), "Sin mazo.");
-  EXPECT_EQ(s->reward_label()->text(), "Victoria: +5 DP     Derrota: +0 DP");
+  EXPECT_EQ(s->reward_label()->text(), "Victoria: +5\u00a0DP     Derrota: +0\u00a0DP");
   EXPECT_FALSE(s->deck_button()->is_visible());
   sounds();
   key(Qt::Key_V);
@@ -446,6 +447,42 @@ class DuelSelectLargeTextTest : public DuelSelectTest {
     DuelSelectTest::SetUp();
   }
 };
+
+// Every packaged rival's name, and a long one, stays inside its tile's bar at the largest
+// text on touch.
+TEST_F(DuelSelectLargeTextTest, EveryPackagedNameFitsItsTile) {
+  Mobile::force(true);
+  DuelSelect* s = open();
+  ASSERT_NE(s, nullptr);
+  Record names = Record::array();
+  for (const Record& r : get_arr(*db->read_json("data/opponents.json"), "opponents", 100))
+    names.push_back(get_str(r, "name", "", 64));
+  names.push_back("Gran Maestra del Viento");
+  ASSERT_GE(names.size(), 10u);
+  auto* holder = new Control();
+  stage->root()->add_child(holder);
+  holder->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+  std::vector<DuelSelectTile*> tiles;
+  int i = 0;
+  for (const Record& n : names) {
+    auto* t = new DuelSelectTile(DuelVisuals::upper(n.get<std::string>()), Color::white(), "", "?",
+                                 holder);
+    t->set_position(QPointF(10 + (i % 9) * 130, 10 + (i / 9) * 130));
+    tiles.push_back(t);
+    ++i;
+  }
+  Control::flush_layout();
+  frames(2);
+  for (DuelSelectTile* t : tiles) {
+    Label* l = t->name_label();
+    EXPECT_GT(l->font_size(), DuelSelectTile::name_size(l->text())) << l->text() << ": scaled";
+    EXPECT_EQ(l->text_overflow(), "") << l->text();
+    const QRectF r = l->stage_rect(), tile = t->stage_rect();
+    EXPECT_TRUE(tile.contains(r)) << l->text();
+  }
+  const auto found = TextFitAudit::scan(*stage);
+  EXPECT_TRUE(found.empty()) << TextFitAudit::describe(found);
+}
 
 TEST_F(DuelSelectLargeTextTest, GalleryLargestText) {
   DuelSelect* s = open();
