@@ -54,6 +54,7 @@ TEST_F(PresentationGlTest, VignetteProgramDrawsTheRasterRamp) {
   for (int y = 4; y < size.height(); y += 37) {
     for (int x = 4; x < size.width(); x += 41) {
       if (x > 990 && (y < 110 || y > 590)) continue;  // the LP labels and bars
+      if (x > 890 && y < 32) continue;                  // the frame-rate counter
       const double r = LowVignette::ramp((x + 0.5) / size.width(), (y + 0.5) / size.height());
       const double a = r * r;
       const QColor got = img.pixelColor(x, y);
