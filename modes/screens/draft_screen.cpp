@@ -1,11 +1,13 @@
 #include "draft_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "cards/deck_stats.h"
+#include "core/access.h"
 #include "core/game.h"
 #include "core/ui_style.h"
 #include "engine/base/translation.h"
@@ -25,6 +27,7 @@
 #include "render/portrait.h"
 
 namespace {
+constexpr double LEFT_WIDTH = 380;  // the record panel at normal text size
 constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
 constexpr const char* NO_RIVALS = "No hay rivales disponibles.";
 constexpr const char* RULES_SHORT =
@@ -167,7 +170,10 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
   auto* panel = new PanelContainer(content);
   panel->set_style_override("panel",
                             UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
-  panel->set_custom_minimum_size(QSizeF(380, 0));
+  // Between drafts the other panel holds only text, so this one widens with larger text
+  // to keep its heading and buttons inside; during a draft the offered cards need the room.
+  const double scale = run.empty() ? Access::text_scale() : 1.0;
+  panel->set_custom_minimum_size(QSizeF(std::round(LEFT_WIDTH * scale), 0));
   _left_panel = panel;
   // Tight rows: the record, counts, eight level bars and four buttons fit without scrolling.
   BoxContainer* body = box(true, 6, panel);
