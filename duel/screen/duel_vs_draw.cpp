@@ -76,6 +76,33 @@ std::string key_of(Color col) {
   return col.to_q().name(QColor::HexArgb).toStdString();
 }
 
+// A stroke from a to b of half width r with rounded ends, as one filled outline: filling
+// is far cheaper for the raster engine than widening a pen.
+std::vector<QPointF> ray_shape(QPointF a, QPointF b, double r) {
+  const QPointF d = b - a;
+  const double len = std::hypot(d.x(), d.y());
+  const QPointF u = len > 0 ? d / len : QPointF(1, 0), n(-u.y(), u.x());
+  std::vector<QPointF> pts;
+  for (int i = 0; i <= 4; ++i) {
+    const double t = M_PI / 2 - M_PI * i / 4;
+    pts.push_back(b + (u * std::cos(t) + n * std::sin(t)) * r);
+  }
+  for (int i = 0; i <= 4; ++i) {
+    const double t = -M_PI / 2 - M_PI * i / 4;
+    pts.push_back(a + (u * std::cos(t) + n * std::sin(t)) * r);
+  }
+  return pts;
+}
+
+// A circle's outline of the given width, filled as the band between two circles.
+void ring(Canvas& c, QPointF centre, double radius, double width, Color col) {
+  QPainterPath band;
+  band.setFillRule(Qt::OddEvenFill);
+  band.addEllipse(centre, radius + width / 2, radius + width / 2);
+  band.addEllipse(centre, radius - width / 2, radius - width / 2);
+  c.painter().fillPath(band, c.tint(col));
+}
+
 // The device pixels per unit of the painter (the stage's scale), part of every layer's key.
 double device_scale(const QPainter& p) {
   const QTransform& t = p.deviceTransform();
@@ -388,8 +415,8 @@ void DuelVS::_draw_slam(Canvas& c) const {
     const double k = 1.0 - r.age / r.life;
     const QPointF dir(std::cos(r.angle), std::sin(r.angle));
     const double d0 = 40 + r.speed * r.age, d1 = d0 + 30 + r.speed * 0.08;
-    c.line(mid + dir * d0, mid + dir * d1, WARM.with_alpha(static_cast<float>(0.8 * k)),
-           static_cast<float>(r.width));
+    c.polygon(ray_shape(mid + dir * d0, mid + dir * d1, r.width / 2),
+              WARM.with_alpha(static_cast<float>(0.8 * k)));
   }
   if (_vs > 0) {
     const double since = _t - SLIDE;
@@ -398,8 +425,7 @@ void DuelVS::_draw_slam(Canvas& c) const {
     for (int i = 0; i < 2; ++i) {
       const double k = std::clamp(since / 0.5 - i * 0.25, 0.0, 1.0);
       if (k > 0 && k < 1)
-        c.circle_outline(mid, static_cast<float>(80 + 260 * k),
-                         WARM.with_alpha(static_cast<float>(0.6 * (1 - k))), 4);
+        ring(c, mid, 80 + 260 * k, 4, WARM.with_alpha(static_cast<float>(0.6 * (1 - k))));
     }
     QPainter& p = c.painter();
     p.save();
