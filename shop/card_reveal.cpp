@@ -167,10 +167,16 @@ PressCatcher* CardReveal::_make_slot(int i, Control* parent) {
   const Color rc = ShopFormat::rarity_color(s.rarity);
   s.tag = UI::label("", 16, rc, true);
   s.tag->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  // Wrapped to the card's width: on narrow cards a long rarity takes two lines instead of
+  // widening its grid column past the screen.
+  s.tag->set_wrap(true);
+  s.tag->set_custom_minimum_size(QSizeF(_w, 0));
   s.tag->set_alpha(0);
   col->add_child(s.tag);
   s.new_tag = UI::label(::tr("¡NUEVA!"), 15, ShopFormat::COL_NEW, true);
   s.new_tag->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  s.new_tag->set_wrap(true);
+  s.new_tag->set_custom_minimum_size(QSizeF(_w, 0));
   s.new_tag->set_alpha(0);
   col->add_child(s.new_tag);
   QPointer<CardReveal> self(this);
