@@ -328,4 +328,13 @@ TEST_F(DuelVSTest, StillLayersFollowTheRivalThePictureAndTheScale) {
     off += distance(first.pixel(at), half.pixel(at / 2)) > 24;
   EXPECT_EQ(off, 0) << "a layer painted for another scale was reused";
   EXPECT_EQ(changed(first, painted(*v), first.rect()), 0);
+
+  // The skip hint follows the language of the moment.
+  const std::string lang = Translation::locale();
+  Translation::add_table("zz", {{"Pulsa cualquier tecla para saltar", "Skip"}});
+  Translation::set_locale("zz");
+  const QRect hint(440, 690, 400, 26);
+  EXPECT_GT(changed(first, painted(*v), hint), 40) << "the skip hint keeps the old language";
+  Translation::set_locale(lang);
+  EXPECT_EQ(changed(first, painted(*v), first.rect()), 0);
 }
