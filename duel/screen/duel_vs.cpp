@@ -96,6 +96,9 @@ DuelVS::DuelVS(Node* parent) : Control(parent) {
   set_mouse_filter(MouseFilter::Stop);
   set_z(DEPTH);
   set_process(true);
+  // Every frame of the splash differs: a cached picture of it would only add a full-screen
+  // clear and copy per frame.
+  setCacheMode(QGraphicsItem::NoCache);
 }
 
 void DuelVS::setup(const Record& r) {
