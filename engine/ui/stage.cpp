@@ -163,6 +163,14 @@ void Stage::remove_capture(Node* n) {
   std::erase_if(_captures, [n](const auto& p) { return !p.first || p.first == n; });
 }
 
+Node* Stage::exclusive_capture() const {
+  for (auto it = _captures.rbegin(); it != _captures.rend(); ++it) {
+    if (!it->first) continue;
+    return it->second && it->first->is_inside_tree() ? it->first.data() : nullptr;
+  }
+  return nullptr;
+}
+
 void Stage::dispatch(const InputEvent& ev) {
   Node::flush_entries();
   _input_map.note(ev);

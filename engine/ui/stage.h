@@ -87,6 +87,8 @@ class Stage : public QGraphicsView {
   /// sees the event even when input() returns false).
   void push_capture(Node* n, bool exclusive = true);
   void remove_capture(Node* n);
+  /// The top capture node when it is exclusive and in the tree (nullptr = none).
+  Node* exclusive_capture() const;
   /// The control that has the keyboard focus.
   Control* focused() const { return _focus; }
   void set_focus(Control* c);

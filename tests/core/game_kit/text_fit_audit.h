@@ -3,7 +3,8 @@
 // player would see cut or spilling out of its box: the control's own query (cut after its
 // line limit, wider or taller than its rectangle), a rectangle that leaves the screen, that a
 // clipping ancestor cuts across (a scroll container only sideways), or that runs out of the
-// panel holding it. The English pass of a gallery fails on any finding; the Spanish pass only
+// panel holding it; while a full-screen exclusive capture node is on top, only what it
+// holds. The English pass of a gallery fails on any finding; the Spanish pass only
 // prints them. Header-only.
 #include <gtest/gtest.h>
 
@@ -30,10 +31,15 @@ class TextFitAudit {
     std::string why;
   };
 
-  /// Every cut or spilling text under the stage's root.
+  /// Every cut or spilling text under the stage's root; while an exclusive capture node
+  /// that covers the whole screen is on top (an intro, a full-screen overlay), only the
+  /// texts under that node, as the rest lies hidden beneath it.
   static std::vector<Finding> scan(Stage& stage) {
     std::vector<Finding> out;
-    if (stage.root()) walk(stage.root(), {}, out);
+    if (Node* top = cover(stage))
+      walk(top, {}, out);
+    else if (stage.root())
+      walk(stage.root(), {}, out);
     return out;
   }
 
@@ -75,6 +81,14 @@ class TextFitAudit {
     QRectF box;  // the nearest panel's rectangle (null = none)
   };
   static constexpr double SLACK = 3.0;  // glyph bearings and sub-pixel rounding
+
+  // The exclusive capture node when it is a shown control over the whole screen.
+  static Node* cover(Stage& stage) {
+    auto* c = dynamic_cast<Control*>(stage.exclusive_capture());
+    if (!c || !c->is_visible_in_tree() || c->modulate().a < 0.05f) return nullptr;
+    const QRectF screen(0, 0, Stage::WIDTH, Stage::HEIGHT);
+    return c->stage_rect().contains(screen.adjusted(SLACK, SLACK, -SLACK, -SLACK)) ? c : nullptr;
+  }
 
   static std::string num(double v) { return std::to_string(static_cast<int>(std::lround(v))); }
 

@@ -2,6 +2,8 @@
 // galleries' English pass fails on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -131,4 +133,49 @@ TEST_F(TextFitTest, AScrolledListCutAtItsTopAndBottomIsNoFault) {
   const auto found = TextFitAudit::scan(*stage);
   ASSERT_EQ(found.size(), 1u) << TextFitAudit::describe(found);
   EXPECT_EQ(found[0].why, "cut by its clipping parent");
+}
+
+TEST_F(TextFitTest, AFullScreenExclusiveCaptureHidesWhatLiesBeneathIt) {
+  Control* root = screen();
+  auto* under = new Label("Placa del rival bajo la presentación");
+  root->add_child(under);
+  under->set_position(QPointF(Stage::WIDTH - 40, 20));  // leaves the screen
+  auto* cover = new Control();
+  stage->root()->add_child(cover);
+  auto* on_top = new Label("Se sale por la derecha");
+  cover->add_child(on_top);
+  on_top->set_position(QPointF(Stage::WIDTH - 30, 300));
+  auto* fits = new Label("Cabe");
+  cover->add_child(fits);
+  fits->set_position(QPointF(20, 20));
+  struct Case {
+    const char* name;
+    QRectF rect;
+    bool capture, exclusive, visible;
+    std::vector<std::string> want;
+  };
+  const QRectF full(0, 0, Stage::WIDTH, Stage::HEIGHT), part(100, 100, 1180, 400);
+  const std::string both_a = under->text(), both_b = on_top->text();
+  const Case cases[] = {
+      {"full-screen exclusive capture", full, true, true, true, {both_b}},
+      {"no capture", full, false, false, true, {both_a, both_b}},
+      {"capture that lets events through", full, true, false, true, {both_a, both_b}},
+      {"exclusive capture over part of the screen", part, true, true, true, {both_a, both_b}},
+      {"hidden exclusive capture", full, true, true, false, {both_a}},
+  };
+  for (const auto& c : cases) {
+    stage->remove_capture(cover);
+    cover->set_rect(c.rect);
+    cover->set_visible(c.visible);
+    if (c.capture) stage->push_capture(cover, c.exclusive);
+    layout();
+    std::vector<std::string> got;
+    const auto found = TextFitAudit::scan(*stage);
+    for (const auto& f : found) got.push_back(f.text);
+    std::sort(got.begin(), got.end());
+    std::vector<std::string> want = c.want;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want) << c.name << "\n" << TextFitAudit::describe(found);
+  }
+  stage->remove_capture(cover);
 }
