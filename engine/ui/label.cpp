@@ -5,6 +5,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/utf8.h"
 #include "engine/ui/canvas.h"
@@ -14,7 +15,8 @@ namespace {
 // The first n code points of s.
 QString prefix(const QString& s, int n) {
   int i = 0;
-  for (int seen = 0; i < s.size() && seen < n; ++seen) i += (s[i].isHighSurrogate() && i + 1 < s.size()) ? 2 : 1;
+  for (int seen = 0; i < s.size() && seen < n; ++seen)
+    i += (s[i].isHighSurrogate() && i + 1 < s.size()) ? 2 : 1;
   return s.left(i);
 }
 
@@ -68,7 +70,9 @@ void Label::set_clip_text(bool on) {
   queue_redraw();
 }
 
-int Label::character_count() const { return static_cast<int>(Utf8::length(_text)); }
+int Label::character_count() const {
+  return static_cast<int>(Utf8::length(_text));
+}
 
 void Label::set_outline(int px, Color c) {
   set_constant_override("outline_size", px);
@@ -119,7 +123,9 @@ std::vector<Label::Line> Label::_layout(double width, double* total, bool cap) c
   return out;
 }
 
-int Label::line_count() const { return static_cast<int>(_layout(size().width(), nullptr).size()); }
+int Label::line_count() const {
+  return static_cast<int>(_layout(size().width(), nullptr).size());
+}
 
 std::string Label::text_overflow() const {
   if (_text.empty()) return "";
@@ -163,28 +169,90 @@ void Label::size_changed() {
   if (_wrap) update_minimum_size();
 }
 
-void Label::theme_refresh() { queue_redraw(); }
+void Label::theme_refresh() {
+  queue_redraw();
+}
 
 float Label::overdraw() const {
-  return static_cast<float>(constant("outline_size", 0) + std::max(std::abs(_shadow_offset.x()), std::abs(_shadow_offset.y())));
+  return static_cast<float>(constant("outline_size", 0) +
+                            std::max(std::abs(_shadow_offset.x()), std::abs(_shadow_offset.y())));
+}
+
+namespace {
+
+// The device scale a painter draws at: the longer axis of its transform's unit square.
+double device_scale(const QPainter& p) {
+  const QTransform t = p.deviceTransform();
+  const double sx = std::hypot(t.m11(), t.m12()), sy = std::hypot(t.m21(), t.m22());
+  return std::max(sx, sy);
+}
+
+// The scale an outlined picture is made at: the device scale rounded up to a quarter step of
+// powers of two, so a scaling node reuses its picture (shrunk by at most 19 %) over each step.
+double picture_scale(double s) {
+  constexpr double MIN = 1.0 / 8, MAX = 8;
+  if (!(s > MIN)) return MIN;
+  return std::min(MAX, std::pow(2.0, std::ceil(std::log2(s) * 4 - 1e-3) / 4));
+}
+
+constexpr double MAX_PICTURE_PIXELS = 2048.0 * 2048.0;  // larger pictures are drawn directly
+
+}  // namespace
+
+std::uint64_t Label::outline_renders() {
+  return outline_render_count();
+}
+
+std::uint64_t& Label::outline_render_count() {
+  static std::uint64_t n = 0;
+  return n;
 }
 
 void Label::draw(Canvas& c) {
   if (_text.empty() || _visible_chars == 0) return;
-  double total = 0;
-  const auto lines = _layout(size().width(), &total);
-  const QFont f = font();
   const int outline = constant("outline_size", 0);
-  const Color fc = color("font_color"), oc = color("font_outline_color"), sc = color("font_shadow_color");
-  double top = 0;
-  if (_align & Qt::AlignVCenter) top = (size().height() - total) / 2;
-  else if (_align & Qt::AlignBottom) top = size().height() - total;
+  const bool path_mode = outline > 0 || _shadow_offset != QPointF();
   QPainter& p = c.painter();
+  if (!path_mode) {
+    _draw_plain(c, p);
+    return;
+  }
+  const QFont f = font();
+  OutlineKey key{_text,
+                 _visible_chars,
+                 f.key(),
+                 outline,
+                 c.tint(color("font_color")).rgba64(),
+                 c.tint(color("font_outline_color")).rgba64(),
+                 c.tint(color("font_shadow_color")).rgba64(),
+                 _shadow_offset,
+                 _align,
+                 _wrap,
+                 _max_lines,
+                 size(),
+                 picture_scale(device_scale(p))};
   p.save();
   if (_clip_text) p.setClipRect(rect(), Qt::IntersectClip);
-  p.setFont(f);
+  if (!(key == _outline_key) || _outline_picture.isNull()) {
+    _outline_key = key;
+    _make_outline_picture(f, key);
+  }
+  if (_outline_picture.isNull()) {
+    // Too large for a picture: stroked straight onto the screen.
+    p.setRenderHint(QPainter::Antialiasing);
+    _paint_outlined(p, _outline_path(f), key);
+  } else {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(_outline_rect, _outline_picture);
+  }
+  p.restore();
+}
+
+QPainterPath Label::_outline_path(const QFont& f) const {
+  double total = 0;
+  const auto lines = _layout(size().width(), &total);
+  const double top = _text_top(total);
   int left_chars = _visible_chars < 0 ? 1 << 30 : _visible_chars;
-  const bool path_mode = outline > 0 || _shadow_offset != QPointF();
   QPainterPath path;
   for (const auto& l : lines) {
     if (left_chars <= 0) break;
@@ -192,21 +260,73 @@ void Label::draw(Canvas& c) {
     const int n = codepoints(shown);
     if (n > left_chars) shown = prefix(shown, left_chars);
     left_chars -= n;
-    double x = 0;
-    if (_align & Qt::AlignHCenter) x = (size().width() - l.width) / 2;
-    else if (_align & Qt::AlignRight) x = size().width() - l.width;
-    const QPointF base(x, top + l.y + l.ascent);
-    if (path_mode) path.addText(base, f, shown);
-    else {
-      p.setPen(c.tint(fc));
-      p.drawText(base, shown);
-    }
+    path.addText(QPointF(_line_left(l), top + l.y + l.ascent), f, shown);
   }
-  if (path_mode) {
-    p.setRenderHint(QPainter::Antialiasing);
-    if (_shadow_offset != QPointF()) p.fillPath(path.translated(_shadow_offset), c.tint(sc));
-    if (outline > 0) p.strokePath(path, QPen(c.tint(oc), outline * 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.fillPath(path, c.tint(fc));
+  return path;
+}
+
+void Label::_paint_outlined(QPainter& p, const QPainterPath& path, const OutlineKey& k) const {
+  if (k.shadow != QPointF())
+    p.fillPath(path.translated(k.shadow), QColor::fromRgba64(k.shadow_color));
+  if (k.outline > 0)
+    p.strokePath(path, QPen(QColor::fromRgba64(k.outline_color), k.outline * 2.0, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+  p.fillPath(path, QColor::fromRgba64(k.fill));
+}
+
+void Label::_make_outline_picture(const QFont& f, const OutlineKey& k) {
+  ++outline_render_count();
+  _outline_picture = QImage();
+  const QPainterPath path = _outline_path(f);
+  QRectF ink = path.boundingRect();
+  ink |= ink.translated(k.shadow);
+  ink.adjust(-k.outline - 2, -k.outline - 2, k.outline + 2, k.outline + 2);
+  const double s = k.scale;
+  const int x0 = static_cast<int>(std::floor(ink.left() * s)),
+            y0 = static_cast<int>(std::floor(ink.top() * s));
+  const int w = static_cast<int>(std::ceil(ink.right() * s)) - x0;
+  const int h = static_cast<int>(std::ceil(ink.bottom() * s)) - y0;
+  if (w <= 0 || h <= 0 || double(w) * h > MAX_PICTURE_PIXELS) return;
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter ip(&img);
+  ip.setRenderHint(QPainter::Antialiasing);
+  ip.translate(-x0, -y0);
+  ip.scale(s, s);
+  _paint_outlined(ip, path, k);
+  ip.end();
+  _outline_picture = std::move(img);
+  _outline_rect = QRectF(x0 / s, y0 / s, w / s, h / s);
+}
+
+double Label::_text_top(double total) const {
+  if (_align & Qt::AlignVCenter) return (size().height() - total) / 2;
+  if (_align & Qt::AlignBottom) return size().height() - total;
+  return 0;
+}
+
+double Label::_line_left(const Line& l) const {
+  if (_align & Qt::AlignHCenter) return (size().width() - l.width) / 2;
+  if (_align & Qt::AlignRight) return size().width() - l.width;
+  return 0;
+}
+
+void Label::_draw_plain(Canvas& c, QPainter& p) {
+  double total = 0;
+  const auto lines = _layout(size().width(), &total);
+  const double top = _text_top(total);
+  p.save();
+  if (_clip_text) p.setClipRect(rect(), Qt::IntersectClip);
+  p.setFont(font());
+  p.setPen(c.tint(color("font_color")));
+  int left_chars = _visible_chars < 0 ? 1 << 30 : _visible_chars;
+  for (const auto& l : lines) {
+    if (left_chars <= 0) break;
+    QString shown = l.text;
+    const int n = codepoints(shown);
+    if (n > left_chars) shown = prefix(shown, left_chars);
+    left_chars -= n;
+    p.drawText(QPointF(_line_left(l), top + l.y + l.ascent), shown);
   }
   p.restore();
 }
