@@ -40,9 +40,9 @@ double LowVignette::ramp(double u, double v) {
   return std::clamp((std::sqrt(dx * dx + dy * dy) - CLEAR) * GROWTH, 0.0, 1.0);
 }
 
-const QImage& LowVignette::picture(QSize size) {
-  static QImage cached;
-  if (cached.size() == size) return cached;
+LowVignette::Raster& LowVignette::raster(QSize size) {
+  static Raster cached;
+  if (cached.picture.size() == size) return cached;
   QImage img(size, QImage::Format_ARGB32);
   const Color t = DuelLook::VIGNETTE_RED;
   for (int y = 0; y < size.height(); ++y) {
@@ -53,8 +53,41 @@ const QImage& LowVignette::picture(QSize size) {
       row[x] = qRgba(qRound(t.r * 255), qRound(t.g * 255), qRound(t.b * 255), qRound(r * r * 255));
     }
   }
-  cached = img;
+  cached.picture = img;
+  cached.bands = coloured_bands(img);
   return cached;
+}
+
+std::vector<QRect> LowVignette::coloured_bands(const QImage& img) {
+  // The clear middle is convex, so each row's clear pixels are one run; a band of rows skips
+  // the run all its rows share.
+  constexpr int BAND = 16;
+  std::vector<QRect> out;
+  const int w = img.width();
+  for (int y0 = 0; y0 < img.height(); y0 += BAND) {
+    const int y1 = std::min(img.height(), y0 + BAND);
+    int clear_from = 0, clear_to = w;  // the shared clear run [from, to)
+    for (int y = y0; y < y1 && clear_from < clear_to; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+      int a = 0;
+      while (a < w && qAlpha(row[a]) != 0) ++a;
+      int b = a;
+      while (b < w && qAlpha(row[b]) == 0) ++b;
+      clear_from = std::max(clear_from, a);
+      clear_to = std::min(clear_to, b);
+    }
+    if (clear_from >= clear_to) {
+      out.push_back(QRect(0, y0, w, y1 - y0));
+      continue;
+    }
+    if (clear_from > 0) out.push_back(QRect(0, y0, clear_from, y1 - y0));
+    if (clear_to < w) out.push_back(QRect(clear_to, y0, w - clear_to, y1 - y0));
+  }
+  return out;
+}
+
+const QImage& LowVignette::picture(QSize size) {
+  return raster(size).picture;
 }
 
 void LowVignette::set_strength(double a) {
@@ -71,7 +104,8 @@ void LowVignette::draw(Canvas& c) {
   QPainter& p = c.painter();
   const double o = p.opacity();
   p.setOpacity(o * std::clamp(_a, 0.0, 1.0));
-  p.drawImage(QPointF(0, 0), picture(s));
+  const Raster& r = raster(s);
+  for (const QRect& band : r.bands) p.drawImage(band.topLeft(), r.picture, band);
   p.setOpacity(o);
 }
 

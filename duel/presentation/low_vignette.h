@@ -3,8 +3,11 @@
 // the strength times the square of a radial ramp (0 within 0.24 of the centre, growing by
 // 1.45 per unit of distance, horizontal distances counting 1.25 times, limited to 1). On the
 // GL viewport a fragment program draws it; on the raster viewport the same ramp is drawn
-// from an image computed once per size and cached. It lets the mouse through.
+// from an image computed once per size and cached, blended band by band over the rows'
+// coloured parts only (the clear middle is skipped). It lets the mouse through.
 #include <QImage>
+#include <QRect>
+#include <vector>
 
 #include "engine/ui/control.h"
 
@@ -21,6 +24,8 @@ class LowVignette : public Control {
   static double ramp(double u, double v);
   /// The cached raster picture of a size: the tint with alpha ramp² (full strength).
   static const QImage& picture(QSize size);
+  /// The parts of a picture with any colour: bands of rows less their shared clear run.
+  static std::vector<QRect> coloured_bands(const QImage& img);
   /// The program's body (for the GL viewport).
   static const char* shader_body();
   ShaderRect* shader() const { return _shader; }
@@ -30,6 +35,11 @@ class LowVignette : public Control {
   void size_changed() override;
 
  private:
+  struct Raster {
+    QImage picture;
+    std::vector<QRect> bands;
+  };
+  static Raster& raster(QSize size);
   double _a = 0;
   ShaderRect* _shader = nullptr;
 };
