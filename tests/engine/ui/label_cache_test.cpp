@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/files.h"
 #include "engine/ui/label.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
@@ -128,6 +129,9 @@ TEST_F(LabelCache, TransformAndOpacityOnlyBlitTheSamePicture) {
   l->set_modulate(Color(1, 1, 1, 0.4f));
   grab();
   EXPECT_EQ(Label::outline_renders(), made);
+  // Written to the build folder for a person to look at: turned, scaled and faded.
+  const std::string dir = Files::env("ORVANDE_BUILD_DIR", _user.path().toStdString());
+  EXPECT_EQ(stage->grab(Files::join(dir, "label_cache_turned.png")), "");
   // Back at rest the picture is the one of the start.
   l->set_modulate(Color::white());
   l->set_rotation(0);
