@@ -41,6 +41,7 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"La sala caducó sin que entrara nadie.", "The room expired with nobody joining."},
     {"No se pudo abrir el puerto %d (¿ya hay un servidor encendido?).",
      "Could not open port %d (is a server already running?)."},
+    {"ws://TU_IP:%s", "ws://YOUR_IP:%s"},
     {"Servidor encendido. Tú: ws://127.0.0.1:%s · Amigos en tu red: %s · La conexión no va "
      "cifrada: úsalo solo en redes de confianza.",
      "Server on. You: ws://127.0.0.1:%s · Friends on your network: %s · The connection is not "

@@ -1,5 +1,6 @@
 #include "menus/options_tabs.h"
 
+#include <algorithm>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -281,7 +282,12 @@ void OptionsTabs::_game() {
   for (const char* state : {"hover", "pressed", "focus"}) langs->set_style_override(state, active);
   langs->set_color_override("font_color", UI::TEXT);
   std::vector<std::string> codes;
-  for (const auto& [code, name] : Game::LANGS()) {
+  // Spanish, the language the texts are written in, heads the list; the rest follow by code.
+  std::vector<std::pair<std::string, std::string>> langs_in_order(Game::LANGS().begin(),
+                                                                  Game::LANGS().end());
+  std::stable_partition(langs_in_order.begin(), langs_in_order.end(),
+                        [](const auto& l) { return l.first == "es"; });
+  for (const auto& [code, name] : langs_in_order) {
     auto note = Game::LANG_NOTES().find(code);
     langs->add_item(name + (note == Game::LANG_NOTES().end() ? "" : note->second),
                     int(codes.size()));

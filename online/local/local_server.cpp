@@ -77,7 +77,9 @@ std::vector<std::string> LocalServer::own_addresses() {
 
 std::string LocalServer::running_note(int port, const std::vector<std::string>& lan) {
   const std::string p = std::to_string(port);
-  const std::string friends = lan.empty() ? "ws://TU_IP:" + p : "ws://" + lan.front() + ":" + p;
+  // The placeholder address names what the player is to type, so it is looked up too.
+  const std::string friends =
+      lan.empty() ? trf("ws://TU_IP:%s", p) : "ws://" + lan.front() + ":" + p;
   return trf(
       "Servidor encendido. Tú: ws://127.0.0.1:%s · Amigos en tu red: %s · La conexión no va "
       "cifrada: úsalo solo "

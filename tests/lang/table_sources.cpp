@@ -8,7 +8,9 @@
 #include "cards/effect_catalog.h"
 #include "core/achievements.h"
 #include "core/profile_state.h"
+#include "duel/ai/duel_ai.h"
 #include "duel/screen/duel_emote_lines.h"
+#include "modes/tournament.h"
 #include "render/catalog/cosmetics.h"
 #include "tests/lang/coverage_run.h"
 #include "tools/checkdata/english_card_texts.h"
@@ -73,6 +75,18 @@ void CoverageRun::add_tables(TextCoverage& c) {
     std::vector<std::string> out;
     for (const Record& row : Achievements::LIST())
       for (const char* key : {"name", "desc"}) out.push_back(get_str(row, key));
+    return out;
+  });
+  // The tournament's round names (the bracket's heading, the hub's chips, the result line).
+  c.add_table("round_names", [] {
+    std::vector<std::string> out;
+    for (const Record& name : Tournament::ROUND_NAMES()) out.push_back(name.get<std::string>());
+    return out;
+  });
+  // The computer players' style names (the free-duel screen and the versus intro).
+  c.add_table("style_names", [] {
+    std::vector<std::string> out;
+    for (const auto& [key, name] : DuelAI::STYLE_NAMES) out.emplace_back(name);
     return out;
   });
   // The emote phrases and every rival line of every situation and style.

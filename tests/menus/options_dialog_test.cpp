@@ -155,6 +155,7 @@ TEST_F(OptionsTest, ChoosingTheActiveLanguageKeepsTheDialogAndAnotherDropsItAndR
   int es = -1, en = -1;
   for (int i = 0; i < langs->item_count(); ++i) (langs->item_text(i) == "Español" ? es : en) = i;
   ASSERT_GE(es, 0);
+  EXPECT_EQ(es, 0) << "the source language heads the list";
   EXPECT_EQ(langs->item_text(en), "English (in progress)");
   EXPECT_EQ(langs->selected(), es);
   emit langs->item_selected(es);
