@@ -3,6 +3,8 @@
 #include <cctype>
 #include <sstream>
 
+#include "engine/base/utf8.h"
+
 namespace {
 
 bool ident_start(char c) {
@@ -16,24 +18,6 @@ bool keyword(const std::string& w) {
 
 bool ident_char(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-void put_utf8(std::string& out, unsigned cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Reads an ordinary literal starting after its opening quote; returns the decoded text and
@@ -73,7 +57,7 @@ std::string read_quoted(const std::string& s, size_t& i, int& line) {
         size_t n = e == 'u' ? 4 : 8;
         unsigned v = static_cast<unsigned>(std::stoul(s.substr(i, n), nullptr, 16));
         i += n;
-        put_utf8(out, v);
+        Utf8::append(out, static_cast<char32_t>(v));
         break;
       }
       case '\n':
