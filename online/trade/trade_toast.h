@@ -1,30 +1,26 @@
 #pragma once
-// TradeToast: the one-line notice of the mailbox and market screens: light gold title text
-// with a black outline, centred near the bottom edge, above the screen's other widgets and
-// ignoring the pointer. show() makes it opaque; it holds for its hold time and then fades
-// out over its fade time; a new text restarts the hold. Timed by process() on the frame loop.
+// TradeToast: the one-line notice of the mailbox and market screens (the kit's `Toast`),
+// centred 10 to 48 px above the bottom edge, above the screen's other widgets, with the hold
+// and fade times of its screen; a new text restarts the hold.
 #include <string>
 
-#include "engine/ui/label.h"
+#include "core/toast.h"
 
-class TradeToast : public Label {
+class TradeToast : public Toast {
   Q_OBJECT
  public:
   static constexpr double TOP_FROM_BOTTOM = 48, BOTTOM_FROM_BOTTOM = 10;
 
   /// A hidden toast that holds `hold` seconds and fades over `fade` seconds.
-  TradeToast(double hold, double fade, Node* parent = nullptr);
-
+  TradeToast(double hold, double fade, Node* parent = nullptr)
+      : Toast(TOP_FROM_BOTTOM, BOTTOM_FROM_BOTTOM, 60, parent),
+        _hold(hold),
+        _fade(fade > 0 ? fade : 0.001) {}
   /// Shows the (already translated) text at full strength.
-  void show(const std::string& text);
-  /// Seconds since the last show(), −1 once faded out (or before the first).
-  double age() const { return _age; }
+  void show(const std::string& text) { show_for(text, _hold, _fade); }
   double hold() const { return _hold; }
   double fade() const { return _fade; }
 
- protected:
-  void process(double dt) override;
-
  private:
-  double _age = -1, _hold, _fade;
+  double _hold, _fade;
 };
