@@ -74,7 +74,8 @@ std::string read_quoted(const std::string& s, size_t& i, int& line) {
 // Reads R"delim( … )delim" starting at the opening quote.
 std::string read_raw(const std::string& s, size_t& i, int& line) {
   size_t open = s.find('(', i);
-  std::string close = ")" + s.substr(i + 1, open - i - 1) + "\"";
+  std::string close = ")";
+  close.append(s, i + 1, open - i - 1).append("\"");
   size_t end = s.find(close, open);
   if (end == std::string::npos) end = s.size();
   std::string out = s.substr(open + 1, end - open - 1);

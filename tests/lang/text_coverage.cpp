@@ -381,8 +381,8 @@ std::string TextCoverage::missing_lines(const std::vector<std::string>& keys) co
       by_module[module_of(t.where)].push_back(t.text);
   std::string out;
   for (const auto& [module, texts] : by_module) {
-    out += "// " + module + "\n";
-    for (const std::string& t : texts) out += "{" + quoted(t) + ", \"\"},\n";
+    out.append("// ").append(module).append("\n");
+    for (const std::string& t : texts) out.append("{").append(quoted(t)).append(", \"\"},\n");
   }
   return out;
 }

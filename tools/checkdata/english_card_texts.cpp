@@ -8,7 +8,7 @@
 namespace {
 
 constexpr const char* PROBE_LOCALE = "zz-probe";
-constexpr const char* PROBE_MARK = "\x01";
+constexpr char PROBE_MARK[] = "\x01";
 
 std::string escaped(const std::string& s) {
   std::string out;
@@ -31,7 +31,7 @@ std::vector<std::pair<std::string, std::string>> EnglishCardTexts::entries(const
   // The card's own display code decides which texts reach the lookup whole: under a probe
   // locale whose table marks every card text, those texts come back as the mark.
   Translation::Table probe;
-  for (const CardData* c : db.all()) probe[c->text] = PROBE_MARK;
+  for (const CardData* c : db.all()) probe.insert_or_assign(c->text, std::string(PROBE_MARK));
   const std::string before = Translation::locale();
   Translation::add_table(PROBE_LOCALE, std::move(probe));
   Translation::set_locale(PROBE_LOCALE);

@@ -298,7 +298,8 @@ bool word_in(std::string_view key, std::string_view term) {
 }
 
 void check_one(const LangEn::Entry& e, Problems& out) {
-  const std::string key = "\"" + std::string(e.es) + "\"";
+  std::string key = "\"";
+  key.append(e.es).append("\"");
   auto bad = [&](int rule, const std::string& what) {
     out.push_back("English table, rule " + std::to_string(rule) + " (" + what + "): " + key);
   };
