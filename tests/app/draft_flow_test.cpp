@@ -15,29 +15,6 @@
 #include "tests/engine/ui/ui_test_kit.h"
 
 namespace {
-void key(StartUp& run, int k) {
-  run.stage->feed(InputEvent::key_event(k, true));
-  run.stage->feed(InputEvent::key_event(k, false));
-  run.frames(1);
-}
-
-Button* button_with(Node* root, const std::string& text) {
-  if (!root) return nullptr;
-  for (Node* n : root->children()) {
-    if (auto* b = dynamic_cast<Button*>(n))
-      if (b->text() == text && b->is_visible()) return b;
-    if (Button* b = button_with(n, text)) return b;
-  }
-  return nullptr;
-}
-
-Record disk_profile(const StartUp& run) {
-  std::string text;
-  if (!Files::read(Files::join(run.user.path().toStdString(), "profile.json"), text).empty())
-    return Record::object();
-  return parse_record(text).value_or(Record::object());
-}
-
 bool has(const std::vector<std::string>& v, const std::string& s) {
   return std::find(v.begin(), v.end(), s) != v.end();
 }
@@ -53,7 +30,7 @@ TEST(DraftFlow, HubToAWonMatchAndBackToTheDraft) {
     run.to_hub();
     ASSERT_EQ(run.stage->current_screen_name(), Game::MAIN_MENU);
     for (int i = 0; i < 30 && run.screen()->findChild<QObject*>("StarterReveal"); ++i) {
-      key(run, Qt::Key_Space);
+      run.key(Qt::Key_Space);
       run.frames(90);
     }
     auto* hub = dynamic_cast<MainMenu*>(run.screen());
@@ -62,29 +39,29 @@ TEST(DraftFlow, HubToAWonMatchAndBackToTheDraft) {
     run.game->add_dp(Draft::FEE);
     run.game->settings.values["fx_duel"] = false;
 
-    key(run, Qt::Key_Return);  // JUGAR
+    run.key(Qt::Key_Return);  // JUGAR
     ASSERT_TRUE(hub->in_play());
     for (int i = 0; i < 12 && hub->shown()[static_cast<size_t>(hub->selected())].id != "draft"; ++i)
-      key(run, Qt::Key_Down);
+      run.key(Qt::Key_Down);
     ASSERT_EQ(hub->shown()[static_cast<size_t>(hub->selected())].id, "draft");
-    key(run, Qt::Key_Return);
+    run.key(Qt::Key_Return);
     run.frames(60);
     ASSERT_EQ(run.stage->current_screen_name(), DraftScreen::SCENE);
     auto* screen = dynamic_cast<DraftScreen*>(run.screen());
     ASSERT_NE(screen, nullptr);
     run.frames(2);
 
-    key(run, Qt::Key_Return);  // NUEVO DRAFT
+    run.key(Qt::Key_Return);  // NUEVO DRAFT
     run.frames(2);
     ASSERT_TRUE(Draft::active());
     for (int i = 0; i < 200 && Draft::phase() != "play"; ++i) {
-      key(run, Qt::Key_Return);  // the focused first card
+      run.key(Qt::Key_Return);  // the focused first card
       run.frames(2);
     }
     ASSERT_EQ(Draft::phase(), "play");
     const Record rival = Draft::rival();
     ASSERT_FALSE(rival.empty());
-    key(run, Qt::Key_Return);  // JUGAR PARTIDA
+    run.key(Qt::Key_Return);  // JUGAR PARTIDA
     run.frames(40);
     ASSERT_EQ(run.stage->current_screen_name(), DuelScreen::SCENE);
     EXPECT_EQ(run.game->duel_opponent, rival);
@@ -97,7 +74,8 @@ TEST(DraftFlow, HubToAWonMatchAndBackToTheDraft) {
 
     run.game->start(duel->_on_duel_over(0));
     Button* back = nullptr;
-    for (int i = 0; i < 600 && !(back = button_with(duel, "CONTINUAR")); ++i) run.frames(1);
+    for (int i = 0; i < 600 && !(back = StartUp::button_with(duel, "CONTINUAR")); ++i)
+      run.frames(1);
     ASSERT_NE(back, nullptr);
     run.frames(30);
     back->pressed();
@@ -110,7 +88,7 @@ TEST(DraftFlow, HubToAWonMatchAndBackToTheDraft) {
     EXPECT_TRUE(run.game->draft_after.empty());
     EXPECT_TRUE(has(screen->left_texts(), "Récord 1 - 0"));
     EXPECT_TRUE(has(screen->right_texts(), "Llevas 1V - 0D"));
-    const Record saved = disk_profile(run)["draft"]["run"];
+    const Record saved = run.disk_profile()["draft"]["run"];
     EXPECT_EQ(get_int(saved, "wins", -1, -1, 9), 1);
     EXPECT_EQ(get_int(saved, "losses", -1, -1, 9), 0);
   }

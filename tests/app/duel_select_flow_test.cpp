@@ -11,12 +11,6 @@
 #include "tests/engine/ui/ui_test_kit.h"
 
 namespace {
-void key(StartUp& run, int k) {
-  run.stage->feed(InputEvent::key_event(k, true));
-  run.stage->feed(InputEvent::key_event(k, false));
-  run.frames(1);
-}
-
 DuelVS* intro_of(Node* screen) {
   if (!screen) return nullptr;
   for (Node* n : screen->children())
@@ -34,7 +28,7 @@ TEST(DuelSelectFlow, HubToAFreeDuelThroughTheIntro) {
     run.to_hub();
     ASSERT_EQ(run.stage->current_screen_name(), Game::MAIN_MENU);
     for (int i = 0; i < 30 && run.screen()->findChild<QObject*>("StarterReveal"); ++i) {
-      key(run, Qt::Key_Space);
+      run.key(Qt::Key_Space);
       run.frames(90);
     }
     auto* hub = dynamic_cast<MainMenu*>(run.screen());
@@ -49,12 +43,12 @@ TEST(DuelSelectFlow, HubToAFreeDuelThroughTheIntro) {
     run.game->active_index = 0;
     ASSERT_EQ(DuelSelect::deck_problem(), "");
 
-    key(run, Qt::Key_Return);  // JUGAR
+    run.key(Qt::Key_Return);  // JUGAR
     ASSERT_TRUE(hub->in_play());
     for (int i = 0; i < 12 && hub->shown()[static_cast<size_t>(hub->selected())].id != "duel"; ++i)
-      key(run, Qt::Key_Down);
+      run.key(Qt::Key_Down);
     ASSERT_EQ(hub->shown()[static_cast<size_t>(hub->selected())].id, "duel");
-    key(run, Qt::Key_Return);  // DUELO LIBRE
+    run.key(Qt::Key_Return);  // DUELO LIBRE
     run.frames(60);
     ASSERT_EQ(run.stage->current_screen_name(), DuelSelect::SCENE);
     auto* select = dynamic_cast<DuelSelect*>(run.screen());
@@ -62,7 +56,7 @@ TEST(DuelSelectFlow, HubToAFreeDuelThroughTheIntro) {
     run.frames(2);
     EXPECT_EQ(select->selected(), 0);
 
-    key(run, Qt::Key_Return);  // the first rival
+    run.key(Qt::Key_Return);  // the first rival
     run.frames(40);
     ASSERT_EQ(run.stage->current_screen_name(), DuelScreen::SCENE);
     EXPECT_EQ(get_str(run.game->duel_opponent, "id", ""), get_str(first, "id", ""));

@@ -15,31 +15,6 @@
 #include "tests/app/startup_kit.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
-namespace {
-void key(StartUp& run, int k) {
-  run.stage->feed(InputEvent::key_event(k, true));
-  run.stage->feed(InputEvent::key_event(k, false));
-  run.frames(1);
-}
-
-Button* button_with(Node* root, const std::string& text) {
-  if (!root) return nullptr;
-  for (Node* n : root->children()) {
-    if (auto* b = dynamic_cast<Button*>(n))
-      if (b->text() == text && b->is_visible()) return b;
-    if (Button* b = button_with(n, text)) return b;
-  }
-  return nullptr;
-}
-
-Record disk_profile(const StartUp& run) {
-  std::string text;
-  if (!Files::read(Files::join(run.user.path().toStdString(), "profile.json"), text).empty())
-    return Record::object();
-  return parse_record(text).value_or(Record::object());
-}
-}  // namespace
-
 TEST(ExpeditionFlow, HubToAWonDuelAndBackToTheMap) {
   ui_test_app();
   MainMenu::force_display(false);
@@ -50,7 +25,7 @@ TEST(ExpeditionFlow, HubToAWonDuelAndBackToTheMap) {
     run.to_hub();
     ASSERT_EQ(run.stage->current_screen_name(), Game::MAIN_MENU);
     for (int i = 0; i < 30 && run.screen()->findChild<QObject*>("StarterReveal"); ++i) {
-      key(run, Qt::Key_Space);
+      run.key(Qt::Key_Space);
       run.frames(90);
     }
     auto* hub = dynamic_cast<MainMenu*>(run.screen());
@@ -63,27 +38,27 @@ TEST(ExpeditionFlow, HubToAWonDuelAndBackToTheMap) {
     run.game->active_index = 0;
     run.game->settings.values["fx_duel"] = false;
 
-    key(run, Qt::Key_Return);  // JUGAR
+    run.key(Qt::Key_Return);  // JUGAR
     ASSERT_TRUE(hub->in_play());
     for (int i = 0; i < 12 && hub->shown()[static_cast<size_t>(hub->selected())].id != "expedition";
          ++i)
-      key(run, Qt::Key_Down);
+      run.key(Qt::Key_Down);
     ASSERT_EQ(hub->shown()[static_cast<size_t>(hub->selected())].id, "expedition");
-    key(run, Qt::Key_Return);
+    run.key(Qt::Key_Return);
     run.frames(60);
     ASSERT_EQ(run.stage->current_screen_name(), ExpeditionScreen::SCENE);
     auto* exp = dynamic_cast<ExpeditionScreen*>(run.screen());
     ASSERT_NE(exp, nullptr);
     run.frames(2);
 
-    key(run, Qt::Key_Return);  // NUEVA EXPEDICIÓN
+    run.key(Qt::Key_Return);  // NUEVA EXPEDICIÓN
     run.frames(2);
     ASSERT_TRUE(Expedition::active());
-    key(run, Qt::Key_Return);  // the first node
+    run.key(Qt::Key_Return);  // the first node
     run.frames(2);
     ASSERT_EQ(exp->modal_kind(), "duel");
     const Record rival = Expedition::rival();
-    key(run, Qt::Key_Return);  // ENFRENTAR
+    run.key(Qt::Key_Return);  // ENFRENTAR
     run.frames(40);
     ASSERT_EQ(run.stage->current_screen_name(), DuelScreen::SCENE);
     EXPECT_EQ(run.game->duel_opponent, rival);
@@ -96,7 +71,8 @@ TEST(ExpeditionFlow, HubToAWonDuelAndBackToTheMap) {
     // A scripted win, then the end panel's way back.
     run.game->start(duel->_on_duel_over(0));
     Button* back = nullptr;
-    for (int i = 0; i < 600 && !(back = button_with(duel, "CONTINUAR")); ++i) run.frames(1);
+    for (int i = 0; i < 600 && !(back = StartUp::button_with(duel, "CONTINUAR")); ++i)
+      run.frames(1);
     ASSERT_NE(back, nullptr);
     run.frames(30);
     back->pressed();
@@ -106,7 +82,7 @@ TEST(ExpeditionFlow, HubToAWonDuelAndBackToTheMap) {
     ASSERT_NE(exp, nullptr);
     run.frames(2);
     EXPECT_EQ(exp->modal_kind(), "cards") << "the reward of the won duel";
-    const Record saved = disk_profile(run)["expedition"]["run"];
+    const Record saved = run.disk_profile()["expedition"]["run"];
     EXPECT_EQ(get_str(get_obj(saved, "pending"), "kind"), "cards");
     EXPECT_EQ(get_int(saved, "gold", 0, 0, 9999), Expedition::gold());
     EXPECT_GT(Expedition::gold(), 40);

@@ -15,6 +15,8 @@
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
+#include "engine/base/record.h"
+#include "engine/ui/button.h"
 #include "engine/ui/stage.h"
 #include "render/rarity_badge.h"
 
@@ -83,6 +85,29 @@ struct StartUp {
   }
   void frames(int n, double dt = 1.0 / 60) {
     for (int i = 0; i < n; ++i) stage->loop().step(dt);
+  }
+  /// A key pressed and released, then one frame.
+  void key(int k) {
+    stage->feed(InputEvent::key_event(k, true));
+    stage->feed(InputEvent::key_event(k, false));
+    frames(1);
+  }
+  /// profile.json as it stands on disk (an empty object when missing or unreadable).
+  Record disk_profile() const {
+    std::string text;
+    if (!Files::read(Files::join(user.path().toStdString(), "profile.json"), text).empty())
+      return Record::object();
+    return parse_record(text).value_or(Record::object());
+  }
+  /// The first visible button below `root` showing `text`, or nullptr.
+  static Button* button_with(Node* root, const std::string& text) {
+    if (!root) return nullptr;
+    for (Node* n : root->children()) {
+      if (auto* b = dynamic_cast<Button*>(n))
+        if (b->text() == text && b->is_visible()) return b;
+      if (Button* b = button_with(n, text)) return b;
+    }
+    return nullptr;
   }
 
   QTemporaryDir user;
