@@ -15,6 +15,14 @@ bool controls_name_up(const DuelState& d, int p, const std::string& name, CardRe
   return false;
 }
 
+// Why a monster that reached its zone this turn keeps its position: set face-down, summoned
+// (normally or specially), or moved there otherwise (its control changed or came back).
+std::string arrival_reason(const DuelCard& d, int turn) {
+  if (!d.face_up) return tr("Fue colocado este turno");
+  if (d.special || d.spirit_turn == turn) return tr("Fue invocado este turno");
+  return tr("Llegó a tu campo este turno");
+}
+
 }  // namespace
 
 int DuelState::tributes_needed(CardRef c) const {
@@ -203,7 +211,7 @@ std::string DuelState::can_change_position(CardRef c) const {
   if (d.attacked) return tr("Ya atacó este turno");
   if (d.pos_changed) return tr("Ya cambió de posición este turno");
   if (d.pos_lock_until >= turn) return tr("Un efecto fija su posición de batalla");
-  if (d.turn_placed == turn) return tr("Fue colocado este turno");
+  if (d.turn_placed == turn) return arrival_reason(d, turn);
   if (!pos_forced(c).empty() || DuelScript::has_equip_flag(*this, c, "nopos"))
     return tr("Un efecto fija su posición de batalla");
   if (!d.face_up) return summon_req_err(c, d.owner);

@@ -50,7 +50,9 @@ std::string DuelState::can_union_unequip(CardRef c) const {
 std::string DuelState::can_union_sac(CardRef c) const {
   const DuelCard& x = card(c);
   if (!DuelScript::prog(*this, c).sac_direct || x.zone != Zone::SPELL || !x.host) return tr("No tiene ese efecto");
-  if (winner >= 0 || x.owner != turn_player || !(in_main() || phase == Phase::BATTLE)) return tr("Solo en tu turno");
+  if (winner >= 0) return tr("El duelo terminó");
+  if (x.owner != turn_player) return tr("Solo en tu turno");
+  if (!(in_main() || phase == Phase::BATTLE)) return tr("Solo en tus Fases Principales o de Batalla");
   return "";
 }
 

@@ -147,7 +147,13 @@ TEST_F(SummonTest, PositionChanges) {
   } cases[] = {
       {"attacked", [](DuelCard& c) { c.attacked = true; }, "Ya atacó este turno"},
       {"locked", [](DuelCard& c) { c.pos_lock_until = 3; }, "Un efecto fija su posición de batalla"},
-      {"placed now", [](DuelCard& c) { c.turn_placed = 3; }, "Fue colocado este turno"},
+      {"set now", [](DuelCard& c) { c.turn_placed = 3, c.face_up = false, c.defense = true; },
+       "Fue colocado este turno"},
+      {"summoned now", [](DuelCard& c) { c.turn_placed = 3, c.spirit_turn = 3; },
+       "Fue invocado este turno"},
+      {"special now", [](DuelCard& c) { c.turn_placed = 3, c.special = true; },
+       "Fue invocado este turno"},
+      {"control came now", [](DuelCard& c) { c.turn_placed = 3; }, "Llegó a tu campo este turno"},
       {"free", [](DuelCard&) {}, ""},
   };
   for (const Case& c : cases) {
@@ -157,6 +163,23 @@ TEST_F(SummonTest, PositionChanges) {
   }
   CardRef spell = b.hand(0, tc::SPELL);
   EXPECT_EQ(d.can_change_position(spell), "Solo monstruos en el campo");
+}
+
+// Each way onto the field this turn names its own cause, never another's.
+TEST_F(SummonTest, PositionRefusalNamesHowTheMonsterArrived) {
+  CardRef up = b.hand(0, tc::WARRIOR);
+  ASSERT_EQ(now(d.normal_summon(up)), "");
+  EXPECT_EQ(d.can_change_position(up), "Fue invocado este turno");
+  d.sides[0].normal_summoned = false;
+  CardRef down = b.hand(0, tc::WARRIOR);
+  ASSERT_EQ(now(d.normal_summon(down, true)), "");
+  EXPECT_EQ(d.can_change_position(down), "Fue colocado este turno");
+  CardRef special = b.grave(0, tc::WALL);
+  ASSERT_TRUE(now(d.special_summon(special, 0, false, "effect")));
+  EXPECT_EQ(d.can_change_position(special), "Fue invocado este turno");
+  // The same monsters next turn: every one may change.
+  b.at(5, 0, Phase::MAIN1);
+  for (CardRef c : {up, down, special}) EXPECT_EQ(d.can_change_position(c), "");
 }
 
 TEST_F(SummonTest, MonsterSlotsFillCentreFirst) {

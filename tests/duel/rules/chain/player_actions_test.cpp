@@ -258,9 +258,10 @@ const std::vector<Refusal> REFUSALS = {
        CardRef c = t.hand(0, cc::WARRIOR);
        return [&t, c] { return t.d.change_position(c); };
      }},
-    {"position_placed_now", "Fue colocado este turno", [](ChainDuel& t) -> Call {
+    {"position_placed_now", "Fue invocado este turno", [](ChainDuel& t) -> Call {
        CardRef c = t.mon(0, cc::WARRIOR);
        t.d.card(c).turn_placed = t.d.turn;
+       t.d.card(c).spirit_turn = t.d.turn;
        return [&t, c] { return t.d.change_position(c); };
      }},
     {"summon_ended", "El duelo terminó", [](ChainDuel& t) -> Call {

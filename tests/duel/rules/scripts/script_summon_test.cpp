@@ -116,6 +116,11 @@ TEST(Union, SacrificeGrantsADirectAttackOnlyInOwnTurn) {
   ASSERT_EQ(now(b.d._i_union_equip(u)), "");
   b.at(4, 1, Phase::MAIN1);
   EXPECT_EQ(b.d.can_union_sac(u), "Solo en tu turno");
+  b.at(5, 0, Phase::END);
+  EXPECT_EQ(b.d.can_union_sac(u), "Solo en tus Fases Principales o de Batalla");
+  b.d.winner = 1;
+  EXPECT_EQ(b.d.can_union_sac(u), "El duelo terminó");
+  b.d.winner = -1;
   b.at(5, 0, Phase::BATTLE);
   EXPECT_EQ(now(b.d._i_union_sac(u)), "");
   EXPECT_TRUE(b.d.shows(host, "direct"));
