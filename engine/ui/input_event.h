@@ -16,7 +16,7 @@ struct InputEvent {
   Type type = Type::Key;
   int key = 0;             // Qt::Key, plus KEYPAD for keypad keys
   std::string text;        // typed characters (key events)
-  Qt::KeyboardModifiers mods = Qt::NoModifier;
+  Qt::KeyboardModifiers mods = Qt::NoModifier;  // held with keys and mouse buttons
   bool pressed = false;    // key, button, touch down, action
   bool echo = false;       // auto-repeat
   int button = 0;          // Qt::MouseButton value

@@ -558,15 +558,21 @@ void Stage::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void Stage::mousePressEvent(QMouseEvent* e) {
-  _queue_qt(InputEvent::mouse_button(to_stage(e->position()), e->button(), true));
+  InputEvent ev = InputEvent::mouse_button(to_stage(e->position()), e->button(), true);
+  ev.mods = e->modifiers();
+  _queue_qt(ev);
 }
 
 void Stage::mouseReleaseEvent(QMouseEvent* e) {
-  _queue_qt(InputEvent::mouse_button(to_stage(e->position()), e->button(), false));
+  InputEvent ev = InputEvent::mouse_button(to_stage(e->position()), e->button(), false);
+  ev.mods = e->modifiers();
+  _queue_qt(ev);
 }
 
 void Stage::mouseDoubleClickEvent(QMouseEvent* e) {
-  _queue_qt(InputEvent::mouse_button(to_stage(e->position()), e->button(), true, true));
+  InputEvent ev = InputEvent::mouse_button(to_stage(e->position()), e->button(), true, true);
+  ev.mods = e->modifiers();
+  _queue_qt(ev);
 }
 
 void Stage::mouseMoveEvent(QMouseEvent* e) {

@@ -32,6 +32,7 @@ Theme::Theme() {
   }
   set_color("LineEdit", "font_placeholder_color", Color(0.6f, 0.6f, 0.65f, 0.7f));
   set_color("LineEdit", "caret_color", TEXT_HOVER);
+  set_color("LineEdit", "selection_color", Color(0.9f, 0.8f, 0.4f, 0.35f));
   set_color("ItemList", "font_selected_color", TEXT_HOVER);
   const Color base(0.16f, 0.16f, 0.2f, 1), line(0.35f, 0.35f, 0.42f, 1);
   set_style("Button", "normal", StyleBox::flat(base, line, 1, 3, 6));

@@ -14,6 +14,7 @@
 #include "menus/deck_builder_dialog.h"
 #include "menus/deck_builder_list.h"
 #include "tests/menus/deck_test_kit.h"
+#include "engine/base/translation.h"
 
 namespace {
 
@@ -296,3 +297,32 @@ TEST_F(DeckTest, TheToastHoldsTwoSecondsThenFades) {
 }
 
 }  // namespace
+
+TEST_F(DeckTest, ShortcutsWorkFromInsideTheNameAndSearchFields) {
+  own_all();
+  DeckBuilder* s = open();
+  const std::vector<std::pair<std::string, LineEdit*>> fields = {{"name", s->name_field()},
+                                                                  {"search", s->filter()->search_field()}};
+  for (const auto& [name, field] : fields) {
+    SCOPED_TRACE(name);
+    field->grab_focus();
+    s->add_card("90000001");
+    ASSERT_TRUE(s->dirty());
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(s->dirty()) << "Ctrl+S saved";
+    key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(s->dialog(), nullptr);
+    EXPECT_EQ(s->dialog()->title_label()->text(), tr("BÚSQUEDA AVANZADA"));
+    s->close_dialog(false);
+    field->grab_focus();
+    key(Qt::Key_M, Qt::ControlModifier);
+    ASSERT_NE(s->dialog(), nullptr) << "Ctrl+M opened the deck manager";
+    EXPECT_NE(s->dialog()->title_label()->text(), tr("BÚSQUEDA AVANZADA"));
+    s->close_dialog(false);
+    // Ctrl+A stays the field's: typing then replaces its text.
+    field->set_text("Viejo");
+    field->grab_focus();
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selected_text(), "Viejo");
+  }
+}
