@@ -246,7 +246,12 @@ Control* CardPoolFilter::_sort_row() {
 DeckBuilderDialog* CardPoolFilter::make_dialog() {
   _options.clear();
   auto* d = new DeckBuilderDialog(::tr("BÚSQUEDA AVANZADA"), 640);
-  connect(d, &QObject::destroyed, this, [this] {
+  _dialog = d;
+  // "LIMPIAR FILTROS" opens the next dialog before this one is deleted (deferred): only
+  // the dialog the widgets belong to forgets them.
+  connect(d, &QObject::destroyed, this, [this](QObject* gone) {
+    if (gone != _dialog) return;
+    _dialog = nullptr;
     _options.clear();
     _count = nullptr;
   });

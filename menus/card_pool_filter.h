@@ -88,5 +88,6 @@ class CardPoolFilter : public BoxContainer {
   Label* _summary = nullptr;
   Label* _count = nullptr;
   std::vector<OptionButton*> _options;
+  const QObject* _dialog = nullptr;  // the open search dialog, which _count and _options belong to
   bool _quiet = false;
 };

@@ -14,6 +14,8 @@
 #include "tests/menus/deck_test_kit.h"
 #include "engine/base/translation.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -159,6 +161,15 @@ TEST_F(PoolFilterTest, LimpiarFiltrosResetsEverythingAndReopens) {
   EXPECT_EQ(ids().size(), 30u);
   EXPECT_EQ(f->filters_button()->text(), "FILTROS");
   EXPECT_FALSE(f->summary_label()->isVisible());
+  // The first dialog is deleted later, as the event loop does: the new one's count and
+  // options still follow every change.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(f->options().size(), CardPoolFilter::OPTIONS().size());
+  ASSERT_NE(f->count_label(), nullptr);
+  f->options()[2]->select(3);
+  emit f->options()[2]->item_selected(3);
+  EXPECT_EQ(f->count_label()->text(), trf("%d cartas encontradas", static_cast<int64_t>(ids().size())));
+  EXPECT_LT(ids().size(), 30u);
   s->dialog()->button("LISTO")->press();
   frames();
   EXPECT_EQ(s->dialog(), nullptr);
