@@ -53,6 +53,11 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"Todavía no hay duelos puntuados.", "There are no rated duels yet."},
     {"El rival se fue (%s)", "The opponent left (%s)"},
     {"Se perdió la conexión (%s)", "The connection was lost (%s)"},
+    {"%s se desconectó", "%s disconnected"},
+    {"%s abandonó el duelo", "%s left the duel"},
+    {"A %s se le acabó el tiempo", "%s ran out of time"},
+    {"Se perdió la conexión con el servidor", "The connection to the server was lost"},
+    {"SIN RESULTADO", "NO RESULT"},
 };
 
 }  // namespace

@@ -272,6 +272,15 @@ void NetClient::_refused_resume() {
   emit disconnected("la partida ya no existe");
 }
 
+void NetClient::_settled() {
+  // The server decided the duel (also as the answer to a resumption): nothing to resume.
+  in_room = false;
+  token.clear();
+  _resuming = false;
+  _deadline = 0;
+  _pending.clear();
+}
+
 void NetClient::_check_unclaimed(const Record& m) {
   const Record* u = find_key(m, "unclaimed");
   if (u && u->is_object() && !u->empty()) emit season_reward(int_of(*u, "season"), int_of(*u, "rating"));
@@ -334,8 +343,7 @@ void NetClient::_handle(const Record& m) {
       {"opp_back", [](NetClient& c, const Record&) { emit c.opp_back(); }},
       {"forfeit",
        [](NetClient& c, const Record& m) {
-         c.in_room = false;
-         c.token.clear();
+         c._settled();
          c.last_rating = int_of(m, "rating");
          c.last_delta = int_of(m, "delta");
          c.result_ready = true;
@@ -363,8 +371,7 @@ void NetClient::_handle(const Record& m) {
       {"report_no", [](NetClient& c, const Record& m) { emit c.report_result(false, text_of(m, "why")); }},
       {"opp_left",
        [](NetClient& c, const Record& m) {
-         c.in_room = false;
-         c.token.clear();
+         c._settled();
          c.result_ready = true;
          c.last_rating = int_of(m, "rating");
          c.last_delta = int_of(m, "delta");

@@ -58,6 +58,8 @@ class NetClient : public QObject, public LinkTransport {
   void step(double dt);
   /// Runs `step` every `ms` from a timer of its own.
   void start_timer(int ms = 20);
+  /// Stops the timer's steps (tests hold a client still while the server moves on).
+  void stop_timer() { _timer.stop(); }
   /// Drops the socket as a network failure would (tests of reconnection).
   void drop_socket_for_test();
   /// What the profile says of one card: foil copies, chosen rare variant, copies of it.
@@ -134,6 +136,7 @@ class NetClient : public QObject, public LinkTransport {
   void _handle(const Record& m);
   void _check_unclaimed(const Record& m);
   void _refused_resume();
+  void _settled();
   double _now() const;
 
   QPointer<QWebSocket> _ws;

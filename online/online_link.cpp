@@ -101,6 +101,7 @@ void OnlineLink::receive(const Record& d) {
 
 void OnlineLink::opponent_left(const std::string& reason) {
   opp_gone = true;
+  opp_reason = reason;
   _abort(trf("El rival se fue (%s)", reason));
 }
 

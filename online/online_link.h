@@ -72,6 +72,8 @@ class OnlineLink : public QObject {
   bool is_aborted = false;
   std::string abort_reason;
   bool opp_gone = false;
+  /// The server's reason for the opponent's leaving, as sent ("" until they left).
+  std::string opp_reason;
   bool desynced = false;
   int last_hash_turn = -1;
   bool cheated = false;

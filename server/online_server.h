@@ -59,6 +59,8 @@ class OnlineServer : public QObject {
   static constexpr double TICK = 0.5;
   static constexpr double SWEEP = 60.0;
   static constexpr double END_WAIT = 20.0;
+  static constexpr double VERDICT_KEEP = 300.0;
+  static constexpr size_t VERDICT_MAX = 4096;
   static constexpr double EMOTE_GAP = 0.5;
   static constexpr double KICK_DELAY = 0.4;
   static constexpr double RESTART_DELAY = 2.5;
@@ -252,6 +254,8 @@ class OnlineServer : public QObject {
   void _on_resume(ServerClient& c, const Record& m);
   void _on_blame(int room_id, int side, const std::string& reason);
   void _forfeit(ServerRoom& r, int loser, const std::string& reason);
+  void _keep_verdict(const std::string& token, const Record& message);
+  bool _resume_verdict(ServerClient& c, const std::string& token);
   void _tick_rooms();
   ServerClient* _side_client(ServerRoom& r, int side);
 
@@ -328,6 +332,14 @@ class OnlineServer : public QObject {
   std::vector<int> _queue;
   std::map<std::string, int> _codes;
   std::map<int, std::unique_ptr<ServerRoom>> _rooms;
+  // The forfeit message each side of a recently forfeited room was (or would have been)
+  // sent, by the side's resume token: a game that was away when its duel was decided hears
+  // the verdict when it resumes. Kept VERDICT_KEEP seconds, at most VERDICT_MAX.
+  struct KeptVerdict {
+    Record message;
+    double at = 0;
+  };
+  std::map<std::string, KeptVerdict> _verdicts;
   std::unordered_map<std::string, Handler> _handlers;
   std::vector<AdminCommand> _admin_commands;
   std::vector<Record> _events;

@@ -1,5 +1,7 @@
 // Inside a running room: the relay, emotes, cheat accusations, player reports, resuming a
 // side, forfeits and the room tick.
+#include <algorithm>
+
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "server/online_server.h"
@@ -91,6 +93,7 @@ void OnlineServer::_on_resume(ServerClient& c, const Record& m) {
     for (int s = 0; s < 2; ++s)
       if (!r->tokens[static_cast<size_t>(s)].empty() && r->tokens[static_cast<size_t>(s)] == token) side = s;
   if (side < 0 || r->lost[static_cast<size_t>(side)] < 0) {
+    if (_resume_verdict(c, token)) return;
     _err(c, "resume", "La partida ya no existe.");
     return;
   }
@@ -127,21 +130,45 @@ void OnlineServer::_forfeit(ServerRoom& r, int loser, const std::string& reason)
   _apply_result(r, winner, "abandono");
   int id = r.id;
   auto tell = [&](int side, const char* type) {
+    const Record message{{"t", type},
+                         {"reason", reason},
+                         {"rating", _ranking.rating_of(r.pids[static_cast<size_t>(side)])},
+                         {"delta", r.delta[static_cast<size_t>(side)]},
+                         {"friendly", r.friendly}};
+    // A side away at this moment hears it when it resumes.
+    if (r.lost[static_cast<size_t>(side)] >= 0) _keep_verdict(r.tokens[static_cast<size_t>(side)], message);
     ServerClient* c = _side_client(r, side);
     // A side that already reported the end may be in a new duel: leave that one alone.
     if (!c || c->room != id) return;
     c->room = 0;
     c->side = -1;
-    _send(*c, Record{{"t", type},
-                     {"reason", reason},
-                     {"rating", _ranking.rating_of(r.pids[static_cast<size_t>(side)])},
-                     {"delta", r.delta[static_cast<size_t>(side)]},
-                     {"friendly", r.friendly}});
+    _send(*c, message);
   };
   tell(winner, "opp_left");
   tell(loser, "forfeit");
   r.done = true;
   _rooms.erase(id);  // r is gone after this line
+}
+
+void OnlineServer::_keep_verdict(const std::string& token, const Record& message) {
+  if (token.empty()) return;
+  const double now = _now();
+  std::erase_if(_verdicts, [now](const auto& v) { return now - v.second.at > VERDICT_KEEP; });
+  while (_verdicts.size() >= VERDICT_MAX) {
+    auto oldest = std::min_element(_verdicts.begin(), _verdicts.end(),
+                                   [](const auto& a, const auto& b) { return a.second.at < b.second.at; });
+    _verdicts.erase(oldest);
+  }
+  _verdicts[token] = KeptVerdict{message, now};
+}
+
+bool OnlineServer::_resume_verdict(ServerClient& c, const std::string& token) {
+  auto it = token.empty() ? _verdicts.end() : _verdicts.find(token);
+  if (it == _verdicts.end() || _now() - it->second.at > VERDICT_KEEP) return false;
+  Record message = std::move(it->second.message);
+  _verdicts.erase(it);
+  _send(c, message);
+  return true;
 }
 
 void OnlineServer::_tick_rooms() {

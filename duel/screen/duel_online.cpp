@@ -32,6 +32,12 @@ constexpr size_t LOOK_ID_MAX = 64;
 constexpr std::pair<const char*, const char*> LOOK_KINDS[] = {
     {"mat", "mat"}, {"sleeve", "sleeve"}, {"frame", "frame"}, {"aura", "aura"}, {"fx", "fx"}};
 
+// The server's reasons for ending one side's duel, and how the result names each.
+constexpr std::pair<const char*, const char*> LEAVE_REASONS[] = {
+    {"se desconectó", "%s se desconectó"},
+    {"abandonó el duelo", "%s abandonó el duelo"},
+    {"se acabó el tiempo", "A %s se le acabó el tiempo"}};
+
 }  // namespace
 
 DuelOnline::DuelOnline(Node* parent) : Node(parent) {
@@ -117,6 +123,13 @@ DuelOnline::Hud DuelOnline::hud_for(double me_lost, double opp_lost, bool my_tur
   return {trf("Turno del rival · %s", clock(rival_left)), 0xf0b0a6};
 }
 
+std::string DuelOnline::leave_reason(const std::string& name, const std::string& why) {
+  const char* form = LEAVE_REASONS[0].second;
+  for (const auto& [reason, text] : LEAVE_REASONS)
+    if (why == reason) form = text;
+  return trf(form, name);
+}
+
 LockstepRules::SetupArgs DuelOnline::prepare(DuelState& st) {
   link.prepare(st, info);
   return OnlineLink::setup_args(info);
@@ -189,8 +202,8 @@ void DuelOnline::_connect(DuelScreen& s, NetClient* c) {
     me_lost_left = -1;
     if (sp) DuelVisuals::toast_msg(*sp, ::tr("Conexión recuperada."), DuelScreen::TOAST_DEFAULT);
   });
-  connect(c, &NetClient::forfeited, this, [this, sp](const QString&, int, int) {
-    if (sp) sp->spawn(_forfeited(*sp));
+  connect(c, &NetClient::forfeited, this, [this, sp](const QString& why, int, int) {
+    if (sp) sp->spawn(_forfeited(*sp, why.toStdString()));
   });
   connect(c, &NetClient::notice, this, [this, sp](const QString& text) {
     // The result panel shows the notices itself once it is up.
@@ -326,18 +339,32 @@ Task<void> DuelOnline::_notice(DuelScreen& s, std::string title, std::string tex
 
 Task<void> DuelOnline::_aborted(DuelScreen& s, std::string reason) {
   if (s.winner_shown || !s.state || s.state->winner >= 0) co_return;
+  if (!link.opp_gone) {
+    co_await _lost(s);
+    co_return;
+  }
   QPointer<DuelScreen> sp(&s);
   DuelVisuals::toast_msg(s, reason, NOTICE_SECS);
-  const int loser = link.opp_gone ? 1 : 0;
-  co_await s.state->surrender(loser);
+  co_await s.state->_end_duel(0, leave_reason(s.state->name_of(1), link.opp_reason));
   if (!sp) co_return;
-  co_await sp->_on_duel_over(1 - loser);
+  co_await sp->_on_duel_over(0);
 }
 
-Task<void> DuelOnline::_forfeited(DuelScreen& s) {
+Task<void> DuelOnline::_lost(DuelScreen& s) {
+  // The server (or this game's network) is gone, not the rival: nobody here can tell who
+  // won, so nothing is counted. A verdict the server sent before that was believed already.
+  QPointer<DuelScreen> sp(&s);
+  connection_lost = true;
+  co_await s.state->_end_duel(2, ::tr("Se perdió la conexión con el servidor"));
+  if (!sp) co_return;
+  co_await sp->_on_duel_over(2);
+}
+
+Task<void> DuelOnline::_forfeited(DuelScreen& s, std::string why) {
   if (s.winner_shown || !s.state || s.state->winner >= 0) co_return;
   QPointer<DuelScreen> sp(&s);
-  co_await s.state->surrender(0);
+  s.state->surrendered = true;
+  co_await s.state->_end_duel(1, leave_reason(s.state->name_of(0), why));
   if (!sp) co_return;
   co_await sp->_on_duel_over(1);
 }

@@ -6,8 +6,9 @@
 // slot or is dropped), prepares and attaches the lockstep link, reacts to the link's and
 // the connection's signals, runs the heads-up line and the turn clocks every frame, and
 // ends the duel through the screen's `winner_shown` guard: a desync, an impossible move or
-// a void duel cancel it (nothing counted, a notice, the main menu); an abort, a forfeit or
-// a surrender settle it at once. It keeps the connection once the duel is over (the result
+// a void duel cancel it (nothing counted, a notice, the main menu); a rival who left, a
+// forfeit or a surrender settle it at once, with the server's reason named; a connection of
+// its own given up ends it without a verdict (nothing counted: only the server decides). It keeps the connection once the duel is over (the result
 // panel's rematch and report use it) and closes it when the screen goes without handing
 // it back.
 #include <QPointer>
@@ -50,6 +51,9 @@ class DuelOnline : public Node {
   };
   static Hud hud_for(double me_lost, double opp_lost, bool my_turn, double turn_left,
                      double rival_left);
+  /// The result's reason when the server ended a side's duel for `why` ("se desconectó",
+  /// "abandonó el duelo", "se acabó el tiempo"; anything else reads as a disconnection).
+  static std::string leave_reason(const std::string& name, const std::string& why);
 
   /// The look's id for a key when the catalogue knows it for the kind, else "classic".
   std::string look_of(const std::string& key, const std::string& kind) const;
@@ -98,6 +102,8 @@ class DuelOnline : public Node {
   int online_rating = 0;
   int online_delta = 0;
   bool online_friendly = false;
+  /// The duel ended because this game's own connection was given up: no verdict.
+  bool connection_lost = false;
   QPointer<Control> panel;
   QPointer<Control> report_popup;
 
@@ -111,7 +117,8 @@ class DuelOnline : public Node {
   void _connect(DuelScreen& s, NetClient* c);
   Task<void> _cancel(DuelScreen& s, std::string title, std::string text);
   Task<void> _aborted(DuelScreen& s, std::string reason);
-  Task<void> _forfeited(DuelScreen& s);
+  Task<void> _lost(DuelScreen& s);
+  Task<void> _forfeited(DuelScreen& s, std::string why);
   Task<void> _notice(DuelScreen& s, std::string title, std::string text);
 
   QPointer<NetClient> _client;

@@ -90,6 +90,7 @@ void OnlineEnd::show_result(DuelScreen& s, int winner) {
   c.rival = {s.opp.name.empty() ? "?" : s.opp.name, slot, ::tr("RIVAL"),
              NameTag::clean(s.opp.badge)};
   c.friendly = o->online_friendly;
+  c.no_result = o->connection_lost;
   c.rating = o->online_rating;
   c.delta = o->online_delta;
   c.won = g->stat("online_won");

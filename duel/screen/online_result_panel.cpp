@@ -62,8 +62,8 @@ void OnlineResultPanel::_build(const Content& c) {
   auto* col = new BoxContainer(true, card);
   col->set_separation(ROW_GAP);
 
-  static const char* TITLES[] = {"¡VICTORIA!", "DERROTA", "EMPATE"};
-  const int w = c.winner >= 0 && c.winner <= 2 ? c.winner : 2;
+  static const char* TITLES[] = {"¡VICTORIA!", "DERROTA", "EMPATE", "SIN RESULTADO"};
+  const int w = c.no_result ? 3 : c.winner >= 0 && c.winner <= 2 ? c.winner : 2;
   col->add_child(OnlineUI::banner(::tr(TITLES[w]), first_upper(c.reason), 52));
 
   auto* duel_row = new BoxContainer(false, col);

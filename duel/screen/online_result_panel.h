@@ -38,6 +38,7 @@ class OnlineResultPanel : public Control {
     std::string reason;
     Duelist me, rival;
     bool friendly = false;
+    bool no_result = false;  // the connection was lost: titled as undecided, not a draw
     int rating = 0;  // 0: no verdict, no rating row
     int delta = 0;
     int64_t won = 0, lost = 0;

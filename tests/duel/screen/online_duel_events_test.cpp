@@ -22,6 +22,7 @@ class OnlineEvents : public OnlineDuelTest {
       if (has_label(c, text)) return true;
     return false;
   }
+  void lose_the_server(bool comes_back);
   bool modal_titled(const std::string& title) const {
     return scr && scr->_modal && has_label(scr->_modal.data(), title);
   }
@@ -33,7 +34,7 @@ TEST_F(OnlineEvents, RivalLeavingDuringTheHumansTurnWinsIt) {
   rival->net.leave();
   ASSERT_TRUE(panel_up(20000)) << where() << server->out;
   EXPECT_EQ(scr->final_winner, 0);
-  EXPECT_EQ(scr->state->win_reason, "Beto se rinde");
+  EXPECT_EQ(scr->state->win_reason, trf("%s abandonó el duelo", "Beto"));
   EXPECT_TRUE(online()->link.opp_gone);
   EXPECT_EQ(game->stat("online_won"), 1);
   EXPECT_TRUE(OnlineEnd::verdict(*scr).arrived);
@@ -47,6 +48,7 @@ TEST_F(OnlineEvents, ForfeitWhenTheScreensConnectionLeaves) {
   ASSERT_TRUE(panel_up(20000)) << where() << server->out;
   EXPECT_EQ(scr->final_winner, 1);
   EXPECT_TRUE(scr->state->surrendered);
+  EXPECT_EQ(scr->state->win_reason, trf("%s abandonó el duelo", game->display_name()));
   const OnlineEnd::Verdict v = OnlineEnd::verdict(*scr);
   EXPECT_TRUE(v.arrived);
   EXPECT_EQ(v.delta, -16);
@@ -88,19 +90,63 @@ TEST_F(OnlineEvents, RivalSocketLostShowsItsCountdownUntilItIsBack) {
   EXPECT_EQ(scr->toast->text(), "El rival volvió.");
 }
 
-TEST_F(OnlineEvents, ConnectionGivenUpMidDuelLosesItWithoutAVerdict) {
+// The server went during the human's turn, for good or back on its port within the
+// reconnection window without the room: it never decided, so nothing counts.
+void OnlineEvents::lose_the_server(bool comes_back) {
   start(false, human_fast);
   ASSERT_TRUE(my_turn()) << where();
-  mine->reconnect_secs = 1.5;
+  mine->reconnect_secs = comes_back ? 30 : 1.5;
+  const int port = server->port;
   server.reset();
-  ASSERT_TRUE(panel_up(30000)) << where();
-  EXPECT_EQ(scr->final_winner, 1);
+  if (comes_back) {
+    server = std::make_unique<kit::LiveServer>(
+        kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()}, {"PORT", std::to_string(port)}});
+    server->port = port;
+  }
+  ASSERT_TRUE(panel_up(40000)) << where();
+  EXPECT_EQ(scr->final_winner, 2);
+  EXPECT_TRUE(online()->connection_lost);
   EXPECT_FALSE(online()->link.opp_gone);
-  EXPECT_NE(online()->link.abort_reason.find("Se perdió la conexión"), std::string::npos);
+  EXPECT_EQ(scr->state->win_reason, ::tr("Se perdió la conexión con el servidor"));
+  EXPECT_TRUE(has_label(panel(), ::tr("SIN RESULTADO")));
   EXPECT_FALSE(OnlineEnd::verdict(*scr).arrived);
-  EXPECT_EQ(game->stat("online_lost"), 1);
+  EXPECT_EQ(game->stat("online_lost"), 0);
+  EXPECT_EQ(game->stat("online_won"), 0);
   EXPECT_EQ(game->stat("online_rating"), 0);
   EXPECT_TRUE(panel_button(OnlineResultPanel::REMATCH)->is_disabled());
+}
+
+TEST_F(OnlineEvents, ServerGoneMidDuelEndsItWithoutAVerdict) {
+  lose_the_server(false);
+}
+
+TEST_F(OnlineEvents, ServerBackWithoutTheRoomEndsItWithoutAVerdict) {
+  lose_the_server(true);
+  grab("online_result_no_verdict");
+}
+
+TEST_F(OnlineEvents, AVerdictGivenWhileAwayIsHeardOnResuming) {
+  start(false, human_fast);
+  ASSERT_TRUE(my_turn()) << where();
+  bool rival_saw_loss = false, rival_left = false;
+  QObject::connect(&rival->net, &NetClient::opp_lost, &rival->net,
+                   [&](int) { rival_saw_loss = true; });
+  QObject::connect(&rival->net, &NetClient::forfeited, &rival->net,
+                   [&](const QString&, int, int) { rival_left = true; });
+  // This game is held still with its socket cut while the rival leaves the duel.
+  mine->stop_timer();
+  mine->drop_socket_for_test();
+  ASSERT_TRUE(wait_net([&] { return rival_saw_loss; })) << server->out;
+  rival->net.leave();
+  ASSERT_TRUE(wait_net([&] { return rival_left; })) << server->out;
+  mine->start_timer(5);
+  ASSERT_TRUE(panel_up(30000)) << where() << server->out;
+  EXPECT_EQ(scr->final_winner, 0);
+  EXPECT_FALSE(online()->connection_lost);
+  EXPECT_EQ(scr->state->win_reason, trf("%s abandonó el duelo", "Beto"));
+  EXPECT_TRUE(OnlineEnd::verdict(*scr).arrived);
+  EXPECT_EQ(OnlineEnd::verdict(*scr).delta, 16);
+  EXPECT_EQ(game->stat("online_won"), 1);
 }
 
 TEST_F(OnlineEvents, ScriptedRivalsEndTheDuelOnceWithANotice) {
@@ -189,3 +235,17 @@ TEST_F(OnlineEvents, SurrenderFromThePauseMenuSettlesAtOnceAsALoss) {
 }
 
 }  // namespace
+
+TEST(OnlineLeaveReason, NamesWhyTheServerEndedASidesDuel) {
+  struct Case {
+    const char* why;
+    const char* form;
+  };
+  const Case cases[] = {{"se desconectó", "%s se desconectó"},
+                        {"abandonó el duelo", "%s abandonó el duelo"},
+                        {"se acabó el tiempo", "A %s se le acabó el tiempo"},
+                        {"", "%s se desconectó"},
+                        {"otra cosa", "%s se desconectó"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(DuelOnline::leave_reason("Bruno", c.why), trf(c.form, "Bruno")) << c.why;
+}
