@@ -3,6 +3,7 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
+#include "engine/base/zip_archive.h"
 #include "server_test_kit.h"
 
 using kit::LiveServer;
@@ -220,6 +221,83 @@ TEST(LiveServer, AdminClientOutputAndExitCodes) {
   EXPECT_EQ(out, "Readmitido.\n");
   EXPECT_EQ(kit::run_admin({"--url", url, "--cmd", "nada", "--who", QString::fromStdString(kit::hex_id(9))}, out, err), 1);
   EXPECT_EQ(out, "Orden desconocida.\n");
+}
+
+// Every command can be given its fields from the command line, and an answer of any kind
+// counts: data records print as JSON lines with exit 0. The usage never contacts a server.
+TEST(LiveServer, AdminClientSendsEveryCommandsFieldsAndTakesDataAnswers) {
+  // A listener that accepts and never answers: the usage must come back without it.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  std::string out, err;
+  EXPECT_EQ(kit::run_admin({"--url", QString("ws://127.0.0.1:%1").arg(silent.serverPort()), "--help"}, out, err), 0);
+  EXPECT_EQ(out.rfind("Uso: admin", 0), 0u) << out;
+  EXPECT_NE(out.find("--title"), std::string::npos);
+
+  LiveServer srv;
+  QString url = QString("ws://127.0.0.1:%1").arg(srv.port);
+  WsClient p;
+  ASSERT_TRUE(p.open(srv.port));
+  EXPECT_EQ(kit::run_admin({"--url", url, "--cmd", "announce", "--text", "Mantenimiento a las 20:00"}, out, err), 0)
+      << err;
+  EXPECT_EQ(out, "Aviso enviado a 2 jugadores conectados.\n");
+  EXPECT_EQ(p.next("notice")["text"], "Mantenimiento a las 20:00");
+  EXPECT_EQ(kit::run_admin({"--url", url, "--cmd", "announce"}, out, err), 1);
+  EXPECT_EQ(out, "Escribe el mensaje.\n");
+
+  // A data answer alone: one JSON line each, done.
+  for (const char* cmd : {"stats", "market", "badges"}) {
+    EXPECT_EQ(kit::run_admin({"--url", url, "--cmd", cmd, "--days", "2"}, out, err), 0) << cmd << ": " << err;
+    std::optional<Record> line = parse_record(out.substr(0, out.find('\n')));
+    ASSERT_TRUE(line && line->is_object()) << cmd << ": " << out;
+    EXPECT_EQ(get_str(*line, "t").rfind("admin_", 0), 0u) << out;
+    EXPECT_EQ(err, "") << cmd;
+  }
+  EXPECT_EQ(parse_record(out.substr(0, out.find('\n'))).value_or(Record())["t"], "admin_badges");
+  EXPECT_EQ(kit::run_admin({"--url", url, "--cmd", "stats", "--days", "2"}, out, err), 0);
+  EXPECT_EQ((*parse_record(out.substr(0, out.find('\n'))))["data"]["history"].size(), 2u);
+  // Data followed by a result: both print, the result decides.
+  EXPECT_EQ(kit::run_admin({"--url", url, "--cmd", "set_market", "--per", "30"}, out, err), 0) << err;
+  EXPECT_NE(out.find("\"per\":30"), std::string::npos) << out;
+  EXPECT_NE(out.find("Ajustes del mercado guardados.\n"), std::string::npos) << out;
+  // A gift with its title, cards and DP reaches an account's mailbox.
+  WsClient acct;
+  ASSERT_TRUE(acct.open(srv.port));
+  acct.send(Record{{"t", "register"}, {"user", "dora"}, {"pass", "secreto1"}});
+  ASSERT_FALSE(acct.next("account", 10000).empty());
+  EXPECT_EQ(kit::run_admin({"--url", url, "--cmd", "mail_send", "--who", "dora", "--title", "Regalo", "--body",
+                            "Para ti", "--dp", "250", "--cards", "10000001:2"}, out, err), 0) << out << err;
+  EXPECT_EQ(out, "Enviado a 1 jugador(es).\n");
+  acct.send(Record{{"t", "mail_list"}});
+  Record box = acct.next("mail", 10000);
+  ASSERT_EQ(box["list"].size(), 1u) << box.dump();
+  EXPECT_EQ(box["list"][0]["title"], "Regalo");
+  EXPECT_EQ(box["list"][0]["dp"], 250);
+  EXPECT_EQ(box["list"][0]["cards"], (Record{{"10000001", 2}}));
+  EXPECT_EQ(kit::run_admin({"--url", url, "--cmd", "mail_send", "--who", "dora", "--dp", "lots"}, out, err), 2);
+  EXPECT_NE(err.find("--dp"), std::string::npos);
+}
+
+// A backup download is received whole and saved in the given folder.
+TEST(LiveServer, AdminClientSavesTheBackupDownload) {
+  QTemporaryDir backups, saved;
+  LiveServer srv(kit::Env{{"BACKUP_DIR", backups.path().toStdString()}});
+  std::string out, err;
+  ASSERT_EQ(kit::run_admin({"--url", QString("ws://127.0.0.1:%1").arg(srv.port), "--cmd", "backup_get", "--out",
+                            saved.path()}, out, err), 0) << out << err;
+  EXPECT_EQ(out.rfind("Preparando la descarga (", 0), 0u) << out;
+  const size_t at = out.find("Guardado en ");
+  ASSERT_NE(at, std::string::npos) << out;
+  std::string path = out.substr(at + 12);
+  path = path.substr(0, path.find('\n'));
+  EXPECT_EQ(Files::dir_of(path), saved.path().toStdString());
+  std::string bytes;
+  ASSERT_EQ(Files::read(path, bytes), "");
+  std::vector<ZipArchive::Entry> entries;
+  ASSERT_EQ(ZipArchive::read(bytes, entries), "");
+  bool settings = false;
+  for (const auto& e : entries) settings |= e.name == "ajustes.json";
+  EXPECT_TRUE(settings);
 }
 
 TEST(LiveServer, WithoutAdminKeyEveryCommandIsRefused) {

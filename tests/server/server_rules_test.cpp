@@ -380,3 +380,44 @@ TEST(AdminClient, OptionsTakeTheFollowingArgumentWithoutSkippingIt) {
   Record m = AdminClient::message(AdminClient::options({"--mins", "30", "--key", "x"}, ""));
   EXPECT_EQ(m, (Record{{"t", "admin"}, {"key", "x"}, {"cmd", "flags"}, {"who", ""}, {"mins", 30}, {"why", ""}}));
 }
+
+// The fields other commands need are sent only when given, each in its type; a value that
+// does not read as its type is refused before anything is sent.
+TEST(AdminClient, CommandFieldsAreSentInTheirTypesOnlyWhenGiven) {
+  auto m = [](std::vector<std::string> args, std::string* err = nullptr) {
+    return AdminClient::message(AdminClient::options(args, "k"), err);
+  };
+  Record mail = m({"--cmd", "mail_send", "--who", "*", "--title", "Regalo", "--body", "Hola", "--dp", "300",
+                   "--cards", "10000001:2,10000002,10000001"});
+  EXPECT_EQ(mail["title"], "Regalo");
+  EXPECT_EQ(mail["body"], "Hola");
+  EXPECT_EQ(mail["dp"], 300);
+  EXPECT_EQ(mail["cards"], (Record{{"10000001", 3}, {"10000002", 1}}));
+  EXPECT_FALSE(mail.contains("text"));
+  EXPECT_FALSE(mail.contains("fee"));
+  EXPECT_EQ(m({"--cards", "{\"20000001\": 4}"})["cards"], (Record{{"20000001", 4}}));
+  Record market = m({"--cmd", "set_market", "--per", "30", "--fee", "7"});
+  EXPECT_EQ(market["per"], 30);
+  EXPECT_EQ(market["fee"], 7);
+  EXPECT_FALSE(market.contains("min"));
+  EXPECT_EQ(m({"--cmd", "restart", "--force", "1"})["force"], true);
+  EXPECT_EQ(m({"--cmd", "announce", "--text", "Mantenimiento a las 20:00"})["text"], "Mantenimiento a las 20:00");
+  EXPECT_EQ(m({"--cmd", "stats", "--days", "3"})["days"], 3);
+  const std::pair<std::vector<std::string>, std::string> bad[] = {
+      {{"--dp", "mucho"}, "--dp"}, {{"--cards", "10000001:x"}, "--cards"}, {{"--cards", "[1]"}, "--cards"},
+      {{"--force", "quizá"}, "--force"}, {{"--id", ""}, "--id"}};
+  for (const auto& [args, option] : bad) {
+    std::string err;
+    m(args, &err);
+    EXPECT_NE(err.find(option), std::string::npos) << args[1] << ": " << err;
+  }
+  EXPECT_TRUE(AdminClient::wants_help({"--cmd", "stats", "--help"}));
+  EXPECT_TRUE(AdminClient::wants_help({"-h"}));
+  EXPECT_FALSE(AdminClient::wants_help({"--cmd", "help"}));
+  const std::string usage = AdminClient::usage();
+  for (const AdminClient::Field& f : AdminClient::FIELDS()) {
+    const std::string option = "--" + std::string(f.name);
+    EXPECT_TRUE(usage.find(option + " ") != std::string::npos || usage.find(option + "\n") != std::string::npos)
+        << f.name;
+  }
+}
