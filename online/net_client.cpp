@@ -72,6 +72,8 @@ void NetClient::_open_socket() {
   _ws->setMaxAllowedIncomingMessageSize(MAX_MESSAGE);
   _ws->setMaxAllowedIncomingFrameSize(MAX_MESSAGE);
   connect(_ws, &QWebSocket::textMessageReceived, this, [this](const QString& t) { _frames.push_back(t); });
+  _opening_for = 0;
+  _timed_out = false;
   _ws->open(QUrl(QString::fromStdString(url)));
 }
 
@@ -220,11 +222,20 @@ void NetClient::step(double dt) {
     }
     return;
   }
-  if (state == QAbstractSocket::UnconnectedState) _on_closed();
+  if (state == QAbstractSocket::UnconnectedState) return _on_closed();
+  // Still opening (or closing): a peer that took the connection but never completes the
+  // handshake would hold it for ever. Given up, it ends as a failed opening.
+  _opening_for += dt;
+  if (_opening_for < connect_secs) return;
+  _timed_out = true;
+  _ws->abort();
+  _on_closed();
 }
 
 void NetClient::_on_closed() {
   bool had_opened = _was_open;
+  const bool timed_out = _timed_out;
+  _timed_out = false;
   // Qt reports an end without a close frame as 1006.
   int code = static_cast<int>(_ws->closeCode());
   if (code == QWebSocketProtocol::CloseCodeAbnormalDisconnection) code = -1;
@@ -241,7 +252,7 @@ void NetClient::_on_closed() {
   }
   in_room = false;
   if (had_opened) emit disconnected(QString::fromStdString(Translation::format("cerrada (%d)", {std::to_string(code)})));
-  else emit disconnected("no se pudo conectar");
+  else emit disconnected(timed_out ? NO_ANSWER : "no se pudo conectar");
 }
 
 void NetClient::_reconnect_step(double dt) {

@@ -27,6 +27,11 @@ class NetClient : public QObject, public LinkTransport {
  public:
   static constexpr double PING_EVERY = 10.0;
   static constexpr double RETRY_EVERY = 1.5;
+  /// An opening that has not completed by then is given up (a server that accepts the
+  /// connection and never answers), as a refused one is.
+  static constexpr double CONNECT_SECS = 10.0;
+  /// The reason `disconnected` gives for an opening that timed out.
+  static constexpr const char* NO_ANSWER = "el servidor no responde";
   static constexpr int MAX_MESSAGE = 131072;
 
   explicit NetClient(QObject* parent = nullptr);
@@ -92,6 +97,7 @@ class NetClient : public QObject, public LinkTransport {
   std::string token;
   int last_n = 0;
   double reconnect_secs = 40.0;
+  double connect_secs = CONNECT_SECS;
   int last_rating = 0;
   int last_delta = 0;
   bool friendly = false;
@@ -149,6 +155,8 @@ class NetClient : public QObject, public LinkTransport {
   double _deadline = 0;
   double _retry = 0;
   bool _resuming = false;
+  double _opening_for = 0;  // seconds the socket has been opening
+  bool _timed_out = false;
   std::deque<Record> _pending;
   Record _last_act;
 };

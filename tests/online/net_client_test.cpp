@@ -59,6 +59,38 @@ TEST(NetClient, UnreachableServerNeverReconnects) {
   EXPECT_NE(c.connect_to("http://x"), "");
 }
 
+// A peer that takes the TCP connection and never answers the handshake: the opening is given
+// up after its time-out, once, with its own reason and no reconnection; during a resumption a
+// hung attempt counts as a failed one and the next attempt follows.
+TEST(NetClient, AnOpeningThatIsNeverAnsweredIsGivenUp) {
+  app();
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  NetClient c;
+  c.connect_secs = 0.6;
+  QSignalSpy gone(&c, &NetClient::disconnected), open(&c, &NetClient::connected),
+      retry(&c, &NetClient::reconnecting);
+  c.start_timer(5);
+  EXPECT_EQ(c.connect_to("ws://127.0.0.1:" + std::to_string(silent.serverPort())), "");
+  ASSERT_TRUE(wait([&] { return silent.hasPendingConnections(); }, 20000));  // it was accepted
+  ASSERT_TRUE(wait([&] { return gone.count() > 0; }, 30000));
+  EXPECT_EQ(gone.takeFirst().at(0).toString().toStdString(), NetClient::NO_ANSWER);
+  EXPECT_EQ(open.count(), 0);
+  EXPECT_EQ(retry.count(), 0);
+  EXPECT_FALSE(c.is_open);
+
+  // In a room: the server goes silent, the hung attempts give way to new ones.
+  FakeServer srv;
+  c.connect_to(srv.url());
+  ASSERT_TRUE(wait([&] { return !srv.peers.empty() && c.is_open; }));
+  srv.send(Record{{"t", "matched"}, {"you", 0}, {"room", 3}, {"token", "t"}});
+  ASSERT_TRUE(wait([&] { return c.in_room; }));
+  srv.ws.pauseAccepting();
+  srv.peers.back()->abort();
+  ASSERT_TRUE(wait([&] { return retry.count() >= 2; }, 30000));
+  EXPECT_EQ(gone.count(), 0);  // still inside the reconnection window
+}
+
 TEST(NetClient, ReceivedMessagesBecomeSignals) {
   FakeServer srv;
   NetClient c;

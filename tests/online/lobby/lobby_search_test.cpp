@@ -3,6 +3,8 @@
 // deck refusals and the required server.
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+
 #include "core/game.h"
 #include "duel/screen/online_session.h"
 #include "engine/ui/progress_bar.h"
@@ -79,6 +81,25 @@ TEST_F(LobbyTest, SearchingStateTableAcrossSearchCancelAndEachEnd) {
     expect_state(*l, false, false);
     rec.got.clear();
   }
+}
+
+// An address whose service takes the connection and never answers (a hung server, another
+// program's port): "Conectando…" gives way to the time-out's reason and the lobby is idle.
+TEST_F(LobbyTest, SearchAgainstASilentServerGivesUpWithAReason) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  open();
+  OnlineLobby* l = lobby();
+  ASSERT_TRUE(l);
+  l->address_field()->set_text("ws://127.0.0.1:" + std::to_string(silent.serverPort()));
+  l->search("queue");
+  EXPECT_EQ(status(), "Conectando…");
+  const std::string reason = LobbyTexts::closed_status(NetClient::NO_ANSWER);
+  // The time-out runs on the connection's own clock (real time); frames only show it.
+  ASSERT_TRUE(until([&] { return status() == reason; }, 600)) << status();
+  EXPECT_EQ(l->client(), nullptr);
+  expect_state(*l, false, false);
+  grab("search_no_answer");
 }
 
 TEST_F(LobbyTest, JoinCodeAndAddressRules) {
