@@ -25,6 +25,10 @@
 
 namespace kit {
 
+// The wait of a helper that must get its answer: far beyond any answer on a loaded machine,
+// and a failure where it runs out.
+constexpr int LONG_WAIT_MS = 30000;
+
 inline QCoreApplication& app() {
   static int argc = 1;
   static char name[] = "server_tests";
@@ -186,7 +190,7 @@ class WsClient {
       close_reason = ws.closeReason().toStdString();
     });
   }
-  bool open(int port, int ms = 5000) {
+  bool open(int port, int ms = LONG_WAIT_MS) {
     ws.open(QUrl(QString("ws://127.0.0.1:%1").arg(port)));
     return wait([&] { return ws.state() == QAbstractSocket::ConnectedState; }, ms);
   }
@@ -201,8 +205,9 @@ class WsClient {
     }
     return true;
   }
-  // Waits for the next message of a type (removing it and everything before it).
-  Record next(const std::string& type, int ms = 4000) {
+  // Waits for the next message of a type (removing it and everything before it); a test that
+  // expects none passes a short wait of its own.
+  Record next(const std::string& type, int ms = LONG_WAIT_MS) {
     Record out = Record::object();
     wait([&] {
       for (size_t i = 0; i < got.size(); ++i)
@@ -215,7 +220,7 @@ class WsClient {
     }, ms);
     return out;
   }
-  bool wait_closed(int ms = 4000) { return wait([&] { return closed; }, ms); }
+  bool wait_closed(int ms = LONG_WAIT_MS) { return wait([&] { return closed; }, ms); }
 };
 
 #ifndef ORVANDE_TEST_SOURCE_DIR
@@ -259,8 +264,8 @@ class LiveServer {
     proc.setProcessEnvironment(e);
     proc.setProcessChannelMode(QProcess::MergedChannels);
     proc.start(QString::fromStdString(build_dir() + "/app/servidor"), args);
-    proc.waitForStarted(5000);
-    if (wait_listen && !wait_log("escuchando", 8000)) ADD_FAILURE() << "servidor did not start: " << out << " state " << proc.state() << " err " << proc.error() << " code " << proc.exitCode() << " " << proc.errorString().toStdString();
+    proc.waitForStarted(LONG_WAIT_MS);
+    if (wait_listen && !wait_log("escuchando", LONG_WAIT_MS)) ADD_FAILURE() << "servidor did not start: " << out << " state " << proc.state() << " err " << proc.error() << " code " << proc.exitCode() << " " << proc.errorString().toStdString();
   }
   ~LiveServer() {
     if (proc.state() != QProcess::NotRunning) {
@@ -269,7 +274,7 @@ class LiveServer {
       proc.waitForFinished(2000);
     }
   }
-  bool wait_log(const std::string& part, int ms = 4000) {
+  bool wait_log(const std::string& part, int ms = LONG_WAIT_MS) {
     return WsClient::wait([&] {
       out += proc.readAll().toStdString();
       return out.find(part) != std::string::npos;
@@ -288,7 +293,13 @@ inline int run_admin(const QStringList& args, std::string& out, std::string& err
   else e.insert("ADMIN_KEY", QString::fromStdString(key_env));
   p.setProcessEnvironment(e);
   p.start(QString::fromStdString(build_dir() + "/app/admin"), args);
-  p.waitForFinished(20000);
+  // The client gives up by itself after 15 s; far beyond that it hangs, and fails here.
+  if (!p.waitForFinished(60000)) {
+    ADD_FAILURE() << "admin did not end: " << args.join(' ').toStdString();
+    p.kill();
+    p.waitForFinished(5000);
+    return -1;
+  }
   out = p.readAllStandardOutput().toStdString();
   err = p.readAllStandardError().toStdString();
   return p.exitCode();

@@ -78,11 +78,16 @@ class TradeTest : public GameTestRoot {
   /// One administrator command over its own connection; the "admin_result" answer.
   Record admin(Record cmd) {
     kit::WsClient adm;
-    EXPECT_TRUE(adm.open(srv->port));
+    if (!adm.open(srv->port, kit::LONG_WAIT_MS)) {
+      ADD_FAILURE() << "admin: no connection";
+      return Record::object();
+    }
     cmd["t"] = "admin";
     cmd["key"] = "clave";
     adm.send(cmd);
-    return adm.next("admin_result");
+    Record r = adm.next("admin_result", kit::LONG_WAIT_MS);
+    if (r.empty()) ADD_FAILURE() << "admin: no answer to " << dump_record(cmd);
+    return r;
   }
   Record gift(const std::string& who, const std::string& title, int64_t dp,
               Record cards = Record::object()) {

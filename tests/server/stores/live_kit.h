@@ -14,10 +14,12 @@
 
 namespace live {
 
-/// Sends a message and waits for the first answer of a type ({} on time-out).
-inline Record ask(kit::WsClient& c, const Record& msg, const std::string& type, int ms = 6000) {
+/// Sends a message and waits for the first answer of a type; {} and a failure on time-out.
+inline Record ask(kit::WsClient& c, const Record& msg, const std::string& type, int ms = kit::LONG_WAIT_MS) {
   c.send(msg);
-  return c.next(type, ms);
+  Record r = c.next(type, ms);
+  if (r.empty()) ADD_FAILURE() << "no " << type << " answer to " << dump_record(msg);
+  return r;
 }
 
 /// Registers (or, with login, signs in) on an open connection; the "account" answer.
@@ -39,26 +41,33 @@ inline Record upload(kit::WsClient& c, const std::string& blob, int64_t base, si
 inline Record download(kit::WsClient& c) {
   c.send(Record{{"t", "load"}});
   std::string data;
-  Record first = c.next("profile_part");
+  Record first = c.next("profile_part", kit::LONG_WAIT_MS);
+  if (first.empty()) ADD_FAILURE() << "no profile_part answer to load";
   int64_t n = get_int(first, "n", 0, 0, 100), rev = get_int(first, "rev", 0, 0, INT64_MAX);
   data += get_str(first, "data", "", 1 << 20);
-  for (int64_t i = 1; i < n; ++i) data += get_str(c.next("profile_part"), "data", "", 1 << 20);
+  for (int64_t i = 1; i < n; ++i) data += get_str(c.next("profile_part", kit::LONG_WAIT_MS), "data", "", 1 << 20);
   return Record{{"data", data}, {"rev", rev}, {"parts", n}};
 }
 
-/// An administrator command over its own connection; every answer up to the first of type until.
+/// An administrator command over its own connection; every answer up to the first of type
+/// until. A connection or an answer that does not come within the (generous) wait fails the
+/// test here, so a command that never applied is not mistaken for one that did.
 inline std::vector<Record> admin(int port, Record cmd, const std::string& until = "admin_result") {
   kit::WsClient a;
   std::vector<Record> out;
-  if (!a.open(port)) return out;
+  if (!a.open(port, kit::LONG_WAIT_MS)) {
+    ADD_FAILURE() << "admin: no connection to port " << port;
+    return out;
+  }
   cmd["t"] = "admin";
   if (!cmd.contains("key")) cmd["key"] = "clave";
   a.send(cmd);
-  kit::WsClient::wait([&] {
+  const bool answered = kit::WsClient::wait([&] {
     for (const auto& r : a.got)
       if (get_str(r, "t") == until) return true;
     return false;
-  }, 8000);
+  }, kit::LONG_WAIT_MS);
+  if (!answered) ADD_FAILURE() << "admin: no " << until << " for " << dump_record(cmd);
   return a.got;
 }
 
