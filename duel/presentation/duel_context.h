@@ -26,6 +26,7 @@ class DuelChain;
 class DuelFX;
 class DuelPile;
 class DuelState;
+class DuelLog;
 class Label;
 class ScrollContainer;
 class ShaderRect;
@@ -55,8 +56,8 @@ struct DuelContext {
   QPointer<Label> banner_label;
   QPointer<CardView> banner_view;
   QPointer<Label> banner_sub;
-  /// The duel log: a label in a scrolling box (the box may be null).
-  QPointer<Label> log;
+  /// The duel log in its scrolling box (the box may be null).
+  QPointer<DuelLog> log;
   QPointer<ScrollContainer> log_scroll;
   QPointer<Label> toast;
   std::shared_ptr<Tween> toast_tween;

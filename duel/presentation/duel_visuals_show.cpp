@@ -10,6 +10,7 @@
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_look.h"
 #include "duel/presentation/duel_pile.h"
+#include "duel/presentation/duel_log.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/rules/duel_state.h"
 #include "engine/base/utf8.h"
@@ -172,7 +173,7 @@ void DuelVisuals::float_text(DuelContext& ds, int side, const std::string& text,
 
 void DuelVisuals::log_add(DuelContext& ds, const std::string& text) {
   if (!ds.log) return;
-  ds.log->set_text(ds.log->text() + text + "\n");
+  ds.log->add_line(text);
   if (ScrollContainer* s = ds.log_scroll) {
     QPointer<ScrollContainer> g(s);
     Control::flush_layout();

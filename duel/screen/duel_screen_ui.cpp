@@ -9,6 +9,7 @@
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_slot.h"
+#include "duel/presentation/duel_log.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_layout.h"
@@ -226,8 +227,9 @@ void DuelScreen::_build_ui() {
   auto* scroll = new ScrollContainer(rcol);
   scroll->set_v_size_flags(3);
   scroll->set_style_override("panel", UI::box(Color(0, 0, 0, 0.35f), Color(0, 0, 0, 0), 0, 4, 6));
-  auto* logl = make_label("", 13, UI::TEXT_DIM, scroll);
-  logl->set_wrap(true);
+  auto* logl = new DuelLog(scroll);
+  logl->set_font_size_override(13);
+  logl->set_color_override("font_color", UI::TEXT_DIM);
   logl->set_h_size_flags(3);
   log = logl;
   log_scroll = scroll;

@@ -21,6 +21,7 @@
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_context.h"
 #include "duel/presentation/duel_pile.h"
+#include "duel/presentation/duel_log.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/rules/duel_state.h"
 #include "engine/base/atomic_file.h"
@@ -156,7 +157,7 @@ class PresTest : public ::testing::Test {
     ds.banner_label = title;
     ds.banner_view = view;
     ds.banner_sub = sub;
-    auto* log = new Label("", scr);
+    auto* log = new DuelLog(scr);
     log->set_rect(QRectF(1010, 400, 260, 100));
     log->set_visible(false);
     ds.log = log;

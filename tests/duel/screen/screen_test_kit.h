@@ -18,6 +18,7 @@
 #include "core/game.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
+#include "duel/presentation/duel_log.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
