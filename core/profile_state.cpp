@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/deck_name.h"
 #include "engine/base/translation.h"
 
 const DeckData* ProfileState::active_deck() const {
@@ -45,7 +46,7 @@ void ProfileState::set_active_deck(int index) {
 
 std::string ProfileState::new_deck_name() const {
   for (int n = static_cast<int>(decks.size()) + 1;; ++n) {
-    const std::string name = fmt("Mazo %d", n);
+    const std::string name = DeckName::numbered(n);
     const bool taken = std::any_of(decks.begin(), decks.end(),
                                    [&](const DeckData& d) { return d.deck_name == name; });
     if (!taken) return name;

@@ -380,10 +380,13 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"Esc / Enter / V: cerrar", "Esc / Enter / V: close"},
     {"── %s ──", "── %s ──"},
     {"TURNO %d  ·  %s", "TURN %d  ·  %s"},
-    {"TURNO DE ", "TURN OF "},
+    {"TURNO DE %s", "%s'S TURN"},
     {"¡ANULADO!", "NEGATED!"},
     {"Carta superior de tu Deck", "Top card of your Deck"},
     {"¡VIDA BAJA!", "LOW LIFE!"},
+    {"FASE DE BATALLA", "BATTLE PHASE"},
+    {"FASE PRINCIPAL 2", "MAIN PHASE 2"},
+    {"FASE FINAL", "END PHASE"},
 };
 
 }  // namespace

@@ -71,6 +71,7 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"Rachas", "Streaks"},
     {"Racha en curso: ronda %d", "Streak in progress: round %d"},
     {"Rango", "Rank"},
+    {"PL", "LP"},
     {"Temporada %d", "Season %d"},
     {"%d días", "%d days"},
     {"Racha", "Streak"},

@@ -81,7 +81,7 @@ std::vector<const CardData*> Album::variant_cards(const std::string& variant) {
 }
 
 std::string Album::count_text(int64_t held, int64_t owned) {
-  return fmt("×%d de %d", held, std::max(owned, held));
+  return trf("×%d de %d", held, std::max(owned, held));
 }
 
 std::string Album::foil_explanation() {

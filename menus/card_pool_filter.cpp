@@ -200,7 +200,8 @@ void CardPoolFilter::update_button() {
 }
 
 void CardPoolFilter::update_count(int cards) {
-  if (_count) _count->set_text(trf("%d cartas encontradas", cards));
+  if (_count)
+    _count->set_text(trf(cards == 1 ? "%d carta encontrada" : "%d cartas encontradas", cards));
 }
 
 OptionButton* CardPoolFilter::_option(const Option& o) {

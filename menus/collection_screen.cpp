@@ -88,9 +88,9 @@ std::string CollectionScreen::meta_text(const CardData& card, int64_t owned, int
 
 std::string CollectionScreen::variant_label(const std::string& card_id, int64_t owned) {
   const std::string use = Variants::current(card_id);
-  if (use.empty()) return ::tr("Variante") + ": " + ::tr("Normal");
+  if (use.empty()) return trf("Variante: %s", ::tr("Normal"));
   const int64_t n = std::min<int64_t>(Variants::count(card_id, use), owned);
-  return ::tr("Variante") + ": " + Variants::name_of(use) + fmt("  (%d de %d)", n, owned);
+  return trf("Variante: %s  (%d de %d)", Variants::name_of(use), n, owned);
 }
 
 int CollectionScreen::owned_distinct() {

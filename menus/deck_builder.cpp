@@ -2,6 +2,7 @@
 
 #include "cards/card_data.h"
 #include "cards/card_db.h"
+#include "cards/deck_name.h"
 #include "core/game.h"
 #include "core/juice.h"
 #include "engine/base/translation.h"
@@ -71,7 +72,7 @@ int DeckBuilder::focused_list() const {
 }
 
 std::string DeckBuilder::deck_label() const {
-  return _deck.deck_name.empty() ? ::tr("(sin nombre)") : ::tr(_deck.deck_name);
+  return _deck.deck_name.empty() ? ::tr("(sin nombre)") : DeckName::shown(_deck.deck_name);
 }
 
 void DeckBuilder::mark_dirty() {
@@ -166,7 +167,7 @@ void DeckBuilder::load_deck(int i) {
 
 void DeckBuilder::_set_name_field(const std::string& name) {
   _naming = true;
-  _name->set_text(name);
+  _name->set_text(DeckName::shown(name));
   _naming = false;
 }
 

@@ -1,6 +1,7 @@
 // DeckBuilder: building the widgets (top bar, the three columns, bottom bar, toast) and the
 // entry motion.
 #include "cards/card_data.h"
+#include "cards/deck_name.h"
 #include "core/game.h"
 #include "core/juice.h"
 #include "core/mobile.h"
@@ -83,7 +84,7 @@ Control* DeckBuilder::_build_top() {
   auto* spacer = new Control(top);
   spacer->set_h_size_flags(SIZE_EXPAND_FILL);
   spacer->set_mouse_filter(MouseFilter::Ignore);
-  _name = new LineEdit(_deck.deck_name, top);
+  _name = new LineEdit(DeckName::shown(_deck.deck_name), top);
   _name->set_placeholder(::tr("Nombre del mazo"));
   _name->set_max_length(NAME_CHARS);
   _name->set_custom_minimum_size(QSizeF(320, 44));

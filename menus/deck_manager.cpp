@@ -1,6 +1,7 @@
 #include "menus/deck_manager.h"
 
 #include "cards/deck_data.h"
+#include "cards/deck_name.h"
 #include "core/game.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
@@ -22,7 +23,8 @@ DeckData copy_of(const DeckData& d) {
 }  // namespace
 
 std::string DeckManager::row_text(const DeckData& deck, bool edited, bool active) {
-  const std::string name = deck.deck_name.empty() ? tr("(sin nombre)") : tr(deck.deck_name);
+  const std::string name =
+      deck.deck_name.empty() ? tr("(sin nombre)") : DeckName::shown(deck.deck_name);
   const bool ready = deck.validate(game().collection).empty();
   return fmt("%s%s   ·   %s   ·   %s%s", edited ? "► " : "   ", name,
              trf("%d cartas", deck.main.size()), tr(ready ? "listo" : "incompleto"),
@@ -30,7 +32,7 @@ std::string DeckManager::row_text(const DeckData& deck, bool edited, bool active
 }
 
 std::string DeckManager::copy_name(const std::string& name) {
-  return Utf8::cut(name + tr(" (copia)"), NAME_CHARS);
+  return Utf8::cut(DeckName::shown(name) + tr(" (copia)"), NAME_CHARS);
 }
 
 void DeckManager::open(DeckBuilder& s) {

@@ -1,6 +1,7 @@
 #include "menus/hub_modes.h"
 
 #include "cards/card_db.h"
+#include "cards/deck_name.h"
 #include "core/game.h"
 #include "engine/base/record.h"
 #include "engine/base/translation.h"
@@ -61,8 +62,9 @@ Chips survival_chips(Game& g) {
 
 Chips league_chips() {
   League::sync();
-  Chips c{{{::tr("Rango"), ::tr(League::rank_name(League::rank()))}, {"PL", num(League::pl())}},
-          ""};
+  Chips c{
+      {{::tr("Rango"), ::tr(League::rank_name(League::rank()))}, {::tr("PL"), num(League::pl())}},
+      ""};
   c.status =
       trf("Temporada %d", League::season() + 1) + " · " + trf("%d días", League::days_left());
   return c;
@@ -118,7 +120,8 @@ Chips duel_chips(Game& g) {
            {::tr("Derrotas"), num(g.losses)},
            {::tr("Racha"), num(g.stat("streak"))}},
           ""};
-  if (const DeckData* d = g.active_deck()) c.status = trf("Mazo activo: %s", d->deck_name);
+  if (const DeckData* d = g.active_deck())
+    c.status = trf("Mazo activo: %s", DeckName::shown(d->deck_name));
   return c;
 }
 
@@ -126,7 +129,7 @@ Chips deck_chips(Game& g) {
   Chips c{{{::tr("Mazos"), num(static_cast<int64_t>(g.decks.size()))}}, ""};
   if (const DeckData* d = g.active_deck()) {
     c.chips.push_back({::tr("Cartas"), num(static_cast<int64_t>(d->main.size()))});
-    c.status = trf("Mazo activo: %s", d->deck_name);
+    c.status = trf("Mazo activo: %s", DeckName::shown(d->deck_name));
   }
   return c;
 }

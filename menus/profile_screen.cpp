@@ -377,7 +377,7 @@ void ProfileScreen::_refresh() {
   const std::string typed = Utf8::trim(_name_field->text());
   _pv_name->set_text(Utf8::upper(typed.empty() ? g->display_name() : typed));
   _pv_name->set_color_override("font_color", acc.lightened(0.3f));
-  _pv_title->set_text(fmt("« %s »", ::tr(g->current_title())));
+  _pv_title->set_text(trf("« %s »", ::tr(g->current_title())));
   _pv_title->set_color_override("font_color", acc);
   const auto [league, rank_rgb] = league_title();
   _pv_league->set_visible(!league.empty());

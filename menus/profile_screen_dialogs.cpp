@@ -138,7 +138,7 @@ void ProfileScreen::open_title_dialog() {
   };
   for (const std::string& t : titles) {
     const bool cur = t == current;
-    ProfileTile* tile = row(fmt("« %s »", ::tr(t)), cur ? UI::GOLD_LIGHT : UI::TEXT, cur,
+    ProfileTile* tile = row(trf("« %s »", ::tr(t)), cur ? UI::GOLD_LIGHT : UI::TEXT, cur,
                             t == PlayerIdentity::DEFAULT_TITLE ? "" : desc_of(t));
     connect(tile, &Button::pressed, this, [this, t] {
       Game* gg = Game::get();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cards/card_data.h"
+#include "cards/deck_name.h"
 #include "cards/deck_stats.h"
 #include "core/game.h"
 #include "core/mobile.h"
@@ -309,8 +310,8 @@ void StatsScreen::_build_decks() {
     const std::string& name = g->decks[i].deck_name;
     const Record rec =
         DeckStats::record(g->deck_stats, Utf8::cut(name, DeckStats::TALLY_KEY_CHARS));
-    Button* b =
-        UI::menu_button(fmt("%s   ·   %dV-%dD", name, tally_at(rec, 0), tally_at(rec, 1)), 17, 8);
+    Button* b = UI::menu_button(
+        trf("%s   ·   %dV-%dD", DeckName::shown(name), tally_at(rec, 0), tally_at(rec, 1)), 17, 8);
     b->set_toggle_mode(true);
     b->set_pressed(i == _deck);
     connect(b, &Button::pressed, this, [this, i] {
@@ -335,7 +336,7 @@ void StatsScreen::_build_deck_detail(BoxContainer* col) {
   const Record a = DeckStats::analyze(deck);
   const Record rec =
       DeckStats::record(g->deck_stats, Utf8::cut(deck.deck_name, DeckStats::TALLY_KEY_CHARS));
-  add_label(col, deck.deck_name, 28, UI::GOLD, true);
+  add_label(col, DeckName::shown(deck.deck_name), 28, UI::GOLD, true);
   add_label(col,
             fmt("%s: %d   ·   %s: %d   ·   %s: %d%%", ::tr("Victorias"), tally_at(rec, 0),
                 ::tr("Derrotas"), tally_at(rec, 1), ::tr("Efectividad"), DeckStats::rate(rec)),
@@ -392,7 +393,7 @@ void StatsScreen::_build_rivals() {
     BoxContainer* line = UI::stack(false, 14, row);
     Label* n = add_label(line, name, 19, UI::TEXT);
     n->set_h_size_flags(SIZE_EXPAND_FILL);
-    add_label(line, fmt("%dV  %dD  %dE", tally_at(rec, 0), tally_at(rec, 1), tally_at(rec, 2)), 18,
+    add_label(line, trf("%dV  %dD  %dE", tally_at(rec, 0), tally_at(rec, 1), tally_at(rec, 2)), 18,
               UI::GOLD_LIGHT);
     const int rate = DeckStats::rate(rec);
     Label* r = add_label(line, fmt("%d%%", rate), 20, rate_color(rate), true);

@@ -49,7 +49,7 @@ std::string NetClient::connect_to(const std::string& server_url) {
   _no_reconnect = false;
   url = server_url;
   QUrl u(QString::fromStdString(url));
-  if (!u.isValid() || (u.scheme() != "ws" && u.scheme() != "wss")) return "no se pudo conectar";
+  if (!u.isValid() || (u.scheme() != "ws" && u.scheme() != "wss")) return ::tr("no se pudo conectar");
   _open_socket();
   return "";
 }
@@ -251,8 +251,8 @@ void NetClient::_on_closed() {
     return;
   }
   in_room = false;
-  if (had_opened) emit disconnected(QString::fromStdString(Translation::format("cerrada (%d)", {std::to_string(code)})));
-  else emit disconnected(timed_out ? NO_ANSWER : "no se pudo conectar");
+  if (had_opened) emit disconnected(QString::fromStdString(trf("cerrada (%d)", code)));
+  else emit disconnected(QString::fromStdString(::tr(timed_out ? NO_ANSWER : "no se pudo conectar")));
 }
 
 void NetClient::_reconnect_step(double dt) {
@@ -261,7 +261,7 @@ void NetClient::_reconnect_step(double dt) {
     _resuming = false;
     in_room = false;
     token.clear();
-    emit disconnected("se perdió la conexión");
+    emit disconnected(QString::fromStdString(::tr("se perdió la conexión")));
     return;
   }
   _retry -= dt;

@@ -70,7 +70,7 @@ struct DuelLook {
   static constexpr const char* TURN_LINE = "── %s ──";
   static constexpr const char* TURN_TEXT = "TURNO %d  ·  %s";
   static constexpr const char* YOUR_TURN = "TU TURNO";
-  static constexpr const char* TURN_OF = "TURNO DE ";
+  static constexpr const char* TURN_OF = "TURNO DE %s";
   static constexpr const char* NEGATED = "¡ANULADO!";
   static constexpr const char* PEEK_TITLE = "Carta superior de tu Deck";
   static constexpr const char* LOW_LP_TEXT = "¡VIDA BAJA!";

@@ -53,10 +53,10 @@ double DuelVisuals::chain_pitch(int n) {
 }
 
 std::string DuelVisuals::phase_title(int phase, int turn_player) {
-  if (phase == Phase::BATTLE) return DuelLook::BATTLE_PHASE;
+  if (phase == Phase::BATTLE) return ::tr(DuelLook::BATTLE_PHASE);
   if (turn_player != 0) return "";
-  if (phase == Phase::MAIN2) return DuelLook::MAIN2_PHASE;
-  if (phase == Phase::END) return DuelLook::END_PHASE;
+  if (phase == Phase::MAIN2) return ::tr(DuelLook::MAIN2_PHASE);
+  if (phase == Phase::END) return ::tr(DuelLook::END_PHASE);
   return "";
 }
 
@@ -130,7 +130,7 @@ Task<void> DuelVisuals::_render(DuelContext& ds, const FxEvent& e) {
     log_add(ds, trf(DuelLook::TURN_LINE, trf(DuelLook::TURN_TEXT, e.turn, who)));
     if (ds.refresh_status) ds.refresh_status();
     play("turn");
-    const std::string banner = e.player == 1 ? std::string(::tr(DuelLook::TURN_OF)) + name : who;
+    const std::string banner = e.player == 1 ? trf(DuelLook::TURN_OF, name) : who;
     co_await banner_text(ds, trf(DuelLook::TURN_TEXT, e.turn, banner), DuelLook::HOLD_TURN);
   } else if (k == "boss_phase") {
     if (ds.boss_phase_fx) co_await ds.boss_phase_fx(e);
@@ -140,7 +140,7 @@ Task<void> DuelVisuals::_render(DuelContext& ds, const FxEvent& e) {
     const std::string title = phase_title(e.phase, tp);
     if (!title.empty()) {
       play("move");
-      co_await banner_text(ds, ::tr(title), DuelLook::HOLD_PHASE);
+      co_await banner_text(ds, title, DuelLook::HOLD_PHASE);
     }
   } else if (k == "draw") {
     ++ds.draw_count;

@@ -42,7 +42,8 @@ class DuelVisuals {
   static void count_stats(const DuelContext& ds, const FxEvent& e);
   /// The counters an event raises as {name, amount} (what count_stats adds).
   static std::vector<std::pair<std::string, int>> stats_of(const DuelState& d, const FxEvent& e);
-  /// The banner title of a phase event for the turn player, "" when it is not announced.
+  /// The banner title of a phase event for the turn player (looked up), "" when it is not
+  /// announced.
   static std::string phase_title(int phase, int turn_player);
   /// Upper case of a name (every letter, accented ones too).
   static std::string upper(const std::string& text);

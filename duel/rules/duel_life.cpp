@@ -19,7 +19,7 @@ Task<void> DuelState::_change_lp(int p, int delta) {
   }
   if (p == 1 && h.lp > 0 && boss.set) co_await _boss_check();
   if (h.lp == 0) {
-    co_await _end_duel(opp(p), "LP a cero");
+    co_await _end_duel(opp(p), tr("LP a cero"));
     co_return;
   }
   if (delta <= 0) co_return;

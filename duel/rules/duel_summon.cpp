@@ -238,8 +238,7 @@ Task<std::string> DuelState::_i_change_position(CardRef c) {
     co_return "";
   }
   d.defense = !d.defense;
-  const char* word = d.defense ? "defensa" : "ataque";
-  co_await _log(trf("%s pasa a %s.", d.title(), word));
+  co_await _log(trf(d.defense ? "%s pasa a defensa." : "%s pasa a ataque.", d.title()));
   co_await _fx_card("position", c);
   co_return "";
 }

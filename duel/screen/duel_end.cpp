@@ -165,21 +165,13 @@ std::vector<std::pair<std::string, int>> DuelEnd::buttons_for(const Record& oppo
 }
 
 std::string DuelEnd::title_case(const std::string& text) {
-  QString s = QString::fromStdString(text);
-  QString out;
-  bool start = true;
-  for (int i = 0; i < s.size(); ++i) {
-    const QChar ch = s.at(i);
-    const bool surrogate = ch.isHighSurrogate() && i + 1 < s.size();
-    const QString one = surrogate ? s.mid(i, 2) : QString(ch);
-    if (surrogate) ++i;
-    if (ch.isSpace()) {
-      out += one;
-      start = true;
-      continue;
-    }
-    out += start ? one.toUpper() : one.toLower();
-    start = false;
+  // Words are cased whole, so an abbreviation in capitals ("LP", "ATK") keeps them.
+  const QStringList words = QString::fromStdString(text).split(' ');
+  QStringList out;
+  for (const QString& w : words) {
+    const bool abbreviation =
+        w.size() >= 2 && w.size() <= 3 && w == w.toUpper() && w != w.toLower();
+    out << (abbreviation || w.isEmpty() ? w : w.left(1).toUpper() + w.mid(1).toLower());
   }
-  return out.toStdString();
+  return out.join(' ').toStdString();
 }

@@ -36,7 +36,8 @@ class DuelEnd {
                                                               const Record& results, bool won);
   /// The scene a code leads to ("duel" for 0; "main_menu" for unknown codes).
   static std::string scene_of(int code);
-  /// Each word's first letter upper-case, the rest lower-case (Unicode case mapping).
+  /// Each word's first letter upper-case, the rest lower-case (Unicode case mapping); a word of
+  /// two or three capitals (an abbreviation such as "LP") stays as written.
   static std::string title_case(const std::string& text);
   /// The mode whose summary line the panel shows, by the same precedence ("" for free).
   static std::string line_mode(const Record& opponent);

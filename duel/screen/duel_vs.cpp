@@ -138,7 +138,7 @@ void DuelVS::setup(const Record& r) {
   }
   if (const int64_t league = get_int(r, "league", 0, 0, 1000); league > 0) {
     const int rank = League::rank();
-    left.sub = fmt("%s  ·  %d PL", ::tr(League::rank_name(rank)), League::pl());
+    left.sub = trf("%s  ·  %d PL", ::tr(League::rank_name(rank)), League::pl());
     const QColor rc(QString::fromStdString(League::rank_color(rank)));
     if (rc.isValid()) left.color = Color::from_q(rc);
     right.tag =

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cards/card_db.h"
+#include "cards/deck_name.h"
 #include "cards/media/custom_img.h"
 #include "core/game.h"
 #include "core/ui_style.h"
@@ -144,7 +145,7 @@ std::string DuelSelect::deck_list_text() {
     const bool active = static_cast<int>(i) == g->active_index;
     const std::string bad = d.validate(g->collection).empty() ? "" : ::tr("  — incompleto");
     if (!out.empty()) out += "\n";
-    out += fmt("%s %s  (%d)%s", active ? "►" : "   ", ::tr(d.deck_name),
+    out += fmt("%s %s  (%d)%s", active ? "►" : "   ", DeckName::shown(d.deck_name),
                static_cast<int>(d.main.size()), bad);
   }
   return out;
@@ -155,7 +156,7 @@ std::string DuelSelect::deck_line_text(const std::string& problem) {
   Game* g = Game::get();
   const DeckData* d = g ? g->active_deck() : nullptr;
   if (!d) return "";
-  return trf("Mazo de duelo: «%s» (%d cartas)  ·  listo.", ::tr(d->deck_name),
+  return trf("Mazo de duelo: «%s» (%d cartas)  ·  listo.", DeckName::shown(d->deck_name),
              static_cast<int>(d->main.size()));
 }
 

@@ -93,7 +93,7 @@ std::string DraftScreen::prizes_text() {
   std::string s = ::tr("Premios") + ":  ";
   for (size_t i = 0; i < Draft::PRIZES.size(); ++i) {
     if (i > 0) s.append("   ·   ");
-    s.append(fmt("%dV: %d DP", static_cast<int64_t>(i), Draft::PRIZES[i]));
+    s.append(trf("%dV: %d DP", static_cast<int64_t>(i), Draft::PRIZES[i]));
   }
   return s;
 }
@@ -204,7 +204,7 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
     const Record last = get_obj(ModeHost::get().section("draft"), "last");
     if (!last.empty())
       add_label(body,
-                ::tr("Último draft") + fmt(": %dV - %dD", get_int(last, "wins", 0, 0, 99),
+                ::tr("Último draft") + trf(": %dV - %dD", get_int(last, "wins", 0, 0, 99),
                                            get_int(last, "losses", 0, 0, 99)),
                 20, UI::TEXT);
     const int64_t best = Draft::best();
@@ -341,7 +341,7 @@ void DraftScreen::_rival_view(BoxContainer* body, const Record& run) {
   wrapped(body, prizes_text(), 17, UI::GOLD_LIGHT, 560);
   const int64_t wins = get_int(run, "wins", 0, 0, 99), losses = get_int(run, "losses", 0, 0, 99);
   if (wins + losses > 0)
-    add_label(body, ::tr("Llevas") + fmt(" %dV - %dD", wins, losses), 22, UI::TEXT);
+    add_label(body, ::tr("Llevas") + trf(" %dV - %dD", wins, losses), 22, UI::TEXT);
 }
 
 void DraftScreen::_rules_view(BoxContainer* body) {

@@ -54,7 +54,7 @@ std::string LeagueScreen::stake_text(int64_t streak, int64_t pl) {
 std::string LeagueScreen::season_end_text(const Record& last, int64_t pl) {
   std::string t = trf("Temporada %d", num(last, "season") + 1) + ": " +
                   League::rank_name(static_cast<int>(get_int(last, "rank", 0, 0, 6))) +
-                  fmt(" · %d PL", num(last, "pl")) + "\n";
+                  trf(" · %d PL", num(last, "pl")) + "\n";
   t += ::tr("Victorias") + fmt(": %d   ", num(last, "wins")) + ::tr("Derrotas") +
        fmt(": %d", num(last, "losses")) + "\n";
   t += fmt("+%d DP", num(last, "dp"));
@@ -80,7 +80,7 @@ std::vector<std::string> LeagueScreen::history_line(const Record& e) {
   const std::string card = card_name(get_str(e, "card", "", 32));
   if (!card.empty()) prize += "  ·  " + card;
   return {trf("Temporada %d", num(e, "season") + 1), League::title_of(num(e, "pl")),
-          fmt("%d PL", num(e, "pl")), fmt("%d-%d", num(e, "wins"), num(e, "losses")), prize};
+          trf("%d PL", num(e, "pl")), fmt("%d-%d", num(e, "wins"), num(e, "losses")), prize};
 }
 
 LeagueScreen::LeagueScreen(Node* parent) : ModeScreen(parent) {}
@@ -119,7 +119,7 @@ void LeagueScreen::_left(BoxContainer* content) {
       add_label(list, Utf8::upper(League::rank_name(rank)), 44, rc.lightened(0.25f), true);
   name->set_outline(6, Color::black());
   BoxContainer* row = box(false, 12, list);
-  add_label(row, fmt("%d PL", pl), 30, UI::GOLD_LIGHT, true);
+  add_label(row, trf("%d PL", pl), 30, UI::GOLD_LIGHT, true);
   add_label(row, "« " + League::title_of(pl) + " »", 22, rc.lightened(0.15f))
       ->set_v_size_flags(SIZE_SHRINK_END);
   auto* bar = new ProgressBar(list);
@@ -139,7 +139,7 @@ void LeagueScreen::_left(BoxContainer* content) {
                       fmt(": %d    ", num(d, "losses")) + trf("Racha: %d", num(d, "streak")),
                   19, UI::TEXT),
         add_label(list,
-                  ::tr("Mejor") + fmt(": %d PL   ·   ", num(d, "best_pl")) +
+                  ::tr("Mejor") + trf(": %d PL   ·   ", num(d, "best_pl")) +
                       trf("La temporada termina en %d días", League::days_left()),
                   16, UI::TEXT_DIM)}) {
     l->set_wrap(true);
@@ -222,7 +222,7 @@ void LeagueScreen::_right(BoxContainer* content) {
     const int64_t dp = num(r, "dp");
     add_label(grid, i == current ? "▶" : "", 20, c);
     add_label(grid, League::rank_name(i), 20, c, i == current);
-    add_label(grid, fmt("%d PL", num(r, "pl")), 20, c);
+    add_label(grid, trf("%d PL", num(r, "pl")), 20, c);
     add_label(grid, dp > 0 ? fmt("+%d DP", dp) : "", 20, c);
   }
   add_label(list, ::tr(NOTE), 17, UI::TEXT_DIM)->set_wrap(true);

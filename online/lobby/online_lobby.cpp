@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "cards/card_db.h"
+#include "cards/deck_name.h"
 #include "core/account_link.h"
 #include "core/game.h"
 #include "core/juice.h"
@@ -275,7 +276,7 @@ void OnlineLobby::_check_deck() {
   else if (!deck->validate(g->collection).empty())
     line = ::tr("Tu mazo activo no es válido. Arréglalo en EDITAR MAZO.");
   _deck_ok = line.empty();
-  _deck_line->set_text(_deck_ok ? trf("Mazo activo: %s", deck->deck_name) : line);
+  _deck_line->set_text(_deck_ok ? trf("Mazo activo: %s", DeckName::shown(deck->deck_name)) : line);
   _deck_line->set_color_override("font_color", _deck_ok ? UI::TEXT : WARN);
   for (Button* b : {_search, _create, _join}) b->set_disabled(!_deck_ok || _searching);
 }

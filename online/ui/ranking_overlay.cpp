@@ -81,7 +81,7 @@ Control* podium_column(const Record& r, int place, const std::string& my_name) {
   block.radius_bl = block.radius_br = 0;
   PanelContainer* b = UI::boxed(block, col);
   b->set_custom_minimum_size(QSizeF(0, RankingOverlay::BLOCK[place - 1]));
-  Label* line = text(fmt("%s · %dV %dD", OnlineRank::tier_name(row.rating), row.w, row.l), 14,
+  Label* line = text(trf("%s · %dV %dD", OnlineRank::tier_name(row.rating), row.w, row.l), 14,
                      RankingOverlay::tier_color(row.rating).lightened(0.3f));
   line->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   b->add_child(line);
@@ -122,7 +122,7 @@ Control* line_of(const Record& r, int place, const std::string& my_name) {
   pill.margin_top = pill.margin_bottom = 1;
   chip->set_style_override("panel", pill);
   h->add_child(chip);
-  Label* wl = text(fmt("%dV %dD", row.w, row.l), 16, UI::TEXT);
+  Label* wl = text(trf("%dV %dD", row.w, row.l), 16, UI::TEXT);
   wl->set_alignment(Qt::AlignRight | Qt::AlignVCenter);
   wl->set_custom_minimum_size(QSizeF(110, 0));
   h->add_child(wl);

@@ -121,3 +121,41 @@ TEST(TextCoverage, UnknownListLinesAreProblems) {
   EXPECT_EQ(p[0], "l:1: helper NAME ARG");
   EXPECT_EQ(p[1], "l:2: not understood: frobnicate x");
 }
+
+TEST(TextCoverage, FormatsWithWordsBesideTheirPlaceholdersNeedTheLookup) {
+  struct Case {
+    const char* format;
+    bool worded;
+  } cases[] = {
+      {"%s   ·   %dV-%dD", true},
+      {"Mazo %d", true},
+      {"  (%d de %d)", true},
+      {"%d PL", true},
+      {"×%d de %d", true},
+      {"%dV %dD", true},
+      {"ATK %d   DEF %d", false},
+      {"%d FPS", false},
+      {"|%lld", false},
+      {"%s · %s", false},
+      {"%dh %02dm", false},
+      {"%d%%", false},
+      {"LP: %d   vs   %d", false},
+      {"%+d", false},
+  };
+  for (const Case& k : cases) {
+    TextCoverage c;
+    c.scan_file("menus/row.cpp", std::string("void f() { show(fmt(\"") + k.format + "\", a)); }");
+    const std::vector<std::string> p = c.check({});
+    EXPECT_EQ(has(p, "Spanish format filled without a lookup"), k.worded) << k.format;
+  }
+}
+
+TEST(TextCoverage, ATableFileTakesTheConstantsOfItsHeader) {
+  TextCoverage c;
+  ASSERT_TRUE(c.read_list("texts core/identity.cpp\n", "l").empty());
+  c.scan_file("core/identity.h",
+              "struct Identity { static constexpr const char* TITLE = \"Novato\"; };");
+  c.scan_file("core/identity.cpp", "std::string Identity::title() { return TITLE; }");
+  std::vector<std::string> got = harvested(c);
+  EXPECT_TRUE(std::count(got.begin(), got.end(), "Novato"));
+}

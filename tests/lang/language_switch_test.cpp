@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <set>
 
+#include "cards/deck_name.h"
 #include "duel/select/duel_select.h"
 #include "duel/select/duel_select_tile.h"
 #include "engine/base/files.h"
@@ -252,7 +253,13 @@ TEST_F(LanguageSwitch, ComposedTextTakesItsTemplateFirst) {
   const std::string found = trf("¡Rival encontrado: %s!", "Álvaro");
   EXPECT_EQ(found, "Opponent found: Álvaro!");
   EXPECT_EQ(tr(found), found) << "the finished text is no key";
-  EXPECT_EQ(tr("Mazo 2"), "Deck 2");
-  EXPECT_EQ(tr("Mazo 4"), "Mazo 4");
+  // Stored default deck names show translated, from the fourth deck on as well; the stored
+  // name stays Spanish.
+  EXPECT_EQ(DeckName::shown("Mazo 2"), "Deck 2");
+  EXPECT_EQ(DeckName::shown("Mazo 4"), "Deck 4");
+  EXPECT_EQ(DeckName::shown(game->decks.at(0).deck_name), "Apprentice Deck");
+  EXPECT_EQ(game->decks.at(0).deck_name, "Mazo de Aprendiz");
+  EXPECT_EQ(DeckName::shown(game->new_deck_name()), "Deck 2");
+  EXPECT_EQ(game->new_deck_name(), "Mazo 2");
   EXPECT_EQ(tr("% de victorias"), "Win rate");
 }

@@ -5,6 +5,7 @@
 
 #include "cards/card_data.h"
 #include "cards/card_db.h"
+#include "cards/deck_name.h"
 #include "cards/effect_catalog.h"
 #include "core/achievements.h"
 #include "core/profile_state.h"
@@ -36,9 +37,9 @@ void CoverageRun::add_tables(TextCoverage& c) {
     for (const auto& [es, en] : EnglishCardTexts::entries(*db)) out.push_back(es);
     return out;
   });
-  // The default names of a profile's decks, composed at run time, and of the player.
+  // The default names of a profile's decks (a numbered one as its format) and of the player.
   c.add_table("default_names", [] {
-    return std::vector<std::string>{"Mazo nuevo", "Mazo 2", "Mazo 3", ProfileState::DEFAULT_NAME};
+    return std::vector<std::string>{"Mazo nuevo", DeckName::NUMBERED, ProfileState::DEFAULT_NAME};
   });
   // Kinds, frames, spell and trap types, attributes, types and rarities.
   c.add_table("card_words", [] {

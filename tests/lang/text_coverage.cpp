@@ -1,6 +1,7 @@
 #include "tests/lang/text_coverage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -142,6 +143,41 @@ bool TextCoverage::spanish_word(const std::string& s) {
   return spanish(s);
 }
 
+bool TextCoverage::worded_format(const std::string& s) {
+  // A word beside the placeholders ("%dV-%dD", "Mazo %d", "%d de %d") reads in one language;
+  // the abbreviations and units that are the same in both do not.
+  static const std::set<std::string> same = {"ATK", "DEF", "LP", "DP", "ID", "FPS",
+                                             "vs",  "x",   "d",  "h",  "m"};
+  std::string word;
+  auto ends = [&] {
+    const bool worded = !word.empty() && !same.count(word);
+    word.clear();
+    return worded;
+  };
+  for (size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c == '%' && i + 1 < s.size()) {
+      if (ends()) return true;
+      size_t j = i + 1;
+      while (j < s.size() && std::strchr("+-0123456789.l", s[j])) ++j;
+      if (j < s.size() && std::strchr("sdf%", s[j])) i = j;
+      continue;
+    }
+    const bool latin = c == 0xC3 && i + 1 < s.size() &&
+                       static_cast<unsigned char>(s[i + 1]) != 0x97 &&
+                       static_cast<unsigned char>(s[i + 1]) != 0xB7;  // not × or ÷
+    if (std::isalpha(c)) {
+      word += s[i];
+    } else if (latin) {
+      word += s.substr(i, 2);
+      ++i;
+    } else if (ends()) {
+      return true;
+    }
+  }
+  return ends();
+}
+
 bool TextCoverage::has_letter(const std::string& s) {
   int run = 0;
   for (char c : s) {
@@ -193,7 +229,9 @@ std::vector<std::string> TextCoverage::read_list(const std::string& text, const 
     } else if (kind == "json" && f.size() == 2) {
       _json[f[0]] = split(f[1], ',');
     } else if (kind == "texts" && !rest.empty()) {
+      // A table's constants may stand in the header of its source file ("Novato" did).
       _text_files.insert(rest);
+      if (rest.ends_with(".cpp")) _text_files.insert(rest.substr(0, rest.size() - 4) + ".h");
     } else if (kind == "skip" && !rest.empty()) {
       _skip.push_back(rest);
     } else {
@@ -280,7 +318,7 @@ void TextCoverage::scan_file(const std::string& rel, const std::string& text) {
       continue;
     }
     if (l.looked_up || l.defines || _quiet(rel, l.text)) continue;
-    if (l.formatted && spanish_word(l.text))
+    if (l.formatted && (spanish_word(l.text) || worded_format(l.text)))
       _problems.push_back(rel + ":" + std::to_string(l.line) +
                           ": Spanish format filled without a lookup (fmt): " + quoted(l.text) +
                           "  → trf, or quiet " + rel + " | " + l.text);

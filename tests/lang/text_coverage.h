@@ -21,7 +21,8 @@
 //   json FILE | KEY,KEY          the JSON literals of FILE: values of these keys are looked up
 //   texts FILE                   FILE holds a constant table whose entries are looked up: its
 //                                literals that read as text (a blank, a capital or a Spanish
-//                                mark, two letters at least) are harvested
+//                                mark, two letters at least) are harvested; for a .cpp, those
+//                                of its header too
 //   skip PATH                    a file or folder prefix the scan leaves out
 #include <functional>
 #include <map>
@@ -72,6 +73,7 @@ class TextCoverage {
   static bool spanish(const std::string& s);
   static bool has_letter(const std::string& s);
   static bool spanish_word(const std::string& s);
+  static bool worded_format(const std::string& s);
   static bool reads_as_text(const std::string& s);
 
   std::vector<SourceScan::Helper> _helpers;

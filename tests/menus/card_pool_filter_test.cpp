@@ -4,6 +4,7 @@
 // count, and filters kept across deck switches.
 #include "menus/card_pool_filter.h"
 
+#include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
@@ -12,7 +13,6 @@
 #include "menus/deck_builder_list.h"
 #include "menus/deck_manager.h"
 #include "tests/menus/deck_test_kit.h"
-#include "engine/base/translation.h"
 
 #include <QCoreApplication>
 
@@ -140,11 +140,11 @@ TEST_F(PoolFilterTest, LimpiarFiltrosResetsEverythingAndReopens) {
   f->search_field()->set_text("chispa");
   key(Qt::Key_F, Qt::ControlModifier);
   ASSERT_NE(s->dialog(), nullptr);
-  EXPECT_EQ(f->count_label()->text(), "1 cartas encontradas");
+  EXPECT_EQ(f->count_label()->text(), "1 carta encontrada");
   ASSERT_EQ(f->options().size(), CardPoolFilter::OPTIONS().size());
   EXPECT_TRUE(f->options()[0]->has_focus()) << "the focus starts on the first option";
   f->set_field("rarity", 0);
-  EXPECT_EQ(f->count_label()->text(), "1 cartas encontradas");
+  EXPECT_EQ(f->count_label()->text(), "1 carta encontrada");
   f->options()[2]->select(3);
   emit f->options()[2]->item_selected(3);  // Nivel mínimo 3
   EXPECT_EQ(f->adv().level_min, 3);

@@ -48,7 +48,7 @@ class EndGallery : public ScreenTest {
 TEST_F(EndGallery, FreeDuelWinLossDraw) {
   DuelResultPanel* p = shown(Record::object(), Record::object(), 0);
   expect_inside(p);
-  EXPECT_EQ(p->reason->text(), "Lp Del Rival A Cero");
+  EXPECT_EQ(p->reason->text(), "LP Del Rival A Cero");
   grab("result_win");
   TearDown();
   SetUp();

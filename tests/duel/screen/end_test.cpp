@@ -244,6 +244,8 @@ TEST_F(EndTest, SummaryTextsFromFixtureRecords) {
   }
   EXPECT_EQ(DuelEnd::title_case("límite de TURNOS"), "Límite De Turnos");
   EXPECT_EQ(DuelEnd::title_case("ÉXITO  ñandú"), "Éxito  Ñandú");
+  EXPECT_EQ(DuelEnd::title_case("LP a cero"), "LP A Cero");
+  EXPECT_EQ(DuelEnd::title_case("LP reduced to zero"), "LP Reduced To Zero");
 }
 
 TEST_F(EndTest, ButtonsByModeAndTheirScenes) {
