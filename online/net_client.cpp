@@ -252,7 +252,10 @@ void NetClient::_on_closed() {
   }
   in_room = false;
   if (had_opened) emit disconnected(QString::fromStdString(trf("cerrada (%d)", code)));
-  else emit disconnected(QString::fromStdString(::tr(timed_out ? NO_ANSWER : "no se pudo conectar")));
+  else if (timed_out)
+    emit disconnected(QString::fromStdString(::tr(NO_ANSWER)));
+  else
+    emit disconnected(QString::fromStdString(::tr("no se pudo conectar")));
 }
 
 void NetClient::_reconnect_step(double dt) {
