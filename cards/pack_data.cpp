@@ -29,6 +29,20 @@ std::map<Rarity, std::vector<const CardData*>> by_rarity(const std::vector<const
   return out;
 }
 
+using Groups = std::map<Rarity, std::vector<const CardData*>>;
+
+// The rarities one slot can draw when it must be at least `min`: the weighted ones at or
+// above it; with none, the lowest present rarity at or above it, else the highest present.
+std::vector<Rarity> slot_rarities(const Groups& groups, const std::map<Rarity, double>& weights, Rarity min) {
+  std::vector<Rarity> out;
+  for (const auto& [r, cards] : groups)
+    if (r >= min && weight_of(weights, r) > 0) out.push_back(r);
+  if (!out.empty() || groups.empty()) return out;
+  auto it = min > Rarity::COMMON ? groups.lower_bound(min) : groups.end();
+  out.push_back(it != groups.end() ? it->first : groups.rbegin()->first);
+  return out;
+}
+
 }  // namespace
 
 std::string PackData::clean_color(const std::string& c) {
@@ -148,22 +162,12 @@ std::vector<std::string> PackData::roll(Rng& rng, const CardDB& db, Rarity floor
   if (groups.empty() || card_count <= 0) return out;
   for (int slot = 0; slot < card_count; ++slot) {
     const Rarity min = slot == card_count - 1 ? std::max(guarantee, floor) : Rarity::COMMON;
-    std::vector<Rarity> cand;
-    double total = 0;
-    for (const auto& [r, cards] : groups) {
-      const double w = weight_of(weights, r);
-      if (r >= min && w > 0) {
-        cand.push_back(r);
-        total += w;
-      }
-    }
-    Rarity pick = groups.rbegin()->first;
-    if (cand.empty()) {
-      if (min > Rarity::COMMON)
-        if (auto it = groups.lower_bound(min); it != groups.end()) pick = it->first;
-    } else {
+    const std::vector<Rarity> cand = slot_rarities(groups, weights, min);
+    Rarity pick = cand.back();
+    if (cand.size() > 1 || weight_of(weights, pick) > 0) {
+      double total = 0;
+      for (Rarity r : cand) total += weight_of(weights, r);
       double left = rng.real() * total;
-      pick = cand.back();
       for (Rarity r : cand) {
         left -= weight_of(weights, r);
         if (left < 0) {
@@ -176,6 +180,23 @@ std::vector<std::string> PackData::roll(Rng& rng, const CardDB& db, Rarity floor
     out.push_back(cards[rng.below(static_cast<uint32_t>(cards.size()))]->id);
   }
   return out;
+}
+
+std::vector<const CardData*> PackData::obtainable(const CardDB& db) const {
+  const std::vector<const CardData*> all = pool(db);
+  const auto groups = by_rarity(all);
+  std::vector<Rarity> can;
+  if (card_count > 1) can = slot_rarities(groups, weights, Rarity::COMMON);
+  if (card_count > 0)
+    for (Rarity r : slot_rarities(groups, weights, guarantee)) can.push_back(r);
+  std::vector<const CardData*> out;
+  for (const CardData* c : all)
+    if (std::find(can.begin(), can.end(), c->rarity) != can.end()) out.push_back(c);
+  return out;
+}
+
+std::vector<const CardData*> PackData::obtainable() const {
+  return obtainable(CardDB::get());
 }
 
 std::vector<std::string> PackData::roll(Rng& rng, Rarity floor) const {

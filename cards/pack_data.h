@@ -49,6 +49,11 @@ class PackData {
   /// Percentage per rarity present in the pool with a weight above 0 (ascending).
   std::map<Rarity, double> rarity_odds(const CardDB& db) const;
   std::map<Rarity, double> rarity_odds() const;
+  /// The pool cards a purchase can really give (database order): those of a weighted
+  /// rarity, and those the last card's guarantee falls back to when no weighted rarity
+  /// reaches it.
+  std::vector<const CardData*> obtainable(const CardDB& db) const;
+  std::vector<const CardData*> obtainable() const;
   /// Card ids of one pack, drawn from rng; the last card is at least max(guarantee, floor).
   std::vector<std::string> roll(Rng& rng, const CardDB& db, Rarity floor = Rarity::COMMON) const;
   std::vector<std::string> roll(Rng& rng, Rarity floor = Rarity::COMMON) const;

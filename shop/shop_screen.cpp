@@ -267,11 +267,11 @@ void ShopScreen::show_pack(int i) {
   _info->set_text(ShopFormat::info_line(pack));
   _odds->set_text(ShopFormat::odds_lines(pack));
   Game* g = Game::get();
-  const std::vector<const CardData*> pool = pack.pool();
+  const std::vector<const CardData*> pool = pack.obtainable();
   int owned = 0;
   for (const CardData* c : pool)
     if (g && g->owned_copies(c->id) > 0) ++owned;
-  _owned->set_text(trf("Cartas que pueden salir: %d     Ya tienes: %d",
+  _owned->set_text(trf("Cartas que pueden salir: %d\nYa tienes: %d",
                        static_cast<int64_t>(pool.size()), owned));
   const std::string key = ShopFormat::grid_key(pack.id, g ? g->collection : Record::object());
   if (key != _cards_for) {

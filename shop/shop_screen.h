@@ -34,6 +34,8 @@ class ShopScreen : public Control {
   static constexpr const char* CUSTOMIZE = "customize";
   static constexpr double TOAST_HOLD = 2.0, TOAST_FADE = 0.6, DP_TWEEN = 0.6, WHEEL_STEP = 80;
   static constexpr int DEBUG_DP = 1000;
+  /// The detail's card grid: six cards of 88 × 128 a row fit inside the detail panel.
+  static constexpr int GRID_COLUMNS = 6, GRID_CARD_W = 88, GRID_CARD_H = 128, GRID_GAP = 8;
   /// True when this build has the developer key.
   static bool dev_keys();
 

@@ -246,7 +246,7 @@ void ShopScreen::_rebuild_grid(const PackData& pack) {
     _grid_box->remove_child(n);
     n->queue_free();
   }
-  std::vector<const CardData*> pool = pack.pool();
+  std::vector<const CardData*> pool = pack.obtainable();
   std::stable_sort(pool.begin(), pool.end(), [](const CardData* a, const CardData* b) {
     if (a->rarity != b->rarity) return a->rarity > b->rarity;
     return a->card_name() < b->card_name();
@@ -276,19 +276,19 @@ void ShopScreen::_rebuild_grid(const PackData& pack) {
     line->set_custom_minimum_size(QSizeF(0, 2));
     line->set_h_size_flags(SIZE_EXPAND_FILL);
     line->set_v_size_flags(SIZE_SHRINK_CENTER);
-    auto* grid = new GridContainer(6, section);
-    grid->set_constant_override("h_separation", 8);
-    grid->set_constant_override("v_separation", 8);
+    auto* grid = new GridContainer(GRID_COLUMNS, section);
+    grid->set_constant_override("h_separation", GRID_GAP);
+    grid->set_constant_override("v_separation", GRID_GAP);
     for (size_t k = at; k < end; ++k) {
       const CardData* card = pool[k];
       auto* holder = new PressCatcher(grid);
       holder->set_name(card->id);
-      holder->set_custom_minimum_size(QSizeF(92, 134));
+      holder->set_custom_minimum_size(QSizeF(GRID_CARD_W, GRID_CARD_H));
       holder->set_cursor(Qt::PointingHandCursor);
       auto* view = new CardView(holder);
       view->set_card(card);
       view->set_custom_minimum_size(QSizeF(0, 0));  // the holder sets the size
-      view->set_rect(QRectF(0, 0, 92, 134));
+      view->set_rect(QRectF(0, 0, GRID_CARD_W, GRID_CARD_H));
       view->set_mouse_filter(MouseFilter::Ignore);
       if (!g || g->owned_copies(card->id) == 0) view->set_modulate(Color(0.5f, 0.5f, 0.55f));
       const std::string id = card->id;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/cards/card_test_env.h"
 
 namespace {
@@ -155,6 +157,46 @@ TEST(PackLoad, ProblemsAreReportedAndRepeatedIdsSkipped) {
   ASSERT_EQ(env.db->packs().size(), 2u);
   EXPECT_EQ(env.db->get_pack("a")->pack_name, "A");
   EXPECT_FALSE(env.db->is_ok());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PackDataTest, ObtainableListsExactlyWhatRollsCanGive) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    Record pack;
+    V can;
+  };
+  const std::vector<Case> cases = {
+      {"weighted rarities only", {{"id", "a"}, {"cards", 5}, {"weights", {{"common", 70}, {"rare", 22}}},
+                                  {"guarantee", "rare"}}, {"1", "2", "3", "5"}},
+      {"the guarantee's fallback", {{"id", "b"}, {"cards", 2}, {"weights", {{"common", 1}}},
+                                    {"guarantee", "super"}}, {"1", "2", "4", "5"}},
+      {"one card: only the guaranteed slot", {{"id", "c"}, {"cards", 1}, {"weights", {{"common", 1}}},
+                                               {"guarantee", "super"}}, {"4"}},
+      {"a guarantee above every rarity", {{"id", "d"}, {"cards", 3},
+                                          {"weights", {{"common", 1}, {"rare", 1}}}, {"guarantee", "gold"}},
+       {"1", "2", "3", "5", "6"}},
+      {"no weight at all", {{"id", "e"}, {"cards", 3}}, {"6"}},
+      {"negative weights give nothing", {{"id", "f"}, {"cards", 4},
+                                         {"weights", {{"common", 1}, {"ultra", -5}}}}, {"1", "2", "5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PackData p = pack(c.pack);
+    V can;
+    for (const CardData* card : p.obtainable(*env.db)) can.push_back(card->id);
+    EXPECT_EQ(can, c.can);
+    // Two thousand purchases give every listed card and nothing else.
+    std::set<std::string> got;
+    Rng rng(7);
+    for (int i = 0; i < 2000; ++i)
+      for (const std::string& id : p.roll(rng, *env.db)) got.insert(id);
+    EXPECT_EQ(V(got.begin(), got.end()), c.can);
+  }
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include "core/ui_style.h"
 #include "engine/base/record.h"
+#include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "shop/shop_format.h"
 #include "tests/shop/shop_test_kit.h"
@@ -142,6 +144,33 @@ TEST_F(ShopTest, GridRebuildsOnlyWhenTheCollectionChanges) {
   const CardData* first = db->get_card(holders.front()->name());
   const CardData* last = db->get_card(holders.back()->name());
   EXPECT_GE(first->rarity, last->rarity);
+}
+
+TEST_F(ShopTest, TheDetailListsOnlyTheCardsThePackCanGive) {
+  ShopScreen* s = open();
+  const PackData& basic = s->packs()[0];
+  ASSERT_EQ(basic.id, "basico");
+  const std::vector<const CardData*> can = basic.obtainable();
+  ASSERT_LT(can.size(), basic.pool().size()) << "the packaged pool holds rarities its odds never give";
+  int64_t owned = 0;
+  for (const CardData* c : can) owned += game->owned_copies(c->id) > 0;
+  EXPECT_EQ(s->owned_label()->text(),
+            trf("Cartas que pueden salir: %d\nYa tienes: %d", static_cast<int64_t>(can.size()), owned));
+  const auto odds = basic.rarity_odds();
+  const auto holders = s->grid_holders();
+  EXPECT_EQ(holders.size(), can.size());
+  for (const Control* h : holders) {
+    const CardData* c = db->get_card(h->name());
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(odds.count(c->rarity)) << c->id << " has a rarity the odds never give";
+  }
+  // The card grid keeps the detail panel inside its window, so its right border shows.
+  frames(2);
+  const PanelContainer* panel = nullptr;
+  for (Node* n : s->detail_scroll()->children())
+    if (auto* c = dynamic_cast<PanelContainer*>(n)) panel = c;
+  ASSERT_NE(panel, nullptr);
+  EXPECT_LE(panel->stage_rect().right(), s->detail_scroll()->stage_rect().right() + 0.5);
 }
 
 TEST_F(ShopTest, WheelScrollsOnlyTheDetailPanel) {
