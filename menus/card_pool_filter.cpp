@@ -43,13 +43,10 @@ Choices numbers(int from, int to, int step) {
   return out;
 }
 
+// The rarity names; the option shows each with its badge picture (see _fill).
 Choices rarities() {
   Choices out{{"Todas", -1}};
-  for (const auto& [value, name] : CardData::RARITY_NAMES) {
-    const int r = static_cast<int>(value);
-    // The option list draws text only: the tag stands in for the badge picture.
-    out.push_back({fmt("%s · %s", RarityBadge::tag(r), ::tr(name)), r});
-  }
+  for (const auto& [value, name] : CardData::RARITY_NAMES) out.push_back({std::string(name), static_cast<int>(value)});
   return out;
 }
 
@@ -204,12 +201,31 @@ void CardPoolFilter::update_count(int cards) {
     _count->set_text(trf(cards == 1 ? "%d carta encontrada" : "%d cartas encontradas", cards));
 }
 
-OptionButton* CardPoolFilter::_option(const Option& o) {
-  auto* b = new OptionButton();
-  for (const auto& [caption, value] : o.choices) b->add_item(::tr(caption), value);
+void CardPoolFilter::_fill(OptionButton* b, const Option& o) {
+  b->clear();
+  for (const auto& [caption, value] : o.choices) {
+    if (o.field != "rarity" || value < 0) {
+      b->add_item(::tr(caption), value);
+      continue;
+    }
+    // The badge picture with the name; its tag stands in while the pictures are not built.
+    const QImage badge = RarityBadge::icon(value);
+    if (badge.isNull()) b->add_item(fmt("%s · %s", RarityBadge::tag(value), ::tr(caption)), value);
+    else b->add_item(::tr(caption), value, badge);
+  }
   const int now = field(o.field);
   for (int i = 0; i < b->item_count(); ++i)
     if (o.choices[i].second == now) b->select(i);
+}
+
+void CardPoolFilter::update_badges() {
+  for (size_t i = 0; i < _options.size() && i < OPTIONS().size(); ++i)
+    if (OPTIONS()[i].field == "rarity") _fill(_options[i], OPTIONS()[i]);
+}
+
+OptionButton* CardPoolFilter::_option(const Option& o) {
+  auto* b = new OptionButton();
+  _fill(b, o);
   connect(b, &OptionButton::item_selected, this, [this, b, f = o.field](int) {
     if (Game* g = Game::get()) g->play_sfx("move");
     set_field(f, b->selected_id());

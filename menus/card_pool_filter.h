@@ -58,6 +58,8 @@ class CardPoolFilter : public BoxContainer {
   void update_button();
   /// The live count line of an open advanced dialog.
   void update_count(int cards);
+  /// The open dialog's rarity option takes the badge pictures once they are built.
+  void update_badges();
   /// The advanced search dialog (built; the screen opens it).
   DeckBuilderDialog* make_dialog();
   /// LIMPIAR FILTROS: every criterion, the chip and the search back to their defaults.
@@ -75,6 +77,7 @@ class CardPoolFilter : public BoxContainer {
   void _build_chips();
   void _build_search();
   OptionButton* _option(const Option& o);
+  void _fill(OptionButton* b, const Option& o);
   Control* _sort_row();
 
   DeckBuilder* _screen;

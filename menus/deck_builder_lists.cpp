@@ -208,6 +208,7 @@ void DeckBuilder::_on_icon(const std::string& id, const QImage& img) {
 }
 
 void DeckBuilder::_rebuild_icons() {
+  _filter->update_badges();
   refresh_pool(_lists[POOL]->selected_id());
   refresh_deck();
 }

@@ -15,8 +15,8 @@ OptionButton::~OptionButton() {
   if (_popup) delete _popup.data();
 }
 
-void OptionButton::add_item(const std::string& text, int id) {
-  _items.emplace_back(text, id < 0 ? static_cast<int>(_items.size()) : id);
+void OptionButton::add_item(const std::string& text, int id, const QImage& icon) {
+  _items.push_back({text, id < 0 ? static_cast<int>(_items.size()) : id, icon});
   if (_selected < 0) select(0);
   update_minimum_size();
 }
@@ -28,19 +28,22 @@ void OptionButton::clear() {
 
 void OptionButton::select(int i) {
   _selected = (i >= 0 && i < item_count()) ? i : -1;
-  set_text(_selected >= 0 ? _items[_selected].first : "");
+  set_text(_selected >= 0 ? _items[_selected].text : "");
+  set_icon(_selected >= 0 ? _items[_selected].icon : QImage());
 }
 
-int OptionButton::selected_id() const { return _selected >= 0 ? _items[_selected].second : -1; }
+int OptionButton::selected_id() const { return _selected >= 0 ? _items[_selected].id : -1; }
 
-std::string OptionButton::item_text(int i) const { return i >= 0 && i < item_count() ? _items[i].first : ""; }
+std::string OptionButton::item_text(int i) const { return i >= 0 && i < item_count() ? _items[i].text : ""; }
+
+QImage OptionButton::item_icon(int i) const { return i >= 0 && i < item_count() ? _items[i].icon : QImage(); }
 
 PopupMenu* OptionButton::popup_menu() {
   if (!_popup) {
     _popup = new PopupMenu();
     connect(_popup.data(), &PopupMenu::id_pressed, this, [this](int id) {
       for (int i = 0; i < item_count(); ++i) {
-        if (_items[i].second == id) {
+        if (_items[i].id == id) {
           select(i);
           emit item_selected(i);
         }
@@ -54,7 +57,10 @@ PopupMenu* OptionButton::popup_menu() {
 void OptionButton::_open() {
   PopupMenu* p = popup_menu();
   p->clear();
-  for (const auto& [text, id] : _items) p->add_item(text, id);
+  for (const Item& it : _items) {
+    p->add_item(it.text, it.id);
+    p->set_item_icon(p->item_count() - 1, it.icon);
+  }
   p->set_font_size_override(font_size());
   p->popup(to_stage(QPointF(0, size().height())), size().width());
   if (_selected >= 0) p->set_highlighted(_selected);
@@ -63,7 +69,15 @@ void OptionButton::_open() {
 QSizeF OptionButton::content_minimum_size() const {
   const QFontMetricsF fm(font());
   double w = 0;
-  for (const auto& it : _items) w = std::max(w, fm.horizontalAdvance(QString::fromStdString(it.first)));
+  const double text_h = std::ceil(fm.height());
+  for (const Item& it : _items) {
+    double iw = 0;
+    if (!it.icon.isNull()) {
+      const double ih = std::min(text_h, static_cast<double>(it.icon.height()));
+      iw = it.icon.width() * ih / std::max(1, it.icon.height()) + constant("icon_separation", 6);
+    }
+    w = std::max(w, fm.horizontalAdvance(QString::fromStdString(it.text)) + iw);
+  }
   const StyleBox s = style("normal");
   return QSizeF(std::ceil(w) + 24 + s.margin_left + s.margin_right,
                 std::ceil(fm.height()) + s.margin_top + s.margin_bottom);

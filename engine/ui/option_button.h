@@ -1,6 +1,7 @@
 #pragma once
 // OptionButton: a button that shows the selected one of its items and opens a popup menu
-// of them when clicked; item_selected reports a new choice.
+// of them when clicked; item_selected reports a new choice. An item may carry a picture,
+// shown before its text in the list and on the button while it is selected.
 #include "engine/ui/button.h"
 #include "engine/ui/popup_menu.h"
 
@@ -9,7 +10,7 @@ class OptionButton : public Button {
  public:
   explicit OptionButton(Node* parent = nullptr);
   ~OptionButton() override;
-  void add_item(const std::string& text, int id = -1);
+  void add_item(const std::string& text, int id = -1, const QImage& icon = QImage());
   void clear();
   int item_count() const { return static_cast<int>(_items.size()); }
   /// Selects item i (-1 = none) without emitting item_selected.
@@ -17,6 +18,7 @@ class OptionButton : public Button {
   int selected() const { return _selected; }
   int selected_id() const;
   std::string item_text(int i) const;
+  QImage item_icon(int i) const;
   /// The popup (created on first use, lives on the popup layer while open).
   PopupMenu* popup_menu();
   QSizeF content_minimum_size() const override;
@@ -30,7 +32,12 @@ class OptionButton : public Button {
 
  private:
   void _open();
-  std::vector<std::pair<std::string, int>> _items;
+  struct Item {
+    std::string text;
+    int id = 0;
+    QImage icon;
+  };
+  std::vector<Item> _items;
   int _selected = -1;
   QPointer<PopupMenu> _popup;
 };

@@ -14,12 +14,12 @@ PopupMenu::PopupMenu(Node* parent) : Control(parent) {
 }
 
 void PopupMenu::add_item(const std::string& text, int id, bool disabled) {
-  _items.push_back({text, id < 0 ? static_cast<int>(_items.size()) : id, disabled, false});
+  _items.push_back({text, id < 0 ? static_cast<int>(_items.size()) : id, disabled, false, QImage()});
   update_minimum_size();
 }
 
 void PopupMenu::add_separator() {
-  _items.push_back({"", -1, true, true});
+  _items.push_back({"", -1, true, true, QImage()});
   update_minimum_size();
 }
 
@@ -37,6 +37,21 @@ void PopupMenu::set_item_disabled(int i, bool on) {
   queue_redraw();
 }
 
+void PopupMenu::set_item_icon(int i, const QImage& icon) {
+  if (i < 0 || i >= item_count()) return;
+  _items[i].icon = icon;
+  update_minimum_size();
+  queue_redraw();
+}
+
+QImage PopupMenu::item_icon(int i) const { return i >= 0 && i < item_count() ? _items[i].icon : QImage(); }
+
+double PopupMenu::_icon_room(const Item& it) const {
+  if (it.icon.isNull()) return 0;
+  const double h = std::min(static_cast<double>(it.icon.height()), std::ceil(QFontMetricsF(font()).height()));
+  return it.icon.width() * h / std::max(1, it.icon.height()) + constant("icon_separation", 6);
+}
+
 double PopupMenu::row_height() const { return std::ceil(QFontMetricsF(font()).height()) + 10; }
 
 QSizeF PopupMenu::content_minimum_size() const {
@@ -44,7 +59,7 @@ QSizeF PopupMenu::content_minimum_size() const {
   const StyleBox s = style("panel");
   double w = 0, h = 0;
   for (const auto& it : _items) {
-    w = std::max(w, fm.horizontalAdvance(QString::fromStdString(it.text)));
+    w = std::max(w, fm.horizontalAdvance(QString::fromStdString(it.text)) + _icon_room(it));
     h += it.separator ? 9 : row_height();
   }
   return QSizeF(std::ceil(w) + 24 + s.margin_left + s.margin_right, h + s.margin_top + s.margin_bottom);
@@ -150,7 +165,14 @@ void PopupMenu::draw(Canvas& c) {
     const QRectF row(panel.margin_left, y, size().width() - panel.margin_left - panel.margin_right, row_height());
     if (i == _hl) style("hover").draw(c, row);
     ts.color = it.disabled ? color("font_disabled_color") : (i == _hl ? color("font_hover_color") : color("font_color"));
-    c.text(row.adjusted(12, 0, -12, 0), it.text, ts);
+    QRectF text_r = row.adjusted(12, 0, -12, 0);
+    if (!it.icon.isNull()) {
+      const double ih = std::min(static_cast<double>(it.icon.height()), std::ceil(QFontMetricsF(font()).height()));
+      const double iw = it.icon.width() * ih / std::max(1, it.icon.height());
+      c.texture(it.icon, QRectF(text_r.left(), row.center().y() - ih / 2, iw, ih));
+      text_r.setLeft(text_r.left() + _icon_room(it));
+    }
+    c.text(text_r, it.text, ts);
     y += row_height();
   }
 }

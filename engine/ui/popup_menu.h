@@ -1,7 +1,9 @@
 #pragma once
 // PopupMenu: a list of items shown above everything (popup layer) at a stage position;
 // arrows move the highlight, accept or a click chooses (id_pressed), cancel or a click
-// outside closes it. Items may be disabled or separators.
+// outside closes it. Items may be disabled or separators, and may show a picture before
+// their text.
+#include <QImage>
 #include <QPointer>
 
 #include "engine/ui/control.h"
@@ -18,6 +20,9 @@ class PopupMenu : public Control {
   std::string item_text(int i) const;
   int item_id(int i) const;
   void set_item_disabled(int i, bool on);
+  /// A picture drawn before item i's text (a null image: none), scaled to the row's text height.
+  void set_item_icon(int i, const QImage& icon);
+  QImage item_icon(int i) const;
   /// Shows the menu on the stage at a point (moved to stay on the 1280×720 stage).
   void popup(QPointF stage_pos, double min_width = 0);
   void hide_popup();
@@ -43,7 +48,10 @@ class PopupMenu : public Control {
     int id = 0;
     bool disabled = false;
     bool separator = false;
+    QImage icon;
   };
+  /// Width of an item's picture as drawn in a row (0 without one), with its gap.
+  double _icon_room(const Item& it) const;
   int _row_at(QPointF local) const;
   std::vector<Item> _items;
   int _hl = -1;

@@ -9,9 +9,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/option_button.h"
+#include "engine/ui/popup_menu.h"
 #include "menus/deck_builder_dialog.h"
 #include "menus/deck_builder_list.h"
 #include "menus/deck_manager.h"
+#include "render/rarity_badge.h"
+#include "tests/render/rarity_badge_kit.h"
 #include "tests/menus/deck_test_kit.h"
 
 #include <QCoreApplication>
@@ -203,6 +206,41 @@ TEST_F(PoolFilterTest, TheAdvancedSearchGallery) {
   EXPECT_EQ(f->options()[4]->item_text(f->options()[4]->selected()), "500");
   EXPECT_EQ(f->options().back()->item_text(1), "N · " + tr("Común")) << "no badge images yet";
   grab("deck_builder_advanced_search.png");
+}
+
+TEST_F(PoolFilterTest, TheRarityOptionShowsTheBadgePictures) {
+  start();
+  key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_NE(s->dialog(), nullptr);
+  OptionButton* rarity = f->options().back();
+  ASSERT_EQ(CardPoolFilter::OPTIONS().back().field, "rarity");
+  EXPECT_TRUE(rarity->item_icon(1).isNull()) << "no pictures yet: the tag stands in";
+  // The pictures are built while the dialog is open: the option takes them.
+  render_rarity_badges();
+  f->update_badges();
+  ASSERT_EQ(rarity->item_count(), 1 + RarityBadge::COUNT);
+  EXPECT_EQ(rarity->item_text(0), tr("Todas"));
+  for (int i = 1; i < rarity->item_count(); ++i) {
+    EXPECT_EQ(rarity->item_text(i), tr(std::string(CardData::name_of(static_cast<Rarity>(i - 1))))) << i;
+    EXPECT_EQ(rarity->item_icon(i).size(), RarityBadge::icon(i - 1).size()) << i;
+  }
+  // Chosen, the badge shows on the button too, and the filter holds the rarity.
+  click(centre(rarity));
+  PopupMenu* list = rarity->popup_menu();
+  ASSERT_TRUE(list->is_open());
+  EXPECT_FALSE(list->item_icon(3).isNull());
+  grab("deck_builder_rarity_badges.png");
+  list->activate(3);
+  frames();
+  EXPECT_EQ(f->adv().rarity, 2);
+  EXPECT_FALSE(rarity->icon().isNull());
+  // A dialog opened afterwards starts with the pictures and the chosen rarity.
+  s->close_dialog(false);
+  key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_NE(s->dialog(), nullptr);
+  EXPECT_EQ(f->options().back()->selected(), 3);
+  EXPECT_FALSE(f->options().back()->item_icon(3).isNull());
+  RarityBadge::reset();
 }
 
 }  // namespace

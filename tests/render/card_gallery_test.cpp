@@ -5,12 +5,12 @@
 #include "core/ui_style.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
-#include "engine/ui/lanczos.h"
 #include "engine/ui/texture_rect.h"
 #include "render/card_view.h"
 #include "render/name_tag_chip.h"
 #include "render/rarity_badge.h"
 #include "tests/render/card_game_kit.h"
+#include "tests/render/rarity_badge_kit.h"
 #include "tests/render/render_test_kit.h"
 
 namespace {
@@ -81,14 +81,7 @@ TEST_F(CardGalleryTest, ThumbnailMarksAndChips) {
   // stand-in badge images.
   for (int pass = 0; pass < 2; ++pass) {
     for (int r = 0; r < 7; ++r) {
-      if (pass == 1) {
-        auto* surface = RarityBadge::make_surface(r);
-        const QSize big(RarityBadge::badge_width(r) * 4, 68);
-        static_cast<Control*>(surface)->set_size(QSizeF(big));
-        QImage pic = Stage::render_node(surface, big);
-        delete surface;
-        RarityBadge::set_image(r, Lanczos::resize(pic, QSize(RarityBadge::badge_width(r), 17)));
-      }
+      if (pass == 1) render_rarity_badge(r);
       QImage thumb(92, 92, QImage::Format_RGBA8888);
       thumb.fill(QColor(30, 26, 60));
       RarityBadge::stamp(thumb, r);
