@@ -241,6 +241,7 @@ Control* ProfileScreen::_build_preview() {
   BoxContainer* col = box(true, 8, centre);
   _pv_holder = new Control(col);
   _pv_holder->set_custom_minimum_size(QSizeF(234, 340));
+  _pv_holder->set_h_size_flags(SIZE_SHRINK_CENTER);  // centred over the wider text lines
   _pv_holder->set_mouse_filter(MouseFilter::Ignore);
   _pv_card = new CardView(_pv_holder);
   _pv_card->set_custom_minimum_size(QSizeF(234, 340));
@@ -254,8 +255,12 @@ Control* ProfileScreen::_build_preview() {
   _pv_title = add_label(col, "", 20, UI::GOLD);
   _pv_league = add_label(col, "", 18, UI::GOLD, true);
   _pv_motto = add_label(col, "", 17, UI::TEXT_DIM);
-  _pv_motto->set_wrap(true);
-  _pv_motto->set_custom_minimum_size(QSizeF(320, 0));
+  // A long name or motto wraps inside the panel's width (a name of wide letters has no
+  // space to break at: it breaks anywhere) instead of widening the panel past its guard.
+  for (Label* l : {_pv_name, _pv_motto}) {
+    l->set_wrap(true);
+    l->set_custom_minimum_size(QSizeF(PREVIEW_TEXT_W, 0));
+  }
   for (Label* l : {_pv_name, _pv_title, _pv_league, _pv_motto})
     l->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   return _preview;
@@ -374,8 +379,10 @@ void ProfileScreen::_refresh() {
   _pv_card->set_visible(fav != nullptr);
   _pv_no_card->set_visible(fav == nullptr);
   if (fav) _pv_card->set_card(fav);
+  // The name the field will store: a field left blank (empty or only spaces) stores the
+  // default name, so the preview shows that rather than the name stored before.
   const std::string typed = Utf8::trim(_name_field->text());
-  _pv_name->set_text(Utf8::upper(typed.empty() ? g->display_name() : typed));
+  _pv_name->set_text(Utf8::upper(typed.empty() ? ::tr(ProfileState::DEFAULT_NAME) : typed));
   _pv_name->set_color_override("font_color", acc.lightened(0.3f));
   _pv_title->set_text(trf("« %s »", ::tr(g->current_title())));
   _pv_title->set_color_override("font_color", acc);

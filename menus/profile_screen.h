@@ -36,6 +36,8 @@ class ProfileScreen : public Control {
   static constexpr const char* SCENE = "profile";
   static constexpr int NAME_CHARS = 16, MOTTO_CHARS = 40;
   static constexpr int PICKER_BATCH = 12;
+  /// Width the preview's name and motto wrap at, inside the 380 px panel.
+  static constexpr int PREVIEW_TEXT_W = 320;
   struct FavFilter {
     const char* key;
     const char* caption;
@@ -76,6 +78,7 @@ class ProfileScreen : public Control {
 
   LineEdit* name_field() const { return _name_field; }
   LineEdit* motto_field() const { return _motto_field; }
+  PanelContainer* preview() const { return _preview; }
   Label* preview_name() const { return _pv_name; }
   Label* preview_title() const { return _pv_title; }
   Label* preview_league() const { return _pv_league; }

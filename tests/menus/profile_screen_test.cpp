@@ -13,6 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/panel_container.h"
+#include "engine/base/translation.h"
 #include "menus/avatar.h"
 #include "menus/profile_picture.h"
 #include "menus/profile_tile.h"
@@ -368,6 +370,46 @@ TEST_F(CollTest, ProfileGallery) {
   grab("profile_card_picker_empty.png");
 }
 
+// The preview panel lies inside the clipping guard it sits in, and the name inside it, whole.
+void expect_preview_fits(ProfileScreen* s) {
+  const Control* panel = s->preview();
+  const auto* guard = dynamic_cast<const Control*>(panel->parent_node());
+  while (guard && !guard->clips_contents()) guard = dynamic_cast<const Control*>(guard->parent_node());
+  ASSERT_NE(guard, nullptr);
+  EXPECT_LE(panel->stage_rect().right(), guard->stage_rect().right() + 0.5) << "the right border shows";
+  EXPECT_EQ(s->preview_name()->text_overflow(), "");
+  EXPECT_LE(s->preview_name()->stage_rect().right(), panel->stage_rect().right());
+  EXPECT_GE(s->preview_name()->stage_rect().left(), panel->stage_rect().left());
+  const Control* card = s->preview_no_card();
+  EXPECT_NEAR(card->stage_rect().center().x(), panel->stage_rect().center().x(), 1.5) << "the card place is centred";
+}
+
+TEST_F(CollTest, PreviewShowsTheNameThatWillBeStoredAndFitsALongOne) {
+  game->player_name = "Kael";
+  ProfileScreen* s = open_profile();
+  EXPECT_EQ(s->preview_name()->text(), "KAEL");
+  s->name_field()->grab_focus();
+  frames();
+  struct Case {
+    std::string typed, shown;
+  };
+  // Wide letters without a space, a long name with spaces, blanks, nothing.
+  const std::vector<Case> cases = {{std::string(16, 'W'), std::string(16, 'W')},
+                                   {"Mmmmmm Wwwwwwwww", "MMMMMM WWWWWWWWW"},
+                                   {"   ", tr("DUELISTA")},
+                                   {"", tr("DUELISTA")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    s->name_field()->set_text(c.typed);
+    frames(2);
+    EXPECT_EQ(s->preview_name()->text(), Utf8::upper(c.shown));
+    expect_preview_fits(s);
+  }
+  s->name_field()->set_text(std::string(16, 'W'));
+  frames(2);
+  grab("profile_long_name.png");
+}
+
 class ProfileTouchTest : public CollTest {
  protected:
   void SetUp() override {
@@ -378,8 +420,12 @@ class ProfileTouchTest : public CollTest {
 };
 
 TEST_F(ProfileTouchTest, ProfileTouchAndLargeText) {
-  open_profile();
+  ProfileScreen* s = open_profile();
   grab("profile_touch_text120.png");
+  s->name_field()->set_text(std::string(16, 'W'));
+  frames(2);
+  expect_preview_fits(s);
+  grab("profile_long_name_text120.png");
 }
 
 }  // namespace
