@@ -1,7 +1,11 @@
 #include "render/name_tag_chip.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+
 #include "core/mobile.h"
 #include "core/ui_style.h"
+#include "engine/ui/container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "render/catalog/name_tag.h"
@@ -42,5 +46,18 @@ Control* NameTagChip::apply(Label* name_label, const Record& badge, int chip_siz
   Control* c = chip(b, chip_size);
   parent->add_child(c);
   parent->move_child(c, at);
+  // A container lays the chip out in its row; a plain parent places nothing, so the chip is
+  // put beside the name's text here, centred on the label's height.
+  if (!dynamic_cast<Container*>(parent)) {
+    const QSizeF size = c->minimum_size();
+    const QString text = QString::fromStdString(name_label->text());
+    double text_w = 0;
+    for (const QString& line : text.split('\n'))
+      text_w = std::max(text_w, QFontMetricsF(name_label->font()).horizontalAdvance(line));
+    text_w = std::min(text_w, name_label->size().width());
+    const QRectF r(name_label->position(), name_label->size());
+    c->set_rect(QRectF(r.left() + text_w + GAP, r.center().y() - size.height() / 2, size.width(),
+                       size.height()));
+  }
   return c;
 }

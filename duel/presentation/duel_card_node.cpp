@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
+#include "engine/ui/tween.h"
 #include "render/card_back.h"
 #include "render/card_view.h"
 
@@ -65,13 +66,35 @@ DuelCardNode::DuelCardNode(Node* parent) : Control(parent) {
 
 void DuelCardNode::bind(const DuelCard& card) {
   _card = card;
+  dress(*_face, card);
+}
+
+void DuelCardNode::set_dim_state(bool on) {
+  if (on == _dim) return;
+  _dim = on;
+  const Color tint = on ? DIM_TINT : Color::white();
+  if (_dim_tween) _dim_tween->kill();
+  _dim_tween.reset();
+  // The face and the back carry the tint: the body's own modulate belongs to the flashes.
+  if (!is_inside_tree()) {
+    _face->set_modulate(tint);
+    _back->set_modulate(tint);
+    return;
+  }
+  _dim_tween = Tween::create(this);
+  _dim_tween->set_parallel();
+  _dim_tween->modulate(_face, tint, DIM_FADE);
+  _dim_tween->modulate(_back, tint, DIM_FADE);
+}
+
+void DuelCardNode::dress(CardView& view, const DuelCard& card) {
   const bool mine = card.owner == 0;
-  _face->set_variant_auto(mine);
-  _face->set_foil_ok(mine);
-  _face->set_frame_override(card.frame_name());
-  _face->set_cos_override(card.cos ? *card.cos : Record::object());
-  _face->set_copy_idx(card.copy_idx);
-  _face->set_card(card.data);
+  view.set_variant_auto(mine);
+  view.set_foil_ok(mine);
+  view.set_frame_override(card.frame_name());
+  view.set_cos_override(card.cos ? *card.cos : Record::object());
+  view.set_copy_idx(card.copy_idx);
+  view.set_card(card.data);
 }
 
 void DuelCardNode::set_sleeve(const std::string& sleeve) {

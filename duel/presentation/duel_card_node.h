@@ -6,6 +6,7 @@
 // draws the highlight outline (turned with the card and lifted with it), the focus outline
 // and, on field nodes only, the flat ATK/DEF strip. It emits `chosen` on a left press or the
 // accept action while focused, and `hovered` when the mouse enters or it takes the focus.
+#include <memory>
 #include <string>
 
 #include "duel/rules/duel_card.h"
@@ -14,6 +15,7 @@
 
 class CardBack;
 class CardView;
+class Tween;
 
 class DuelCardNode : public Control {
   Q_OBJECT
@@ -28,6 +30,9 @@ class DuelCardNode : public Control {
 
   /// Stores the card and sets up the face (foil and automatic variant for side 0 only).
   void bind(const DuelCard& card);
+  /// Sets a face to the card in its owner's look: the frame, cosmetics and copy index of the
+  /// instance, foil and automatic variant for side 0 only, then the card itself.
+  static void dress(CardView& view, const DuelCard& card);
   const DuelCard& duel_card() const { return _card; }
   /// The back's sleeve.
   void set_sleeve(const std::string& sleeve);
@@ -37,8 +42,12 @@ class DuelCardNode : public Control {
   /// The outline style (Highlight); redraws.
   void set_highlight(int h);
   int highlight() const { return _highlight; }
-  /// The input layer's "not playable" mark (stored only).
-  void set_dim_state(bool on) { _dim = on; }
+  /// The tint of a hand card the player cannot use now.
+  static constexpr Color DIM_TINT = Color(0.62f, 0.62f, 0.72f);
+  static constexpr double DIM_FADE = 0.2;
+  /// The input layer's "not usable now" mark: tints the face and the back by DIM_TINT (white
+  /// again when cleared) over DIM_FADE seconds, at once while the node is outside the tree.
+  void set_dim_state(bool on);
   bool dim_state() const { return _dim; }
   /// The stat strip's text ("" for none) and colour; redraws.
   void set_stat(const std::string& text, Color color);
@@ -99,6 +108,7 @@ class DuelCardNode : public Control {
   Control* _overlay = nullptr;
   int _highlight = NONE;
   bool _dim = false;
+  std::shared_ptr<Tween> _dim_tween;
   std::string _stat_text;
   Color _stat_color = Color::white();
   double _rot = 0;

@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/tween.h"
+#include "duel/presentation/label_fit.h"
 #include "render/card_view.h"
 #include "render/fx/duel_fx.h"
 
@@ -27,6 +28,24 @@ constexpr double BANNER_TITLE_Y = 320;
 constexpr double BANNER_CARD_TITLE_Y = 440;
 constexpr int BANNER_TITLE_PX = 44;
 constexpr int BANNER_CARD_TITLE_PX = 28;
+// A long name in a banner shrinks its title down to BANNER_MIN_PX on one line, then takes two
+// lines, shrinking down to BANNER_WRAP_MIN_PX, to stay inside the box.
+constexpr int BANNER_MIN_PX = 26, BANNER_WRAP_MIN_PX = 14;
+
+// The banner sets its sizes itself: fixed ones, not the text-size setting's.
+void fit_title(Label& l, int px) {
+  l.set_wrap(false);
+  const double width = LabelFit::box_width(l);
+  const int one_line = LabelFit::shrink(l, px, std::min(px, BANNER_MIN_PX), width);
+  if (LabelFit::text_width(l) <= width) return;
+  l.set_wrap(true);
+  l.set_max_lines(2);
+  l.apply_anchors();
+  for (int size = one_line; size > BANNER_WRAP_MIN_PX && !l.text_overflow().empty(); --size) {
+    l.set_font_size_override(size - 1);
+    l.apply_anchors();
+  }
+}
 constexpr QPointF FLOAT_OFFSET(120, -6);
 constexpr QPointF FLOAT_PIVOT(40, 20);
 constexpr double FLOAT_RISE_PX = 36;
@@ -67,6 +86,7 @@ Task<void> DuelVisuals::banner_text(DuelContext& ds, const std::string& text, do
   if (ds.banner_view) ds.banner_view->set_visible(false);
   if (ds.banner_label) {
     ds.banner_label->set_text(text);
+    fit_title(*ds.banner_label, BANNER_TITLE_PX);
     ds.banner_label->set_position(QPointF(ds.banner_label->position().x(), BANNER_TITLE_Y));
   }
   co_await banner_run(ds, hold);
@@ -79,17 +99,12 @@ Task<void> DuelVisuals::banner_card(DuelContext& ds, CardRef c, const std::strin
   if (ds.banner_sub) ds.banner_sub->set_text(sub);
   if (ds.banner_view && card) {
     CardView* v = ds.banner_view;
-    v->set_frame_override(card->frame_name());
-    v->set_foil_ok(card->owner == 0);
-    v->set_variant_auto(card->owner == 0);
-    v->set_cos_override(card->cos ? *card->cos : Record::object());
-    v->set_copy_idx(card->copy_idx);
-    v->set_card(card->data);
+    DuelCardNode::dress(*v, *card);
     v->set_visible(true);
   }
   if (ds.banner_label) {
     ds.banner_label->set_text(text.empty() && card ? card->title() : text);
-    ds.banner_label->set_font_size_override(BANNER_CARD_TITLE_PX);
+    fit_title(*ds.banner_label, BANNER_CARD_TITLE_PX);
     ds.banner_label->set_position(QPointF(ds.banner_label->position().x(), BANNER_CARD_TITLE_Y));
   }
   co_await banner_run(ds, card_hold(static_cast<int>(Utf8::length(sub))));

@@ -6,6 +6,7 @@
 #include "cards/card_data.h"
 #include "core/game.h"
 #include "core/ui_style.h"
+#include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_online.h"
@@ -51,13 +52,7 @@ Button* card_button(DuelScreen& s, const DuelCard& c, Label* detail, bool pick) 
   view->set_custom_minimum_size(QSizeF(0, 0));
   view->set_rect(QRectF(4, 4, DuelModal::CARD_W - 8, DuelModal::CARD_H - 8));
   view->set_mouse_filter(Control::MouseFilter::Ignore);
-  const bool mine = c.owner == 0;
-  view->set_variant_auto(mine);
-  view->set_foil_ok(mine);
-  view->set_frame_override(c.frame_name());
-  view->set_cos_override(c.cos ? *c.cos : Record::object());
-  view->set_copy_idx(c.copy_idx);
-  view->set_card(c.data);
+  DuelCardNode::dress(*view, c);
   const std::string line =
       c.data ? trf("%s — %s\n%s", c.title(), c.data->type_line(), c.data->display_text()) : "";
   QObject::connect(b, &Control::focus_entered, b, [detail, line] { detail->set_text(line); });

@@ -199,6 +199,7 @@ Task<void> DuelScreen::start_duel() {
   if (opp.tutorial) TutorialCoach::stack_hand(*state);
   st = state.get();
   state->fx = [this](const DuelState& d, FxEvent e) {
+    if (e.kind == "phase") _phase_turn = d.turn;
     return DuelVisuals::fx(*this, d, std::move(e));
   };
   _install_controllers();
@@ -213,6 +214,7 @@ Task<void> DuelScreen::start_duel() {
       name_labels[static_cast<size_t>(p)]->set_text(
           upper(state->player_names[static_cast<size_t>(p)]));
   }
+  _place_names();
   _apply_lp_and_bonuses();
   lp_start = {state->sides[0].lp, state->sides[1].lp};
   for (int p = 0; p < 2; ++p)
@@ -316,6 +318,7 @@ Task<void> DuelScreen::_boss_phase_fx(const FxEvent& e) {
   if (fxl) fxl->ring(DuelVisuals::lp_center(*this, 1), Color::hex(0xff5a3a), 20, 160, 0.6, 5);
   if (name_labels[1] && state) {
     name_labels[1]->set_text(upper(state->name_of(1)) + "  ·  " + trf("FASE %d", e.phase + 1));
+    _place_names();
   }
   const std::string banner = trf("¡FASE %d!  %s", e.phase + 1, upper(name));
   co_await DuelVisuals::banner_text(*this, banner, BANNER_PHASE);

@@ -75,6 +75,9 @@ class DuelScreen : public Control, public DuelContext {
 
   // ---- widgets ----
   std::array<Label*, 2> name_labels{};
+  /// Each side's name badge chip (null without a badge) and the row its plate takes.
+  std::array<Control*, 2> name_chips{};
+  std::array<QRectF, 2> name_rows{};
   std::array<Portrait*, 2> portraits{};
   Control* left_panel = nullptr;
   Control* right_panel = nullptr;
@@ -84,6 +87,8 @@ class DuelScreen : public Control, public DuelContext {
   Label* preview_text = nullptr;
   Label* status = nullptr;
   Label* turn_pill = nullptr;
+  /// The pill's box (gold on the human's turn, red on the rival's).
+  Control* turn_pill_box = nullptr;
   std::vector<std::pair<int, Control*>> phase_chips;
   Label* phase_title = nullptr;
   Label* phase_help = nullptr;
@@ -164,6 +169,8 @@ class DuelScreen : public Control, public DuelContext {
   Control* phase_box = nullptr;
   Button* btn_phase = nullptr;
   Button* btn_end = nullptr;
+  /// "PAUSA / RENDIRSE" at the foot of the right column: opens the pause menu.
+  Button* btn_pause = nullptr;
   /// The human may act: their turn, not busy, no winner, no pick, no modal.
   bool may_act() const;
   /// Keeps a task started by an input (an action, a menu) alive until it ends.
@@ -173,7 +180,15 @@ class DuelScreen : public Control, public DuelContext {
   // ---- widgets and texts (duel_screen_ui.cpp) ----
   void _build_ui();
   void _make_fx_layer();
+  /// Fits each side's name into its row beside the badge chip (after a name or text size changes).
+  void _place_names();
   void _update_status();
+  /// The turn player the status panel shows (before the first turn: the side going first).
+  int shown_turn_player() const;
+  /// The phase the status panel shows: the state's, or the Draw Phase while a turn starts.
+  int shown_phase() const;
+  /// The turn of the last phase change the presentation was told of.
+  int _phase_turn = 0;
   void _show_preview(CardRef c);
   void _on_node_hovered(DuelCardNode* n);
   /// "ATK 1800" / "DEF 1000" with the change from the printed value, for the zoom and panel.

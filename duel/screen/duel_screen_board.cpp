@@ -12,8 +12,9 @@
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_slot.h"
 #include "duel/presentation/duel_visuals.h"
-#include "duel/screen/duel_layout.h"
+#include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_input.h"
+#include "duel/screen/duel_layout.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
@@ -341,7 +342,7 @@ void DuelScreen::_close_zoom() {
 }
 
 void DuelScreen::_zoom_card() {
-  if (zoom_ov || !state || !state->valid_card(preview_c)) return;
+  if (zoom_ov || !state || !state->valid_card(preview_c) || DuelEndState::of(*this).panel) return;
   const DuelCard& c = state->card(preview_c);
   const bool known = c.owner == 0 || c.face_up || c.zone == Zone::GRAVE;
   if (!known || !c.data) return;
@@ -351,7 +352,10 @@ void DuelScreen::_zoom_card() {
   auto* face = new CardView(ov);
   face->set_custom_minimum_size(QSizeF(0, 0));
   face->set_rect(QRectF(60, 84, 380, 553));
-  face->set_card(c.data);
+  DuelCardNode::dress(*face, c);
+  const bool live = _is_live(c);
+  face->set_atk_now(live ? state->atk_of(c.uid) : c.data->atk);
+  face->set_def_now(live ? state->def_of(c.uid) : c.data->def);
   std::string head = c.title() + "\n" + c.data->type_line();
   if (c.data->is_monster()) {
     head += "\n";

@@ -1,6 +1,8 @@
 // The duel screen's widgets: the painted backdrop, the panels, the player blocks, the
 // preview, the status panel, the toast, the banner layer and the effect layer.
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "cards/card_db.h"
@@ -11,13 +13,17 @@
 #include "duel/presentation/duel_slot.h"
 #include "duel/presentation/duel_log.h"
 #include "duel/presentation/duel_visuals.h"
+#include "duel/presentation/label_fit.h"
 #include "duel/screen/duel_emotes.h"
+#include "duel/screen/duel_end.h"
 #include "duel/screen/duel_layout.h"
+#include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_screen.h"
 #include "duel/screen/duel_turn_controls.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
@@ -44,18 +50,31 @@ struct PhaseRow {
   const char* help;
 };
 constexpr PhaseRow PHASES[] = {
-    {Phase::DRAW, "RB", "Fase de robo", "Se roba una carta."},
-    {Phase::STANDBY, "ES", "Fase de espera", "Se aplican los efectos de espera."},
-    {Phase::MAIN1, "P1", "Fase principal 1", "Invoca, coloca y activa cartas."},
-    {Phase::BATTLE, "BT", "Fase de batalla", "Ataca con tus monstruos en posición de ataque."},
-    {Phase::MAIN2, "P2", "Fase principal 2", "Última ocasión de jugar cartas este turno."},
-    {Phase::END, "FN", "Fase final", "El turno termina."},
+    {Phase::DRAW, "RB", "FASE DE ROBO", "Robas una carta."},
+    {Phase::STANDBY, "MT", "FASE DE MANTENIMIENTO", "Se resuelven los costes de mantenimiento."},
+    {Phase::MAIN1, "P1", "FASE PRINCIPAL 1",
+     "Invoca monstruos, activa Mágicas y coloca Trampas. Después pasa a Batalla."},
+    {Phase::BATTLE, "BT", "FASE DE BATALLA",
+     "Elige un monstruo en ataque y su objetivo. Al terminar, pasa a Principal 2."},
+    {Phase::MAIN2, "P2", "FASE PRINCIPAL 2",
+     "Última ocasión de invocar, cambiar posiciones o colocar cartas."},
+    {Phase::END, "FN", "FASE FINAL", "Se aplican los efectos de fin de turno y el límite de mano."},
 };
 constexpr Color RIVAL_NAME = Color::hex(0xff9a7a);
 constexpr Color LP_GREEN = Color::hex(0x5fcf80);
 constexpr double PANEL_W = 254, PANEL_H = 704, PORTRAIT = 64;
 constexpr float PANEL_MARGIN = 8;
 constexpr double BLOCK_H = 82, BAR_W = 238, TYPE_H = 96;
+// The name plates: the name shrinks (down to NAME_BESIDE_MIN_PX) to leave room for its
+// badge chip beside it, which takes at most half the row; a name still too long takes the
+// whole row (down to NAME_MIN_PX, then on two lines) and its chip stands at the end of the LP
+// line below. A chip's text shrinks down to CHIP_MIN_PX to fit the room it gets.
+constexpr int NAME_PX = 17, NAME_BESIDE_MIN_PX = 13, NAME_MIN_PX = 11, NAME_WRAP_MIN_PX = 8;
+constexpr int CHIP_PX = 13, CHIP_MIN_PX = 7;
+constexpr double CHIP_GAP = 5, CHIP_MARGIN = 16, LP_ROW_MID = 20;
+constexpr int LP_PX = 30, LP_MIN_PX = 16;
+constexpr int PHASE_TITLE_PX = 17, PHASE_TITLE_MIN_PX = 12;
+constexpr const char* LP_WIDEST = "88888";
 // The top of the turn controls' boxes over the right column, and the gaps kept above them.
 constexpr double CONTROLS_TOP = 576, CONTROLS_GAP = 6, COLUMN_GAP = 8;
 
@@ -76,14 +95,9 @@ void centred(Canvas& c, const QRectF& r, const std::string& text, int size, Colo
   c.text(r, text, st);
 }
 
-std::string capitalised(const std::string& s) {
-  std::string out = s;
-  bool start = true;
-  for (char& ch : out) {
-    if (start && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
-    start = ch == ' ';
-  }
-  return out;
+// A chip's tooltip: its (translated) phase title with each word capitalised ("Fase De Robo").
+std::string tooltip_of(const std::string& title) {
+  return DuelEnd::title_case(QString::fromStdString(title).toLower().toStdString());
 }
 
 }  // namespace
@@ -148,13 +162,15 @@ void DuelScreen::_build_ui() {
     portraits[s] = new Portrait(pc, letter, slot, face);
     portraits[s]->set_rect(QRectF(0, 0, Portrait::MIN_SIDE, Portrait::MIN_SIDE));
     portraits[s]->set_scale(QPointF(PORTRAIT / Portrait::MIN_SIDE, PORTRAIT / Portrait::MIN_SIDE));
-    auto* name = make_label("", 17, side == 0 ? UI::GOLD : RIVAL_NAME, lcol, true);
+    auto* name = make_label("", NAME_PX, side == 0 ? UI::GOLD : RIVAL_NAME, lcol, true);
     name->set_clip_text(true);
-    name->set_rect(QRectF(PORTRAIT + 6, y, inner_w - PORTRAIT - 6, 24));
+    name_rows[s] = QRectF(PORTRAIT + 6, y, inner_w - PORTRAIT - 6, 24);
+    name->set_rect(name_rows[s]);
     name_labels[s] = name;
     const Record badge = side == 0 ? (g ? g->my_badge() : Record()) : opp.badge;
-    if (badge.is_object() && !badge.empty()) NameTagChip::apply(name, NameTag::clean(badge), 13);
-    auto* lp = make_label("8000", 30, LP_GREEN, lcol, true);
+    if (badge.is_object() && !badge.empty())
+      name_chips[s] = NameTagChip::apply(name, NameTag::clean(badge), CHIP_PX);
+    auto* lp = make_label("8000", LP_PX, LP_GREEN, lcol, true);
     lp->set_clip_text(true);
     lp->set_rect(QRectF(PORTRAIT + 6, y + 24, inner_w - PORTRAIT - 6, 40));
     lp_labels[s] = lp;
@@ -182,6 +198,7 @@ void DuelScreen::_build_ui() {
   const double text_y = pv_y + 258 + TYPE_H, human_y = inner_h - BLOCK_H;
   preview_text->set_rect(QRectF(0, text_y, inner_w, human_y - 4 - text_y));
   block(0, human_y);
+  _place_names();
 
   // Right panel: status, phase chips, phase title and help, facts, chain box, log.
   auto* right = new PanelContainer(this);
@@ -197,7 +214,14 @@ void DuelScreen::_build_ui() {
   srow->set_separation(0);
   status = make_label("", 21, UI::GOLD, srow, true);
   status->set_h_size_flags(3);
-  turn_pill = make_label("", 13, UI::TEXT, srow);
+  // The pill's box follows whose turn it is (DuelTurnControls::update styles it).
+  auto* pill = new PanelContainer(srow);
+  pill->set_name("TurnPill");
+  pill->set_style_override("panel", UI::box(UI::GOLD, UI::GOLD, 1, 6, 1));
+  pill->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
+  pill->set_mouse_filter(MouseFilter::Ignore);
+  turn_pill_box = pill;
+  turn_pill = make_label("", 13, UI::TEXT, pill);
   auto* chips = new BoxContainer(false, rcol);
   chips->set_separation(2);
   for (const PhaseRow& r : PHASES) {
@@ -208,13 +232,14 @@ void DuelScreen::_build_ui() {
                              UI::box(Color(0.1f, 0.08f, 0.2f, 0.6f), UI::GOLD_DIM, 1, 3, 2));
     chip->set_custom_minimum_size(QSizeF(36, 30));
     chip->set_h_size_flags(3);
-    chip->set_tooltip(capitalised(::tr(r.title)));
+    chip->set_tooltip(tooltip_of(::tr(r.title)));
     auto* l = make_label(::tr(r.chip), 14, UI::TEXT_DIM, chip, true);
     l->set_alignment(Qt::AlignCenter);
     phase_chips.emplace_back(r.phase, chip);
   }
-  phase_title = make_label("", 17, UI::GOLD_LIGHT, rcol, true);
-  phase_title->set_clip_text(true);
+  // Wrapped, so that no title widens the column; each title is fitted to one line of it.
+  phase_title = make_label("", PHASE_TITLE_PX, UI::GOLD_LIGHT, rcol, true);
+  phase_title->set_wrap(true);
   phase_help = make_label("", 13, UI::TEXT_DIM, rcol);
   phase_help->set_wrap(true);
   facts = make_label("", 14, UI::TEXT, rcol);
@@ -238,6 +263,13 @@ void DuelScreen::_build_ui() {
   emotes = new DuelEmotes(this);
   emotes->setup(this, opp.style, !opp.tutorial && !opp.online);
   rcol->add_child(emotes->make_button());
+  // Pointer and touch players reach the pause menu here (the keyboard has its cancel key).
+  btn_pause = UI::menu_button(::tr("PAUSA / RENDIRSE"), 13, 4);
+  btn_pause->set_name("PauseButton");
+  btn_pause->set_focus_mode(FocusMode::None);
+  QObject::connect(btn_pause, &BaseButton::pressed, btn_pause,
+                   [this] { spawn(DuelModal::open_pause(*this)); });
+  rcol->add_child(btn_pause);
   // The turn controls' boxes cover the column's foot: the log and the button end above them.
   auto* foot = new Control(rcol);
   foot->set_mouse_filter(MouseFilter::Ignore);
@@ -299,6 +331,76 @@ void DuelScreen::_build_ui() {
   banner_view = view;
   banner_sub = bs;
   _show_preview(NO_CARD);
+}
+
+namespace {
+
+// The width the LP label needs for the longest LP it shows.
+double lp_room(const Label* lp) {
+  if (!lp) return 0;
+  return QFontMetricsF(lp->font()).horizontalAdvance(QString::fromStdString(LP_WIDEST));
+}
+
+// The chip's text sized to fit `room` (the chip's own margins taken off); the chip's size,
+// which stays wider than the room when its text cannot shrink enough.
+QSizeF fit_chip(Control& chip, double room) {
+  for (Node* n : chip.children()) {
+    if (auto* text = dynamic_cast<Label*>(n))
+      LabelFit::shrink(*text, LabelFit::scaled(*text, CHIP_PX), CHIP_MIN_PX, room - CHIP_MARGIN);
+  }
+  return chip.minimum_size();
+}
+
+}  // namespace
+
+void DuelScreen::_place_names() {
+  for (size_t s = 0; s < 2; ++s) {
+    Label* name = name_labels[s];
+    if (!name) continue;
+    const QRectF row = name_rows[s];
+    Control* chip = name_chips[s];
+    const QSizeF chip_size = chip ? fit_chip(*chip, row.width() / 2) : QSizeF();
+    name->set_wrap(false);
+    const int top = LabelFit::scaled(*name, NAME_PX);
+    // Beside the chip while the name keeps a readable size there.
+    const double beside = row.width() - (chip ? chip_size.width() + CHIP_GAP : 0);
+    LabelFit::shrink(*name, top, NAME_BESIDE_MIN_PX, beside);
+    const bool on_row = LabelFit::text_width(*name) <= beside;
+    if (!on_row) {
+      // The name takes the whole row, on two lines when one is still too narrow.
+      LabelFit::shrink(*name, top, NAME_MIN_PX, row.width());
+      if (LabelFit::text_width(*name) > row.width()) {
+        name->set_wrap(true);
+        name->set_max_lines(2);
+        name->apply_anchors();
+        for (int px = NAME_MIN_PX; px > NAME_WRAP_MIN_PX && !name->text_overflow().empty(); --px) {
+          name->set_font_size_override(px - 1);
+          name->apply_anchors();
+        }
+      }
+    }
+    name->set_rect(row);  // the fitted text no longer stretches it
+    if (!chip) continue;
+    if (on_row) {
+      const double x = row.left() + LabelFit::text_width(*name) + CHIP_GAP;
+      chip->set_rect(QRectF(QPointF(x, row.center().y() - chip_size.height() / 2), chip_size));
+      continue;
+    }
+    // Otherwise the chip stands at the end of the LP line below, in the room the LP leaves
+    // for five digits; a chip still too wide there makes the LP smaller.
+    QSizeF size = fit_chip(*chip, row.width() - lp_room(lp_labels[s]) - CHIP_GAP);
+    if (Label* lp = lp_labels[s]; lp && lp_room(lp) + CHIP_GAP + size.width() > row.width()) {
+      const std::string shown = lp->text();
+      lp->set_text(LP_WIDEST);
+      LabelFit::shrink(*lp, LabelFit::scaled(*lp, LP_PX), LP_MIN_PX,
+                       row.width() - size.width() - CHIP_GAP);
+      lp->set_text(shown);
+      size = fit_chip(*chip, row.width() - lp_room(lp) - CHIP_GAP);
+    }
+    chip->set_rect(QRectF(QPointF(row.right() - size.width(), row.bottom() + LP_ROW_MID -
+                                                                  size.height() / 2),
+                          size));
+  }
 }
 
 void DuelScreen::_make_fx_layer() {
@@ -383,6 +485,19 @@ void DuelScreen::_paint_backdrop(Canvas& c, const std::string& mine, const std::
   }
 }
 
+int DuelScreen::shown_turn_player() const {
+  if (!state) return 0;
+  return state->turn < 1 ? state->first_player : state->turn_player;
+}
+
+int DuelScreen::shown_phase() const {
+  if (!state) return Phase::DRAW;
+  // Before the first turn, and from a turn's start until its first phase begins, the state
+  // still holds the last turn's End Phase (or none): the panel shows the coming Draw Phase.
+  if (state->turn < 1 || _phase_turn != state->turn) return Phase::DRAW;
+  return state->phase;
+}
+
 void DuelScreen::_update_status() {
   if (!status) return;
   if (!state) {
@@ -391,28 +506,16 @@ void DuelScreen::_update_status() {
     return;
   }
   const DuelState& d = *state;
-  status->set_text(trf("Turno %d", d.turn));
-  turn_pill->set_text(d.winner >= 0        ? ::tr("FIN")
-                      : d.turn_player == 0 ? ::tr("TU TURNO")
-                                           : ::tr("RIVAL"));
-  for (auto& [phase, chip] : phase_chips) {
-    const bool now = phase == d.phase && d.winner < 0;
-    chip->set_style_override(
-        "panel", UI::box(now ? Color(0.3f, 0.21f, 0.07f, 0.9f) : Color(0.1f, 0.08f, 0.2f, 0.6f),
-                         now ? UI::GOLD : UI::GOLD_DIM, now ? 2 : 1, 3, 2));
-  }
+  status->set_text(trf("Turno %d", std::max(1, d.turn)));
+  if (d.winner >= 0) turn_pill->set_text(::tr("FIN"));
+  const int phase = shown_phase();
   for (const PhaseRow& r : PHASES) {
-    if (r.phase != d.phase) continue;
+    if (r.phase != phase) continue;
     phase_title->set_text(::tr(r.title));
+    LabelFit::shrink(*phase_title, LabelFit::scaled(*phase_title, PHASE_TITLE_PX), PHASE_TITLE_MIN_PX,
+                     PANEL_W - 2 * PANEL_MARGIN);
     phase_help->set_text(::tr(r.help));
   }
-  const Half& me = d.sides[0];
-  const Half& foe = d.sides[1];
-  facts->set_text(trf("Tu mano: %d · Deck: %d", static_cast<int>(me.hand.size()),
-                      static_cast<int>(me.deck.size())) +
-                  "\n" +
-                  trf("Mano rival: %d · Deck: %d", static_cast<int>(foe.hand.size()),
-                      static_cast<int>(foe.deck.size())));
   DuelTurnControls::update(*this);
 }
 
@@ -454,13 +557,7 @@ void DuelScreen::_show_preview(CardRef c) {
     preview_text->set_text("");
     return;
   }
-  const bool mine = card->owner == 0;
-  preview->set_variant_auto(mine);
-  preview->set_foil_ok(mine);
-  preview->set_frame_override(card->frame_name());
-  preview->set_cos_override(card->cos ? *card->cos : Record::object());
-  preview->set_copy_idx(card->copy_idx);
-  preview->set_card(card->data);
+  DuelCardNode::dress(*preview, *card);
   const bool live = _is_live(*card);
   preview->set_atk_now(live ? state->atk_of(c) : card->data->atk);
   preview->set_def_now(live ? state->def_of(c) : card->data->def);

@@ -32,6 +32,7 @@ constexpr Color PAST_FILL = Color(0.12f, 0.1f, 0.2f, 0.8f);
 constexpr Color PAST_EDGE = Color(0.25f, 0.22f, 0.36f);
 constexpr Color PAST_TEXT = Color::hex(0x5a5578);
 constexpr Color LATER_FILL = Color(0.08f, 0.06f, 0.16f, 0.9f);
+constexpr Color PILL_RIVAL = Color::hex(0x8a3a2e);
 constexpr QRectF PHASE_BOX(1026, 600, 238, 104);
 // The pick box takes the phase box's place (hidden while a pick runs), off the board.
 constexpr QRectF PICK_BOX(1026, 576, 238, 128);
@@ -142,29 +143,38 @@ std::string DuelTurnControls::end_question(int n) {
              n == 1 ? "" : "s", n == 1 ? ::tr("podría") : ::tr("podrían"));
 }
 
+void DuelTurnControls::style_pill(DuelScreen& s, int side) {
+  if (!s.turn_pill) return;
+  if (side >= 0) s.turn_pill->set_text(side == 0 ? ::tr(" TU TURNO ") : ::tr(" RIVAL "));
+  const Color text = side == 0 ? DARK_TEXT : Color::white();
+  s.turn_pill->set_color_override("font_color", text);
+  if (!s.turn_pill_box) return;
+  const StyleBox box = side == 0   ? UI::box(UI::GOLD, UI::GOLD, 1, 6, 1)
+                       : side == 1 ? UI::box(PILL_RIVAL, COL_RIVAL, 1, 6, 1)
+                                   : UI::box(PAST_FILL, PAST_EDGE, 1, 6, 1);
+  s.turn_pill_box->set_style_override("panel", box);
+}
+
 void DuelTurnControls::update(DuelScreen& s) {
   if (!s.state || !s.phase_box) return;
   const DuelState& d = *s.state;
-  const bool mine = d.turn_player == 0;
+  const bool mine = s.shown_turn_player() == 0;
+  const int phase = s.shown_phase();
   const bool may = s.may_act();
   s.phase_box->set_visible(may && mine);
-  const bool phase_on = d.phase == Phase::MAIN1 || d.phase == Phase::BATTLE;
+  const bool phase_on = phase == Phase::MAIN1 || phase == Phase::BATTLE;
   s.btn_phase->set_text(
-      key_label(d.phase == Phase::BATTLE ? "A PRINCIPAL 2" : "A LA BATALLA", "duel_phase"));
+      key_label(phase == Phase::BATTLE ? "A PRINCIPAL 2" : "A LA BATALLA", "duel_phase"));
   s.btn_phase->set_visible(phase_on);
   s.btn_phase->set_disabled(!phase_on);
   s.btn_end->set_text(key_label("FIN DEL TURNO", "duel_end"));
   s.btn_end->set_style_override(
       "normal",
-      UI::box(d.phase == Phase::MAIN2 ? UI::GOLD.with_alpha(0.22f) : END_DARK, UI::GOLD, 2, 4, 6));
-  if (s.turn_pill && d.winner < 0) {
-    s.turn_pill->set_text(mine ? ::tr(" TU TURNO ") : ::tr(" RIVAL "));
-    // The pill is a plain label: its colour carries whose turn it is.
-    s.turn_pill->set_color_override("font_color", mine ? UI::GOLD : COL_RIVAL);
-  }
+      UI::box(phase == Phase::MAIN2 ? UI::GOLD.with_alpha(0.22f) : END_DARK, UI::GOLD, 2, 4, 6));
+  style_pill(s, d.winner >= 0 ? -1 : mine ? 0 : 1);
   if (s.phase_title)
     s.phase_title->set_color_override("font_color",
-                                      d.phase == Phase::BATTLE ? COL_BATTLE : UI::GOLD_LIGHT);
+                                      phase == Phase::BATTLE ? COL_BATTLE : UI::GOLD_LIGHT);
   if (s.phase_help && !mine && d.winner < 0)
     s.phase_help->set_text(::tr("El rival está jugando su turno…"));
   if (s.facts) s.facts->set_text(facts_text(s, mine));
@@ -190,7 +200,7 @@ bool DuelTurnControls::chip_clickable(const DuelScreen& s, int phase) {
 
 void DuelTurnControls::style_chips(DuelScreen& s) {
   if (!s.state) return;
-  const int now = s.state->phase;
+  const int now = s.shown_phase();
   for (auto& [phase, chip] : s.phase_chips) {
     const Color accent = phase == Phase::BATTLE ? COL_BATTLE : UI::GOLD;
     const bool on = chip_clickable(s, phase);
@@ -311,7 +321,9 @@ bool DuelTurnControls::unhandled_input(DuelScreen& s, const InputEvent& ev) {
     s._zoom_card();
     return true;
   }
-  if (s._modal) {
+  if (DuelEndState::of(s).panel) {
+    // The result panel has its own buttons: nothing on the board answers now.
+  } else if (s._modal) {
     DuelModal::cancel(s);
   } else if (s.mode == "pick") {
     DuelInput::on_pick_cancel(s);

@@ -15,6 +15,8 @@ class DuelTurnControls {
  public:
   /// Builds the phase box, the pick box and the menu box on the screen.
   static void build(DuelScreen& s);
+  /// The turn pill's text and box for side 0 or 1 (-1: the duel is over, text kept).
+  static void style_pill(DuelScreen& s, int side);
   /// Refreshes the controls after the status panel (visibility, texts, marks).
   static void update(DuelScreen& s);
   /// "%s   [%s]" with the bound key, or the text alone on the touch layout.

@@ -1,8 +1,11 @@
 // The badge chip after a player's name: an empty record, a name colour only, a label without
-// a parent, applying twice, and the chip's style and marks.
+// a parent, applying twice, the chip beside the name in a row and under a plain parent, and
+// the chip's style and marks.
 #include "render/name_tag_chip.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetricsF>
 
 #include "core/mobile.h"
 #include "engine/ui/box_container.h"
@@ -87,6 +90,32 @@ TEST_F(NameTagChipTest, ChipStyleTextAndMarks) {
   const QColor lit = text->color("font_color").to_q();
   EXPECT_EQ(lit.red(), 255);
   EXPECT_NEAR(lit.green(), 89, 1);  // 0 lightened by 35%
+}
+
+// Wherever the name stands, the chip lies right of the name's text, on the name's line, and
+// not at the parent's corner: in a row that lays it out and under a plain control.
+TEST_F(NameTagChipTest, ChipStandsBesideTheNameInARowAndUnderAPlainParent) {
+  Control* root = screen();
+  auto* plain = new Control(root);
+  plain->set_rect(QRectF(300, 200, 300, 100));
+  auto* loose = new Label("Nadia", plain);
+  loose->set_rect(QRectF(70, 40, 160, 24));
+  auto* r = new BoxContainer(false, root);
+  r->set_rect(QRectF(20, 20, 600, 40));
+  new Label("«", r);
+  auto* boxed = new Label("Nadia", r);
+  for (Label* name : {loose, boxed}) {
+    Control* chip = NameTagChip::apply(name, {{"b", "Fundadora"}}, 13);
+    ASSERT_NE(chip, nullptr);
+    frames(1);
+    const QRectF n = name->stage_rect(), c = chip->stage_rect();
+    const double text_right =
+        n.left() + QFontMetricsF(name->font()).horizontalAdvance(QString("Nadia"));
+    EXPECT_GE(c.left(), text_right - 0.5) << "the chip starts after the name";
+    EXPECT_LE(c.left(), n.right() + 12) << "and right beside it";
+    EXPECT_NEAR(c.center().y(), n.center().y(), 2.0) << "on the name's line";
+    EXPECT_GT(c.width(), 20);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/mobile.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_focus_grid.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
@@ -325,6 +326,46 @@ TEST_F(HumanControlsTest, CancelAndRightClickByWhatIsOpen) {
   right_click();  // answers the pause as cancelled
   EXPECT_EQ(scr->_modal, nullptr);
   EXPECT_LT(d.winner, 0);
+}
+
+// A pointer player's way out: the pause button at the column's foot opens the pause menu,
+// whose surrender ends the duel; over the result panel neither the button nor the cancel
+// key nor a right click opens anything.
+TEST_F(HumanControlsTest, PauseButtonOpensThePauseMenuAndSurrenders) {
+  DuelState& d = my_turn();
+  ASSERT_NE(scr->btn_pause, nullptr);
+  const QRectF r = scr->btn_pause->stage_rect();
+  EXPECT_TRUE(scr->right_panel->stage_rect().contains(r));
+  EXPECT_LE(r.bottom(), scr->phase_box->stage_rect().top()) << "above the turn controls";
+  EXPECT_EQ(scr->btn_pause->text(), ::tr("PAUSA / RENDIRSE"));
+  auto click = [&](Control* c) {
+    ASSERT_NE(c, nullptr);
+    const QPointF at = c->stage_rect().center();
+    stage->feed(InputEvent::mouse_button(at, Qt::LeftButton, true));
+    stage->feed(InputEvent::mouse_button(at, Qt::LeftButton, false));
+    frames(2);
+  };
+  auto modal_button = [&](const std::string& text) -> Control* {
+    for (Button* b : buttons_in(scr->_modal))
+      if (b->text() == ::tr(text)) return b;
+    return nullptr;
+  };
+  click(scr->btn_pause);
+  ASSERT_NE(scr->_modal, nullptr);
+  click(modal_button("CONTINUAR"));
+  EXPECT_EQ(scr->_modal, nullptr);
+  click(scr->btn_pause);
+  click(modal_button("RENDIRSE"));
+  click(modal_button("SÍ, RENDIRME"));
+  ASSERT_TRUE(until([&] { return DuelEndState::of(*scr).panel != nullptr; }, 30));
+  EXPECT_EQ(d.winner, 1);
+  for (auto poke : {std::function<void()>([&] { click(scr->btn_pause); }),
+                    std::function<void()>([&] { key(Qt::Key_Escape); }),
+                    std::function<void()>([&] { right_click(); })}) {
+    poke();
+    EXPECT_EQ(scr->_modal, nullptr);
+    EXPECT_NE(DuelEndState::of(*scr).panel, nullptr);
+  }
 }
 
 TEST_F(HumanControlsTest, FacturesOfTheFirstTurnAndTheRivalsTurn) {

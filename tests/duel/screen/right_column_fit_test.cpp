@@ -60,6 +60,7 @@ TEST_F(RightColumnFit, ChipsAndTurnPillFitAtEveryTextSize) {
       const double need = advance(scr->status) + advance(scr->turn_pill);
       EXPECT_LE(need, column.width() + 0.5) << pill;
       EXPECT_LE(scr->turn_pill->stage_rect().right(), column.right() + 0.5) << pill;
+      EXPECT_LE(scr->turn_pill_box->stage_rect().right(), column.right() + 0.5) << pill;
       EXPECT_LE(scr->right_panel->stage_rect().width(), PANEL_W + 0.5) << pill;
     }
     if (scale == Access::TEXT_SCALES().back()) grab("right_column_text12");
