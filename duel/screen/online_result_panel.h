@@ -4,8 +4,15 @@
 // the reason, both duelists (the loser's portrait tinted), the rating row (the rank badge,
 // the signed change with a true minus sign dropping in, the tier progress and the points to
 // the next tier), or the friendly chip, or nothing without a verdict; the online record
-// chip and the buttons, each reporting its code through `on_button`. Names and badges the
-// rival sent are shown as plain text and cleaned records.
+// chip and the buttons (two to a row), each reporting its code through `on_button`. Names
+// and badges the rival sent are shown as plain text and cleaned records; each name shrinks
+// (and at last is cut) to its block, so both blocks keep one width and the VS its middle.
+// The card is centred above a notice band at the bottom of the screen: on the duel screen the
+// screen's toast is lifted above the panel into that band while the panel lives, so the
+// notices (a report sent, a rematch offered, the server's) show over the dim and cover none
+// of the panel.
+#include <QPointer>
+#include <QRectF>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,6 +24,7 @@
 
 class Button;
 class Label;
+class PanelContainer;
 class RankBadge;
 
 class OnlineResultPanel : public Control {
@@ -26,6 +34,8 @@ class OnlineResultPanel : public Control {
   static constexpr double MIN_WIDTH = 820;
   static constexpr int ROW_GAP = 9;
   static constexpr int REMATCH = 14, ANOTHER = 13, REPORT = 15, MENU = 2;
+  /// Width of each duelist block, and the notice band's height at the screen's bottom.
+  static constexpr double BLOCK_W = 330, NOTICE_BAND = 48, BUTTON_W = 370;
   static constexpr Color WIN = Color::hex(0xf1c94a), LOSS = Color::hex(0xe0605a),
                          DRAW = Color::hex(0x9d96c0), LOSER = Color::hex(0x6a6480);
 
@@ -47,6 +57,7 @@ class OnlineResultPanel : public Control {
   };
 
   explicit OnlineResultPanel(const Content& content, Node* parent = nullptr);
+  ~OnlineResultPanel() override;
   /// Called with a button's code.
   std::function<void(int)> on_button;
   /// Gives the first button the keyboard focus.
@@ -55,8 +66,14 @@ class OnlineResultPanel : public Control {
   static Color accent_of(int winner);
   /// "+%d" or "−%d" (U+2212) of a change.
   static std::string signed_change(int delta);
+  /// The card's rectangle on the stage.
+  QRectF card_rect() const;
+  /// Where notices show while the panel is up (stage coordinates, below the card).
+  static QRectF notice_rect();
 
   Label* title = nullptr;
+  Label* vs = nullptr;
+  Label* record = nullptr;
   Label* change = nullptr;
   Control* friendly_chip = nullptr;
   RankBadge* badge = nullptr;
@@ -65,6 +82,13 @@ class OnlineResultPanel : public Control {
 
  private:
   void _build(const Content& c);
-  Control* _duelist(const Duelist& d, bool winner, bool loser);
+  Control* _duelist(Control* row_parent, const Duelist& d, bool winner, bool loser);
+  void _link_buttons();
   Control* _rating_row(const Content& c);
+  void _lift_screen_toast();
+
+  PanelContainer* _card = nullptr;
+  QPointer<Label> _toast;  // the duel screen's toast while lifted
+  QRectF _toast_rect;
+  int _toast_z = 0;
 };

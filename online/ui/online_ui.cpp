@@ -1,10 +1,14 @@
 #include "online/ui/online_ui.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QString>
+#include <cmath>
 
+#include "core/access.h"
 #include "core/juice.h"
 #include "core/ui_style.h"
+#include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -166,4 +170,24 @@ Color OnlineUI::hex_text(const std::string& text, Color fallback) {
   bool ok = false;
   const uint v = s.toUInt(&ok, 16);
   return ok ? Color::hex(v) : fallback;
+}
+
+void OnlineUI::fit_line(Label* label, double width, int min_size) {
+  if (!label) return;
+  const std::string text = label->text();
+  const double f = Access::factor_for(label);
+  const double room = width - 2.0 * label->constant("outline_size", 0);
+  QFont font = label->font();
+  const int nominal = label->font_size() > 0 ? label->font_size() : 16;
+  auto wide = [&](int size, const std::string& t) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * f))));
+    return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(t));
+  };
+  int size = nominal;
+  while (size > min_size && wide(size, text) > room) --size;
+  if (size != nominal) label->set_font_size_override(size);
+  if (wide(size, text) <= room) return;
+  std::string cut = text;
+  while (!cut.empty() && wide(size, cut + "\u2026") > room) cut = Utf8::cut(cut, Utf8::length(cut) - 1);
+  label->set_text(Utf8::trim(cut) + "\u2026");
 }

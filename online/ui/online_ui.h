@@ -56,6 +56,10 @@ class OnlineUI {
   static PanelContainer* chip(const std::string& text, Color color = GOLD);
   /// The colour of a rating's tier.
   static Color tier_color(int rating);
+  /// Fits a one-line label into `width` (stage pixels): its font shrinks, never below
+  /// `min_size`, and a text still too wide is cut with "…". Measured at the text scale in
+  /// force for the label, so call it once the label is in the tree.
+  static void fit_line(Label* label, double width, int min_size);
   /// A colour from "rrggbb" or "#rrggbb" text (`fallback` when it is not one).
   static Color hex_text(const std::string& text, Color fallback = GOLD);
 

@@ -5,6 +5,7 @@
 
 #include "core/account_link.h"
 #include "core/no_account.h"
+#include "duel/presentation/duel_visuals.h"
 #include "duel/rules/duel_sim.h"
 #include "duel/screen/duel_online.h"
 #include "duel/screen/online_end.h"
@@ -70,7 +71,14 @@ TEST_F(OnlineResult, NoVerdictInTimeShowsNoRatingAndWritesNone) {
   ASSERT_NE(p->rematch, nullptr);
   EXPECT_TRUE(p->rematch->is_disabled());
   for (auto& [code, b] : p->buttons) EXPECT_NE(code, OnlineResultPanel::REPORT);
+  // A notice shows above the dim, in the band under the card.
+  DuelVisuals::toast_msg(*scr, "Reporte enviado. Gracias.", OnlineEnd::REPORT_TOAST);
   frames(30);
+  ASSERT_NE(scr->toast, nullptr);
+  EXPECT_GT(scr->toast->z(), p->z());
+  EXPECT_FLOAT_EQ(scr->toast->alpha(), 1.0f);
+  EXPECT_FALSE(scr->toast->stage_rect().intersects(p->card_rect()));
+  EXPECT_TRUE(QRectF(0, 0, 1280, 720).contains(scr->toast->stage_rect()));
   grab("online_result_no_verdict");
   AccountLink::install(nullptr);
 }
@@ -99,6 +107,58 @@ TEST_F(OnlineResult, PanelShowsTheChangeWithATrueMinusAndTintsTheLoser) {
   EXPECT_FALSE(p->rematch->is_disabled());
   EXPECT_EQ(OnlineResultPanel::accent_of(1), OnlineResultPanel::LOSS);
   grab("online_result_loss_panel");
+}
+
+// The tallest panel (signed in: four buttons, a rating row) fits the screen with room for
+// a notice that nothing covers; the widest names (16 wide letters, a badge) stay inside
+// their blocks and leave the VS in the middle.
+TEST_F(OnlineResult, TallestPanelAndWidestNamesFitTheScreen) {
+  struct Case {
+    const char* name;
+    std::string me, rival;
+    bool friendly;
+  };
+  const std::vector<Case> cases{{"online_result_signed_in", "Duelista", "Nerea", false},
+                                {"online_result_wide_names", "WWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMM", false},
+                                {"online_result_wide_friendly", "ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ", "WWWWWWWWWWWWWWWW", true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    OnlineResultPanel::Content c;
+    c.winner = 0;
+    c.reason = "el rival se quedó sin LP";
+    c.me = {k.me, "", "TÚ", Record{{"b", "Campeona"}, {"bc", "7fe0a0"}}};
+    c.rival = {k.rival, "", "RIVAL", Record{{"b", "Maga del Norte"}, {"bc", "ff8a7a"}}};
+    c.rating = 1690;
+    c.delta = 16;
+    c.friendly = k.friendly;
+    c.won = k.friendly ? 1 : 12;
+    c.lost = 1;
+    c.connected = true;
+    c.report = true;
+    auto* host = new Control();
+    host->set_rect(QRectF(0, 0, 1280, 720));
+    stage->set_screen(host, "panel");
+    auto* p = new OnlineResultPanel(c, host);
+    frames(40);
+    ASSERT_EQ(p->buttons.size(), 4u);
+    const QRectF screen(0, 0, 1280, 720);
+    const QRectF card = p->card_rect();
+    EXPECT_TRUE(screen.contains(card)) << card.x() << "," << card.y() << " " << card.width() << "×" << card.height();
+    // The notice band is on the screen and clear of the card.
+    const QRectF band = p->notice_rect();
+    EXPECT_TRUE(screen.contains(band));
+    EXPECT_FALSE(band.intersects(card));
+    // The VS sits in the middle of the card whatever the names.
+    ASSERT_NE(p->vs, nullptr);
+    // Each count reads with its own number.
+    EXPECT_EQ(p->record->text(), k.friendly ? trf("Online: %d victoria · %d derrota", 1, 1)
+                                            : trf("Online: %d victorias · %d derrota", 12, 1));
+    const QRectF vs = p->vs->stage_rect();
+    EXPECT_NEAR(vs.center().x(), card.center().x(), 2.0);
+    grab(k.name);
+    host->queue_free();
+    frames(2);
+  }
 }
 
 TEST_F(OnlineResult, OnlineRecordWithoutASessionPlaysOffline) {
