@@ -193,6 +193,8 @@ void DuelOnline::attach(DuelScreen& s) {
 void DuelOnline::_connect(DuelScreen& s, NetClient* c) {
   QPointer<DuelScreen> sp(&s);
   connect(c, &NetClient::opp_lost, this, [this](int grace) { opp_lost_left = grace; });
+  // Each action the rival sends ends on the rival's screen by setting the rival's clock back.
+  connect(c, &NetClient::act_received, this, [this] { rival_left = TURN_SECS; });
   connect(c, &NetClient::opp_back, this, [this, sp] {
     opp_lost_left = -1;
     if (sp) DuelVisuals::toast_msg(*sp, ::tr("El rival volvió."), DuelScreen::TOAST_DEFAULT);
@@ -281,7 +283,11 @@ void DuelOnline::_tick(DuelScreen& s, double dt) {
   if (me_lost_left >= 0) me_lost_left = std::max(0.0, me_lost_left - dt);
   // The turn's edges and the end of each action set the clocks back.
   if (s.my_turn && !_was_my_turn) turn_left = TURN_SECS;
-  if (!s.my_turn && _was_my_turn) rival_left = TURN_SECS;
+  // The rival's clock is the rival's own: it starts with the rival's turn (not with the coin
+  // toss, nor when our turn ends) and is set back by each of the rival's actions.
+  const bool rival_turn = s.state->turn >= 1 && s.state->turn_player == 1 && !s.my_turn;
+  if (rival_turn && !_was_rival_turn) rival_left = TURN_SECS;
+  _was_rival_turn = rival_turn;
   if (_was_busy && !s.busy) turn_left = TURN_SECS;
   _was_my_turn = s.my_turn;
   _was_busy = s.busy;
@@ -295,10 +301,12 @@ void DuelOnline::_tick(DuelScreen& s, double dt) {
       s.end_turn_event.fire();
     }
     if (s.turn_pill) s.turn_pill->set_text(trf(" TU TURNO %s ", clock(turn_left)));
-  } else {
+  } else if (rival_turn) {
     rival_left = std::max(0.0, rival_left - dt);
   }
   _ensure_hud(s);
+  // Before the first turn no clock runs: the line shows only a lost connection's countdown.
+  hud_box->set_visible(s.state->turn >= 1 || me_lost_left >= 0 || opp_lost_left >= 0);
   const Hud h = hud_for(me_lost_left, opp_lost_left, s.my_turn, turn_left, rival_left);
   hud->set_text(h.text);
   hud->set_color_override("font_color", Color::hex(h.rgb));

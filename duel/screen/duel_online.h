@@ -124,5 +124,6 @@ class DuelOnline : public Node {
   QPointer<NetClient> _client;
   QPointer<NetClient> _kept;
   bool _was_my_turn = false;
+  bool _was_rival_turn = false;
   bool _was_busy = false;
 };

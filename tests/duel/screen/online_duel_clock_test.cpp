@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "duel/screen/duel_emotes.h"
+#include "engine/base/event.h"
 #include "duel/screen/duel_modal.h"
 #include "engine/ui/label.h"
 #include "tests/duel/screen/online_duel_kit.h"
@@ -95,6 +96,40 @@ TEST_F(OnlineClock, HumansClockStandsStillUnderAModalAndRunsOut) {
     EXPECT_LE(o->rival_left, DuelOnline::TURN_SECS);
     grab("online_hud_rival_turn");
   }
+}
+
+// The rival's clock shows the rival's real time: nothing runs during the coin toss, it starts
+// with the rival's turn and each action the rival sends sets it back.
+TEST_F(OnlineClock, RivalsClockStartsWithTheRivalsTurnAndEachActionSetsItBack) {
+  Event gate;  // holds the rival's turn until the test lets it play
+  rival->on_match = [&gate](Rival& r) {
+    HeadlessDuel* d = r.duel.get();
+    r.duel->set_local_turn([&gate, d](DuelState& st) -> Task<void> {
+      co_await gate;
+      co_await d->ai.play_turn(st);
+    });
+  };
+  start(false, human_fast);
+  ASSERT_TRUE(pump([&] { return online() && online()->attached; }, 30000)) << where();
+  DuelOnline* o = online();
+  run_for(1);
+  if (scr->state->turn == 0) {
+    EXPECT_DOUBLE_EQ(o->rival_left, DuelOnline::TURN_SECS);
+    EXPECT_TRUE(!o->hud_box || !o->hud_box->is_visible());
+  }
+  // To the rival's turn, ending ours when we go first.
+  ASSERT_TRUE(pump([&] {
+    if (scr->my_turn && !scr->busy) scr->end_turn_event.fire();
+    return scr->state->turn >= 1 && scr->state->turn_player == 1;
+  }, 60000)) << where();
+  EXPECT_TRUE(o->hud_box->is_visible());
+  run_for(5);
+  EXPECT_NEAR(o->rival_left, DuelOnline::TURN_SECS - 5, 0.5);
+  EXPECT_EQ(o->hud->text(), "Turno del rival · 1:25");
+  grab("online_hud_rival_clock");
+  o->rival_left = 20;
+  gate.fire();
+  ASSERT_TRUE(pump([&] { return o->rival_left > 80; }, 30000)) << where();
 }
 
 TEST_F(OnlineClock, EmotesGoBothWays) {
