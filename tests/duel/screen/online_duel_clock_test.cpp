@@ -122,8 +122,8 @@ TEST_F(OnlineClock, RivalsClockStartsWithTheRivalsTurnAndEachActionSetsItBack) {
     if (scr->my_turn && !scr->busy) scr->end_turn_event.fire();
     return scr->state->turn >= 1 && scr->state->turn_player == 1;
   }, 60000)) << where();
-  EXPECT_TRUE(o->hud_box->is_visible());
   run_for(5);
+  EXPECT_TRUE(o->hud_box->is_visible());
   EXPECT_NEAR(o->rival_left, DuelOnline::TURN_SECS - 5, 0.5);
   EXPECT_EQ(o->hud->text(), "Turno del rival · 1:25");
   grab("online_hud_rival_clock");
