@@ -1,5 +1,6 @@
 #include "menus/collection_screen.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <unordered_map>
 
@@ -87,7 +88,10 @@ std::string CollectionScreen::meta_text(const CardData& card, int64_t owned, int
 }
 
 std::string CollectionScreen::variant_label(const std::string& card_id, int64_t owned) {
-  const std::string use = Variants::current(card_id);
+  return variant_label(card_id, Variants::current(card_id), owned);
+}
+
+std::string CollectionScreen::variant_label(const std::string& card_id, const std::string& use, int64_t owned) {
   if (use.empty()) return trf("Variante: %s", ::tr("Normal"));
   const int64_t n = std::min<int64_t>(Variants::count(card_id, use), owned);
   return trf("Variante: %s  (%d de %d)", Variants::name_of(use), n, owned);
@@ -339,7 +343,16 @@ void CollectionScreen::_update_variant_row() {
   const bool any = _shown && !Variants::have(_shown->id).empty();
   _variant_row->set_visible(any);
   if (!any) return;
-  _variant_label->set_text(variant_label(_shown->id, owned_of(_shown->id)));
+  const int64_t owned = owned_of(_shown->id);
+  _variant_label->set_text(variant_label(_shown->id, owned));
+  // The label is as wide as the card's widest variant line, so ◄ and ► stay under the
+  // pointer while the player steps through them.
+  const QFontMetricsF fm(_variant_label->font());
+  double widest = fm.horizontalAdvance(QString::fromStdString(variant_label(_shown->id, "", owned)));
+  for (const std::string& v : Variants::have(_shown->id))
+    widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(variant_label(_shown->id, v, owned))));
+  _variant_label->set_custom_minimum_size(QSizeF(std::ceil(widest), 0));
+  _variant_label->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   const std::string use = Variants::current(_shown->id);
   _variant_label->set_color_override(
       "font_color",

@@ -49,6 +49,8 @@ class CollectionScreen : public Control {
   static std::string meta_text(const CardData& card, int64_t owned, int64_t foils);
   /// The variant row's label for a card ("Variante: Normal" or with the variant and counts).
   static std::string variant_label(const std::string& card_id, int64_t owned);
+  /// The same line for a given variant ("" = the normal look).
+  static std::string variant_label(const std::string& card_id, const std::string& use, int64_t owned);
   /// Cards of the whole database owned at least once.
   static int owned_distinct();
 

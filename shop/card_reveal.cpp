@@ -1,7 +1,9 @@
 #include "shop/card_reveal.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <algorithm>
+#include <memory>
 
 #include "cards/card_data.h"
 #include "cards/card_db.h"
@@ -118,6 +120,7 @@ void CardReveal::_build(const Record& pulls) {
     holder = grid;
   }
   _h = _w * CARD_H_PER_W;
+  _tag_px = tag_size(_w);
   for (int i = 0; i < n; ++i) _make_slot(i, holder);
 
   _hint = UI::label(::tr(HINT), 19, UI::TEXT_DIM);
@@ -135,6 +138,25 @@ void CardReveal::_build(const Record& pulls) {
   _column->set_alpha(0);
   set_alpha(0);
   Tween::create(this)->alpha(this, 1.0, 0.25);
+}
+
+int CardReveal::tag_size(double face_width) {
+  constexpr int LARGEST = 16, SMALLEST = 9;
+  // The tags' own font: the title face.
+  const std::unique_ptr<Label> probe(UI::label("", LARGEST, UI::TEXT, true));
+  QFont f = probe->font();
+  int px = LARGEST;
+  for (; px > SMALLEST; --px) {
+    f.setPixelSize(px);
+    const QFontMetricsF fm(f);
+    double widest = 0;
+    for (const auto& [r, name] : CardData::RARITY_NAMES) {
+      (void)name;
+      widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(Utf8::upper(ShopFormat::rarity_name(r)))));
+    }
+    if (widest <= face_width) break;
+  }
+  return px;
 }
 
 PressCatcher* CardReveal::_make_slot(int i, Control* parent) {
@@ -165,10 +187,10 @@ PressCatcher* CardReveal::_make_slot(int i, Control* parent) {
       {{"f", s.foil ? 1 : 0}, {"v", s.variant}, {"vn", s.variant.empty() ? 0 : 1}});
   s.view->set_visible(false);
   const Color rc = ShopFormat::rarity_color(s.rarity);
-  s.tag = UI::label("", 16, rc, true);
+  s.tag = UI::label("", _tag_px, rc, true);
   s.tag->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  // Wrapped to the card's width: on narrow cards a long rarity takes two lines instead of
-  // widening its grid column past the screen.
+  // Sized so every rarity fits the card's width on one line; wrapped to that width still,
+  // so larger text takes two lines instead of widening its grid column past the screen.
   s.tag->set_wrap(true);
   s.tag->set_custom_minimum_size(QSizeF(_w, 0));
   s.tag->set_alpha(0);

@@ -51,6 +51,9 @@ class CardReveal : public Control {
   static double suspense_ring(Rarity r);
   /// Sparks of the effect after the turn of a rarity.
   static int sparks_for(Rarity r);
+  /// Pixel size of the rarity tags under faces of a width: the largest up to 16 (at least
+  /// 9) at which every rarity's upper-case name fits one line.
+  static int tag_size(double face_width);
 
   /// The reveal of pulls (PackPull records) of pack number pack_index of the shop.
   CardReveal(ShopScreen* shop, int pack_index, const PackData& pack, const Record& pulls,
@@ -114,6 +117,7 @@ class CardReveal : public Control {
   int _flips_done = 0;
   int _columns = 0;
   double _w = 210, _h = 305;
+  int _tag_px = 16;
   bool _dealt = false, _actions_shown = false, _turning_all = false;
   std::vector<std::string> _fx_log;
   QPointF _home;

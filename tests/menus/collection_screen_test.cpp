@@ -123,8 +123,15 @@ TEST_F(CollTest, VariantArrowsCycleNormalAndEachVariantAndSaveEachStep) {
   EXPECT_EQ(s->variant_text()->text(), "Variante: Normal");
   const Strings want = {"crimson", "frost", "", "crimson"};
   sounds();
+  // The arrows stay where they are while the label changes under them.
+  const auto* next = dynamic_cast<const Control*>(s->variant_row()->children().back());
+  ASSERT_NE(next, nullptr);
+  frames();
+  const QRectF next_at = next->stage_rect();
   for (const std::string& v : want) {
     s->cycle_variant(1);
+    frames();
+    EXPECT_EQ(next->stage_rect(), next_at) << v;
     EXPECT_EQ(Variants::current("91000003"), v);
     EXPECT_EQ(s->card_view()->current_variant(), v);
     // Saved at once: the stored profile holds the step.

@@ -1,6 +1,7 @@
 // The card reveal on virtual time: suspense shakes by rarity, none on a fast turn, reduced
 // motion keeping only the ULTRA screen shake, tags by face width, the grid's quiet commons,
 // buying again beyond the dialog's quantities, and closing back to the shop.
+#include "engine/base/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "render/fx/duel_fx.h"
@@ -70,6 +71,21 @@ TEST_F(ShopTest, TagsFollowTheFaceWidth) {
   narrow->reveal_slot(0, true);
   seconds(1);
   EXPECT_EQ(narrow->cards()[0].new_tag->text(), "✦ CARMESÍ ✦");
+  narrow->close();
+  frames(2);
+  // On the narrowest faces (ten a row) the longest rarity names still take one line.
+  std::vector<Rarity> rs;
+  for (int i = 0; i < 50; ++i) rs.push_back(i % 2 ? Rarity::STAR : Rarity::SECRET);
+  CardReveal* dense = dealt_reveal(pulls_of(rs, true), 10);
+  dense->reveal_slot(0, true);
+  dense->reveal_slot(1, true);
+  seconds(2);
+  for (int i : {0, 1}) {
+    const Label* tag = dense->cards()[i].tag;
+    EXPECT_EQ(tag->text(), Utf8::upper(ShopFormat::rarity_name(rs[i])));
+    EXPECT_EQ(tag->line_count(), 1) << tag->text() << " at " << tag->font_size() << " px";
+    EXPECT_LE(tag->stage_rect().width(), dense->card_width() + 0.5);
+  }
 }
 
 TEST_F(ShopTest, GridsOfMoreThanTenKeepCommonsQuiet) {

@@ -61,8 +61,8 @@ TEST_F(ShopTest, GalleryCeremonyFrames) {
 
 TEST_F(ShopTest, GalleryRevealsAllTurned) {
   ASSERT_NE(open(), nullptr);
-  const std::vector<Rarity> cycle = {Rarity::COMMON, Rarity::RARE,   Rarity::SUPER, Rarity::COMMON,
-                                     Rarity::ULTRA,  Rarity::COMMON, Rarity::SECRET};
+  const std::vector<Rarity> cycle = {Rarity::COMMON, Rarity::RARE,   Rarity::SUPER,  Rarity::COMMON, Rarity::ULTRA,
+                                     Rarity::COMMON, Rarity::SECRET, Rarity::GOLD,   Rarity::STAR};
   for (int n : {1, 5, 10, 15, 50}) {
     std::vector<Rarity> rs;
     for (int i = 0; i < n; ++i) rs.push_back(cycle[i % cycle.size()]);
