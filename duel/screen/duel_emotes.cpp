@@ -13,6 +13,7 @@
 #include "duel/screen/duel_emote_bubble.h"
 #include "duel/screen/duel_emote_lines.h"
 #include "duel/screen/duel_emote_wheel.h"
+#include "duel/screen/duel_layout.h"
 #include "duel/screen/duel_turn_controls.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
@@ -108,13 +109,24 @@ void DuelEmotes::toggle_wheel() {
   w->on_sticker = [this](const std::string& id) { send_sticker(id); };
   QRectF r(DuelEmoteWheel::POS, w->minimum_size());
   if (_button && _button->is_visible_in_tree()) {
-    // The wheel opens over the right column above the button, so the button stays in
-    // reach to close it again.
-    const double top = from_stage(_button->to_stage(QPointF(0, 0))).y();
-    r.moveTop(std::max(WHEEL_TOP_MIN, std::min(r.top(), top - WHEEL_GAP - r.height())));
+    // The button stays in reach to close the wheel again.
+    const QRectF b(from_stage(_button->to_stage(QPointF(0, 0))), _button->size());
+    r = wheel_place(r.size(), b, keep_clear_above ? keep_clear_above() : 0.0);
   }
   w->set_rect(r);
   _wheel = w;
+}
+
+QRectF DuelEmotes::wheel_place(QSizeF wheel, const QRectF& button, double clear_above) {
+  QRectF r(DuelEmoteWheel::POS, wheel);
+  const double top = std::min(r.top(), button.top() - WHEEL_GAP - wheel.height());
+  if (top >= std::max(WHEEL_TOP_MIN, clear_above + WHEEL_GAP)) {
+    r.moveTop(top);
+    return r;
+  }
+  r.moveTopLeft(QPointF(DuelLayout::BOARD_RIGHT - WHEEL_GAP - wheel.width(),
+                        std::max(WHEEL_TOP_MIN, button.top() - WHEEL_GAP - wheel.height())));
+  return r;
 }
 
 void DuelEmotes::close_wheel() {

@@ -53,6 +53,13 @@ class DuelEmotes : public Control {
   void setup(DuelContext* ctx, const std::string& style, bool auto_lines);
   /// The emote button ("EMOTES   [key]"): no keyboard focus, toggles the wheel. Unparented.
   Button* make_button();
+  /// The lowest edge, in this layer's coordinates, of what the wheel must leave visible in
+  /// the column above the button (the screen's card facts and chain box); unset = none.
+  std::function<double()> keep_clear_above;
+  /// Where the wheel opens: over the column just above the button when it clears
+  /// `clear_above` there, else beside the column at the board's right edge at the same height
+  /// (above the hand), never above the screen's top.
+  static QRectF wheel_place(QSizeF wheel, const QRectF& button, double clear_above);
   /// Offered the screen's unhandled input first; true when consumed.
   bool handle_key(const InputEvent& ev);
   /// The rival's opening line (once, before the first-player banner).

@@ -262,6 +262,14 @@ void DuelScreen::_build_ui() {
   // on its own only offline and outside the tutorial.
   emotes = new DuelEmotes(this);
   emotes->setup(this, opp.style, !opp.tutorial && !opp.online);
+  // The wheel leaves the card facts and the chain box readable.
+  emotes->keep_clear_above = [this] {
+    double low = 0;
+    for (Control* c : {static_cast<Control*>(facts), chain_box.data()})
+      if (c && c->is_visible_in_tree())
+        low = std::max(low, emotes->from_stage(c->to_stage(QPointF(0, c->size().height()))).y());
+    return low;
+  };
   rcol->add_child(emotes->make_button());
   // Pointer and touch players reach the pause menu here (the keyboard has its cancel key).
   btn_pause = UI::menu_button(::tr("PAUSA / RENDIRSE"), 13, 4);

@@ -65,9 +65,11 @@ TEST_F(EmoteScreenTest, ButtonClosesTheRightColumnAndTogglesTheWheel) {
     stage->feed(InputEvent::mouse_button(board, Qt::LeftButton, false));
     frames(1);
     EXPECT_EQ(scr->emotes->wheel_open(), want);
-    // The open wheel leaves the button in reach.
+    // The open wheel leaves the button in reach and the card facts readable.
     if (want) {
-      EXPECT_LE(scr->emotes->wheel()->stage_rect().bottom(), br.top());
+      const QRectF w = scr->emotes->wheel()->stage_rect();
+      EXPECT_FALSE(w.intersects(br));
+      EXPECT_FALSE(w.intersects(scr->facts->stage_rect()));
     }
   }
 }
@@ -236,7 +238,8 @@ TEST_F(EmoteScreenTest, TouchLayoutAndLargestTextKeepTheWheelAndBubblesOnScreen)
     frames(60);
     ASSERT_TRUE(e.wheel_open());
     EXPECT_TRUE(screen.contains(e.wheel()->stage_rect())) << e.wheel()->stage_rect().bottom();
-    EXPECT_LE(e.wheel()->stage_rect().bottom(), e.button()->stage_rect().top());
+    EXPECT_FALSE(e.wheel()->stage_rect().intersects(e.button()->stage_rect()));
+    EXPECT_FALSE(e.wheel()->stage_rect().intersects(scr->facts->stage_rect()));
     EXPECT_TRUE(screen.contains(e.button()->stage_rect()));
     ASSERT_NE(e.bubble_of(0), nullptr);
     EXPECT_TRUE(screen.contains(e.bubble_of(0)->stage_rect()))

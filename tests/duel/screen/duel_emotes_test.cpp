@@ -590,3 +590,30 @@ TEST_F(EmoteTest, DelayedLinesRunOnlyWhileTheLayerIsInTheTree) {
   }
   EXPECT_GT(answered, 5);
 }
+
+namespace {
+
+// Over the column just above the button when what must stay readable ends high enough,
+// else beside the column at the board's edge, never above the screen's top.
+TEST(EmoteWheelPlace, ColumnWhenItClearsTheFactsElseBesideIt) {
+  const QRectF button(1026, 546, 238, 24);
+  struct Case {
+    const char* name;
+    QSizeF wheel;
+    double clear;
+    QRectF want;
+  } cases[] = {
+      {"room in the column", {216, 300}, 172, {1028, 240, 216, 300}},
+      {"short wheel keeps its own top", {216, 200}, 100, {1028, 262, 216, 200}},
+      {"facts reach too low", {216, 374}, 172, {1012 - 6 - 216, 166, 216, 374}},
+      {"nothing to keep clear", {216, 374}, 0, {1028, 166, 216, 374}},
+      {"taller than the screen", {216, 700}, 172, {1012 - 6 - 216, 8, 216, 700}},
+  };
+  for (const Case& c : cases) {
+    const QRectF got = DuelEmotes::wheel_place(c.wheel, button, c.clear);
+    EXPECT_EQ(got, c.want) << c.name;
+    EXPECT_FALSE(got.intersects(button)) << c.name;
+  }
+}
+
+}  // namespace
