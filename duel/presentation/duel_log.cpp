@@ -71,7 +71,13 @@ void DuelLog::_refresh_rows() const {
   _laid = all;
 }
 
-std::pair<int, int> DuelLog::rows_in_view() const {
+void DuelLog::set_cover(double stage_y) {
+  if (stage_y == _cover) return;
+  _cover = stage_y;
+  queue_redraw();
+}
+
+DuelLog::View DuelLog::view() const {
   const int n = static_cast<int>(rows().size());
   const double h = row_height();
   double top = 0, bottom = size().height();
@@ -79,9 +85,21 @@ std::pair<int, int> DuelLog::rows_in_view() const {
     top = -position().y();
     bottom = top + window->size().height();
   }
-  const int first = std::clamp(static_cast<int>(std::floor(top / h)), 0, n);
-  const int last = std::clamp(static_cast<int>(std::ceil(bottom / h)), first, n);
-  return {first, last};
+  View v;
+  if (_cover >= 0) {
+    // The rows that would show under the cover move up above it, whole.
+    const double edge = from_stage(QPointF(0, _cover)).y();
+    const double end = std::min(bottom, n * h);
+    if (edge < end) {
+      v.raise = end - edge;
+      bottom = edge;
+    }
+  }
+  const double raised_top = top + v.raise;
+  v.first = std::clamp(static_cast<int>(std::floor(raised_top / h)), 0, n);
+  v.last = std::clamp(static_cast<int>(std::floor((bottom + v.raise) / h + 1e-6)), v.first, n);
+  if (v.raise == 0) v.last = std::clamp(static_cast<int>(std::ceil(bottom / h)), v.first, n);
+  return v;
 }
 
 QSizeF DuelLog::content_minimum_size() const {
@@ -89,14 +107,15 @@ QSizeF DuelLog::content_minimum_size() const {
 }
 
 void DuelLog::draw(Canvas& c) {
-  const auto [first, last] = rows_in_view();
-  if (first >= last) return;
+  const View v = view();
+  if (v.first >= v.last) return;
   QPainter& p = c.painter();
   const QFontMetricsF fm(font());
   const double h = fm.lineSpacing();
   p.save();
   p.setFont(font());
   p.setPen(c.tint(color("font_color")));
-  for (int i = first; i < last; ++i) p.drawText(QPointF(0, i * h + fm.ascent()), _rows[size_t(i)]);
+  for (int i = v.first; i < v.last; ++i)
+    p.drawText(QPointF(0, i * h - v.raise + fm.ascent()), _rows[size_t(i)]);
   p.restore();
 }

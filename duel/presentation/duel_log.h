@@ -23,8 +23,16 @@ class DuelLog : public Label {
   const std::vector<QString>& rows() const;
   /// Height of one row.
   double row_height() const;
-  /// Rows [first, last) that lie inside the parent's window, at least partly.
-  std::pair<int, int> rows_in_view() const;
+  /// A box over the window's lower part from this stage height down (negative = none):
+  /// the rows then end whole above it, the newest just above its edge.
+  void set_cover(double stage_y);
+  /// Rows [first, last) that show in the parent's window (at least partly at its top, whole
+  /// above a cover), and how far they are drawn raised to end above the cover.
+  struct View {
+    int first = 0, last = 0;
+    double raise = 0;
+  };
+  View view() const;
   QSizeF content_minimum_size() const override;
   void draw(Canvas& c) override;
 
@@ -36,4 +44,5 @@ class DuelLog : public Label {
   mutable std::string _laid;
   mutable double _laid_width = -1;
   mutable QString _laid_font;
+  double _cover = -1;
 };

@@ -10,6 +10,7 @@
 #include "duel/presentation/duel_card_node.h"
 #include "duel/rules/duel_script.h"
 #include "duel/screen/duel_modal.h"
+#include "duel/screen/duel_turn_controls.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
@@ -158,6 +159,7 @@ void DuelInput::open_menu(DuelScreen& s, DuelCardNode* n) {
     }
   }
   s.menu_box->set_visible(true);
+  DuelTurnControls::fit_menu_box(s);
   if (first) first->grab_focus_deferred();
 }
 
@@ -168,6 +170,7 @@ void DuelInput::close_menu(DuelScreen& s) {
     c->queue_free();
   }
   s.menu_box->set_visible(false);
+  DuelTurnControls::cover_log(s);
 }
 
 Task<std::string> DuelInput::begin_attack(DuelScreen& s, CardRef a) {
@@ -263,6 +266,7 @@ Task<std::vector<CardRef>> DuelInput::pick_on_board(DuelScreen& s, ChooserReques
   if (s.btn_cancel) s.btn_cancel->set_visible(r.optional);
   if (s.btn_confirm) s.btn_confirm->set_visible(multiple(r));
   update_confirm(s);
+  DuelTurnControls::fit_pick_box(s);
   refresh_highlights(s);
   s._update_status();
   focus_default(s);
@@ -271,6 +275,7 @@ Task<std::vector<CardRef>> DuelInput::pick_on_board(DuelScreen& s, ChooserReques
   if (!self) co_return std::vector<CardRef>();
   self->mode = "";
   if (self->pick_box) self->pick_box->set_visible(false);
+  DuelTurnControls::cover_log(*self);
   self->_pick_sel.clear();
   refresh_highlights(*self);
   self->_update_status();

@@ -1,11 +1,14 @@
 #include "duel/screen/duel_turn_controls.h"
 
+#include <QRectF>
+#include <algorithm>
 #include <functional>
 
 #include "core/game.h"
 #include "core/mobile.h"
 #include "core/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/presentation/duel_log.h"
 #include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_focus_grid.h"
@@ -37,6 +40,17 @@ constexpr QRectF PHASE_BOX(1026, 600, 238, 104);
 // The pick box takes the phase box's place (hidden while a pick runs), off the board.
 constexpr QRectF PICK_BOX(1026, 576, 238, 128);
 constexpr QRectF MENU_BOX(1026, 330, 238, 260);
+
+// Wrapped texts in the boxes measure at the box's inner width from the start.
+constexpr double BOX_INNER = 238 - 2 * 8;
+constexpr double SCREEN_MARGIN = 8;
+
+void fit(Control* box, const QRectF& nominal) {
+  if (!box) return;
+  box->set_rect(nominal);
+  Control::flush_layout();
+  box->set_rect(DuelTurnControls::fitted(nominal, box->minimum_size().height()));
+}
 
 PanelContainer* panel(DuelScreen& s, const QRectF& r, const char* name) {
   auto* p = new PanelContainer(&s);
@@ -72,6 +86,7 @@ void DuelTurnControls::build(DuelScreen& s) {
   s.pick_prompt = UI::label("", 16, UI::GOLD_LIGHT, true);
   s.pick_prompt->set_alignment(Qt::AlignHCenter);
   s.pick_prompt->set_wrap(true);
+  s.pick_prompt->set_custom_minimum_size(QSizeF(BOX_INNER, 0));
   kcol->add_child(s.pick_prompt);
   BoxContainer* row = kcol;
   s.btn_confirm = UI::menu_button(::tr("CONFIRMAR"), 14, 5);
@@ -94,6 +109,32 @@ void DuelTurnControls::build(DuelScreen& s) {
   s.menu_rows = new BoxContainer(true, mcol);
   s.menu_rows->set_separation(4);
   s.menu_box = mb;
+}
+
+QRectF DuelTurnControls::fitted(const QRectF& nominal, double need) {
+  const double h = std::max(nominal.height(), need);
+  return QRectF(nominal.left(), std::max(SCREEN_MARGIN, nominal.bottom() - h), nominal.width(), h);
+}
+
+void DuelTurnControls::fit_pick_box(DuelScreen& s) {
+  fit(s.pick_box, PICK_BOX);
+  cover_log(s);
+}
+
+void DuelTurnControls::fit_menu_box(DuelScreen& s) {
+  fit(s.menu_box, MENU_BOX);
+  cover_log(s);
+}
+
+void DuelTurnControls::cover_log(DuelScreen& s) {
+  if (!s.log) return;
+  double top = -1;
+  for (Control* box : {s.menu_box, s.pick_box})
+    if (box && box->is_visible()) {
+      const double y = box->stage_rect().top();
+      top = top < 0 ? y : std::min(top, y);
+    }
+  s.log->set_cover(top);
 }
 
 std::string DuelTurnControls::key_label(const std::string& text, const std::string& action) {

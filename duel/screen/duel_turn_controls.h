@@ -4,6 +4,7 @@
 // phase chips (forward only, from the Battle Phase on), the facts lines, the end-turn
 // question in Main Phase 1 and the screen's unhandled input (phase and end keys, long press
 // zoom, cancel and right click by what is open, the pause menu last).
+#include <QRectF>
 #include <string>
 
 #include "engine/base/task.h"
@@ -17,6 +18,16 @@ class DuelTurnControls {
   static void build(DuelScreen& s);
   /// The turn pill's text and box for side 0 or 1 (-1: the duel is over, text kept).
   static void style_pill(DuelScreen& s, int side);
+  /// Sizes the open pick box or action menu to its content, its foot kept where it rests,
+  /// so a tall content grows upward and never runs off the screen; the menu tells the log
+  /// where it covers it (`DuelLog::set_cover`), so no log row shows cut by its edge.
+  static void fit_pick_box(DuelScreen& s);
+  static void fit_menu_box(DuelScreen& s);
+  /// Tells the log the top of the open menu or pick box (none when both are closed).
+  static void cover_log(DuelScreen& s);
+  /// Where a box resting in `nominal` goes for content of height `need`: at least as tall as
+  /// it rests, its foot kept, its top no higher than the screen's margin.
+  static QRectF fitted(const QRectF& nominal, double need);
   /// Refreshes the controls after the status panel (visibility, texts, marks).
   static void update(DuelScreen& s);
   /// "%s   [%s]" with the bound key, or the text alone on the touch layout.

@@ -392,7 +392,10 @@ void Stage::_show_tip(bool on) {
 void Stage::frame_update(double dt) {
   if (_hover && !_hover->tooltip().empty() && !(_tip && _tip->isVisible())) {
     _hover_time += dt;
-    if (_hover_time >= TOOLTIP_DELAY) _show_tip(true);
+    // What opened under a still pointer (a viewer over the pile it came from) takes the
+    // hover first, so the tip of a covered control never shows over it.
+    if (_hover_time >= TOOLTIP_DELAY && control_at(_pointer) != _hover) _set_hover(control_at(_pointer));
+    else if (_hover_time >= TOOLTIP_DELAY) _show_tip(true);
   }
 }
 

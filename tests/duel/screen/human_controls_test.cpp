@@ -6,6 +6,9 @@
 
 #include "core/mobile.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/presentation/duel_log.h"
+#include "duel/presentation/duel_pile.h"
+#include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_focus_grid.h"
 #include "duel/screen/duel_input.h"
@@ -463,4 +466,96 @@ TEST_F(HumanControlsTest, TouchLayoutAndLargestTextKeepTheControlsOnScreen) {
   }
   Mobile::force(std::nullopt);
   game->settings.values["text_scale"] = 1.0;
+}
+
+// The pile's tip shows while the pointer rests on it; once a click opens its viewer over the
+// still pointer, no tip shows over the viewer, and it comes back after the viewer closes.
+TEST_F(HumanControlsTest, PileTipNeverShowsOverItsViewer) {
+  DuelState& d = my_turn();
+  BoardBuilder(d).grave(0, M1500);
+  resync();
+  DuelPile* pile = scr->piles["0:grave"];
+  ASSERT_NE(pile, nullptr);
+  const QPointF p = pile->to_stage(pile->rect().center());
+  stage->feed(InputEvent::mouse_motion(p));
+  frames(45);
+  EXPECT_EQ(stage->tooltip_text(), pile->tooltip());
+  stage->feed(InputEvent::mouse_button(p, Qt::LeftButton, true));
+  stage->feed(InputEvent::mouse_button(p, Qt::LeftButton, false));
+  ASSERT_TRUE(until([&] { return scr->_modal != nullptr; }, 5));
+  frames(90);
+  EXPECT_EQ(stage->tooltip_text(), "");
+  grab("human_pile_viewer_still_pointer");
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return scr->_modal == nullptr; }, 5));
+  stage->feed(InputEvent::mouse_motion(p + QPointF(1, 0)));
+  frames(45);
+  EXPECT_EQ(stage->tooltip_text(), pile->tooltip());
+}
+
+// Board picks and menus of every height stay on the screen: the box keeps its foot and grows
+// upward, its texts fit, and the log above shows no row cut by the box's edge. The first
+// pick of the duel is the longest (its prompt is measured before any layout gave it a width).
+TEST_F(HumanControlsTest, PickBoxAndMenuStayOnScreenAtAnyHeight) {
+  DuelState& d = my_turn();
+  for (int i = 0; i < 40; ++i) DuelVisuals::log_add(*scr, "Línea " + std::to_string(i) + " del duelo.");
+  const std::vector<CardRef> hand = d.sides[0].hand;
+  struct Case {
+    const char* name;
+    std::string prompt;
+    bool optional;
+    int count;
+  } cases[] = {
+      {"long and multiple",
+       "Elige las cartas de tu mano que enviarás al Cementerio para pagar el coste de este "
+       "efecto, una tras otra, y confirma al final",
+       true, 2},
+      {"bolt", trf("Elige un monstruo con ATK %d o menos", 1500), true, 1},
+      {"discard", ::tr("Descarta 1 carta para robar 1"), true, 1},
+      {"forced", ::tr("Elige"), false, 1},
+  };
+  const QRectF screen(0, 0, 1280, 720);
+  for (const Case& c : cases) {
+    ChooserRequest r;
+    r.purpose = "discard";
+    r.prompt = c.prompt;
+    r.options = {hand[0], hand[1]};
+    r.optional = c.optional;
+    r.count = c.count;
+    Task<std::vector<CardRef>> t = DuelInput::pick_on_board(*scr, r);
+    frames(2);
+    const QRectF box = scr->pick_box->stage_rect();
+    EXPECT_TRUE(screen.contains(box)) << c.name << ": " << box.bottom();
+    EXPECT_DOUBLE_EQ(box.bottom(), 704) << c.name;
+    EXPECT_EQ(scr->pick_prompt->text_overflow(), "") << c.name;
+    for (Control* b : {static_cast<Control*>(scr->btn_confirm), static_cast<Control*>(scr->btn_cancel)}) {
+      if (b->is_visible()) {
+        EXPECT_TRUE(box.contains(b->stage_rect())) << c.name;
+      }
+    }
+    // The log's rows end whole above the box.
+    const DuelLog::View v = scr->log->view();
+    const double last_bottom = scr->log->to_stage(QPointF(0, v.last * scr->log->row_height() - v.raise)).y();
+    EXPECT_LE(last_bottom, std::max(box.top(), scr->log_scroll->stage_rect().top()) + 0.5) << c.name;
+    if (std::string(c.name) == "long and multiple") grab("human_pick_long_prompt");
+    DuelInput::toggle_pick(*scr, hand[0]);
+    DuelInput::toggle_pick(*scr, hand[1]);
+    if (c.count > 1) DuelInput::on_pick_confirm(*scr);
+    frames(1);
+    EXPECT_TRUE(t.done()) << c.name;
+  }
+  EXPECT_LT(scr->log->view().raise, 0.01);  // no box: no cover
+  // The action menu: its rows fit and the log above it shows whole rows only.
+  d.phase = Phase::BATTLE;
+  DuelInput::open_menu(*scr, scr->node_of(hand[0]));
+  frames(2);
+  const QRectF menu = scr->menu_box->stage_rect();
+  EXPECT_TRUE(screen.contains(menu));
+  const DuelLog::View v = scr->log->view();
+  EXPECT_GT(v.raise, 0);
+  const double last_bottom = scr->log->to_stage(QPointF(0, v.last * scr->log->row_height() - v.raise)).y();
+  EXPECT_LE(last_bottom, menu.top() + 0.5);
+  EXPECT_GT(last_bottom, menu.top() - scr->log->row_height() - 0.5);  // the newest just above
+  grab("human_menu_over_log");
+  DuelInput::close_menu(*scr);
 }
