@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <clocale>
+#include <utility>
 
 #include "cards/card_db.h"
 #include "core/access.h"
@@ -162,12 +163,34 @@ bool Game::scene_exists(const std::string& path) const {
   return _stage && _stage->has_screen(path);
 }
 
-Task<> Game::goto_scene(std::string path) {
-  if (_changing || !scene_exists(path)) co_return;
-  if (Achievements::scene_locked(path)) {
-    Log::warn("", "Escena bloqueada: " + path);
-    if (!scene_exists(MAIN_MENU)) co_return;
-    path = MAIN_MENU;
+std::string Game::_scene_path(std::string path) const {
+  if (!scene_exists(path)) return "";
+  if (!Achievements::scene_locked(path)) return path;
+  Log::warn("", "Escena bloqueada: " + path);
+  return scene_exists(MAIN_MENU) ? MAIN_MENU : "";
+}
+
+bool Game::request_scene(const std::string& path, SceneAsk from) {
+  if (!scene_exists(path) || (_changing && from == SceneAsk::PLAYER)) return false;
+  start(goto_scene(path, from));
+  return true;
+}
+
+Task<> Game::goto_scene(std::string path, SceneAsk from) {
+  if (_changing && from == SceneAsk::PLAYER) co_return;
+  path = _scene_path(std::move(path));
+  if (path.empty()) co_return;
+  if (_changing) {
+    // The screen still closing is already on its way to this one: nothing more to run.
+    const bool served = path == _scene_target && !_scene_swapped;
+    _scene_next = served ? "" : path;
+    co_await _scene_done;
+    co_return;
+  }
+  if (_stage && !_stage->current_screen()) {
+    // Nothing on screen to cover: the first screen shows in the very first frame.
+    _stage->change_screen(path);
+    co_return;
   }
   // The change belongs to the service: the screen that asked for it is freed halfway, and
   // its waiting coroutine with it, while the change itself must run to its end.
@@ -176,39 +199,43 @@ Task<> Game::goto_scene(std::string path) {
   if (_changing) co_await _scene_done;
 }
 
+Task<> Game::scene_cover(bool wipe, bool close) {
+  auto tween = Tween::create(this);
+  if (wipe) {
+    tween->method([this](double p) { _wipe->set_progress(p); }, close ? 0 : 1, close ? 1 : 0,
+                  close ? WIPE_CLOSE : WIPE_OPEN)
+        .trans(Tween::Trans::Quad)
+        .ease(close ? Tween::Ease::In : Tween::Ease::Out);
+  } else {
+    tween->alpha(_cover, close ? 1 : 0, FADE);
+  }
+  co_await Await::tween(tween);
+}
+
 Task<> Game::scene_change(std::string path) {
   _cover->set_mouse_filter(Control::MouseFilter::Stop);
-  const bool wipe = !Access::reduce_motion() && Gfx::ui_anim_ok();
-  if (wipe) {
-    _wipe->set_progress(0);
-    _wipe->set_visible(true);
-    auto close = Tween::create(this);
-    close->method([this](double p) { _wipe->set_progress(p); }, 0, 1, WIPE_CLOSE)
-        .trans(Tween::Trans::Quad)
-        .ease(Tween::Ease::In);
-    co_await Await::tween(close);
-  } else {
-    auto close = Tween::create(this);
-    close->alpha(_cover, 1, FADE);
-    co_await Await::tween(close);
-  }
-  _stage->change_screen(path);
-  co_await Await::next_frame();
-  co_await Await::next_frame();
-  if (wipe) {
-    auto open = Tween::create(this);
-    open->method([this](double p) { _wipe->set_progress(p); }, 1, 0, WIPE_OPEN)
-        .trans(Tween::Trans::Quad)
-        .ease(Tween::Ease::Out);
-    co_await Await::tween(open);
-    _wipe->set_visible(false);
-  } else {
-    auto open = Tween::create(this);
-    open->alpha(_cover, 0, FADE);
-    co_await Await::tween(open);
+  for (;;) {
+    _scene_target = path;
+    _scene_swapped = false;
+    const bool wipe = !Access::reduce_motion() && Gfx::ui_anim_ok();
+    if (wipe) {
+      _wipe->set_progress(0);
+      _wipe->set_visible(true);
+    }
+    co_await scene_cover(wipe, true);
+    _scene_swapped = true;  // from here on a request comes from the new screen
+    _stage->change_screen(path);
+    co_await Await::next_frame();
+    co_await Await::next_frame();
+    co_await scene_cover(wipe, false);
+    if (wipe) _wipe->set_visible(false);
+    // A request the game made meanwhile runs now, under the same cover.
+    if (_scene_next.empty()) break;
+    path = std::exchange(_scene_next, std::string());
   }
   _cover->set_mouse_filter(Control::MouseFilter::Ignore);
   _changing = false;
+  _scene_target.clear();
   _scene_done.fire();
 }
 

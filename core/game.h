@@ -90,11 +90,23 @@ class Game : public Node,
   QObject* online_client() const { return _online_client; }
 
   // --- scenes ---
-  /// Changes the screen with the transition (ignored while a change runs or when no screen
-  /// has that name; a locked mode screen leads to the main menu).
-  Task<> goto_scene(std::string path);
+  /// Who asks for a scene change: the player (a press) or the game itself (a sign-in that
+  /// succeeded, a finished duel, a timer).
+  enum class SceneAsk { PLAYER, GAME };
+  /// Changes the screen with the transition. While a change runs, a player's request is
+  /// ignored (a double press starts one change) and the game's own request waits and runs
+  /// when the running change ends, the latest one winning. With no screen shown yet the
+  /// screen comes at once, without a transition. No screen of that name: nothing; a locked
+  /// mode screen leads to the main menu. Returns when the change (and any that waited) ended.
+  Task<> goto_scene(std::string path, SceneAsk from = SceneAsk::PLAYER);
+  /// Starts goto_scene under the service (it outlives the asking screen); true when the
+  /// change started, came at once or was queued, false when it was ignored or has no screen.
+  /// A screen marks itself as leaving only on true.
+  bool request_scene(const std::string& path, SceneAsk from = SceneAsk::PLAYER);
   bool scene_exists(const std::string& path) const;
   bool changing_scene() const { return _changing; }
+  /// The request that waits for the running change ("" for none).
+  const std::string& queued_scene() const { return _scene_next; }
   /// Stores "fullscreen" and switches the window mode (not applied on a headless display).
   void set_fullscreen(bool on);
   void apply_fps_counter();
@@ -225,6 +237,8 @@ class Game : public Node,
   void fit_window();
   Task<> fullscreen_switch();
   Task<> scene_change(std::string path);
+  Task<> scene_cover(bool wipe, bool close);
+  std::string _scene_path(std::string path) const;
   void show_next_notice();
   Task<> run_notice(Node* panel);
 
@@ -238,6 +252,8 @@ class Game : public Node,
   Label* _fps_label = nullptr;
   Node* _overlay = nullptr;
   bool _changing = false;
+  bool _scene_swapped = false;
+  std::string _scene_target, _scene_next;
   bool _fs_running = false;
   bool _fs_wish = false;
   bool _english_built = false;

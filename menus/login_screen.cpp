@@ -248,6 +248,7 @@ Task<> LoginScreen::_request(std::string user, std::string password, bool create
 void LoginScreen::_done() {
   if (Game* g = Game::get()) {
     g->play_sfx("accept");
-    g->start(g->goto_scene(MAIN_MENU_SCENE));
+    // The sign-in may end while the change into this screen still runs: it waits for it.
+    g->request_scene(MAIN_MENU_SCENE, Game::SceneAsk::GAME);
   }
 }

@@ -18,6 +18,7 @@
 #include "menus/how_to_play.h"
 #include "menus/key_rebind.h"
 #include "menus/main_menu.h"
+#include "menus/menu_modal.h"
 #include "menus/options_dialog.h"
 #include "menus/quit_dialog.h"
 
@@ -77,30 +78,7 @@ void MainMenu::show_modal(const std::string& title, Control* body, Control* focu
   _set_list_focusable(false);
   if (Stage* s = stage())
     if (Control* f = s->focused()) f->release_focus();
-  _modal = new Control(this);
-  _modal->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  _modal->set_z(20);
-  _modal->set_mouse_filter(MouseFilter::Ignore);
-  auto* dim = new ColorRect(Color(0, 0, 0, 0.6f), _modal);
-  dim->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  dim->set_mouse_filter(MouseFilter::Stop);
-  auto* centre = new CenterContainer(_modal);
-  centre->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  centre->set_mouse_filter(MouseFilter::Ignore);
-  auto* panel = new PanelContainer(centre);
-  panel->set_style_override("panel", UI::glow_box(Color(0.06f, 0.05f, 0.13f, 0.97f), UI::GOLD,
-                                                  UI::GOLD.with_alpha(0.25f)));
-  auto* column = new BoxContainer(true, panel);
-  column->set_separation(18);
-  column->set_custom_minimum_size(QSizeF(420, 0));
-  Label* heading = UI::label(title, 32, UI::GOLD, true);
-  heading->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  column->add_child(heading);
-  column->add_child(body);
-  _modal->set_alpha(0);
-  auto fade = Tween::create(_modal);
-  fade->alpha(_modal, 1.0, 0.15);
-  Juice::pop_in(panel, 0, 0.9, 0.25);
+  _modal = MenuModal::open(this, title, body);
   if (focus) focus->grab_focus_deferred();
 }
 

@@ -474,9 +474,8 @@ void ProfileScreen::clear_favourite() {
 void ProfileScreen::_leave(const std::string& scene) {
   if (_left) return;
   Game* g = Game::get();
-  if (!g) return;
-  _left = true;
-  g->start(g->goto_scene(scene));
+  // A request during this screen's own opening is ignored and leaves the exits open.
+  if (g && g->request_scene(scene)) _left = true;
 }
 
 bool ProfileScreen::unhandled_input(const InputEvent& ev) {

@@ -32,16 +32,18 @@ QuitDialog::QuitDialog(Node* parent) : BoxContainer(true, parent) {
   }
   add_child(row);
   connect(_cancel, &Button::pressed, this, [this] { emit close_requested(); });
-  connect(_quit, &Button::pressed, this, [] {
-    if (exit_hook())
-      exit_hook()();
-    else
-      QCoreApplication::quit();
-  });
+  connect(_quit, &Button::pressed, this, [] { quit(); });
 }
 
 Control* QuitDialog::first_focus() const {
   return _cancel;
+}
+
+void QuitDialog::quit() {
+  if (exit_hook())
+    exit_hook()();
+  else
+    QCoreApplication::quit();
 }
 
 void QuitDialog::set_exit_hook(std::function<void()> hook) {

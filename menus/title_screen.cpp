@@ -1,7 +1,5 @@
 #include "menus/title_screen.h"
 
-#include <QCoreApplication>
-
 #include "cards/media/custom_img.h"
 #include "core/account_link.h"
 #include "core/game.h"
@@ -14,6 +12,8 @@
 #include "engine/ui/stage.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/tween.h"
+#include "menus/menu_modal.h"
+#include "menus/quit_dialog.h"
 #include "menus/title_dust.h"
 #include "menus/title_emblem.h"
 #include "menus/title_gold.h"
@@ -21,10 +21,6 @@
 #include "render/menu_background.h"
 
 namespace {
-std::function<void()>& quit_hook() {
-  static std::function<void()> hook = [] { QCoreApplication::quit(); };
-  return hook;
-}
 constexpr double LOGO_W = 720, LOGO_H = 220;
 }  // namespace
 
@@ -33,10 +29,6 @@ TitleScreen::TitleScreen(Node* parent) : Control(parent) {
   set_mouse_filter(MouseFilter::Ignore);
   set_process_unhandled_input(true);
   set_process(true);
-}
-
-void TitleScreen::set_quit_hook(std::function<void()> hook) {
-  quit_hook() = hook ? std::move(hook) : [] { QCoreApplication::quit(); };
 }
 
 bool TitleScreen::is_start_press(const InputEvent& ev) {
@@ -144,22 +136,41 @@ void TitleScreen::process(double dt) {
 }
 
 bool TitleScreen::input(const InputEvent& ev) {
-  if (_started || !is_start_press(ev)) return false;
-  _started = true;
+  if (_started || _question || !is_start_press(ev)) return false;
   AccountLink* account = AccountLink::get();
   const std::string next = next_scene(account->required(), account->verified());
-  if (Game* game = Game::get()) {
-    game->play_sfx("start");
-    game->start(game->goto_scene(next));
-  }
+  Game* game = Game::get();
+  // While the change into this screen still opens, the press is spent and nothing starts.
+  if (!game || !game->request_scene(next)) return true;
+  _started = true;
+  game->play_sfx("start");
   return true;
 }
 
 bool TitleScreen::unhandled_input(const InputEvent& ev) {
   Stage* s = stage();
-  if (!_started && s && s->input_map().is_action_pressed(ev, "ui_cancel")) {
-    quit_hook()();
-    return true;
-  }
-  return false;
+  if (_started || !s || !s->input_map().is_action_pressed(ev, "ui_cancel")) return false;
+  if (_question)
+    QuitDialog::quit();  // the cancel key twice: the answer is yes
+  else
+    _ask_quit();
+  return true;
+}
+
+void TitleScreen::_ask_quit() {
+  auto* dialog = new QuitDialog();
+  connect(dialog, &QuitDialog::close_requested, this, [this] { _close_question(); });
+  _question = MenuModal::open(this, ::tr("SALIR"), dialog);
+  if (Game* game = Game::get()) game->play_sfx("accept");
+  dialog->first_focus()->grab_focus_deferred();
+}
+
+void TitleScreen::_close_question() {
+  if (!_question) return;
+  if (Stage* s = stage())
+    if (Control* f = s->focused(); f && f->is_descendant_of(_question)) f->release_focus();
+  _question->queue_free();
+  remove_child(_question);
+  _question = nullptr;
+  if (Game* game = Game::get()) game->play_sfx("back");
 }

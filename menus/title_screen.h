@@ -6,9 +6,10 @@
 // motes in front of everything. The intro (content fade, emblem growing, prompt fading in and
 // then pulsing) plays the same with or without reduced motion. Only a fresh Enter, keypad
 // Enter or left-button press starts, once: it plays "start" and leads to the sign-in screen
-// when an account is required and not yet verified in this run, else to the main menu. The
-// cancel action quits the game (the program saves its files on the way out).
-#include <functional>
+// when an account is required and not yet verified in this run, else to the main menu; a press
+// while the change into the title still opens is spent without starting. The cancel action
+// asks whether to quit (the hub's quit question over the title); the cancel action again, or
+// its "SALIR", quits (the program saves its files on the way out), "CANCELAR" stays.
 #include <string>
 
 #include "engine/ui/control.h"
@@ -37,10 +38,10 @@ class TitleScreen : public Control {
   static bool is_start_press(const InputEvent& ev);
   /// Where a press leads: sign-in when an account is required and not verified.
   static std::string next_scene(bool required, bool verified);
-  /// What the cancel action does on this screen (default: quit the application; tests replace it).
-  static void set_quit_hook(std::function<void()> hook);
 
   bool started() const { return _started; }
+  /// The quit question's layer while it shows, else nullptr.
+  Control* quit_question() const { return _question; }
   double time() const { return _t; }
   MenuBackground* backdrop() const { return _bg; }
   Control* content() const { return _content; }
@@ -63,6 +64,8 @@ class TitleScreen : public Control {
  private:
   void _build_column();
   void _play_intro();
+  void _ask_quit();
+  void _close_question();
 
   bool _started = false;
   double _t = 0;
@@ -75,4 +78,5 @@ class TitleScreen : public Control {
   TitleDust* _dust = nullptr;
   Label* _prompt = nullptr;
   Label* _version = nullptr;
+  Control* _question = nullptr;
 };

@@ -192,7 +192,7 @@ Task<void> DuelScreen::start_duel() {
     Log::warn("Game: ", "el duelo no pudo empezar: " + setup_error);
     state.reset();
     stage_reached = "refused";
-    g->start(g->goto_scene(Game::TITLE));
+    g->request_scene(Game::TITLE, Game::SceneAsk::GAME);
     co_return;
   }
   stage_reached = "setup";

@@ -140,7 +140,7 @@ void OnlineEnd::_wire_rematch(DuelScreen& s, OnlineResultPanel* p, NetClient* c)
     const Record rival = sp->opponent;
     OnlineSession::begin(*g, k, info);
     g->duel_opponent = rival;  // the same rival record as this duel
-    g->start(g->goto_scene(DuelScreen::SCENE));
+    g->request_scene(DuelScreen::SCENE, Game::SceneAsk::GAME);
   });
 }
 

@@ -232,7 +232,7 @@ void TutorialCoach::finish(bool done) {
   grant(done);
   if (Game* g = Game::get()) {
     g->play_sfx("accept");
-    g->start(g->goto_scene(Game::MAIN_MENU));
+    g->request_scene(Game::MAIN_MENU, Game::SceneAsk::GAME);
   }
 }
 

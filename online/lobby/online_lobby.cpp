@@ -374,7 +374,7 @@ void OnlineLobby::sign_out() {
   _discard_rank_client();
   g->start([](Account* a, Game* game) -> Task<> {
     co_await a->logout();
-    co_await game->goto_scene(LOGIN_SCENE);
+    co_await game->goto_scene(LOGIN_SCENE, Game::SceneAsk::GAME);
   }(acc, g));
 }
 

@@ -148,7 +148,7 @@ void OnlineLobby::_on_matched(const Record& info) {
   loop->after(
       HAND_OFF,
       [] {
-        if (Game* game = Game::get()) game->start(game->goto_scene(DUEL_SCENE));
+        if (Game* game = Game::get()) game->request_scene(DUEL_SCENE, Game::SceneAsk::GAME);
       },
       this);
 }

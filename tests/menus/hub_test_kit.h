@@ -29,6 +29,7 @@
 #include "engine/ui/stage.h"
 #include "menus/login_screen.h"
 #include "menus/main_menu.h"
+#include "menus/quit_dialog.h"
 #include "menus/title_screen.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/core/game_kit/text_fit_audit.h"
@@ -120,7 +121,7 @@ class HubTest : public ::testing::Test {
     ArtStore::reset();
     CustomImg::invalidate();
     AccountLink::install(&account);
-    TitleScreen::set_quit_hook([this] { ++quits; });
+    QuitDialog::set_exit_hook([this] { ++quits; });
     start_game();
   }
   void TearDown() override {
@@ -129,7 +130,7 @@ class HubTest : public ::testing::Test {
     GameAccess::install(nullptr);
     CardDB::install(nullptr);
     AccountLink::install(nullptr);
-    TitleScreen::set_quit_hook(nullptr);
+    QuitDialog::set_exit_hook(nullptr);
     MainMenu::force_display(std::nullopt);
     MainMenu::set_starter_hook(nullptr);
     Translation::set_locale("es");

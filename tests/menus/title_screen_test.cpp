@@ -60,6 +60,12 @@ TEST_F(TitleTest, BuildsItsLayersAndStartsOnceOnAFreshEnter) {
   EXPECT_FALSE(t->started());
   click(QPointF(640, 360), Qt::RightButton);
   EXPECT_FALSE(t->started());
+  frames();
+  ASSERT_NE(t->quit_question(), nullptr) << "a right click is the back command: it asks";
+  key(Qt::Key_Return);  // "CANCELAR"
+  EXPECT_EQ(t->quit_question(), nullptr);
+  EXPECT_FALSE(t->started());
+  sounds();
   key(Qt::Key_Return);
   EXPECT_TRUE(t->started());
   key(Qt::Key_Return);
@@ -97,8 +103,10 @@ TEST_F(TitleTest, APictureInTheLogoSlotReplacesBothTextLines) {
   grab("title_logo");
 }
 
-TEST_F(TitleTest, CancelQuitsThroughTheHook) {
+TEST_F(TitleTest, CancelTwiceQuitsThroughTheHook) {
   go(Game::TITLE);
+  key(Qt::Key_Escape);
+  EXPECT_EQ(quits, 0);
   key(Qt::Key_Escape);
   EXPECT_EQ(quits, 1);
   EXPECT_EQ(stage->current_screen_name(), "title");

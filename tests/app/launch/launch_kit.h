@@ -105,8 +105,11 @@ class GameProcess {
     return img;
   }
 
-  // Presses and releases Esc on the window, as the keyboard does.
-  void press_escape(const std::string& window) { press(window, "Escape"); }
+  // Quits from the title as a player does: Esc asks whether to quit, Esc again confirms.
+  void quit_from_title(const std::string& window) {
+    press(window, "Escape");
+    press(window, "Escape");
+  }
   // Presses and releases one key (an X key name) on the window.
   void press(const std::string& window, const char* key) {
     xdotool({"windowfocus", QString::fromStdString(window)});

@@ -1,6 +1,6 @@
 // The game as a player starts it: the built `orvande` in a process of its own, with the
 // packaged resources, a temporary user data root and silent audio, on the X display the
-// tests run on (xvfb-run). The test finds its window with xdotool, grabs it, presses Esc
+// tests run on (xvfb-run). The test finds its window with xdotool, grabs it, presses Esc twice
 // from outside (an XTEST key event, as a keyboard gives) and checks the exit status and
 // the files written. Every wait is bounded; a program still running at the end is killed.
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ class LaunchTest : public ::testing::Test {
     ASSERT_TRUE(_user.isValid());
   }
 
-  // Starts the game, checks its first screen is drawn, quits with Esc, checks the exit.
+  // Starts the game, checks its first screen is drawn, quits with Esc twice, checks the exit.
   void play_once(const std::string& grab_name) {
     GameProcess game(_user.path());
     ASSERT_TRUE(game.started()) << ORVANDE_GAME_PROGRAM;
@@ -52,8 +52,8 @@ class LaunchTest : public ::testing::Test {
     img.save(QString::fromStdString(Files::join(dir, grab_name)));
     EXPECT_GE(img.width(), Stage::WIDTH / 2);
     EXPECT_GT(share_off_main_colour(img), 0.01) << "the first screen was never drawn";
-    game.press_escape(window);
-    ASSERT_TRUE(game.wait_exit()) << "Esc did not end the game\n" << game.output();
+    game.quit_from_title(window);
+    ASSERT_TRUE(game.wait_exit()) << "Esc twice did not end the game\n" << game.output();
     EXPECT_FALSE(game.crashed()) << game.output();
     EXPECT_EQ(game.exit_code(), 0) << game.output();
   }

@@ -62,7 +62,7 @@ class TwoGamesTest : public ::testing::Test {
       const std::string w = game.wait_window();
       ASSERT_FALSE(w.empty()) << game.output();
       game.wait_drawn(w);
-      game.press_escape(w);
+      game.quit_from_title(w);
       ASSERT_TRUE(game.wait_exit()) << game.output();
     }
     const std::string path = Files::join(root.toStdString(), "profile.json");

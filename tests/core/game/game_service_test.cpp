@@ -90,7 +90,28 @@ TEST_F(GameServiceTest, StartHooksRunAtTheEndOfTheFirstFrame) {
   EXPECT_EQ(g_started, 1);
 }
 
+TEST_F(GameServiceTest, TheFirstScreenComesAtOnceWithoutATransition) {
+  game->start(game->goto_scene("a"));
+  EXPECT_EQ(stage->current_screen_name(), "a");
+  EXPECT_FALSE(game->changing_scene());
+  run(1.0 / 60);
+  int covers = 0;
+  for (Node* n : stage->layer(Stage::LAYER_OVERLAY)->children()) {
+    if (auto* rect = dynamic_cast<ColorRect*>(n)) {
+      ++covers;
+      EXPECT_EQ(rect->mouse_filter(), Control::MouseFilter::Ignore);
+      EXPECT_EQ(rect->color_value().a * rect->alpha(), 0);
+    }
+    if (auto* wipe = dynamic_cast<SceneWipe*>(n)) {
+      ++covers;
+      EXPECT_FALSE(wipe->is_visible());
+    }
+  }
+  EXPECT_EQ(covers, 2);
+}
+
 TEST_F(GameServiceTest, OnlyTheFirstOfTwoSceneChangesRuns) {
+  stage->change_screen("main_menu");
   game->start(game->goto_scene("a"));
   game->start(game->goto_scene("b"));
   EXPECT_TRUE(game->changing_scene());
@@ -122,6 +143,67 @@ TEST_F(GameServiceTest, ChangeAskedByTheOutgoingScreenRunsToItsEnd) {
   EXPECT_EQ(stage->current_screen_name(), "a");
 }
 
+// A request the game makes while a change runs waits for it; the player's is dropped.
+TEST_F(GameServiceTest, GameRequestsDuringAChangeRunWhenItEnds) {
+  using Ask = Game::SceneAsk;
+  struct Ask2 {
+    double at;          // seconds into the change from main_menu to "a"
+    const char* first;  // requests made then, in order (GAME unless marked "!")
+    const char* second;
+    const char* ends_on;
+  };
+  const Ask2 cases[] = {
+      {0.1, "b", "", "b"},        // while closing
+      {0.5, "b", "", "b"},        // while opening
+      {0.5, "b", "duel", "duel"}, // the latest wins
+      {0.1, "a", "", "a"},        // the screen on its way already
+      {0.5, "!b", "", "a"},       // a player's press during the change is dropped
+      {0.1, "b", "a", "a"},       // the latest is the one on its way: nothing more runs
+  };
+  for (const Ask2& c : cases) {
+    stage->change_screen("main_menu");
+    game->start(game->goto_scene("a"));
+    run(c.at);
+    ASSERT_TRUE(game->changing_scene());
+    int made = 0;
+    for (std::string r : {std::string(c.first), std::string(c.second)}) {
+      if (r.empty()) continue;
+      const bool player = r[0] == '!';
+      if (player) r.erase(0, 1);
+      EXPECT_EQ(game->request_scene(r, player ? Ask::PLAYER : Ask::GAME), !player) << r;
+      ++made;
+    }
+    EXPECT_GT(made, 0);
+    run(3.0);
+    EXPECT_FALSE(game->changing_scene()) << c.first << " at " << c.at;
+    EXPECT_EQ(stage->current_screen_name(), c.ends_on) << c.first << " at " << c.at;
+    EXPECT_EQ(game->queued_scene(), "");
+    // Once the changes ended a player's request starts at once.
+    EXPECT_TRUE(game->request_scene("main_menu"));
+    run(1.5);
+    EXPECT_EQ(stage->current_screen_name(), "main_menu");
+  }
+}
+
+TEST_F(GameServiceTest, AQueuedChangeKeepsTheCoverUntilItsOwnEnd) {
+  stage->change_screen("main_menu");
+  game->start(game->goto_scene("a"));
+  run(0.5);  // opening into "a"
+  bool done = false;
+  game->start([](Game* g, bool* flag) -> Task<> {
+    co_await g->goto_scene("b", Game::SceneAsk::GAME);
+    *flag = true;
+  }(game, &done));
+  EXPECT_FALSE(game->request_scene("duel"));  // a press meanwhile
+  run(0.3);
+  EXPECT_TRUE(game->changing_scene());
+  EXPECT_FALSE(done);
+  run(1.5);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(stage->current_screen_name(), "b");
+  EXPECT_FALSE(game->request_scene("nowhere"));
+}
+
 TEST_F(GameServiceTest, LockedSceneLeadsToTheMainMenu) {
   game->start(game->goto_scene("story"));
   run(1.5);
@@ -131,6 +213,7 @@ TEST_F(GameServiceTest, LockedSceneLeadsToTheMainMenu) {
 }
 
 TEST_F(GameServiceTest, ReducedMotionUsesTheFade) {
+  stage->change_screen("main_menu");
   game->settings.values["reduce_motion"] = true;
   static_cast<Access*>(game->access)->apply();
   game->start(game->goto_scene("a"));
@@ -144,6 +227,7 @@ TEST_F(GameServiceTest, ReducedMotionUsesTheFade) {
 }
 
 TEST_F(GameServiceTest, WipeClosesIn032Seconds) {
+  stage->change_screen("main_menu");
   game->start(game->goto_scene("a"));
   run(0.25);
   EXPECT_NE(stage->current_screen_name(), "a");
