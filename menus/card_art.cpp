@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cards/media/custom_img.h"
+#include "core/access.h"
 #include "core/game.h"
 #include "engine/base/paths.h"
 #include "engine/base/translation.h"
@@ -79,6 +80,13 @@ void CardArt::set_time(double t) {
 }
 
 void CardArt::process(double dt) {
+  if (Access::reduce_motion()) {
+    // Stopped at rest: one more drawing without the bob, then nothing until a change.
+    if (!_still) queue_redraw();
+    _still = true;
+    return;
+  }
+  _still = false;
   _t += dt;
   queue_redraw();
 }
@@ -129,7 +137,7 @@ void CardArt::draw(Canvas& c) {
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   c.save();
   // The bob moves the whole card, in whole pixels so that the edges stay crisp.
-  const double bob = std::round(5 * std::sin(1.6 * _t));
+  const double bob = _still ? 0 : std::round(5 * std::sin(1.6 * _t));
   p.translate(0, bob);
   const QRectF card = card_rect();
   for (double grow : {12.0, 8.0, 4.0})

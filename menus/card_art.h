@@ -5,8 +5,9 @@
 // the entry (image slot "menu_<id>"), the packaged two-layer illustration (both
 // "menu_art/menu_<id>_bg.png" and "_fg.png" present; looked up once per id for the whole run,
 // a missing pair remembered too), the entry's drawn scene (MenuScene), or the pulsing
-// diamonds. Everything is drawn every frame from the fields and the animation time; it holds
-// no children and ignores the mouse.
+// diamonds. Everything is drawn every frame from the fields and the animation time; with
+// reduced motion the time stops and the card stands at rest. It holds no children and
+// ignores the mouse.
 #include <QFont>
 #include <QImage>
 #include <QRectF>
@@ -37,8 +38,10 @@ class CardArt : public Control {
   Color accent() const { return _accent; }
   /// The title plate's font (no title is drawn until one is set).
   void set_title_font(const QFont& f);
-  /// The animation time in seconds (counted up every frame).
+  /// The animation time in seconds (counted up every frame; held with reduced motion, when
+  /// the card stands still at rest).
   double time() const { return _t; }
+  bool still() const { return _still; }
   void set_time(double t);
 
   /// What the window shows now.
@@ -69,4 +72,5 @@ class CardArt : public Control {
   QFont _font;
   bool _has_font = false;
   double _t = 0;
+  bool _still = false;
 };

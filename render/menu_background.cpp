@@ -145,13 +145,16 @@ void MenuBackground::process(double dt) {
 void MenuBackground::advance(double dt) {
   const double interval = Gfx::bg_interval();
   if (Access::reduce_motion() || interval <= 0) {
-    if (_t == 0) {
-      _t = 0.001;
+    // Stopped: one more drawing without the shooting star, wherever it was in its flight.
+    if (_t == 0 || !_still) {
+      _t = std::max(_t, 0.001);
+      _still = true;
       ++_redraws;
       queue_redraw();
     }
     return;
   }
+  _still = false;
   _t += dt;
   _acc += dt;
   if (_acc < interval) return;
@@ -292,7 +295,7 @@ void MenuBackground::_draw_floaters(Canvas& c, bool picture) const {
   }
   c.painter().setRenderHint(QPainter::Antialiasing, true);
   const double m = std::fmod(_t, 9.0);
-  if (m < 0.8) {
+  if (!_still && m < 0.8) {
     const double k = m / 0.8;
     const QPointF head(0.25 * w + 320 * k, 0.08 * h + 110 * k);
     c.line(head - QPointF(70, 24) * (1 - 0.3 * k), head,

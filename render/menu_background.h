@@ -6,7 +6,8 @@
 // three pyramids, ground, dust, rising ghost cards, light beams, a shooting star, a shade and
 // the vignette. How many floaters it makes follows Gfx::bg_density; it steps only every
 // Gfx::bg_interval (30 or 40 times a second however fast frames come) and, at quality 0 or
-// with reduced motion, is drawn once at t = 0.001 and never again. The theme and the picture
+// with reduced motion, stops: it is drawn once more (at t = 0.001 when it never moved) without
+// the shooting star, whose streak only means something in flight, and never again. The theme and the picture
 // are looked up at every redraw. The still layers are kept as one opaque picture per size
 // and theme (or picture) below and one with the shade and vignette on top, so a step draws
 // only what moves between them (the stars twinkle over the still sky and glow, left out
@@ -39,6 +40,8 @@ class MenuBackground : public Control {
   const std::vector<Star>& stars() const { return _stars; }
   /// Seconds of animation so far.
   double clock() const { return _t; }
+  /// True while stopped (reduced motion or quality 0).
+  bool still() const { return _still; }
   /// Redraws asked for by the animation (steps, or the one still drawing).
   int redraws() const { return _redraws; }
   /// The picture shown (the slot's, else "bg_menu"'s), or a null image for the landscape.
@@ -74,6 +77,7 @@ class MenuBackground : public Control {
   Rng _rng;
   bool _made = false;
   double _t = 0, _acc = 0;
+  bool _still = false;
   int _redraws = 0;
   Layers _layers;
 };

@@ -134,6 +134,36 @@ TEST_F(MenuWidgetsTest, CardAtItsMinimumSizeHasFiveRuledLinesTheThirdShort) {
   }
 }
 
+// With reduced motion the illustration's time stops and the card stands at rest (no bob).
+TEST_F(MenuWidgetsTest, WithReducedMotionTheCardStandsAtRest) {
+  auto* art = new CardArt();
+  stage->root()->add_child(art);
+  art->set_entry("back", "Volver");
+  frames(10);
+  EXPECT_GT(art->time(), 0.1) << "moving: the time runs";
+  art->set_time(0.6);  // a bob of round(5 sin 0.96) = 4 px
+  const QRectF box = art->text_box_rect();
+  const auto lines = CardArt::ruled_lines(box);
+  const int x = int(box.right() - 10 - 25);
+  auto on_lines = [&](const QImage& img) {
+    int hits = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (i != 2) hits += qGray(img.pixel(x, int(lines[i].first))) >
+                          qGray(img.pixel(x, int(lines[i].first) + 6)) + 10;
+    return hits;
+  };
+  EXPECT_LT(on_lines(render(art, {250, 360})), 4) << "bobbing: the lines stand 4 px lower";
+  Access::set_state(1.0, true);
+  frames(10);
+  EXPECT_TRUE(art->still());
+  EXPECT_DOUBLE_EQ(art->time(), 0.6) << "the time stops";
+  EXPECT_EQ(on_lines(render(art, {250, 360})), 4) << "at rest";
+  Access::set_state(1.0, false);
+  frames(2);
+  EXPECT_FALSE(art->still());
+  EXPECT_GT(art->time(), 0.6);
+}
+
 TEST_F(MenuWidgetsTest, PatternShowsThreeDiamondsLightDarkLight) {
   CardArt art;
   art.set_entry("back", "Volver");

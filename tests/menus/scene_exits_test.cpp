@@ -64,7 +64,7 @@ TEST_F(SceneExitsTest, ExitsPressedDuringTheOpeningAreSpentAndWorkAfterwards) {
   auto enter = [](SceneExitsTest& t) { t.key(Qt::Key_Return); };
   auto left_click = [](SceneExitsTest& t) { t.click(QPointF(640, 360)); };
   auto esc = [](SceneExitsTest& t) { t.key(Qt::Key_Escape); };
-  auto back = [](SceneExitsTest& t) { t.press("VOLVER"); };
+  auto back = [](SceneExitsTest& t) { t.press(::tr("VOLVER")); };
   auto stats = [](SceneExitsTest& t) { t.press(::tr("ESTADÍSTICAS [E]")); };
   const Exit exits[] = {
       {"Enter", Game::TITLE, Game::MAIN_MENU, enter, Game::MAIN_MENU},

@@ -67,7 +67,8 @@ TEST_F(MenuBackgroundTest, StillModesDrawOnceAtAThousandthAndNeverAgain) {
     EXPECT_EQ(bg->redraws(), 1);
     EXPECT_EQ(bg->ghost_cards()[0].pos, cards[0].pos);
   }
-  // A moving backdrop that switches to reduced motion simply stops.
+  // A moving backdrop that switches to reduced motion stops after one drawing without the
+  // shooting star.
   Access::set_state(1.0, false);
   set_quality(2);
   MenuBackground* bg = backdrop();
@@ -75,10 +76,45 @@ TEST_F(MenuBackgroundTest, StillModesDrawOnceAtAThousandthAndNeverAgain) {
   const int moving = bg->redraws();
   const double t = bg->clock();
   EXPECT_GT(moving, 5);
+  EXPECT_FALSE(bg->still());
   Access::set_state(1.0, true);
   frames(30);
-  EXPECT_EQ(bg->redraws(), moving);
+  EXPECT_EQ(bg->redraws(), moving + 1);
   EXPECT_EQ(bg->clock(), t);
+  EXPECT_TRUE(bg->still());
+  frames(30);
+  EXPECT_EQ(bg->redraws(), moving + 1);
+}
+
+// The shooting star's streak, at the start of its flight near the top-left, shows only while
+// the backdrop moves: a stopped backdrop leaves no frozen trail there.
+TEST_F(MenuBackgroundTest, AStoppedBackdropDrawsNoStreak) {
+  // The streak's first stretch: from (250, 34) to its head at (320, 58) on 1280 × 720.
+  const QRect streak(262, 36, 50, 16);
+  auto brightest = [&](const QImage& img) {
+    int top = 0;
+    for (int y = streak.top(); y <= streak.bottom(); ++y)
+      for (int x = streak.left(); x <= streak.right(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        top = std::max(top, std::min({c.red(), c.green(), c.blue()}));
+      }
+    return top;
+  };
+  set_quality(2);
+  Access::set_state(1.0, false);
+  MenuBackground* moving = backdrop();
+  moving->advance(0.001);
+  const int lit = brightest(stage->grab_image());
+  moving->queue_free();
+  frames(1, 0);
+  Access::set_state(1.0, true);
+  MenuBackground* still = backdrop();
+  frames(2);
+  ASSERT_TRUE(still->still());
+  const int dark = brightest(stage->grab_image());
+  EXPECT_GT(lit, dark + 40) << "the streak in flight is a pale line; " << lit << " vs " << dark;
+  EXPECT_LT(dark, 80) << "no frozen streak";
+  EXPECT_EQ(stage->grab(gallery_path("render_backdrop_reduced_motion.png")), "");
 }
 
 TEST_F(MenuBackgroundTest, GhostCardsAndDustReEnterBelowAtANewX) {
