@@ -171,7 +171,31 @@ void DeckBuilder::_set_name_field(const std::string& name) {
   _naming = false;
 }
 
+void DeckBuilder::_place_toast() {
+  constexpr double H = 35, GAP = 8, EDGE = 4;
+  QRectF band(0, Stage::HEIGHT - 120, Stage::WIDTH, H);
+  if (_modal && _modal->panel()) {
+    Control::flush_layout();
+    // The panel with its glow; the toast goes below it, else above it.
+    const QRectF panel = _modal->panel()->stage_rect().adjusted(0, -GAP, 0, GAP);
+    if (band.intersects(panel)) {
+      if (panel.bottom() + H <= Stage::HEIGHT - EDGE) {
+        band.moveTop(panel.bottom());
+      } else if (panel.top() - H >= EDGE) {
+        band.moveTop(panel.top() - H);
+      } else {
+        // A panel of the screen's height: the wider side beside it, on up to two lines.
+        const bool left = panel.left() >= Stage::WIDTH - panel.right();
+        const double x0 = left ? GAP : panel.right() + GAP, x1 = left ? panel.left() - GAP : Stage::WIDTH - GAP;
+        band = QRectF(x0, band.top() - H / 2, std::max(0.0, x1 - x0), 2 * H);
+      }
+    }
+  }
+  _toast->set_rect(band);
+}
+
 void DeckBuilder::toast(const std::string& text) {
+  _place_toast();
   _toast->set_text(text);
   _toast->set_alpha(1);
   _toast_age = 0;
@@ -199,6 +223,7 @@ bool DeckBuilder::open_dialog(DeckBuilderDialog* d) {
   Control::flush_layout();
   sfx("accept");
   if (Control* f = d->first()) f->grab_focus();
+  _place_toast();
   return true;
 }
 
@@ -208,6 +233,7 @@ void DeckBuilder::close_dialog(bool sound) {
   _modal = nullptr;
   remove_child(d);
   d->deleteLater();
+  _place_toast();
   if (sound) sfx("back");
   _lists[POOL]->grab_focus();
 }

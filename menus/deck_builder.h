@@ -71,7 +71,8 @@ class DeckBuilder : public Control {
   void refresh_pool(const std::string& keep = "");
   /// Refills both deck lists and every line that depends on the deck.
   void refresh_deck();
-  /// Shows a toast (2 s, then a 0.6 s fade; a new one starts over).
+  /// Shows a toast (2 s, then a 0.6 s fade; a new one starts over). Its band is above the
+  /// bottom bar, or beside an open dialog's panel when that band would cover it.
   void toast(const std::string& text);
   /// Opens a dialog (refused, deleting it, while another is open); false when refused.
   bool open_dialog(DeckBuilderDialog* d);
@@ -152,6 +153,7 @@ class DeckBuilder : public Control {
   void _exit_dialog();
   void _pulse_summary(bool added);
   void _set_name_field(const std::string& name);
+  void _place_toast();
 
   DeckData _deck;
   int _index = 0;

@@ -24,6 +24,7 @@ DeckBuilderDialog::DeckBuilderDialog(const std::string& title, double min_w, Nod
   panel->set_style_override("panel", UI::glow_box(Color(0.06f, 0.05f, 0.13f, 0.97f), UI::GOLD,
                                                   UI::GOLD.with_alpha(0.35f)));
   panel->set_custom_minimum_size(QSizeF(min_w, 0));
+  _panel = panel;
   auto* column = new BoxContainer(true, panel);
   column->set_separation(12);
   _title = UI::label(title, 28, UI::GOLD, true);

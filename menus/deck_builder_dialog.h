@@ -33,6 +33,8 @@ class DeckBuilderDialog : public Control {
   void set_first(Control* c) { _first = c; }
   Control* first() const { return _first; }
   Label* title_label() const { return _title; }
+  /// The centred panel (its stage rectangle is what the dialog covers).
+  Control* panel() const { return _panel; }
   /// The buttons in the order they were added.
   const std::vector<Button*>& buttons() const { return _buttons; }
   /// The first button whose text is t, or nullptr.
@@ -44,6 +46,7 @@ class DeckBuilderDialog : public Control {
   void exiting() override;
 
  private:
+  Control* _panel = nullptr;
   Label* _title = nullptr;
   BoxContainer* _body = nullptr;
   Control* _first = nullptr;

@@ -67,6 +67,7 @@ void DeckBuilder::_build() {
   _toast = UI::label("", 22, UI::GOLD_LIGHT);
   _toast->set_outline(6, Color::black());
   _toast->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  _toast->set_wrap(true);  // beside a dialog as tall as the screen it has a narrow column
   _toast->set_mouse_filter(MouseFilter::Ignore);
   _toast->set_rect(QRectF(0, Stage::HEIGHT - 120, Stage::WIDTH, 35));
   _toast->set_alpha(0);

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/stage.h"
 #include "menus/deck_builder_dialog.h"
 #include "menus/deck_builder_list.h"
 #include "tests/menus/deck_test_kit.h"
@@ -139,6 +140,37 @@ TEST_F(DeckManagerTest, NuevoAndDuplicar) {
   EXPECT_FALSE(s->dirty());
   EXPECT_EQ(s->toast_label()->text(), "Mazo nuevo creado");
   EXPECT_EQ(stored()->decks.size(), 4u);
+}
+
+TEST_F(DeckManagerTest, ToastsGoBesideTheManagerAsItGrowsWithRapidNewDecks) {
+  decks(1);
+  DeckBuilder* s = open();
+  auto clear_of_panel = [&](const std::string& when) {
+    const QRectF toast = s->toast_label()->stage_rect();
+    const QRectF panel = s->dialog()->panel()->stage_rect();
+    EXPECT_FALSE(toast.intersects(panel)) << when;
+    EXPECT_TRUE(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT).contains(toast)) << when;
+  };
+  // NUEVO, then the manager again at once while "Mazo nuevo creado" still shows.
+  for (int n = 2; n <= 10; ++n) {
+    manager(s)->button("NUEVO")->press();
+    frames();
+    ASSERT_EQ(static_cast<int>(game->decks.size()), n);
+    ASSERT_NE(manager(s), nullptr);
+    EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 1.0f);
+    clear_of_panel(std::to_string(n) + " decks");
+    if (n == 10) grab("deck_manager_toast.png");
+    key(Qt::Key_Escape);
+  }
+  // The refusal at ten decks, shown while the manager stays open.
+  manager(s)->button("NUEVO")->press();
+  frames();
+  EXPECT_EQ(s->toast_label()->text(), trf("Máximo %d mazos", Game::MAX_DECKS));
+  clear_of_panel("refused");
+  // Without a dialog the toast keeps its band above the bottom bar.
+  key(Qt::Key_Escape);
+  s->toast("x");
+  EXPECT_DOUBLE_EQ(s->toast_label()->stage_rect().top(), Stage::HEIGHT - 120);
 }
 
 TEST_F(DeckManagerTest, TenDecksRefuseNuevoAndDuplicarAndWriteNothing) {
