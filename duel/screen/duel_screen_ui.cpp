@@ -77,6 +77,7 @@ constexpr int PHASE_TITLE_PX = 17, PHASE_TITLE_MIN_PX = 12;
 constexpr const char* LP_WIDEST = "88888";
 // The top of the turn controls' boxes over the right column, and the gaps kept above them.
 constexpr double CONTROLS_TOP = 576, CONTROLS_GAP = 6, COLUMN_GAP = 8;
+constexpr int FOOT_BUTTON_GAP = 4;
 
 Label* make_label(const std::string& text, int size, Color col, Node* parent, bool title = false) {
   auto* l = new Label(text, parent);
@@ -237,9 +238,9 @@ void DuelScreen::_build_ui() {
     l->set_alignment(Qt::AlignCenter);
     phase_chips.emplace_back(r.phase, chip);
   }
-  // Wrapped, so that no title widens the column; each title is fitted to one line of it.
+  // Each title is fitted to the column as it is set, before any layout could widen the column.
   phase_title = make_label("", PHASE_TITLE_PX, UI::GOLD_LIGHT, rcol, true);
-  phase_title->set_wrap(true);
+  phase_title->set_clip_text(true);
   phase_help = make_label("", 13, UI::TEXT_DIM, rcol);
   phase_help->set_wrap(true);
   facts = make_label("", 14, UI::TEXT, rcol);
@@ -270,14 +271,16 @@ void DuelScreen::_build_ui() {
         low = std::max(low, emotes->from_stage(c->to_stage(QPointF(0, c->size().height()))).y());
     return low;
   };
-  rcol->add_child(emotes->make_button());
-  // Pointer and touch players reach the pause menu here (the keyboard has its cancel key).
+  // The emote button and, under it at a closer gap (the column is full), the pause button:
+  // pointer and touch players reach the pause menu here (the keyboard has its cancel key).
+  auto* buttons = UI::stack(true, FOOT_BUTTON_GAP, rcol);
+  buttons->add_child(emotes->make_button());
   btn_pause = UI::menu_button(::tr("PAUSA / RENDIRSE"), 13, 4);
   btn_pause->set_name("PauseButton");
   btn_pause->set_focus_mode(FocusMode::None);
   QObject::connect(btn_pause, &BaseButton::pressed, btn_pause,
                    [this] { spawn(DuelModal::open_pause(*this)); });
-  rcol->add_child(btn_pause);
+  buttons->add_child(btn_pause);
   // The turn controls' boxes cover the column's foot: the log and the button end above them.
   auto* foot = new Control(rcol);
   foot->set_mouse_filter(MouseFilter::Ignore);
@@ -519,9 +522,8 @@ void DuelScreen::_update_status() {
   const int phase = shown_phase();
   for (const PhaseRow& r : PHASES) {
     if (r.phase != phase) continue;
-    phase_title->set_text(::tr(r.title));
-    LabelFit::shrink(*phase_title, LabelFit::scaled(*phase_title, PHASE_TITLE_PX), PHASE_TITLE_MIN_PX,
-                     PANEL_W - 2 * PANEL_MARGIN);
+    LabelFit::set_text(*phase_title, ::tr(r.title), LabelFit::scaled(*phase_title, PHASE_TITLE_PX),
+                       PHASE_TITLE_MIN_PX, PANEL_W - 2 * PANEL_MARGIN);
     phase_help->set_text(::tr(r.help));
   }
   DuelTurnControls::update(*this);
