@@ -53,13 +53,13 @@ OptionsDialog::OptionsDialog(int start_tab, Node* parent) : BoxContainer(true, p
   _content = new BoxContainer(true);
   _content->set_separation(9);
   _content->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-  // The right margin keeps the scroll bar clear of the controls.
   auto* margin = new MarginContainer();
-  margin->set_margins(0, 0, 14, 0);
+  margin->set_margins(ROW_ROOM, 0, ROW_ROOM, 0);
   margin->set_h_size_flags(Control::SIZE_EXPAND_FILL);
   margin->add_child(_content);
   scroll->add_child(margin);
   add_child(scroll);
+  _scroll = scroll;
 
   _back = OptionsTabs::dialog_button(::tr("VOLVER"));
   _back->set_name("back");

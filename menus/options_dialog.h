@@ -21,6 +21,7 @@
 class Button;
 class KeyRebind;
 class OptionsTabs;
+class ScrollContainer;
 struct InputEvent;
 
 class OptionsDialog : public BoxContainer {
@@ -29,6 +30,10 @@ class OptionsDialog : public BoxContainer {
   static constexpr int TAB_COUNT = 7;
   static constexpr int KEYS_TAB = 4;
   static constexpr double CONTENT_W = 780, CONTENT_H = 400;
+  /// Room on both sides of the rows inside the scrolling area: a hovered or focused row
+  /// grows by 4.5 % about its centre (17 px a side at full width) and the 6 px scroll bar
+  /// takes the right edge, so a grown row is neither cut nor under the bar.
+  static constexpr int ROW_ROOM = 24;
   /// The tab captions in order.
   static const std::vector<std::string>& TAB_CAPTIONS();
 
@@ -44,6 +49,8 @@ class OptionsDialog : public BoxContainer {
   const std::vector<Button*>& tab_buttons() const { return _tab_btns; }
   /// The column holding the shown tab's controls.
   BoxContainer* content() const { return _content; }
+  /// The scrolling area around the content.
+  ScrollContainer* content_scroll() const { return _scroll; }
   Button* back_button() const { return _back; }
   KeyRebind* keys() const { return _keys; }
 
@@ -70,6 +77,7 @@ class OptionsDialog : public BoxContainer {
   int _tab = 0;
   std::vector<Button*> _tab_btns;
   BoxContainer* _content = nullptr;
+  ScrollContainer* _scroll = nullptr;
   Button* _back = nullptr;
   KeyRebind* _keys = nullptr;
   OptionsTabs* _tabs = nullptr;

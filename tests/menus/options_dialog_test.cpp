@@ -3,9 +3,11 @@
 // the quit confirmation and the touch layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/gfx.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/slider.h"
@@ -283,4 +285,36 @@ TEST_F(OptionsTest, StoredValuesOutsideTheTablesShowAndStepSafely) {
   EXPECT_EQ(quality->text(), "CALIDAD GRÁFICA: Alta");
   quality->press();
   EXPECT_EQ(disk()["gfx_quality"], 0);
+}
+
+TEST_F(OptionsTest, HoveredRowsGrowInsideTheScrollAreaAndClearOfItsBar) {
+  open();
+  constexpr double GROW = 1.045, BAR = 6;
+  for (int tab = 0; tab < OptionsDialog::TAB_COUNT; ++tab) {
+    dialog->select_tab(tab, false);
+    frames(2);
+    const QRectF area = dialog->content_scroll()->stage_rect();
+    for (Button* b : tab_buttons()) {
+      if (!b->is_visible()) continue;
+      const QRectF r = b->stage_rect();
+      const double dx = r.width() * (GROW - 1) / 2;
+      EXPECT_GE(r.left() - dx, area.left()) << tab << " " << b->text();
+      EXPECT_LE(r.right() + dx, area.right() - BAR) << tab << " " << b->text();
+    }
+  }
+  // The widest row really hovered: its grown picture ends left of the bar.
+  dialog->select_tab(1, false);
+  frames(2);
+  const std::vector<Button*> buttons = tab_buttons();
+  ASSERT_FALSE(buttons.empty());
+  Button* wide = *std::max_element(buttons.begin(), buttons.end(), [](Button* a, Button* b) {
+    return a->size().width() < b->size().width();
+  });
+  stage->feed(InputEvent::mouse_motion(wide->stage_rect().center()));
+  frames(30);
+  ASSERT_GT(wide->scale_xy().x(), 1.0) << "the row grew";
+  const QRectF grown = wide->mapRectToScene(wide->rect());
+  const QRectF now = dialog->content_scroll()->stage_rect();
+  EXPECT_LE(grown.right(), now.right() - BAR) << wide->text();
+  EXPECT_GE(grown.left(), now.left()) << wide->text();
 }
