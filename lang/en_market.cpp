@@ -29,6 +29,8 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"Inicia sesión para usar el mercado.", "Sign in to use the market."},
     {"Comisión del mercado: %d%%.  Ofertas activas: %d de %d.  Duran %d días.",
      "Market fee: %d%%.  Active offers: %d of %d.  They last %d days."},
+    {"Comisión del mercado: %d%%.  Ofertas activas: %d de %d.  Duran %d día.",
+     "Market fee: %d%%.  Active offers: %d of %d.  They last %d day."},
     {"Buscar carta por nombre", "Search a card by name"},
     {"BUSCAR", "SEARCH"},
     {"Cargando…", "Loading…"},

@@ -56,6 +56,7 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"RANKING ONLINE", "ONLINE RANKING"},
     {"Temporada %s", "Season %s"},
     {"termina en %d días", "ends in %d days"},
+    {"termina en %d día", "ends in %d day"},
     {"Todavía no hay duelos puntuados.", "There are no rated duels yet."},
     {"El rival se fue (%s)", "The opponent left (%s)"},
     {"Se perdió la conexión (%s)", "The connection was lost (%s)"},

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "engine/base/translation.h"
-#include "engine/ui/step_range.h"
 
 namespace {
 constexpr const char* FALLBACK = "No se pudo completar.";
@@ -57,9 +56,7 @@ std::string MarketRules::time_left(int64_t expiry, int64_t now) {
 }
 
 int64_t MarketRules::fit_price(int64_t price, const Config& cfg) {
-  return static_cast<int64_t>(StepRange::snap(static_cast<double>(price),
-                                              static_cast<double>(cfg.min),
-                                              static_cast<double>(cfg.max), PRICE_STEP));
+  return std::clamp(price, cfg.min, std::max(cfg.min, cfg.max));
 }
 
 int64_t MarketRules::proceeds(int64_t price, int64_t fee_percent) {

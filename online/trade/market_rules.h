@@ -25,7 +25,8 @@ class MarketRules {
                              const std::string& id);
   /// "%dd %dh" with days left, else "%dh %02dm"; a past expiry reads "0h 00m".
   static std::string time_left(int64_t expiry, int64_t now);
-  /// The price within [min, max] of the settings, on the steps of 10 from min.
+  /// The price within [min, max] of the settings (any whole DP: prices are typed; the
+  /// buttons step by PRICE_STEP from min).
   static int64_t fit_price(int64_t price, const Config& cfg);
   /// What the seller receives: price less the fee, the fee rounded down.
   static int64_t proceeds(int64_t price, int64_t fee_percent);

@@ -12,6 +12,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/stage.h"
 #include "online/account/account.h"
+#include "online/trade/price_edit.h"
 #include "online/trade/trade_kit.h"
 #include "online/trade/trade_toast.h"
 #include "render/menu_background.h"
@@ -154,6 +155,8 @@ void MarketScreen::hold_answer(const Record& answer) {
 void MarketScreen::sell() {
   // The button's rules hold for every way in: no request the screen would refuse.
   if (_sel_id.empty() || get_int(_data, "used", 0, 0, 1'000'000) >= config().per) return;
+  // What was typed counts, brought within the bounds, even while the field keeps the focus.
+  if (_price_box) _price_box->commit();
   _start_run("sell", Record{{"card", _sel_id}, {"price", _price}}, "¡Oferta publicada!");
 }
 
@@ -214,7 +217,7 @@ const Record* MarketScreen::_held_offer() const {
 bool MarketScreen::unhandled_input(const InputEvent& ev) {
   Stage* s = stage();
   if (!s || !s->input_map().is_action_pressed(ev, "ui_cancel")) return false;
-  if (_search && _search->has_focus()) return false;
+  if ((_search && _search->has_focus()) || (_price_box && _price_box->has_focus())) return false;
   _leave();
   return true;
 }

@@ -5,12 +5,12 @@
 // name) and MIS OFERTAS (the player's own offers). The offer tabs ask the server for one
 // page and follow the page it served; the sell tab asks only for the settings and the count
 // of active offers. The detail panel shows the chosen card and its action: publishing at a
-// price within the market's bounds in steps of 10 (with the proceeds after the fee, rounded
-// down), buying (refused here for one's own offer or too few DP, with an orange line), or
+// price typed within the market's bounds, or stepped by 10 with − and +, the wheel or the
+// arrows (with the proceeds after the fee, rounded down), buying (refused here for one's own offer or too few DP, with an orange line), or
 // withdrawing. The server carries out every trade on the cloud profile and the account
 // client reloads it; one operation runs at a time (`_busy`). Outcomes show in a toast
-// (2.6 s, fading 0.6 s). VOLVER, or the cancel action while the search entry lacks the
-// focus, go back to the main menu. Building lives in market_screen_build.cpp.
+// (2.6 s, fading 0.6 s). VOLVER, or the cancel action while neither the search entry nor the
+// price has the focus, go back to the main menu. Building lives in market_screen_build.cpp.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ class Button;
 class Label;
 class LineEdit;
 class OptionButton;
-class SpinBox;
+class PriceEdit;
 class TradeToast;
 
 class MarketScreen : public Control {
@@ -86,7 +86,9 @@ class MarketScreen : public Control {
   Button* next_button() const { return _next; }
   Label* pager_label() const { return _pager; }
   Label* list_note() const { return _note; }
-  SpinBox* price_box() const { return _price_box; }
+  PriceEdit* price_box() const { return _price_box; }
+  /// The price's − (direction −1) or + button.
+  Button* price_step_button(int direction) const { return direction < 0 ? _price_less : _price_more; }
   Label* proceeds_label() const { return _proceeds; }
   Button* publish_button() const { return _publish; }
   Button* buy_button() const { return _buy; }
@@ -149,7 +151,10 @@ class MarketScreen : public Control {
   Button* _next = nullptr;
   Label* _pager = nullptr;
   Label* _note = nullptr;
-  SpinBox* _price_box = nullptr;
+  PriceEdit* _price_box = nullptr;
+  Button* _price_less = nullptr;
+  Button* _price_more = nullptr;
+  std::string _price_typed;  // the price field's text while a rebuild replaces it
   Label* _proceeds = nullptr;
   Button* _publish = nullptr;
   Button* _buy = nullptr;

@@ -15,8 +15,8 @@
 #include "engine/ui/option_button.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
-#include "engine/ui/spin_box.h"
 #include "online/trade/market_screen.h"
+#include "online/trade/price_edit.h"
 #include "online/trade/trade_kit.h"
 #include "online/ui/online_ui.h"
 #include "render/card_view.h"
@@ -46,6 +46,7 @@ void MarketScreen::_clear_refs() {
   _search_btn = _prev = _next = _publish = _buy = _cancel = _back = nullptr;
   _pager = _note = _proceeds = _warn = _line = _dp_label = nullptr;
   _price_box = nullptr;
+  _price_less = _price_more = nullptr;
 }
 
 void MarketScreen::_build() {
@@ -53,6 +54,10 @@ void MarketScreen::_build() {
   // the player types).
   const bool typing = _search && _search->has_focus();
   const std::string typed = _search ? _search->text() : _q;
+  // (A field given back its typing keeps it until it really has the focus again.)
+  if (_price_box && (_price_box->has_focus() || !_price_typed.empty())) _price_typed = _price_box->text();
+  // The old field is leaving: what it would take from its typing on the way out is not a price.
+  if (_price_box) QObject::disconnect(_price_box, nullptr, this, nullptr);
   if (_body) {
     remove_child(_body);
     _body->queue_free();
@@ -91,11 +96,14 @@ void MarketScreen::_build() {
 
   BoxContainer* bottom = TradeKit::box(false, 12, column);
   const MarketRules::Config cfg = config();
-  _line =
-      TradeKit::label(bottom,
-                      trf("Comisión del mercado: %d%%.  Ofertas activas: %d de %d.  Duran %d días.",
-                          cfg.fee, get_int(_data, "used", 0, 0, 1'000'000), cfg.per, cfg.days),
-                      17, UI::TEXT_DIM);
+  const int64_t used = get_int(_data, "used", 0, 0, 1'000'000);
+  const std::string line =
+      cfg.days == 1
+          ? trf("Comisión del mercado: %d%%.  Ofertas activas: %d de %d.  Duran %d día.", cfg.fee, used, cfg.per,
+                cfg.days)
+          : trf("Comisión del mercado: %d%%.  Ofertas activas: %d de %d.  Duran %d días.", cfg.fee, used, cfg.per,
+                cfg.days);
+  _line = TradeKit::label(bottom, line, 17, UI::TEXT_DIM);
   _line->set_h_size_flags(SIZE_EXPAND_FILL);
   _line->set_v_size_flags(SIZE_SHRINK_CENTER);
   _back = UI::menu_button(::tr("VOLVER"), 20, 8);
@@ -106,7 +114,9 @@ void MarketScreen::_build() {
     _search->set_text(typing ? typed : _q);
     if (typing) _search->grab_focus_deferred();
   }
-  if (!typing) {
+  if (_price_box && !_price_typed.empty()) {
+    // The price field takes its focus back (asked for in the detail panel).
+  } else if (!typing) {
     if (_chosen_row)
       _chosen_row->grab_focus_deferred();
     else if (!_rows.empty())
@@ -273,15 +283,37 @@ void MarketScreen::_detail_sell(BoxContainer* col, const std::string& id) {
       17, UI::TEXT);
   TradeKit::label(col, ::tr("Precio en DP"), 17, UI::TEXT_DIM);
   _price = MarketRules::fit_price(_price, cfg);
-  _price_box = new SpinBox();
-  _price_box->set_range(static_cast<double>(cfg.min), static_cast<double>(cfg.max),
-                        static_cast<double>(MarketRules::PRICE_STEP));
-  _price_box->set_value(static_cast<double>(_price));
-  col->add_child(_price_box);
+  // The price is typed, or stepped by the buttons, the wheel and the arrows.
+  BoxContainer* row = TradeKit::box(false, 6, col);
+  Button* less = _price_less = OnlineUI::glass_button("\u2212", 20, UI::GOLD, 4);
+  _price_box = new PriceEdit();
+  Button* more = _price_more = OnlineUI::glass_button("+", 20, UI::GOLD, 4);
+  _price_box->set_range(cfg.min, cfg.max, MarketRules::PRICE_STEP);
+  _price_box->set_value(_price);
+  _price_box->set_h_size_flags(SIZE_EXPAND_FILL);
+  _price_box->set_font_size_override(20);
+  _price_box->set_color_override("font_color", UI::TEXT);
+  _price_box->set_style_override("normal", UI::box(OnlineUI::FIELD_BG, OnlineUI::FIELD_EDGE, 1, 8, 8));
+  _price_box->set_style_override("focus", UI::box(OnlineUI::FIELD_BG, UI::GOLD, 2, 8, 8));
+  for (Button* b : {less, more}) {
+    b->set_custom_minimum_size(QSizeF(44, 0));
+    b->set_focus_mode(FocusMode::None);  // the keyboard steps with the arrows in the field
+  }
+  row->add_child(less);
+  row->add_child(_price_box);
+  row->add_child(more);
+  connect(less, &Button::pressed, _price_box, [this] { _price_box->step(-1); });
+  connect(more, &Button::pressed, _price_box, [this] { _price_box->step(1); });
+  if (!_price_typed.empty()) {
+    // Typing a rebuild interrupted carries on where it was.
+    _price_box->set_text(_price_typed);
+    _price_box->grab_focus_deferred();
+    connect(_price_box, &Control::focus_entered, this, [this] { _price_typed.clear(); });
+  }
   _proceeds = TradeKit::label(col, "", 17, UI::GOLD_LIGHT);
   _update_proceeds();
-  connect(_price_box, &SpinBox::value_changed, this, [this](double v) {
-    _price = static_cast<int64_t>(v);
+  connect(_price_box, &PriceEdit::value_changed, this, [this](int64_t v) {
+    _price = v;
     _update_proceeds();
   });
   _publish = UI::menu_button(::tr("PUBLICAR"), 20, 8);

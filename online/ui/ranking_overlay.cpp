@@ -217,7 +217,8 @@ RankingOverlay::Built RankingOverlay::build(const Record& data, const std::strin
   const int season = static_cast<int>(get_int(data, "season", 0, 0, 99999912));
   const int days = static_cast<int>(get_int(data, "days_left", 0, 0, 366));
   chips->add_child(OnlineUI::chip(trf("Temporada %s", season_text(season)), SEASON));
-  chips->add_child(OnlineUI::chip(trf("termina en %d días", days), DAYS));
+  chips->add_child(
+      OnlineUI::chip(days == 1 ? trf("termina en %d día", days) : trf("termina en %d días", days), DAYS));
 
   const Record list = get_arr(data, "list", MAX_ROWS);
   if (list.empty()) {

@@ -200,6 +200,7 @@ TEST_F(LobbyTest, OverlayDefaultsAndEdgeValues) {
       {"top tier",
        Record{{"season", 202701}, {"you", Record{{"rank", 0}, {"rating", 1900}}}},
        {"Temporada 01/2027", "TU PUESTO: —", "¡Rango máximo!"}},
+      {"last day", Record{{"days_left", 1}}, {"termina en 1 día"}},
       {"nameless row",
        Record{{"list", Record::array({Record::object()})}},
        {"?", "0", "Novato · 0V 0D"}},

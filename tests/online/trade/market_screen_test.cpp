@@ -6,7 +6,8 @@
 #include "engine/base/utf8.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/option_button.h"
-#include "engine/ui/spin_box.h"
+#include "engine/ui/input_event.h"
+#include "online/trade/price_edit.h"
 #include "online/trade/trade_kit.h"
 #include "trade_test_kit.h"
 
@@ -153,8 +154,70 @@ TEST_F(MarketOffline, SellTabFreeCopiesPriceBoundsAndTheLimit) {
   EXPECT_EQ(m->price(), 300);
   EXPECT_EQ(m->proceeds_label()->text(), "Recibirás 270 DP (comisión 10%)");
   m->price_box()->set_value(157);
-  EXPECT_EQ(m->price(), 160);
+  EXPECT_EQ(m->price(), 157);
   EXPECT_FALSE(m->publish_button()->is_disabled());
+
+  // Typed: digits only, the value follows while it is inside the bounds, a price outside
+  // them is brought inside on Enter; the arrows and the wheel step by 10 from the minimum.
+  PriceEdit* f = m->price_box();
+  click(centre(f));
+  ASSERT_TRUE(f->has_focus());
+  f->select_all();
+  auto type = [&](const std::string& text) {
+    for (char ch : text) {
+      stage->feed(InputEvent::key_event(Qt::Key_0 + (ch >= '0' && ch <= '9' ? ch - '0' : 0), true,
+                                        std::string(1, ch)));
+      stage->feed(InputEvent::key_event(Qt::Key_0, false));
+    }
+    frames();
+  };
+  type("2x5a0");
+  EXPECT_EQ(f->text(), "250");
+  EXPECT_EQ(m->price(), 250);
+  EXPECT_EQ(m->proceeds_label()->text(), "Recibirás 225 DP (comisión 10%)");
+  key(Qt::Key_Up);
+  EXPECT_EQ(m->price(), 260);
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  EXPECT_EQ(m->price(), 240);
+  stage->feed(InputEvent::wheel(centre(f), QPointF(0, 1)));
+  frames();
+  EXPECT_EQ(m->price(), 250);
+  EXPECT_TRUE(f->has_focus());
+  f->select_all();
+  type("99");  // under the minimum: the value waits for the entry to be left
+  EXPECT_EQ(m->price(), 250);
+  key(Qt::Key_Return);
+  EXPECT_EQ(f->text(), "120");
+  EXPECT_EQ(m->price(), 120);
+  f->select_all();
+  type("299");
+  EXPECT_EQ(m->price(), 299);
+  key(Qt::Key_Up);  // the last step stops at the maximum
+  EXPECT_EQ(m->price(), 300);
+  press(m->price_step_button(-1));
+  EXPECT_EQ(m->price(), 290);
+  press(m->price_step_button(1));
+  press(m->price_step_button(1));
+  EXPECT_EQ(m->price(), 300);
+  // Typing an answer interrupts carries on after the rebuild; publishing takes what was
+  // typed, brought within the bounds.
+  f->select_all();
+  type("9");
+  m->hold_answer(
+      answer(Record::array(), 0, 1, 0, Record{{"min", 120}, {"max", 300}, {"fee", 10}}, 3));
+  settle(2);
+  f = m->price_box();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->has_focus());
+  EXPECT_EQ(f->text(), "9");
+  type("0");
+  EXPECT_EQ(m->price(), 300);  // 90 is under the minimum: the last value stays
+  m->sell();
+  EXPECT_EQ(m->price(), 120);
+  EXPECT_EQ(m->price_box()->text(), "120");
+  settle(2);
+  grab("market_sell_typed.png");
 
   // Active offers at the limit: PUBLICAR off and the bottom line says so.
   m->hold_answer(answer(Record::array(), 0, 1, 0, Record{{"per", 3}}, 3));
@@ -165,6 +228,10 @@ TEST_F(MarketOffline, SellTabFreeCopiesPriceBoundsAndTheLimit) {
   m->sell();
   EXPECT_FALSE(m->busy());
   grab("market_sell_limit.png");
+  // One day of life reads in the singular.
+  m->hold_answer(answer(Record::array(), 0, 1, 0, Record{{"days", 1}}, 0));
+  EXPECT_EQ(m->bottom_line()->text(),
+            "Comisión del mercado: 5%.  Ofertas activas: 0 de 10.  Duran 1 día.");
 
   // A card no copy of which is free is not offered.
   m->search_field()->set_text(TradeKit::card_name(Z));

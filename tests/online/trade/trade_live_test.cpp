@@ -8,6 +8,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/spin_box.h"
 #include "online/trade/trade_kit.h"
+#include "online/trade/price_edit.h"
 #include "trade_test_kit.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "cards/card_db.h"
 #include "online/trade/mailbox_screen.h"
 #include "online/trade/market_rules.h"
+#include "online/trade/price_edit.h"
 #include "online/trade/trade_kit.h"
 #include "tests/core/game_kit/game_test_root.h"
 
@@ -23,7 +24,7 @@ TEST(MarketRules, TimeLeftFromTheAnswersNow) {
     EXPECT_EQ(MarketRules::time_left(now + c.left, now), c.text) << c.left;
 }
 
-TEST(MarketRules, PriceStaysWithinTheSettingsInStepsOfTen) {
+TEST(MarketRules, PriceStaysWithinTheSettings) {
   MarketRules::Config plain;  // 50..100000
   MarketRules::Config high;
   high.min = 120;
@@ -35,13 +36,32 @@ TEST(MarketRules, PriceStaysWithinTheSettingsInStepsOfTen) {
     MarketRules::Config cfg;
     int64_t in, out;
   } cases[] = {
-      {plain, 100, 100}, {plain, 10, 50},   {plain, 154, 150}, {plain, 999999, 100000},
-      {high, 100, 120},  {high, 301, 300},  {high, 125, 130},  {odd, 100, 105},
+      {plain, 100, 100}, {plain, 10, 50},   {plain, 154, 154}, {plain, 999999, 100000},
+      {high, 100, 120},  {high, 301, 300},  {high, 125, 125},  {odd, 100, 100},
       {odd, 1000, 1000}, {odd, 2000, 1000}, {odd, 0, 55},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MarketRules::fit_price(c.in, c.cfg), c.out)
         << c.in << " in " << c.cfg.min << ".." << c.cfg.max;
+}
+
+// A typed price steps to the next multiple of 10 from the minimum above or below it; a
+// price on a step moves by a whole step; the bounds hold.
+TEST(MarketRules, PriceStepsToTheNextStepFromTheMinimum) {
+  const struct {
+    int64_t price;
+    int dir;
+    int64_t min, max, out;
+  } cases[] = {{100, 1, 50, 100000, 110},  {100, -1, 50, 100000, 90},  {157, 1, 50, 100000, 160},
+               {157, -1, 50, 100000, 150}, {50, -1, 50, 100000, 50},   {99995, 1, 50, 100000, 100000},
+               {100000, 1, 50, 100000, 100000}, {100, 1, 55, 1000, 105}, {105, -1, 55, 1000, 95},
+               {995, 1, 55, 1000, 1000},   {1000, -1, 55, 1000, 995},  {3, 1, 50, 300, 60}};
+  for (const auto& c : cases)
+    EXPECT_EQ(PriceEdit::stepped(c.price, c.dir, c.min, c.max, MarketRules::PRICE_STEP), c.out)
+        << c.price << (c.dir > 0 ? " up" : " down") << " in " << c.min << ".." << c.max;
+  EXPECT_EQ(PriceEdit::read("3 000 DP"), 3000);
+  EXPECT_EQ(PriceEdit::read(""), -1);
+  EXPECT_EQ(PriceEdit::read("abc"), -1);
 }
 
 TEST(MarketRules, ProceedsRoundTheFeeDown) {
