@@ -27,13 +27,15 @@ struct Player {
     EXPECT_EQ(rev, 1);
   }
   Record profile() { return ProfileCheck::decode(get_str(live::download(c), "data", "", 1 << 22)); }
-  // A market request; sell, cancel and buy keep clear of the 0.15 s request gap.
+  // A market request; sell, cancel and buy keep clear of the 0.15 s request gap, counted from
+  // the last answer (the server handled that request before answering it), so a slow machine
+  // never brings two requests closer than the gap.
   Record market(const Record& m, const std::string& type = "market_res") {
-    if (type == "market_res" && get_str(m, "t") != "market_list") {
-      kit::WsClient::wait([&] { return gap.isValid() && gap.elapsed() > 160; }, 200);
-      gap.start();
-    }
-    return ask(c, m, type);
+    const bool gapped = type == "market_res" && get_str(m, "t") != "market_list";
+    if (gapped) kit::WsClient::wait([&] { return !gap.isValid() || gap.elapsed() > 160; }, 1000);
+    Record r = ask(c, m, type);
+    if (gapped) gap.start();
+    return r;
   }
   QElapsedTimer gap;
 };
@@ -123,9 +125,10 @@ TEST(LiveMarket, SellListBuyProceedsCancelAndAdmin) {
   LiveServer s;
   Player sela(s.port, "sela", 100, Record{{"10000001", 30}, {"10000002", 30}});
   Player bruno(s.port, "bruno", 5000, Record::object());
+  // Two requests in one burst: the server handles both in one go, the second inside the gap.
+  sela.c.send(Record{{"t", "market_sell"}, {"card", "10000002"}, {"price", 1000}});
   Record sold = sela.market(Record{{"t", "market_sell"}, {"card", "10000002"}, {"price", 1000}});
   EXPECT_EQ(sold, (Record{{"t", "market_res"}, {"op", "sell"}, {"ok", true}, {"err", ""}, {"rev", 2}}));
-  sela.c.send(Record{{"t", "market_sell"}, {"card", "10000002"}, {"price", 1000}});
   EXPECT_EQ(sela.c.next("market_res")["err"], "slow");
   EXPECT_EQ(sela.market(Record{{"t", "market_sell"}, {"card", "10000002"}, {"price", 49}})["err"], "price");
   EXPECT_EQ(sela.market(Record{{"t", "market_sell"}, {"card", "10000003"}, {"price", 100}})["err"], "nocard");
