@@ -390,7 +390,13 @@ void Stage::_show_tip(bool on) {
 }
 
 void Stage::frame_update(double dt) {
-  if (_hover && !_hover->tooltip().empty() && !(_tip && _tip->isVisible())) {
+  if (_tip && _tip->isVisible()) {
+    // A dialog opened by a key, or the control gone, under a still pointer: the shown tip
+    // belongs to what no longer lies under it.
+    if (control_at(_pointer) != _hover) _set_hover(control_at(_pointer));
+    return;
+  }
+  if (_hover && !_hover->tooltip().empty()) {
     _hover_time += dt;
     // What opened under a still pointer (a viewer over the pile it came from) takes the
     // hover first, so the tip of a covered control never shows over it.

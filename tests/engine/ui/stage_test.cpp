@@ -121,6 +121,41 @@ TEST_F(StageRouting, TooltipAppearsAfterHoverDelay) {
   EXPECT_EQ(stage->tooltip_text(), "Ayuda");
   move_to(QPointF(600, 600));
   EXPECT_EQ(stage->tooltip_text(), "");
+  // A shown tip goes when something opens over its control under the still pointer (a
+  // dialog opened by a key), and when its control leaves; the cover's own tip may follow.
+  struct Cover {
+    const char* name;
+    bool remove_instead;
+  };
+  for (const Cover& c : {Cover{"a dialog over it", false}, Cover{"the control removed", true}}) {
+    SCOPED_TRACE(c.name);
+    auto* under = new Button("y", root);
+    under->set_rect(QRectF(300, 100, 100, 40));
+    under->set_tooltip("Debajo");
+    layout();
+    move_to(QPointF(350, 120));
+    stage->loop().advance(0.6);
+    ASSERT_EQ(stage->tooltip_text(), "Debajo");
+    Control* dim = nullptr;
+    if (c.remove_instead) {
+      root->remove_child(under);
+      under->deleteLater();
+    } else {
+      dim = new Control(root);
+      dim->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
+      dim->set_tooltip("Encima");
+      layout();
+    }
+    frames();
+    EXPECT_EQ(stage->tooltip_text(), "") << "no tip over what covers its control";
+    if (dim) {
+      stage->loop().advance(0.6);
+      EXPECT_EQ(stage->tooltip_text(), "Encima");
+      root->remove_child(dim);
+      dim->deleteLater();
+      frames();
+    }
+  }
 }
 
 TEST_F(StageRouting, ControlHookSeesEveryNewControlAndScreensChangeByName) {
