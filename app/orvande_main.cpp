@@ -1,28 +1,68 @@
-// The game's entry point: the stage, then the four services in their order (the card
-// database, the game service, the account client and the touch adaptation), then the first screen through the game's scene change, driven by the frame
-// loop: the scene change finishes at the end of a frame, so nothing shows until it runs.
-// Leaving the event loop (the window closed, or quit from a screen) saves the settings and
-// the profile, and gives an upload of a pending change up to 3 s.
+// The game's entry point: one game per user data root (a second start on the same root says
+// so and ends), the stage, then the four services in their order (the card database, the
+// game service, the account client and the touch adaptation), then the first screen, which
+// the scene change shows at once, so the first frame is the title. The title music waits for
+// that frame. Leaving the event loop (the window closed, or quit from a screen) saves the
+// settings and the profile, and gives an upload of a pending change up to 3 s.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
+#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
+#include "app/frame_watch.h"
 #include "app/screen_registry.h"
 #include "cards/card_db.h"
 #include "core/game.h"
+#include "core/instance_lock.h"
 #include "core/mobile.h"
+#include "core/settings.h"
+#include "engine/base/log.h"
 #include "engine/base/paths.h"
+#include "engine/base/translation.h"
 #include "engine/ui/stage.h"
 #include "lang/lang_en.h"
 #include "online/account/account.h"
 #include "render/rarity_badge.h"
 
+namespace {
+constexpr const char* ALREADY_RUNNING =
+    "El juego ya está abierto con esta carpeta de datos. Ciérralo antes de abrirlo otra vez.";
+
+// The second start on a root: the notice in the language the stored settings choose (read,
+// never written), on standard error and in a message box where there is a display.
+int already_running(const std::string& root) {
+  Settings stored;
+  stored.load(root);
+  const std::string lang =
+      Game::resolve_language(get_str(stored.values, "lang", "auto", 16), Stage::is_headless(),
+                             QLocale::system().name().toStdString());
+  if (lang == "en") {
+    Translation::add_table("en", LangEn::table());
+    Translation::set_locale("en");
+  }
+  const std::string text = ::tr(ALREADY_RUNNING);
+  std::fprintf(stderr, "%s (%s)\n", text.c_str(), root.c_str());
+  if (!Stage::is_headless())
+    QMessageBox::warning(nullptr, "Orvande", QString::fromStdString(text));
+  return 1;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("orvande");
   QApplication::setOrganizationName("orvande");
+
+  // Held for the whole run; the system drops it when the process ends, however it ends.
+  InstanceLock lock;
+  const std::string user_root = Paths::user_root();
+  const std::string locked = lock.acquire(user_root);
+  if (locked == InstanceLock::BUSY) return already_running(user_root);
+  if (!locked.empty()) Log::warn("", "sin bloqueo de la carpeta de datos: " + locked);
 
   Stage stage(!Stage::is_headless());
   stage.setWindowTitle("Orvande");
@@ -48,6 +88,9 @@ int main(int argc, char** argv) {
   stage.root()->add_child(mobile);
 
   ScreenRegistry::register_screens(stage);
+  // Decoding the title track waits until the first frame is on screen.
+  game->audio().hold_music(true);
+  new FrameWatch(stage.viewport(), [game] { game->audio().hold_music(false); });
   game->start(game->goto_scene(Game::TITLE));
   game->play_title_music();
   stage.show();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/ui/audio_clip.h"
@@ -89,7 +90,18 @@ void GameAudio::fade_out_layers(double fade) {
   _level = -1;
 }
 
+void GameAudio::hold_music(bool on) {
+  _held = on;
+  if (on || _held_key.empty()) return;
+  play_music(std::exchange(_held_key, std::string()), _held_fade);
+}
+
 void GameAudio::play_music(const std::string& key, double fade) {
+  if (_held) {
+    _held_key = key;
+    _held_fade = fade;
+    return;
+  }
   if (key == _music) return;
   _music = key;
   fade_out_layers(fade);

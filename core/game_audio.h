@@ -39,8 +39,13 @@ class GameAudio {
   explicit GameAudio(std::string resource_root);
   ~GameAudio();
 
-  /// Cross-fades to a track; the same key again does nothing.
+  /// Cross-fades to a track; the same key again does nothing. While music is held the
+  /// request is only remembered (the latest one).
   void play_music(const std::string& key, double fade = 1.5);
+  /// Holds music requests (on) or plays the one remembered meanwhile (off). The program
+  /// holds them until its first frame is on screen, so decoding a track never delays it.
+  void hold_music(bool on);
+  bool music_held() const { return _held; }
   /// The title track of this run (picked once at random).
   void play_title_music();
   /// Starts a layered track at an intensity, or only sets the intensity of the one playing.
@@ -86,6 +91,9 @@ class GameAudio {
   std::map<std::string, std::shared_ptr<AudioClip>> _streams;
   std::vector<std::unique_ptr<AudioPlayer>> _music_players, _layer_players, _sfx_players;
   std::string _music;
+  bool _held = false;
+  std::string _held_key;
+  double _held_fade = 0;
   std::deque<std::string> _sfx_played;
   std::string _layered_key;
   std::string _title;

@@ -5,6 +5,8 @@ namespace {
 
 constexpr LangEn::Entry ENTRIES[] = {
     {"Ninguno", "None"},
+    {"El juego ya está abierto con esta carpeta de datos. Ciérralo antes de abrirlo otra vez.",
+     "The game is already running with this data folder. Close it before opening it again."},
     {"Protanopía (rojo)", "Protanopia (red)"},
     {"Deuteranopía (verde)", "Deuteranopia (green)"},
     {"Tritanopía (azul)", "Tritanopia (blue)"},

@@ -101,4 +101,40 @@ TEST_F(LaunchTest, StartsDrawsQuitsOnEscAndStartsAgainOnItsOwnFiles) {
   EXPECT_TRUE(moved_aside().isEmpty()) << moved_aside().join(" ").toStdString();
 }
 
+// Two starts on one user root: the second says the game is already running and ends, the
+// first plays on and saves on its way out; a game killed outright leaves no lock behind.
+TEST_F(LaunchTest, ASecondStartOnTheSameFilesSaysSoAndEnds) {
+  GameProcess first(_user.path());
+  ASSERT_TRUE(first.started());
+  const std::string window = first.wait_window();
+  ASSERT_FALSE(window.empty()) << first.output();
+  first.wait_drawn(window);
+  {
+    GameProcess second(_user.path());
+    ASSERT_TRUE(second.started());
+    const std::string notice = second.wait_window();  // the message box
+    ASSERT_FALSE(notice.empty()) << second.output();
+    second.press(notice, "Return");
+    ASSERT_TRUE(second.wait_exit()) << second.output();
+    EXPECT_FALSE(second.crashed());
+    EXPECT_EQ(second.exit_code(), 1);
+    // In the language the system gives a root with no settings yet.
+    const std::string said = second.output();
+    EXPECT_TRUE(said.find("El juego ya está abierto con esta carpeta de datos") !=
+                    std::string::npos ||
+                said.find("The game is already running with this data folder") !=
+                    std::string::npos)
+        << said;
+  }
+  EXPECT_TRUE(first.running());
+  first.quit_from_title(window);
+  ASSERT_TRUE(first.wait_exit()) << first.output();
+  EXPECT_EQ(first.exit_code(), 0) << first.output();
+  {
+    GameProcess killed(_user.path());
+    ASSERT_FALSE(killed.wait_window().empty()) << killed.output();
+  }  // killed by the kit while it runs
+  play_once("launch_after_a_kill.png");
+}
+
 }  // namespace

@@ -436,4 +436,18 @@ TEST_F(GameAudioTest, MissingFilesPlayNothing) {
   audio().play_music_layers("duel");
   EXPECT_EQ(audio().current_music(), "duel");  // fell back to the plain track, which is missing
 }
+
+TEST_F(GameAudioTest, HeldMusicPlaysTheLatestRequestWhenReleased) {
+  audio().play_music("menu");
+  audio().hold_music(true);
+  audio().play_music("title");
+  audio().play_music("shop");
+  EXPECT_EQ(audio().current_music(), "menu") << "nothing loads or changes while held";
+  audio().hold_music(false);
+  EXPECT_FALSE(audio().music_held());
+  EXPECT_EQ(audio().current_music(), "shop");
+  audio().hold_music(true);
+  audio().hold_music(false);
+  EXPECT_EQ(audio().current_music(), "shop") << "no request meanwhile: nothing changes";
+}
 }  // namespace
