@@ -1,5 +1,6 @@
 // The list of checks checkdata runs. A module with packaged data adds its check function
 // in a file of its own and one line here.
+#include "tools/checkdata/art_checks.h"
 #include "tools/checkdata/card_checks.h"
 #include "tools/checkdata/data_check.h"
 #include "tools/checkdata/english_table_checks.h"
@@ -21,6 +22,7 @@ const std::vector<DataCheck>& DataCheck::all() {
       {"packs", CardChecks::packs},
       {"starter_deck", CardChecks::starter_deck},
       {"fixture", CardChecks::fixture},
+      {"pictures", ArtChecks::pictures},
       {"scripts", ScriptChecks::scripts},
       {"server_config", ServerConfigChecks::server_config},
       {"english_table", EnglishTableChecks::english_table},

@@ -1,0 +1,294 @@
+// The creatures of the air: dragon, winged beast, fairy, insect, thunder.
+#include <cmath>
+
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_pen.h"
+#include "tools/artgen/body_plan.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+QPointF polar(QPointF c, double r, double deg) {
+  return c + QPointF(std::cos(deg * PI / 180.0), std::sin(deg * PI / 180.0)) * r;
+}
+
+}  // namespace
+
+void BodyPlan::dragon(ArtPen& pen, const Look& look) {
+  const double spread = look.r(-15, 20), neck_up = look.r(0, 40), tail_curl = look.r(-30, 30);
+  const int horns = look.n(1, 2) + (look.ornament >= 2 ? 1 : 0);
+  const QColor membrane = ArtPalette::mix(look.body, look.accent, 0.35).darker(115);
+  const QPointF shoulder(-10, -30);
+  // Far wing, then the tail, the far legs and the body.
+  pen.wing(shoulder + QPointF(14, -6),
+           {polar(shoulder, 150, -120 + spread), polar(shoulder, 170, -95 + spread),
+            polar(shoulder, 140, -70 + spread), polar(shoulder, 90, -40 + spread)},
+           membrane.darker(130), look.body.darker(120));
+  {
+    std::vector<QPointF> tail =
+        ArtPen::smooth({{-30, 40}, {-90, 75}, {-135, 95 + tail_curl}, {-158, 58 + tail_curl}});
+    std::vector<double> w;
+    for (size_t i = 0; i < tail.size(); ++i)
+      w.push_back(46.0 * (1.0 - double(i) / tail.size()) + 3);
+    pen.tube(tail, w, look.body);
+    pen.horn(tail.back(), tail.back() + QPointF(-18, -22), 16, 4, look.accent);
+  }
+  pen.limb({30, 50}, {40, 130}, 30, 18, look.body.darker(125));
+  pen.blob({0, 30}, 78, 58, look.body, -8);
+  // Belly plates.
+  for (int i = 0; i < 5; ++i) {
+    QPainterPath plate;
+    plate.addEllipse(QPointF(22 + i * 9, 2 + i * 13), 26 - i * 2, 7);
+    pen.body(plate, look.belly, 1.4);
+  }
+  pen.limb({-40, 55}, {-30, 132}, 34, 20, look.body);
+  pen.limb({50, 45}, {70, 132}, 26, 16, look.body);
+  for (double x : {-38.0, -22.0, 60.0, 76.0}) pen.horn({x, 132}, {x + 10, 140}, 8, 2, look.belly);
+  // Neck and head.
+  std::vector<QPointF> neck = ArtPen::smooth({{40, 0}, {75, -40}, {90, -80 - neck_up}});
+  std::vector<double> nw;
+  for (size_t i = 0; i < neck.size(); ++i) nw.push_back(54 - 20.0 * i / neck.size());
+  pen.tube(neck, nw, look.body);
+  const QPointF head(100, -92 - neck_up);
+  QPainter& hp = pen.painter();
+  hp.save();
+  hp.translate(head);
+  hp.scale(1.35, 1.35);
+  hp.translate(-head);
+  for (int i = 0; i < horns; ++i)
+    pen.horn(head + QPointF(-14 + i * 8, -12), head + QPointF(-52 + i * 14, -50 - i * 12), 13, -6,
+             look.ornament >= 2 ? look.metal : look.belly);
+  QPainterPath skull;
+  skull.moveTo(head + QPointF(-26, -14));
+  skull.quadTo(head + QPointF(10, -30), head + QPointF(56, -6));
+  skull.lineTo(head + QPointF(58, 8));
+  skull.quadTo(head + QPointF(20, 12), head + QPointF(-20, 22));
+  skull.closeSubpath();
+  pen.body(skull, look.body);
+  QPainterPath jaw;
+  jaw.moveTo(head + QPointF(-14, 16));
+  jaw.quadTo(head + QPointF(24, 34), head + QPointF(50, 18));
+  jaw.lineTo(head + QPointF(20, 14));
+  jaw.closeSubpath();
+  pen.body(jaw, look.body.darker(115), 2);
+  for (int i = 0; i < 4; ++i)
+    pen.horn(head + QPointF(22 + i * 8, 12), head + QPointF(24 + i * 8, 19), 4, 0,
+             QColor(0xf4f0e0));
+  pen.eye(head + QPointF(8, -8), 6.5, look.eye);
+  hp.restore();
+  // Near wing over the shoulder.
+  pen.wing(shoulder,
+           {polar(shoulder, 185, -155 + spread), polar(shoulder, 215, -124 + spread),
+            polar(shoulder, 185, -96 + spread), polar(shoulder, 120, -60 + spread)},
+           membrane, look.body);
+  // Back spikes.
+  for (int i = 0; i < 5 + look.ornament; ++i) {
+    const QPointF b(-60 + i * 16, -18 - std::sin(i * 0.6) * 8);
+    pen.horn(b, b + QPointF(-8, -18 - look.ornament * 3), 10, 2, look.accent);
+  }
+}
+
+void BodyPlan::winged_beast(ArtPen& pen, const Look& look) {
+  const double lift = look.r(-20, 25), crest = look.r(0.6, 1.4);
+  const bool hooked = look.chance(0.6);
+  const int tail_feathers = look.n(4, 7);
+  // Far wing raised, tail fan, body, legs, near wing.
+  pen.feather_wing({-5, -35}, 165, -160 + lift, -60 + lift, 7, look.body.darker(125));
+  for (int i = 0; i < tail_feathers; ++i) {
+    const double a = 150 + i * (50.0 / tail_feathers);
+    pen.limb({-40, 40}, polar({-40, 40}, 110, a), 22, 8,
+             i % 2 ? look.body : look.accent.darker(120));
+  }
+  for (double x : {-5.0, 25.0}) {
+    pen.limb({x, 60}, {x + 8, 128}, 16, 8, look.accent.darker(130));
+    for (int t = -1; t <= 1; ++t)
+      pen.horn({x + 8, 128}, {x + 8 + t * 14 + 6, 140}, 6, 2, look.accent.darker(150));
+  }
+  pen.blob({0, 20}, 62, 70, look.body, 20);
+  pen.blob({12, 40}, 34, 44, look.belly, 20);
+  // Head with a beak.
+  const QPointF head(52, -62);
+  pen.blob(head, 36, 32, look.body.lighter(110));
+  for (int i = 0; i < 3 + look.ornament; ++i)
+    pen.horn(head + QPointF(-18, -18 + i * 5), head + QPointF(-58 - i * 4, -50 * crest + i * 14),
+             10, -4, look.ornament >= 2 ? look.metal : look.accent);
+  QPainterPath beak;
+  beak.moveTo(head + QPointF(22, -14));
+  beak.quadTo(head + QPointF(64, -10), head + QPointF(hooked ? 62 : 72, hooked ? 18 : 4));
+  beak.quadTo(head + QPointF(46, 4), head + QPointF(22, 14));
+  beak.closeSubpath();
+  pen.body(beak, QColor(0xf0b030), 2);
+  pen.eye(head + QPointF(10, -6), 7, look.eye);
+  pen.feather_wing({-10, -20}, 180, -190 + lift, -95 + lift, 8, look.body);
+}
+
+void BodyPlan::fairy(ArtPen& pen, const Look& look) {
+  const double tilt = look.r(-12, 12);
+  const int wings = look.n(2, 3);
+  QPainter& p = pen.painter();
+  // Gossamer wings: translucent petals behind the shoulders.
+  for (int side = -1; side <= 1; side += 2)
+    for (int i = 0; i < wings; ++i) {
+      const double a = (side < 0 ? 200 : -20) + side * (-35 + i * 38) + tilt;
+      QPainterPath w;
+      const QPointF s(0, -40), tip = polar(s, 150 - i * 25, a);
+      w.moveTo(s);
+      w.cubicTo(polar(s, 90, a - 28), polar(tip, 30, a - 80), tip);
+      w.cubicTo(polar(tip, 30, a + 80), polar(s, 90, a + 28), s);
+      p.setPen(QPen(ArtPalette::alpha(look.accent.lighter(140), 200), 2));
+      p.setBrush(ArtPalette::alpha(look.accent, 90));
+      p.drawPath(w);
+      p.setPen(QPen(ArtPalette::alpha(look.accent.lighter(170), 140), 1.2));
+      p.drawLine(s, polar(s, (150 - i * 25) * 0.8, a));
+    }
+  pen.glow({0, -20}, 150, ArtPalette::alpha(look.accent, 60));
+  // Flowing gown.
+  QPainterPath gown;
+  gown.moveTo(-22, -30);
+  gown.cubicTo(-50, 40, -90, 90, -70, 130);
+  gown.quadTo(0, 112, 76, 134);
+  gown.cubicTo(86, 90, 46, 40, 22, -30);
+  gown.closeSubpath();
+  pen.body(gown, look.body);
+  for (int i = 0; i < 4; ++i) {
+    p.setPen(QPen(ArtPalette::alpha(look.body.darker(150), 120), 2));
+    p.drawLine(QPointF(-8 + i * 6, -10), QPointF(-50 + i * 36, 122));
+  }
+  const double arm_a = look.r(-80, 10), arm_b = look.r(100, 170);
+  const QPointF hand_a = polar({18, -28}, 62, arm_a), hand_b = polar({-18, -28}, 56, arm_b);
+  pen.limb({-18, -28}, hand_b, 12, 8, look.belly);
+  pen.limb({18, -28}, hand_a, 12, 8, look.belly);
+  pen.sparkle(hand_a + polar({0, 0}, 10, arm_a), 22, look.accent.lighter(150));
+  const QColor hair_colour = ArtPalette::turn(look.accent, look.r(-90, 90), look.r(0.7, 1.1));
+  // Head, flowing hair, circlet.
+  const QPointF head(0, -62);
+  {
+    std::vector<QPointF> hair = ArtPen::smooth({head + QPointF(-4, -22), head + QPointF(-40, 4),
+                                                head + QPointF(-52, 50), head + QPointF(-34, 86)});
+    std::vector<double> w;
+    for (size_t i = 0; i < hair.size(); ++i) w.push_back(34 - 26.0 * i / hair.size());
+    pen.tube(hair, w, hair_colour);
+  }
+  pen.blob(head, 24, 28, look.belly.lighter(105));
+  pen.eye(head + QPointF(8, -2), 4.5, look.eye);
+  if (look.ornament >= 1) {
+    p.setPen(QPen(look.metal, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(head.x() - 26, head.y() - 34, 52, 30), 20 * 16, 140 * 16);
+    pen.sparkle(head + QPointF(0, -32), 9 + look.ornament * 3, look.metal.lighter(140));
+  }
+  for (int i = 0; i < 6 + look.ornament * 3; ++i)
+    pen.sparkle({look.r(-140, 140), look.r(-130, 120)}, look.r(4, 10), look.accent.lighter(160));
+}
+
+void BodyPlan::insect(ArtPen& pen, const Look& look) {
+  const bool beetle = look.chance(0.5);
+  const double ant = look.r(-20, 20);
+  QPainter& p = pen.painter();
+  // Six legs in three pairs, far ones darker.
+  for (int side = 0; side < 2; ++side) {
+    const QColor lc = side == 0 ? look.body.darker(150) : look.body.darker(110);
+    for (int i = 0; i < 3; ++i) {
+      const QPointF hip(-20 + i * 36, 40);
+      const QPointF knee = hip + QPointF(-30 + i * 30 + side * 8, -30);
+      const QPointF foot = knee + QPointF(-20 + i * 26 + side * 8, 100);
+      pen.limb(hip, knee, 12, 9, lc);
+      pen.limb(knee, foot, 9, 4, lc);
+    }
+  }
+  if (!beetle) {
+    // Wasp-like: veined clear wings over a long striped abdomen.
+    for (int i = 0; i < 2; ++i) {
+      QPainterPath w;
+      w.addEllipse(QPointF(-60 + i * 30, -60 - i * 10), 90 - i * 16, 30);
+      QTransform t;
+      t.translate(-20, -40);
+      t.rotate(-25 - i * 18);
+      t.translate(20, 40);
+      p.setPen(QPen(ArtPalette::alpha(look.accent.lighter(150), 200), 2));
+      p.setBrush(ArtPalette::alpha(look.accent, 70));
+      p.drawPath(t.map(w));
+    }
+    pen.blob({-75, 40}, 72, 38, look.belly, 18);
+    for (int i = 0; i < 4; ++i) {
+      QPainterPath band;
+      band.addEllipse(QPointF(-100 + i * 22, 48 - i * 6), 7, 30);
+      p.setPen(Qt::NoPen);
+      p.setBrush(ArtPalette::alpha(look.body.darker(200), 200));
+      p.drawPath(band);
+    }
+    pen.horn({-140, 62}, {-168, 82}, 10, 2, look.body.darker(160));
+  } else {
+    // Beetle: a domed shell split down the back, a horn on the head.
+    pen.blob({-40, 20}, 96, 64, look.body, -6);
+    p.setPen(QPen(ArtPen::ink(look.body), 3));
+    p.drawLine(QPointF(-40, -42), QPointF(-46, 82));
+    for (int i = 0; i < 3 + look.ornament; ++i)
+      pen.glow({look.r(-110, 20), look.r(-20, 60)}, 10, ArtPalette::alpha(look.accent, 160));
+  }
+  pen.blob({30, 10}, 38, 34, look.body.lighter(110));
+  const QPointF head(74, -6);
+  pen.blob(head, 30, 27, look.body);
+  if (beetle)
+    pen.horn(head + QPointF(14, -14), head + QPointF(36, -88 - look.ornament * 10), 20, -14,
+             look.body.lighter(120));
+  p.setPen(QPen(ArtPen::ink(look.body), 3, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  for (int i = 0; i < 2; ++i) {
+    QPainterPath a;
+    a.moveTo(head + QPointF(6 + i * 6, -22));
+    a.quadTo(head + QPointF(30 + i * 10, -80 + ant), head + QPointF(70 + i * 8, -90 + ant));
+    p.drawPath(a);
+  }
+  pen.horn(head + QPointF(20, 16), head + QPointF(40, 30), 8, 6, look.body.darker(140));
+  pen.eye(head + QPointF(12, -4), 11, look.eye);
+}
+
+void BodyPlan::thunder(ArtPen& pen, const Look& look) {
+  const int bolts = look.n(3, 5) + look.ornament;
+  const double sway = look.r(-15, 15);
+  QPainter& p = pen.painter();
+  auto bolt = [&](QPointF a, double deg, double len, double w) {
+    std::vector<QPointF> pts{a};
+    QPointF c = a;
+    for (int i = 0; i < 6; ++i) {
+      c = polar(c, len / 6, deg + ((i % 2) ? 35 : -35));
+      pts.push_back(c);
+    }
+    QPainterPath path;
+    path.moveTo(pts[0]);
+    for (const QPointF& q : pts) path.lineTo(q);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ArtPalette::alpha(look.accent, 90), w * 3, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(look.accent.lighter(160), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+  };
+  // A storm spirit: a crackling core with a cloud mantle and arcing arms.
+  for (int i = 0; i < bolts; ++i)
+    bolt({0, -10}, -175 + i * (170.0 / std::max(1, bolts - 1)) + sway, 210, 5.5);
+  for (int i = 0; i < 5; ++i)
+    pen.blob({-70 + i * 35.0, 70 + (i % 2) * 14.0}, 44, 32, look.body.darker(110));
+  QPainterPath torso;
+  torso.moveTo(-50, 70);
+  torso.cubicTo(-70, 0, -40, -50, 0, -56);
+  torso.cubicTo(40, -50, 70, 0, 50, 70);
+  torso.closeSubpath();
+  pen.body(torso, look.body);
+  pen.glow({0, 10}, 60, ArtPalette::alpha(look.accent, 200));
+  pen.sparkle({0, 10}, 26, look.accent.lighter(170));
+  pen.limb({-40, -30}, {-110, -60 + sway}, 22, 12, look.body);
+  pen.limb({40, -30}, {110, -70 - sway}, 22, 12, look.body);
+  pen.glow({-112, -60 + sway}, 28, ArtPalette::alpha(look.accent, 220));
+  pen.glow({112, -70 - sway}, 28, ArtPalette::alpha(look.accent, 220));
+  const QPointF head(0, -82);
+  pen.blob(head, 30, 28, look.body.lighter(115));
+  for (int i = -1; i <= 1; ++i)
+    pen.horn(head + QPointF(i * 14, -20), head + QPointF(i * 30, -64 - (i == 0) * 14), 10, 0,
+             look.ornament >= 2 ? look.metal : look.accent);
+  pen.eye(head + QPointF(-10, 0), 6, look.eye);
+  pen.eye(head + QPointF(12, 0), 6, look.eye);
+  for (int i = 0; i < 4; ++i) bolt({look.r(-120, 120), 90}, 90 + look.r(-20, 20), 60, 2);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// SpellIcon: the large icon of what a spell or trap does (its SpellMotif), drawn over the
+// card's seal: a fireball for damage, a heart for healing, a cracked orb for destruction,
+// fanned cards for drawing (as many as the text draws), a lens for searching, the sign that
+// stops for negation, wings over a slab for revival, chains for binding and so on.
+#include <QColor>
+#include <QPointF>
+
+#include "engine/base/rng.h"
+#include "tools/artgen/spell_motif.h"
+
+class ArtPen;
+
+class SpellIcon {
+ public:
+  /// The icon of a motif centred on c with radius r; count is how many of a thing the text
+  /// names (cards drawn), 1..5.
+  static void draw(ArtPen& pen, Motif m, QPointF c, double r, const QColor& colour, int count,
+                   Rng& rng);
+};
