@@ -585,21 +585,24 @@ void Game::show_next_notice() {
   const Record row = _notices.front();
   _notices.pop_front();
   Control* panel = AchievementNotice::panel(row);
-  panel->set_rect(
-      QRectF(AchievementNotice::X, -140, AchievementNotice::WIDTH, AchievementNotice::HEIGHT));
+  const QRectF rest = AchievementNotice::place(panel->size(), AchievementNotice::keep_clear(_stage->root()));
+  // It slides in from the nearer edge, above or below the screen, and leaves the same way.
+  const bool top = rest.center().y() < Stage::HEIGHT / 2;
+  const double h = panel->size().height();
+  panel->set_rect(QRectF(QPointF(rest.left(), top ? -h - 30 : Stage::HEIGHT + 30), rest.size()));
   _overlay->add_child(panel);
   play_sfx("rare");
   _notice_showing = true;
-  start(run_notice(panel));
+  start(run_notice(panel, rest.topLeft(), top ? -h - 50 : Stage::HEIGHT + 50));
 }
 
-Task<> Game::run_notice(Node* panel) {
+Task<> Game::run_notice(Node* panel, QPointF rest, double away_y) {
   auto in = Tween::create(panel);
-  in->position(panel, QPointF(500, 16), 0.35).trans(Tween::Trans::Back).ease(Tween::Ease::Out);
+  in->position(panel, rest, 0.35).trans(Tween::Trans::Back).ease(Tween::Ease::Out);
   co_await Await::tween(in);
   co_await Await::seconds(3.2, true);
   auto out = Tween::create(panel);
-  out->position(panel, QPointF(500, -160), 0.3);
+  out->position(panel, QPointF(rest.x(), away_y), 0.3);
   co_await Await::tween(out);
   panel->queue_free();
   _notice_showing = false;

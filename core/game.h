@@ -8,6 +8,7 @@
 // model's GameAccess. Created second of the four services (after CardDB); a test makes its
 // own with a stage, a database and a user data root and installs it.
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <deque>
 #include <functional>
@@ -240,7 +241,8 @@ class Game : public Node,
   Task<> scene_cover(bool wipe, bool close);
   std::string _scene_path(std::string path) const;
   void show_next_notice();
-  Task<> run_notice(Node* panel);
+  /// Slides a notice to its resting place, holds it, slides it out to `away_y`.
+  Task<> run_notice(Node* panel, QPointF rest, double away_y);
 
   Stage* _stage;
   std::shared_ptr<CardDB> _db;

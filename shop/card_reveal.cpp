@@ -9,6 +9,7 @@
 #include "cards/card_db.h"
 #include "cards/variants_data.h"
 #include "core/access.h"
+#include "core/achievement_notice.h"
 #include "core/game.h"
 #include "core/ui_style.h"
 #include "engine/base/translation.h"
@@ -89,6 +90,7 @@ void CardReveal::_build(const Record& pulls) {
   _title = UI::label(title, 34, UI::GOLD, true);
   _title->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   column->add_child(_title);
+  _title->set_meta(AchievementNotice::KEEP_CLEAR, true);
 
   CardDB* db = &CardDB::get();
   for (const Record& p : pulls) {
@@ -122,6 +124,7 @@ void CardReveal::_build(const Record& pulls) {
   _h = _w * CARD_H_PER_W;
   _tag_px = tag_size(_w);
   for (int i = 0; i < n; ++i) _make_slot(i, holder);
+  (_scroll ? static_cast<Control*>(_scroll) : holder)->set_meta(AchievementNotice::KEEP_CLEAR, true);
 
   _hint = UI::label(::tr(HINT), 19, UI::TEXT_DIM);
   _hint->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/achievement_notice.h"
 #include "core/game.h"
 #include "core/mobile.h"
 #include "core/ui_style.h"
@@ -148,6 +149,7 @@ void PackCeremony::_build() {
     (mode == 2 ? _body : _strip) = art;
   }
   _strip->set_pivot(QPointF(272, 74));
+  _holder->set_meta(AchievementNotice::KEEP_CLEAR, true);  // the pack and its tear strip
   _guide = UI::label("››", 30, UI::GOLD_LIGHT, true);
   _guide->set_outline(6, Color(0, 0, 0, 0.9f));
   _guide->set_mouse_filter(MouseFilter::Ignore);

@@ -1,5 +1,6 @@
 #include "duel/screen/duel_result_panel.h"
 
+#include "core/achievement_notice.h"
 #include "core/juice.h"
 #include "core/ui_style.h"
 #include "duel/screen/duel_result_texts.h"
@@ -48,6 +49,7 @@ void DuelResultPanel::_build(const Content& c) {
   centre->set_anchors_preset(Preset::FullRect);
   auto* col = new BoxContainer(true, centre);
   col->set_separation(ROW_GAP);
+  col->set_meta(AchievementNotice::KEEP_CLEAR, true);
 
   static const char* TITLES[] = {"¡VICTORIA!", "DERROTA", "EMPATE"};
   const Color colours[] = {UI::GOLD_LIGHT, LOSS_RED, UI::TEXT};

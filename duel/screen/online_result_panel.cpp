@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/access.h"
+#include "core/achievement_notice.h"
 #include "core/juice.h"
 #include "core/ui_style.h"
 #include "duel/presentation/duel_context.h"
@@ -108,6 +109,7 @@ void OnlineResultPanel::_build(const Content& c) {
   card->set_custom_minimum_size(QSizeF(MIN_WIDTH, 0));
   centre->add_child(card);
   _card = card;
+  card->set_meta(AchievementNotice::KEEP_CLEAR, true);
   auto* col = new BoxContainer(true, card);
   col->set_separation(ROW_GAP);
 
