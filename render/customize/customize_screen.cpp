@@ -1,5 +1,7 @@
 #include "render/customize/customize_screen.h"
 
+#include <QFontMetricsF>
+
 #include "core/game.h"
 #include "core/mobile.h"
 #include "core/ui_style.h"
@@ -78,8 +80,8 @@ void CustomizeScreen::ready() {
   _toast = UI::label("", 22, UI::GOLD_LIGHT, true);
   _toast->set_outline(6, Color::black());
   _toast->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  _toast->set_wrap(true);
   _toast->set_mouse_filter(MouseFilter::Ignore);
-  _toast->set_rect(QRectF(0, Stage::HEIGHT - 135, Stage::WIDTH, 35));
   _toast->set_alpha(0);
   _toast->set_z(10);
   add_child(_toast);
@@ -375,7 +377,22 @@ void CustomizeScreen::act(int i) {
   _refresh();
 }
 
+void CustomizeScreen::_place_toast() {
+  constexpr double GAP = 24;
+  Control::flush_layout();
+  const QRectF title = _title->stage_rect();
+  const double text_w = QFontMetricsF(_title->font()).horizontalAdvance(QString::fromStdString(_title->text()));
+  // The first control right of the title: the shop button, else the DP chip.
+  const auto* chip = dynamic_cast<const Control*>(_dp->parent_node());
+  const Control* right = _shop_button ? static_cast<const Control*>(_shop_button) : chip;
+  const double x0 = title.left() + text_w + GAP, x1 = right ? right->stage_rect().left() - GAP : Stage::WIDTH - GAP;
+  // Up to two lines (wrapped) centred on the title row.
+  const double h = std::max(title.height(), 2 * QFontMetricsF(_toast->font()).lineSpacing());
+  _toast->set_rect(QRectF(x0, title.center().y() - h / 2, std::max(0.0, x1 - x0), h));
+}
+
 void CustomizeScreen::toast(const std::string& text) {
+  _place_toast();
   _toast->set_text(text);
   _toast->set_alpha(1);
   _toast_age = 0;

@@ -41,7 +41,8 @@ class CustomizeScreen : public Control {
   void select(int i);
   /// Buys or equips the item of row i (the action button acts on the selected row).
   void act(int i);
-  /// Shows a toast (fully opaque; a running one is cut short).
+  /// Shows a toast (fully opaque; a running one is cut short) in the top row, between the
+  /// title and the DP chip, where it covers no button.
   void toast(const std::string& text);
 
   /// The text of a row for an item of the current kind.
@@ -86,6 +87,7 @@ class CustomizeScreen : public Control {
   void _refresh_action();
   void _change_tab(int step);
   void _leave();
+  void _place_toast();
   std::string _state_of(const std::string& id) const;
 
   std::string _kind = "sleeve";

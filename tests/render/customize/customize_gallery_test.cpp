@@ -66,6 +66,15 @@ TEST_F(CustomizeGallery, EmoteEditorStates) {
   grab("customize_editor_empty.png");
 }
 
+TEST_F(CustomizeGallery, RefusedPurchaseToast) {
+  game->duel_points = 20;
+  CustomizeScreen* s = open();
+  s->select(row_of(s, "ruby"));
+  s->act(1);
+  frames(2);
+  grab("customize_deny_toast.png");
+}
+
 TEST_F(CustomizeGallery, TextAtOnePointTwoAndAColourFilter) {
   own_some();
   game->settings.values["text_scale"] = 1.2;

@@ -173,6 +173,12 @@ TEST_F(CustomizeTest, BuyingEquipsAndARefusalKeepsTheDp) {
   EXPECT_FALSE(game->owns_cosmetic("sleeve", "live_holo"));
   EXPECT_EQ(s->toast_label()->text(), trf("Te faltan %d DP", 1500 - before));
   EXPECT_TRUE(has(sounds(), "deny"));
+  // The toast lies in the top row, clear of the title, the buttons and the DP chip.
+  const QRectF toast = s->toast_label()->stage_rect();
+  EXPECT_FALSE(toast.intersects(s->action_button()->stage_rect()));
+  EXPECT_FALSE(toast.intersects(s->dp_label()->stage_rect()));
+  for (const Button* row : s->rows()) EXPECT_FALSE(toast.intersects(row->stage_rect())) << row->text();
+  EXPECT_EQ(s->toast_label()->text_overflow(), "");
   EXPECT_EQ(game->sleeve_id, "ruby");
 }
 
@@ -315,6 +321,10 @@ TEST_F(CustomizeTest, ShopModeTitlesTheScreenAndLeadsBackToTheShop) {
   EXPECT_EQ(s->title()->text(), "TIENDA: COSMÉTICOS");
   ASSERT_NE(s->shop_button(), nullptr);
   EXPECT_EQ(s->shop_button()->text(), "SOBRES");
+  // Between the longer title and SOBRES the longest toast still fits its band.
+  s->toast(trf("¡%s comprado y equipado!", ::tr("Pack Reacciones")));
+  EXPECT_FALSE(s->toast_label()->stage_rect().intersects(s->shop_button()->stage_rect()));
+  EXPECT_EQ(s->toast_label()->text_overflow(), "");
   grab("customize_shop_mode.png");
   sounds();
   key(Qt::Key_Escape);
