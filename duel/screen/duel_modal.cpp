@@ -8,6 +8,7 @@
 #include "core/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_pile.h"
+#include "duel/presentation/label_fit.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_online.h"
 #include "duel/screen/duel_screen.h"
@@ -24,6 +25,9 @@
 #include "render/card_view.h"
 
 namespace {
+
+constexpr int TITLE_PX = 26, TITLE_MIN_PX = 16;
+constexpr double TITLE_MAX_W = 780;  // the widest card grid
 
 constexpr Color MODAL_FILL = Color(0.06f, 0.05f, 0.13f, 0.98f);
 constexpr Color CARD_FILL = Color(0.1f, 0.08f, 0.2f, 0.6f);
@@ -84,7 +88,9 @@ BoxContainer* DuelModal::make_modal(DuelScreen& s, const std::string& title,
   panel->set_style_override("panel", UI::glow_box(MODAL_FILL, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
   auto* col = new BoxContainer(true, panel);
   col->set_separation(12);
-  auto* t = UI::label(title, 26, UI::GOLD, true);
+  // A title with a long player name ("CEMENTERIO DE …") shrinks to stay on the screen.
+  auto* t = UI::label("", TITLE_PX, UI::GOLD, true);
+  LabelFit::set_text(*t, title, TITLE_PX, TITLE_MIN_PX, TITLE_MAX_W);
   t->set_alignment(Qt::AlignHCenter);
   col->add_child(t);
   if (!subtitle.empty()) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_visuals.h"
@@ -156,6 +157,39 @@ TEST_F(BoardPlatesTest, TurnBannersKeepLongNamesInsideTheirBox) {
   EXPECT_EQ(title->font_size(), 44);
   EXPECT_EQ(title->line_count(), 1);
   EXPECT_TRUE(until([&] { return done; }, 10));
+}
+
+TEST_F(BoardPlatesTest, PileViewerTitleWithTheLongestNameStaysOnScreen) {
+  DuelState& d = board(rival(LONGEST_NAME));
+  BoardBuilder bb(d);
+  const CardRef gone = bb.monster(1, M1500);
+  for (CardRef& m : d.sides[1].monsters)
+    if (m == gone) m = NO_CARD;
+  d.card(gone).zone = Zone::GRAVE;
+  d.card(gone).slot = -1;
+  d.sides[1].grave.push_back(gone);
+  resync();
+  scr->spawn(DuelModal::on_pile_pressed(*scr, scr->pile(1, "grave")));
+  frames(3);
+  ASSERT_NE(scr->_modal, nullptr);
+  Label* title = nullptr;
+  std::function<void(Node*)> find = [&](Node* n) {
+    for (Node* k : n->children()) {
+      if (auto* l = dynamic_cast<Label*>(k); l && !title && l->text().find("DE ") != std::string::npos)
+        title = l;
+      find(k);
+    }
+  };
+  find(scr->_modal);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), DuelModal::pile_view(*scr, 1, "grave").first);
+  EXPECT_EQ(title->text_overflow(), "");
+  const QRectF r = title->stage_rect();
+  EXPECT_GE(r.left(), 0);
+  EXPECT_LE(r.right(), 1280);
+  grab("pile_viewer_long_name");
+  DuelModal::answer(*scr, -1, NO_CARD);
+  frames(2);
 }
 
 TEST_F(BoardPlatesTest, ZoomShowsTheCardInItsOwnersLook) {
