@@ -166,6 +166,12 @@ TEST_F(LoginTest, Gallery) {
   l->password_field()->set_text("secreto1");
   seconds(0.2);
   grab("login_create");
+  // A 64-character password: the dots scroll inside the field with the caret at its end.
+  l->password_field()->set_text(std::string(64, 'k'));
+  l->password_field()->grab_focus();
+  seconds(0.2);
+  EXPECT_GT(l->password_field()->scroll(), 0);
+  grab("login_long_password");
 }
 
 }  // namespace
