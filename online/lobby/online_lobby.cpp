@@ -32,6 +32,32 @@
 int OnlineLobby::host_port = LocalServer::DEFAULT_PORT;
 
 namespace {
+
+constexpr double NAME_W = 380;  // the name and the deck line of the profile card
+
+// A holder as large as the largest control it holds, also while they are hidden.
+Control* keep_place(Control* c, Control* other = nullptr) {
+  auto* slot = new MarginContainer();
+  slot->set_margins(0, 0, 0, 0);
+  slot->set_mouse_filter(Control::MouseFilter::Ignore);
+  std::vector<Control*> held{c};
+  if (other) held.push_back(other);
+  auto follow = [slot, held] {
+    QSizeF m;
+    for (Control* h : held) m = m.expandedTo(h->minimum_size());
+    slot->set_custom_minimum_size(m);
+  };
+  for (Control* h : held) {
+    slot->add_child(h);
+    QObject::connect(h, &Control::minimum_size_changed, slot, follow);
+  }
+  follow();
+  return slot;
+}
+
+}  // namespace
+
+namespace {
 constexpr Color VIOLET = Color::hex(0x8f7fe0);
 constexpr Color STATUS = Color::hex(0xffd98a);
 constexpr Color NOTE = Color::hex(0x9fe8b0);
@@ -81,7 +107,7 @@ void OnlineLobby::_build() {
                        ::tr("Sube de rango, desafía a tus amigos y demuestra quién manda."), 46));
   auto* panels = new BoxContainer(false, column);
   panels->set_separation(18);
-  Control* left = _build_rank_panel();
+  Control* left = _profile_card = _build_rank_panel();
   left->set_h_size_flags(SIZE_EXPAND_FILL);
   left->set_stretch_ratio(1.45);
   panels->add_child(left);
@@ -98,7 +124,9 @@ void OnlineLobby::_build() {
   // Wrapped labels get their width up front, so the first layout never measures them as one
   // character wide (and as tall as the screen).
   _host_note->set_custom_minimum_size(QSizeF(1160, 40));
-  column->add_child(_host_note);
+  // The note keeps its place while it is hidden (a search), so the bar above never moves.
+  _host_note_slot = keep_place(_host_note);
+  column->add_child(_host_note_slot);
   Juice::fade_in(column, 0.05, 0.3);
 }
 
@@ -124,10 +152,13 @@ Control* OnlineLobby::_build_rank_panel() {
   Label* name_label = UI::label(name, 26, OnlineUI::GOLD_LIGHT, true);
   name_label->set_clip_text(true);
   name_row->add_child(name_label);
-  if (g) NameTagChip::apply(name_label, g->my_badge(), 14);
+  Control* chip = g ? NameTagChip::apply(name_label, g->my_badge(), 14) : nullptr;
+  // However wide the name, it takes the room the deck line has (beside its badge chip), so
+  // the card never widens and the lobby never shifts.
+  OnlineUI::fit_line(name_label, NAME_W - (chip ? chip->minimum_size().width() + 8 : 0), 14);
   _deck_line = UI::label("", 16, UI::TEXT);
   _deck_line->set_wrap(true);
-  _deck_line->set_custom_minimum_size(QSizeF(380, 0));
+  _deck_line->set_custom_minimum_size(QSizeF(NAME_W, 0));
   info->add_child(_deck_line);
   _rank_line = UI::label("", 20, UI::TEXT_DIM, true);
   info->add_child(_rank_line);
@@ -146,10 +177,10 @@ Control* OnlineLobby::_build_rank_panel() {
   col->add_child(_status);
   _search = OnlineUI::gold_button(::tr("BUSCAR RIVAL"), 26, 12);
   _search->set_focus_mode(FocusMode::All);
-  col->add_child(_search);
   _cancel = OnlineUI::glass_button(::tr("CANCELAR"), 22, WARN, 10);
   _cancel->set_focus_mode(FocusMode::All);
-  col->add_child(_cancel);
+  // One place for both (one shows at a time), as tall as the taller: the card keeps its size.
+  col->add_child(keep_place(_search, _cancel));
   connect(_search, &Button::pressed, this, [this] { search("queue"); });
   connect(_cancel, &Button::pressed, this, [this] { cancel_search(); });
   return card;
@@ -215,6 +246,7 @@ Control* OnlineLobby::_build_bottom_bar() {
   _address->set_style_override("normal",
                                UI::box(OnlineUI::FIELD_BG, OnlineUI::FIELD_EDGE, 1, 8, 8));
   _address->set_style_override("focus", UI::box(OnlineUI::FIELD_BG, UI::GOLD, 2, 8, 8));
+  _address->set_placeholder(LobbyTexts::DEFAULT_URL);
   addr_row->add_child(_address);
   Account* acc = account();
   std::string start = acc ? acc->server_url() : "";
@@ -224,7 +256,8 @@ Control* OnlineLobby::_build_bottom_bar() {
 
   _host = OnlineUI::glass_button("", 16, UI::GOLD, 8);
   _host->set_focus_mode(FocusMode::All);
-  bar->add_child(_host);
+  _host_slot = keep_place(_host);
+  bar->add_child(_host_slot);
   _ranking = OnlineUI::glass_button(::tr("RANKING"), 18, UI::GOLD, 8);
   _ranking->set_focus_mode(FocusMode::All);
   bar->add_child(_ranking);
@@ -314,6 +347,8 @@ void OnlineLobby::_set_searching(bool on) {
   _code->set_editable(!on);
   _host->set_visible(!on && !_required);
   _host_note->set_visible(!on && !_required);
+  _host_slot->set_visible(!_required);
+  _host_note_slot->set_visible(!_required);
   _address_panel->set_visible(!_required);
   _address->set_editable(!on && !_required);
   if (on)

@@ -61,6 +61,8 @@ class OnlineLobby : public Control {
   NetClient* client() const { return _client; }
   NetClient* rank_client() const { return _rank_client; }
   Control* rank_panel() const { return _rank_panel; }
+  /// The ranked-search card (the player's name, rank and the search buttons).
+  Control* profile_card() const { return _profile_card; }
   Label* status_label() const { return _status; }
   Label* deck_label() const { return _deck_line; }
   Label* rank_label() const { return _rank_line; }
@@ -144,6 +146,9 @@ class OnlineLobby : public Control {
   Button* _join = nullptr;
   Button* _ranking = nullptr;
   Button* _host = nullptr;
+  Control* _profile_card = nullptr;
+  Control* _host_slot = nullptr;       // keeps the server button's place during a search
+  Control* _host_note_slot = nullptr;  // keeps the note's place
   Button* _account = nullptr;
   Button* _back = nullptr;
   LineEdit* _code = nullptr;

@@ -102,6 +102,40 @@ TEST_F(LobbyTest, SearchAgainstASilentServerGivesUpWithAReason) {
   grab("search_no_answer");
 }
 
+// Nothing moves while a search runs (the server button and its note keep their places), a
+// 16-character name of wide letters keeps the profile card's width, and the empty address
+// field shows the address it stands for.
+TEST_F(LobbyTest, LayoutHoldsStillForSearchesAndWideNames) {
+  Recorder rec;
+  open();
+  OnlineLobby* l = lobby();
+  ASSERT_TRUE(l);
+  Control::flush_layout();
+  const QRectF card = l->profile_card()->stage_rect(), back = l->back_button()->stage_rect();
+  const QRectF field = l->address_field()->stage_rect();
+  l->address_field()->set_text(rec.url());
+  l->search("queue");
+  frames(4);
+  Control::flush_layout();
+  EXPECT_EQ(l->back_button()->stage_rect(), back);
+  EXPECT_EQ(l->address_field()->stage_rect(), field);
+  EXPECT_EQ(l->profile_card()->stage_rect(), card);
+  l->cancel_search();
+  frames(4);
+
+  game->set_player_name("WWWWWWWWWWWWWWWW");
+  game->set_my_badge(Record{{"b", "Campeona"}, {"bc", "7fe0a0"}});
+  enter_lobby();
+  l = lobby();
+  ASSERT_TRUE(l);
+  Control::flush_layout();
+  EXPECT_EQ(l->profile_card()->stage_rect(), card);
+  EXPECT_EQ(l->back_button()->stage_rect(), back);
+  l->address_field()->set_text("");
+  frames(2);
+  grab("wide_name_empty_address");
+}
+
 TEST_F(LobbyTest, JoinCodeAndAddressRules) {
   Recorder rec;
   open();
