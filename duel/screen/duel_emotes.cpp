@@ -294,7 +294,9 @@ void DuelEmotes::_show(int side, const std::string& content, bool sticker) {
   double top = 0;
   const Label* lp = _ctx ? _ctx->lp_labels[static_cast<size_t>(side)].data() : nullptr;
   if (lp) top = from_stage(lp->to_stage(QPointF(0, 0))).y();
-  b->set_rest(QPointF(DuelEmoteBubble::X, DuelEmoteBubble::top_for(lp ? &top : nullptr, sticker)));
+  double rest_y = DuelEmoteBubble::top_for(lp ? &top : nullptr, sticker);
+  if (side == 1) rest_y = std::max(rest_y, _clear_top);
+  b->set_rest(QPointF(DuelEmoteBubble::X, rest_y));
   slot = b;
 }
 

@@ -74,6 +74,9 @@ class DuelEmotes : public Control {
   /// Called with the phrase index (a number) or the sticker id (a text) of every emote the
   /// player sends; empty offline.
   void set_sender(std::function<void(const Record& code)> sender) { _sender = std::move(sender); }
+  /// The rival's bubbles start no higher than y (a line across the top of the board, such as
+  /// the online heads-up line, stays clear).
+  void keep_below(double y) { _clear_top = y; }
 
   // ---- the layer's own operations (public for tests) ----
   void toggle_wheel();
@@ -117,6 +120,7 @@ class DuelEmotes : public Control {
   std::string _pick_line(std::string_view situation);
 
   DuelContext* _ctx = nullptr;
+  double _clear_top = 0;
   std::string _style = "equilibrado";
   bool _auto_on = true;
   Rng _rng;

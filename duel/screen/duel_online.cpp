@@ -326,6 +326,7 @@ void DuelOnline::_ensure_hud(DuelScreen& s) {
   hud->set_outline(5, Color::black());
   hud->set_mouse_filter(Control::MouseFilter::Ignore);
   hud_box->add_child(hud);
+  if (s.emotes) s.emotes->keep_below(hud_box->position().y() + hud_box->size().height() + 4);
 }
 
 Task<void> DuelOnline::_cancel(DuelScreen& s, std::string title, std::string text) {

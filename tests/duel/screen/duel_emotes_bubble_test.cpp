@@ -136,6 +136,22 @@ TEST_F(EmoteTest, BubblePartsSitWhereTheyShould) {
   EXPECT_LE(b->rest().y() + b->size().height(), 720);
 }
 
+// A line kept clear across the top of the board (the online heads-up line) pushes the
+// rival's bubbles below it; the player's own bubbles stay where they were.
+TEST_F(EmoteTest, RivalBubblesKeepBelowALineAcrossTheTop) {
+  fresh(1, "agresivo", false);
+  layer->keep_below(38);
+  layer->bubble(1, "¡Piénsalo bien!");
+  layer->bubble(0, "¡Piénsalo bien!");
+  frames(1);
+  ASSERT_NE(layer->bubble_of(1), nullptr);
+  EXPECT_EQ(layer->bubble_of(1)->rest(), QPointF(284, 38));
+  EXPECT_EQ(layer->bubble_of(0)->rest(), QPointF(284, LP_TOP[0] - 22));
+  layer->bubble_sticker(1, "crown");
+  frames(1);
+  EXPECT_EQ(layer->bubble_of(1)->rest(), QPointF(284, 38));
+}
+
 TEST_F(EmoteTest, BubbleLivesItsTimeAndANewOneReplacesIt) {
   struct Case {
     bool reduce;

@@ -3,6 +3,7 @@
 // emotes both ways, against the real servidor.
 #include <gtest/gtest.h>
 
+#include "duel/screen/duel_emote_bubble.h"
 #include "duel/screen/duel_emotes.h"
 #include "engine/base/event.h"
 #include "duel/screen/duel_modal.h"
@@ -145,6 +146,10 @@ TEST_F(OnlineClock, EmotesGoBothWays) {
   rival->net.send_emote(Record(5));
   ASSERT_TRUE(pump([&] { return scr->emotes->bubble_of(1) != nullptr; }, 5000)) << server->out;
   frames(10);
+  // The rival's bubble keeps clear of the heads-up line.
+  ASSERT_NE(online()->hud_box, nullptr);
+  const DuelEmoteBubble* b = scr->emotes->bubble_of(1);
+  EXPECT_GE(b->rest().y(), online()->hud_box->stage_rect().bottom());
   grab("online_emote_received");
 }
 
