@@ -155,6 +155,7 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"No tienes ninguna carta con ese nombre.", "You have no card with that name."},
     {"ELIGE TU TÍTULO", "CHOOSE YOUR TITLE"},
     {"« %s »", "\"%s\""},
+    {"«%s»", "\"%s\""},
     {"Novato", "Rookie"},
     {"ELIGE TU AVATAR", "CHOOSE YOUR AVATAR"},
     {"ELIGE TU CARTA FAVORITA", "CHOOSE YOUR FAVOURITE CARD"},

@@ -120,7 +120,7 @@ void LeagueScreen::_left(BoxContainer* content) {
   name->set_outline(6, Color::black());
   BoxContainer* row = box(false, 12, list);
   add_label(row, trf("%d PL", pl), 30, UI::GOLD_LIGHT, true);
-  add_label(row, "« " + League::title_of(pl) + " »", 22, rc.lightened(0.15f))
+  add_label(row, trf("« %s »", League::title_of(pl)), 22, rc.lightened(0.15f))
       ->set_v_size_flags(SIZE_SHRINK_END);
   auto* bar = new ProgressBar(list);
   bar->set_custom_minimum_size(QSizeF(0, 22));

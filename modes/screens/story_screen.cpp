@@ -376,7 +376,7 @@ void StoryScreen::_fill_detail() {
     add_label(body, ::tr("Juega con tu propio mazo."), 17, MIRROR);
   const Record pre = get_arr(node, "pre", 200);
   if (!pre.empty()) {
-    Label* quote = add_label(body, "«" + Story::line_text(pre[0]) + "»", 18, UI::TEXT_DIM);
+    Label* quote = add_label(body, trf("«%s»", Story::line_text(pre[0])), 18, UI::TEXT_DIM);
     quote->set_wrap(true);
   }
   Button* duel = UI::menu_button(::tr("DUELAR"), 22, 10);

@@ -19,6 +19,7 @@
 #include "modes/screens/missions_screen.h"
 #include "online/trade/market_screen.h"
 #include "tests/app/duel_flow_kit.h"
+#include "tests/core/game_kit/spanish_audit.h"
 #include "tools/checkdata/english_table_checks.h"
 
 namespace {
@@ -262,4 +263,30 @@ TEST_F(LanguageSwitch, ComposedTextTakesItsTemplateFirst) {
   EXPECT_EQ(DeckName::shown(game->new_deck_name()), "Deck 2");
   EXPECT_EQ(game->new_deck_name(), "Mazo 2");
   EXPECT_EQ(tr("% de victorias"), "Win rate");
+}
+
+// The English pass's look for Spanish: each marker, and the texts alike in both languages.
+TEST(SpanishAudit, FindsTheMarkersOfSpanishOnly) {
+  struct Case {
+    const char* text;
+    const char* marker;
+  } cases[] = {
+      {"FASE DE BATALLA", "fase"},
+      {"TURN OF KAEL", ""},
+      {"LP a cero", "cero"},
+      {"Kael switches to defensa.", "defensa"},
+      {"\"Novato\"", "novato"},
+      {"Apprentice Deck   ·   0V-0D", "0V-0D"},
+      {"Rank: Bronze   PL 120", "PL"},
+      {"Variant: Solar (1 de 2)", "de"},
+      {"Sign-in failed (no se pudo conectar)", "se"},
+      {"Sold: Farol de Niebla Vieja", "de"},
+      {"¡VICTORIA!", "¡"},
+      {"« Rookie »", "«"},
+      {"Language: Español", ""},
+      {"1 card found", ""},
+      {"Rival: Greta   ·   3W-1L", ""},
+      {"Delete the deck?", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpanishAudit::marker(c.text), c.marker) << c.text;
 }

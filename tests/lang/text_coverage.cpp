@@ -118,8 +118,9 @@ void json_strings(const Record& r, std::vector<std::string>& out) {
 }  // namespace
 
 bool TextCoverage::spanish(const std::string& s) {
-  static const char* marks[] = {"¡", "¿", "ñ", "Ñ", "á", "é", "í", "ó",
-                                "ú", "Á", "É", "Í", "Ó", "Ú", "ü"};
+  // Angle quotes too: English writes double quotes around a name.
+  static const char* marks[] = {"¡", "¿", "ñ", "Ñ", "á", "é", "í", "ó", "ú",
+                                "Á", "É", "Í", "Ó", "Ú", "ü", "«", "»"};
   for (const char* m : marks)
     if (s.find(m) != std::string::npos) return true;
   return false;

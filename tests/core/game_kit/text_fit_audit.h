@@ -4,8 +4,8 @@
 // line limit, wider or taller than its rectangle), a rectangle that leaves the screen, that a
 // clipping ancestor cuts across (a scroll container only sideways), or that runs out of the
 // panel holding it; while a full-screen exclusive capture node is on top, only what it
-// holds. The English pass of a gallery fails on any finding; the Spanish pass only
-// prints them. Header-only.
+// holds. The English pass of a gallery fails on any finding, and on any Spanish it finds
+// there (SpanishAudit); the Spanish pass only prints the fit findings. Header-only.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
@@ -22,6 +22,7 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
 #include "tests/core/game_kit/english_pass.h"
+#include "tests/core/game_kit/spanish_audit.h"
 
 class TextFitAudit {
  public:
@@ -63,8 +64,15 @@ class TextFitAudit {
     return err;
   }
 
-  /// After a grab: fails the English pass on any finding, prints them in the Spanish one.
+  /// After a grab: fails the English pass on any finding or Spanish text, prints the findings
+  /// in the Spanish one.
   static void check(Stage& stage, const std::string& picture) {
+    if (EnglishPass::on()) {
+      const auto spanish = SpanishAudit::scan(stage, cover(stage));
+      if (!spanish.empty())
+        ADD_FAILURE() << "Spanish in the English " << picture << ":\n"
+                      << SpanishAudit::describe(spanish);
+    }
     const auto found = scan(stage);
     if (found.empty()) return;
     const std::string msg = "texts that do not fit in " + picture + ":\n" + describe(found);

@@ -21,7 +21,7 @@ class EndGallery : public ScreenTest {
     r.update(markers);
     DuelScreen* s = enter(r);
     EXPECT_TRUE(until([&] { return s->stage_reached == "running" && s->my_turn; }));
-    s->state->win_reason = winner == 2 ? "límite de turnos" : "LP del rival a cero";
+    s->state->win_reason = tr(winner == 2 ? "Límite de turnos" : "LP a cero");
     DuelEndState& es = DuelEndState::of(*s);
     es.reward = reward;
     es.results = results;
@@ -48,7 +48,7 @@ class EndGallery : public ScreenTest {
 TEST_F(EndGallery, FreeDuelWinLossDraw) {
   DuelResultPanel* p = shown(Record::object(), Record::object(), 0);
   expect_inside(p);
-  EXPECT_EQ(p->reason->text(), "LP Del Rival A Cero");
+  EXPECT_EQ(p->reason->text(), DuelEnd::title_case(tr("LP a cero")));
   grab("result_win");
   TearDown();
   SetUp();
@@ -59,7 +59,7 @@ TEST_F(EndGallery, FreeDuelWinLossDraw) {
   SetUp();
   p = shown(Record::object(), Record::object(), 2, 30);
   expect_inside(p);
-  EXPECT_EQ(p->reason->text(), "Límite De Turnos");
+  EXPECT_EQ(p->reason->text(), DuelEnd::title_case(tr("Límite de turnos")));
   grab("result_draw");
 }
 

@@ -187,7 +187,7 @@ class HumanGalleryKit : public ScreenTest {
       r["reward_lose"] = 40;
       DuelScreen* s = enter(r);
       until([&] { return s->stage_reached == "running" && s->my_turn; });
-      s->state->win_reason = winner == 2 ? "límite de turnos" : "LP a cero";
+      s->state->win_reason = tr(winner == 2 ? "Límite de turnos" : "LP a cero");
       game->start(s->_on_duel_over(winner));
       frames(150);
       shot(name);
