@@ -181,7 +181,7 @@ TEST_F(LanguageSwitch, DuelInEnglishShowsCardFacesAndBanners) {
   frames(120);
   std::vector<std::string> texts = shown();
   EXPECT_TRUE(has(texts, " YOUR TURN ")) << "the turn pill";
-  EXPECT_TRUE(has(texts, "Main Phase 1")) << "the phase title";
+  EXPECT_TRUE(has(texts, "MAIN PHASE 1")) << "the phase title";
   expect_english("duel");
   grab(*stage, "duel_en.png");
   // Every card of the duel shows its English name and text.
