@@ -1,5 +1,7 @@
 // The creatures of the air: dragon, winged beast, fairy, insect, thunder.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/artgen/art_palette.h"
 #include "tools/artgen/art_pen.h"
@@ -13,9 +15,177 @@ QPointF polar(QPointF c, double r, double deg) {
   return c + QPointF(std::cos(deg * PI / 180.0), std::sin(deg * PI / 180.0)) * r;
 }
 
+// A wingless wyrm: a long body in an S rising to a horned, whiskered head, four short legs.
+void wyrm(ArtPen& pen, const Look& look) {
+  QPainter& p = pen.painter();
+  const double sway = look.r(-25, 25), rise = look.r(0, 30);
+  std::vector<QPointF> spine = ArtPen::smooth({{-160, 60},
+                                               {-110, 110},
+                                               {-40, 120},
+                                               {0, 60 + sway * 0.5},
+                                               {-20, -10},
+                                               {30, -70 - rise},
+                                               {90, -90 - rise}});
+  std::vector<double> w;
+  for (size_t i = 0; i < spine.size(); ++i) {
+    const double t = static_cast<double>(i) / (spine.size() - 1);
+    w.push_back(10 + 62 * std::sin(t * PI * 0.85));
+  }
+  // Fins along the back first, so the body overlaps their roots.
+  for (size_t i = 6; i + 4 < spine.size(); i += 4) {
+    const QPointF a = spine[i], b = spine[i + 4];
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    if (len < 1) continue;
+    const QPointF n(d.y() / len, -d.x() / len);
+    pen.body(ArtPen::poly({a, b + n * (w[i] * 0.5 + 22 + look.ornament * 5), b}), look.accent, 2);
+  }
+  // Two far legs, the body, two near legs.
+  for (size_t k : {spine.size() / 3, spine.size() * 2 / 3}) {
+    const QPointF hip = spine[k];
+    pen.limb(hip, hip + QPointF(-14, 40), 16, 10, look.body.darker(130));
+  }
+  pen.tube(spine, w, look.body);
+  p.save();
+  p.setClipPath(ArtPen::tube_path(spine, w));
+  p.setPen(Qt::NoPen);
+  p.setBrush(ArtPalette::alpha(look.belly, 200));
+  for (size_t i = 2; i + 1 < spine.size(); i += 2)
+    p.drawEllipse(spine[i] + QPointF(6, 10), w[i] * 0.35, w[i] * 0.18);
+  p.restore();
+  for (size_t k : {spine.size() / 3 + 2, spine.size() * 2 / 3 + 2}) {
+    const QPointF hip = spine[k];
+    pen.limb(hip, hip + QPointF(18, 42), 18, 11, look.body);
+    for (int t = -1; t <= 1; ++t)
+      pen.horn(hip + QPointF(18, 42), hip + QPointF(26 + t * 6, 54), 6, 2, look.belly.lighter(120));
+  }
+  // Head: long snout, branched horns, whiskers, a mane.
+  const QPointF head = spine.back() + QPointF(14, -4);
+  p.save();
+  p.translate(head);
+  p.scale(1.4, 1.4);
+  p.translate(-head);
+  // A mane of spikes sweeping back from the crown.
+  for (int i = 0; i < 5; ++i)
+    pen.horn(head + QPointF(-18 - i * 4, -6 + i * 6), head + QPointF(-58 - i * 6, 2 + i * 14), 12,
+             4, look.accent.darker(120));
+  for (int side = 0; side < 2; ++side) {
+    const QPointF base = head + QPointF(-12 + side * 10, -16);
+    const QPointF tip = base + QPointF(-40 + side * 16, -54);
+    pen.horn(base, tip, 12, -8, look.ornament >= 2 ? look.metal : look.belly.lighter(110));
+    pen.horn(base + (tip - base) * 0.5, base + (tip - base) * 0.5 + QPointF(-22, -8), 8, 2,
+             look.ornament >= 2 ? look.metal : look.belly.lighter(110));
+  }
+  QPainterPath skull;
+  skull.moveTo(head + QPointF(-24, -16));
+  skull.quadTo(head + QPointF(20, -30), head + QPointF(64, -4));
+  skull.lineTo(head + QPointF(62, 10));
+  skull.quadTo(head + QPointF(20, 22), head + QPointF(-20, 20));
+  skull.closeSubpath();
+  pen.body(skull, look.body.lighter(110));
+  pen.eye(head + QPointF(12, -8), 7, look.eye);
+  p.setBrush(Qt::NoBrush);
+  for (int side = 0; side < 2; ++side) {
+    QPainterPath whisker;
+    whisker.moveTo(head + QPointF(56, 6));
+    whisker.cubicTo(head + QPointF(90, 20 + side * 20), head + QPointF(70, 60 + side * 30),
+                    head + QPointF(110, 70 + side * 36));
+    p.setPen(QPen(look.accent.lighter(130), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(whisker);
+  }
+  if (look.ornament >= 1)
+    pen.glow(head + QPointF(80, -30), 20, ArtPalette::alpha(look.accent, 200));
+  if (look.ornament >= 1) pen.blob(head + QPointF(80, -30), 9, 9, look.metal.lighter(130));
+}
+
+// A bird of prey in flight: both wings spread high, tail fanned, talons out.
+void soar(ArtPen& pen, const Look& look) {
+  const double lift = look.r(-15, 15);
+  const QColor far = look.body.darker(125);
+  pen.feather_wing({-10, -20}, 190, -175 + lift, -100 + lift, 8, far);
+  pen.feather_wing({10, -20}, 190, -5 - lift, -80 - lift, 8, look.body);
+  for (int i = 0; i < 5; ++i)
+    pen.limb({0, 50}, polar({0, 50}, 64, 70 + i * 10), 20, 8,
+             i % 2 ? look.body : look.accent.darker(120));
+  pen.blob({0, 10}, 46, 64, look.body);
+  pen.blob({6, 24}, 28, 40, look.belly);
+  for (int side = -1; side <= 1; side += 2) {
+    pen.limb({side * 16.0, 60}, {side * 30.0, 100}, 14, 9, look.accent.darker(130));
+    for (int t = -1; t <= 1; ++t)
+      pen.horn({side * 30.0, 100}, {side * 30.0 + t * 12, 118}, 6, side * 3.0, QColor(0x2a2020));
+  }
+  const QPointF head(16, -58);
+  pen.blob(head, 30, 27, look.body.lighter(110));
+  QPainterPath beak;
+  beak.moveTo(head + QPointF(18, -10));
+  beak.quadTo(head + QPointF(52, -6), head + QPointF(50, 18));
+  beak.quadTo(head + QPointF(36, 4), head + QPointF(18, 10));
+  beak.closeSubpath();
+  pen.body(beak, QColor(0xf0b030), 2);
+  pen.eye(head + QPointF(6, -6), 6.5, look.eye);
+  for (int i = 0; i < 2 + look.ornament; ++i)
+    pen.horn(head + QPointF(-14, -14 + i * 5), head + QPointF(-44 - i * 4, -40 + i * 12), 9, -4,
+             look.ornament >= 2 ? look.metal : look.accent);
+}
+
+// A great moth: two pairs of patterned wings spread wide, feathered feelers.
+void moth(ArtPen& pen, const Look& look) {
+  QPainter& p = pen.painter();
+  const double lift = look.r(-12, 12);
+  const QColor wing = ArtPalette::turn(look.accent, look.r(-60, 60), 0.9);
+  for (int side = -1; side <= 1; side += 2) {
+    for (int pair = 0; pair < 2; ++pair) {
+      const double a = side < 0 ? (pair ? 150 : 205) : (pair ? 30 : -25);
+      const double len = pair ? 110 : 150;
+      QPainterPath w;
+      const QPointF base(side * 6.0, pair ? 10 : -20);
+      const QPointF tip = polar(base, len, a + side * lift);
+      w.moveTo(base);
+      w.cubicTo(polar(base, len * 0.7, a - 40), polar(tip, len * 0.3, a - 100), tip);
+      w.cubicTo(polar(tip, len * 0.35, a + 100), polar(base, len * 0.6, a + 45), base);
+      pen.body(w, pair ? wing.darker(120) : wing, 2.5);
+      // An eye spot and a rim band on each wing.
+      const QPointF spot = polar(base, len * 0.6, a + side * lift);
+      pen.blob(spot, len * 0.16, len * 0.16, look.belly.lighter(120));
+      pen.blob(spot, len * 0.09, len * 0.09, look.body.darker(160));
+      pen.glow(spot, len * 0.08, ArtPalette::alpha(look.eye, 200));
+      p.setPen(QPen(ArtPalette::alpha(look.belly.lighter(150), 150), 3));
+      p.setBrush(Qt::NoBrush);
+      p.drawLine(base, tip);
+    }
+  }
+  pen.blob({0, 0}, 18, 70, look.body, 0);
+  for (int i = 0; i < 4; ++i) {
+    p.setPen(QPen(ArtPalette::alpha(look.body.darker(200), 180), 3));
+    p.drawLine(QPointF(-14, 20 + i * 12), QPointF(14, 20 + i * 12));
+  }
+  pen.blob({0, -74}, 20, 18, look.body.lighter(110));
+  pen.eye({-9, -76}, 6, look.eye);
+  pen.eye({9, -76}, 6, look.eye);
+  for (int side = -1; side <= 1; side += 2) {
+    QPainterPath f;
+    f.moveTo(side * 6.0, -90);
+    f.quadTo(side * 30.0, -140, side * 60.0, -150);
+    p.setPen(QPen(look.body.darker(140), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(f);
+    for (int k = 1; k < 6; ++k) {
+      const QPointF q = f.pointAtPercent(k / 6.0);
+      p.setPen(QPen(look.body.darker(120), 2));
+      p.drawLine(q, q + QPointF(side * 8.0, -8));
+    }
+  }
+  if (look.ornament >= 2)
+    for (int i = 0; i < 8; ++i)
+      pen.sparkle({look.r(-150, 150), look.r(-120, 120)}, 6, look.metal.lighter(150));
+}
+
 }  // namespace
 
 void BodyPlan::dragon(ArtPen& pen, const Look& look) {
+  if (look.chance(0.35)) {
+    wyrm(pen, look);
+    return;
+  }
   const double spread = look.r(-15, 20), neck_up = look.r(0, 40), tail_curl = look.r(-30, 30);
   const int horns = look.n(1, 2) + (look.ornament >= 2 ? 1 : 0);
   const QColor membrane = ArtPalette::mix(look.body, look.accent, 0.35).darker(115);
@@ -90,6 +260,10 @@ void BodyPlan::dragon(ArtPen& pen, const Look& look) {
 }
 
 void BodyPlan::winged_beast(ArtPen& pen, const Look& look) {
+  if (look.chance(0.4)) {
+    soar(pen, look);
+    return;
+  }
   const double lift = look.r(-20, 25), crest = look.r(0.6, 1.4);
   const bool hooked = look.chance(0.6);
   const int tail_feathers = look.n(4, 7);
@@ -183,6 +357,10 @@ void BodyPlan::fairy(ArtPen& pen, const Look& look) {
 }
 
 void BodyPlan::insect(ArtPen& pen, const Look& look) {
+  if (look.chance(0.3)) {
+    moth(pen, look);
+    return;
+  }
   const bool beetle = look.chance(0.5);
   const double ant = look.r(-20, 20);
   QPainter& p = pen.painter();

@@ -199,16 +199,24 @@ void BodyPlan::beast(ArtPen& pen, const Look& look) {
   const bool mane = look.chance(0.5), horned = look.chance(0.3) || look.ornament >= 2;
   const double stride = look.r(-14, 14), tail_up = look.r(-30, 30);
   const int stripes = look.n(0, 5);
+  // Build: a lean hunter or a heavy, humped grazer with a short tail.
+  const double bulk = look.r(0.85, 1.3);
+  const bool bushy = look.chance(0.5);
   QPainter& p = pen.painter();
   std::vector<QPointF> tail =
-      ArtPen::smooth({{-96, -6}, {-130, -30 + tail_up}, {-150, -70 + tail_up}});
+      bulk > 1.12 ? ArtPen::smooth({{-96, -6}, {-118, 0 + tail_up * 0.3}, {-126, 20}})
+                  : ArtPen::smooth({{-96, -6}, {-130, -30 + tail_up}, {-150, -70 + tail_up}});
   std::vector<double> tw;
-  for (size_t i = 0; i < tail.size(); ++i) tw.push_back(14 + 16.0 * i / tail.size());
+  for (size_t i = 0; i < tail.size(); ++i)
+    tw.push_back(bushy ? 14 + 26.0 * std::sin(3.14159 * (i + 1.0) / (tail.size() + 1)) +
+                             6.0 * i / tail.size()
+                       : 14 + 16.0 * i / tail.size());
   pen.tube(tail, tw, look.body.darker(110));
   // Far legs, body, near legs.
   pen.limb({-70, 30}, {-82 - stride, 132}, 26, 16, look.body.darker(130));
   pen.limb({56, 30}, {70 + stride, 132}, 26, 16, look.body.darker(130));
-  pen.blob({-10, 10}, 100, 52, look.body, -4);
+  pen.blob({-10, 10 - (bulk - 1) * 30}, 100 * std::sqrt(bulk), 52 * bulk, look.body, -4);
+  if (bulk > 1.12) pen.blob({40, -30 - (bulk - 1) * 40}, 50, 40 * bulk, look.body, -20);
   pen.blob({0, 36}, 70, 22, look.belly, -4);
   for (int i = 0; i < stripes; ++i) {
     p.setPen(QPen(ArtPalette::alpha(look.body.darker(220), 180), 7, Qt::SolidLine, Qt::RoundCap));

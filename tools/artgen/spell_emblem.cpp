@@ -168,7 +168,9 @@ void SpellEmblem::sub_type(ArtPen& pen, SpellTrapType t, QPointF c, double r, co
       const QPointF a = polar(c, r * 1.6, -135), b = polar(c, r * 1.5, 45);
       const QPointF n = polar({0, 0}, 16, -45);
       pen.glow(a, 40, ArtPalette::alpha(QColor(0xffffff), 120));
-      pen.body(ArtPen::poly({a, b + n, b + polar({0, 0}, 34, 45), b - n}), QColor(0xd8dce8), 2.5);
+      const QPointF shoulder = a + (b - a) * 0.14;
+      pen.body(ArtPen::poly({a, shoulder + n, b + n, b - n, shoulder - n}), QColor(0xd8dce8), 2.5);
+      pen.limb(b, b + polar({0, 0}, 40, 45), 12, 12, QColor(0x6a4a2a));
       pen.limb(b + polar({0, 0}, 40, -45), b - polar({0, 0}, 40, -45), 14, 14, gold);
       QPainterPath sh;
       const QPointF s = polar(c, r * 1.12, -40);
@@ -207,11 +209,12 @@ void SpellEmblem::sub_type(ArtPen& pen, SpellTrapType t, QPointF c, double r, co
       for (int i = 0; i < 7; ++i) {
         const QPointF f =
             g + QPointF(std::cos(i * 2 * PI / 7) * r * 1.7, std::sin(i * 2 * PI / 7) * r * 0.36);
-        pen.body(ArtPen::poly({f + QPointF(-6, 0), f + QPointF(-6, -22), f + QPointF(6, -22),
-                               f + QPointF(6, 0)}),
+        // Candles: a wax stem, its glow and a tall flame.
+        pen.body(ArtPen::poly({f + QPointF(-10, 0), f + QPointF(-10, -34), f + QPointF(10, -34),
+                               f + QPointF(10, 0)}),
                  QColor(0xf0e8d0), 1.5);
-        pen.glow(f + QPointF(0, -30), 16, QColor(255, 200, 90, 220));
-        pen.body(ArtPen::poly({f + QPointF(-4, -24), f + QPointF(0, -40), f + QPointF(4, -24)}),
+        pen.glow(f + QPointF(0, -46), 28, QColor(255, 200, 90, 220));
+        pen.body(ArtPen::poly({f + QPointF(-7, -36), f + QPointF(0, -62), f + QPointF(7, -36)}),
                  QColor(0xffd060), 1);
       }
       break;
@@ -337,6 +340,19 @@ void SpellEmblem::draw(QPainter& p, const CardData& card, Rng& rng) {
     // A field spell shows the land it rules, its seal small in the sky.
     const Attribute land = field_land(card);
     ArtBackdrop::draw(p, land, ArtPalette::of(land), rng);
+    // A standing stone on the ground below the seal marks the field as a place.
+    const QColor stone = ArtPalette::mix(ArtPalette::of(land).far, QColor(0x8a8a90), 0.5);
+    const double sx = c.x() + rng.real_range(-20, 20);
+    pen.glow(QPointF(sx, 300), 110, ArtPalette::alpha(frame.lighter(150), 130));
+    pen.body(
+        ArtPen::poly({{sx - 34, 352}, {sx - 22, 236}, {sx, 212}, {sx + 22, 236}, {sx + 34, 352}}),
+        stone);
+    QPainter& sp = pen.painter();
+    sp.setPen(QPen(ArtPalette::alpha(frame.lighter(170), 230), 3, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 4; ++i) {
+      const double y = 250 + i * 24;
+      sp.drawLine(QPointF(sx - 8, y), QPointF(sx + 8, y + (i % 2 ? 6 : -6)));
+    }
     ArtBackdrop::motes(p, land, ArtPalette::of(land), rng, 30);
     seal(pen, trap, c, 78, frame.lighter(120), rng);
     SpellIcon::draw(pen, motif, c, 56, mc, count_of(card), rng);
@@ -360,7 +376,12 @@ void SpellEmblem::draw(QPainter& p, const CardData& card, Rng& rng) {
   p.translate(c);
   p.rotate(rng.real_range(-10, 10));
   p.translate(-c);
-  SpellIcon::draw(pen, motif, c, r * 0.78, mc, count_of(card), rng);
+  // What the card acts on: under the sign that stops it, or beside what strikes it.
+  const Target target = SpellMotif::target_of(card);
+  if (motif == Motif::DESTROY || motif == Motif::GUARD)
+    SpellIcon::target(pen, target, c + QPointF(-r * 0.62, r * 0.46), r * 0.5, rng);
+  SpellIcon::draw(pen, motif, c, r * 0.78, mc, count_of(card), rng,
+                  motif == Motif::NEGATE ? target : Target::NONE);
   p.restore();
   ArtBackdrop::vignette(p);
 }

@@ -32,7 +32,7 @@ void card_shape(ArtPen& pen, QPointF c, double w, double deg, const QColor& back
 }  // namespace
 
 void SpellIcon::draw(ArtPen& pen, Motif m, QPointF c, double r, const QColor& col, int count,
-                     Rng& rng) {
+                     Rng& rng, Target under) {
   QPainter& p = pen.painter();
   pen.glow(c, r * 1.2, ArtPalette::alpha(col, 150));
   switch (m) {
@@ -115,11 +115,11 @@ void SpellIcon::draw(ArtPen& pen, Motif m, QPointF c, double r, const QColor& co
       QPainterPath ring;
       ring.addEllipse(c, r * 0.8, r * 0.8);
       ring.addEllipse(c, r * 0.6, r * 0.6);
+      target(pen, under, c, r * 0.8, rng);
       pen.body(ring, QColor(0xe04040), 2);
       pen.body(ArtPen::poly({polar(c, r * 0.66, -130), polar(c, r * 0.66, -140),
                              polar(c, r * 0.66, 40), polar(c, r * 0.66, 50)}),
                QColor(0xe04040), 2);
-      pen.glow(c, r * 0.5, ArtPalette::alpha(QColor(0xffffff), 90));
       break;
     }
     case Motif::RITUAL: {
@@ -311,6 +311,49 @@ void SpellIcon::draw(ArtPen& pen, Motif m, QPointF c, double r, const QColor& co
         p.restore();
       }
       pen.sparkle(c, r * 0.5, col.lighter(140));
+      break;
+  }
+}
+
+void SpellIcon::target(ArtPen& pen, Target t, QPointF c, double r, Rng& rng) {
+  QPainter& p = pen.painter();
+  const double turn = rng.real_range(-25, 25);
+  switch (t) {
+    case Target::ATTACK: {
+      // A blade crossing behind the icon.
+      const QPointF a = polar(c, r * 1.0, -140 + turn), b = polar(c, r * 0.9, 40 + turn);
+      const QPointF n = polar({0, 0}, r * 0.07, -50 + turn);
+      pen.body(ArtPen::poly({a, a + (b - a) * 0.12 + n, b + n, b - n, a + (b - a) * 0.12 - n}),
+               QColor(0xe0e4ec), 2);
+      pen.limb(b + n * 3, b - n * 3, r * 0.08, r * 0.08, QColor(0xd4af37));
+      break;
+    }
+    case Target::SPELL:
+    case Target::TRAP:
+    case Target::SPELL_TRAP: {
+      const bool both = t == Target::SPELL_TRAP;
+      if (t != Target::TRAP || both)
+        card_shape(pen, c + QPointF(both ? -r * 0.5 : -r * 0.62, -r * 0.1), r * 0.55,
+                   -18 + turn * 0.3, ArtPalette::spell());
+      if (t != Target::SPELL || both)
+        card_shape(pen, c + QPointF(r * 0.62, r * 0.05), r * 0.55, 16 + turn * 0.3,
+                   ArtPalette::trap());
+      break;
+    }
+    case Target::MONSTER:
+      // Three claw marks raking across.
+      p.setBrush(Qt::NoBrush);
+      for (int i = -1; i <= 1; ++i) {
+        QPainterPath claw;
+        claw.moveTo(c + QPointF(-r * 0.95 + i * r * 0.2, -r * 0.7));
+        claw.quadTo(c + QPointF(i * r * 0.2, 0), c + QPointF(r * 0.95 + i * r * 0.2, r * 0.7));
+        p.setPen(QPen(QColor(255, 120, 60, 110), r * 0.14, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(claw);
+        p.setPen(QPen(QColor(255, 220, 180, 200), r * 0.05, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(claw);
+      }
+      break;
+    case Target::NONE:
       break;
   }
 }

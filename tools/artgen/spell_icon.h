@@ -14,7 +14,10 @@ class ArtPen;
 class SpellIcon {
  public:
   /// The icon of a motif centred on c with radius r; count is how many of a thing the text
-  /// names (cards drawn), 1..5.
+  /// names (cards drawn), 1..5; under is what the sign of negation is laid over.
   static void draw(ArtPen& pen, Motif m, QPointF c, double r, const QColor& colour, int count,
-                   Rng& rng);
+                   Rng& rng, Target under = Target::NONE);
+  /// The small mark of what a motif acts on, behind its icon (a blade for attacks, a card
+  /// of the spell or trap colour, a claw mark for monsters).
+  static void target(ArtPen& pen, Target t, QPointF c, double r, Rng& rng);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "cards/card_data.h"
 
@@ -61,7 +62,33 @@ const std::array<std::pair<Motif, std::string_view>, 18> NAMES = {{
     {Motif::ARCANE, "arcane"},
 }};
 
+// Words naming what a card acts on, most specific first.
+const std::array<std::pair<std::string_view, Target>, 6> TARGET_WORDS = {{
+    {"attack", Target::ATTACK},
+    {"spell or trap", Target::SPELL_TRAP},
+    {"spells and traps", Target::SPELL_TRAP},
+    {"spell", Target::SPELL},
+    {"trap", Target::TRAP},
+    {"monster", Target::MONSTER},
+}};
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
 }  // namespace
+
+Target SpellMotif::target_of_text(const std::string& lower_text) {
+  for (const auto& [word, t] : TARGET_WORDS)
+    if (lower_text.find(word) != std::string::npos) return t;
+  return Target::NONE;
+}
+
+Target SpellMotif::target_of(const CardData& card) {
+  return target_of_text(lower(card.text_en.empty() ? card.text : card.text_en));
+}
 
 Motif SpellMotif::of_text(const std::string& lower_text, const std::string& effect_id_raw) {
   // Effect ids join their words with "_": read them as the text's words.
@@ -79,10 +106,7 @@ Motif SpellMotif::of_text(const std::string& lower_text, const std::string& effe
 }
 
 Motif SpellMotif::of(const CardData& card) {
-  std::string text = card.text_en.empty() ? card.text : card.text_en;
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return of_text(text, card.effect_id);
+  return of_text(lower(card.text_en.empty() ? card.text : card.text_en), card.effect_id);
 }
 
 std::string_view SpellMotif::name(Motif m) {

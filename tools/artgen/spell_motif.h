@@ -29,6 +29,9 @@ enum class Motif {
   ARCANE
 };
 
+/// What a motif acts on, as far as the text says: a small mark behind its icon.
+enum class Target { NONE, ATTACK, SPELL, TRAP, SPELL_TRAP, MONSTER };
+
 class SpellMotif {
  public:
   struct Row {
@@ -39,6 +42,10 @@ class SpellMotif {
   static Motif of(const CardData& card);
   /// The motif of a text (lower case) and an effect id.
   static Motif of_text(const std::string& lower_text, const std::string& effect_id);
+  /// What the card's text acts on (attack, spell, trap, both, monster), first match wins.
+  static Target target_of(const CardData& card);
+  /// The same for a text in lower case.
+  static Target target_of_text(const std::string& lower_text);
   /// The motif's name, for sheets and tests.
   static std::string_view name(Motif m);
   /// Every motif, in table order.
