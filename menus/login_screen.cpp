@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/account_link.h"
@@ -66,6 +67,21 @@ std::string LoginScreen::err_text(const std::string& code, int64_t wait) {
 LoginScreen::LoginScreen(Node* parent) : Control(parent) {
   set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
   set_mouse_filter(MouseFilter::Ignore);
+  set_process(true);
+}
+
+void LoginScreen::process(double dt) {
+  if (_lock_left < 0 || !_status) return;
+  // The lockout's wait counts down on the status line and goes when it is over.
+  const auto shown = static_cast<int64_t>(std::ceil(_lock_left - 1e-9));
+  _lock_left -= dt;
+  const auto now = static_cast<int64_t>(std::ceil(_lock_left - 1e-9));
+  if (_lock_left <= 0) {
+    _lock_left = -1;
+    _status->set_text("");
+  } else if (now != shown) {
+    _status->set_text(err_text("locked", now));
+  }
 }
 
 void LoginScreen::ready() {
@@ -175,6 +191,7 @@ void LoginScreen::set_mode(bool register_mode) {
   _tab_register->set_self_modulate(register_mode ? TAB_ON : TAB_OFF);
   _tab_login->set_self_modulate(register_mode ? TAB_OFF : TAB_ON);
   _status->set_text("");
+  _lock_left = -1;
 }
 
 void LoginScreen::_set_busy(bool on) {
@@ -202,10 +219,12 @@ void LoginScreen::submit() {
   if (_busy) return;
   const std::string user = normalise_user(_user->text());
   if (!valid_user(user)) {
+    _lock_left = -1;
     _status->set_text(err_text("bad_user"));
     return;
   }
   if (static_cast<int>(QString::fromStdString(_pass->text()).size()) < MIN_PASSWORD) {
+    _lock_left = -1;
     _status->set_text(err_text("bad_pass"));
     return;
   }
@@ -219,6 +238,7 @@ Task<> LoginScreen::_request(std::string user, std::string password, bool create
   account->set_remember(remember);
   Game* g = Game::get();
   if (g) g->settings.values["acct_remember"] = remember;
+  _lock_left = -1;
   _status->set_text(::tr(CONNECTING));
   // Two plain awaits: GCC 12 mishandles co_await inside a conditional expression.
   Record answer;
@@ -241,7 +261,9 @@ Task<> LoginScreen::_request(std::string user, std::string password, bool create
   }
   std::string err = get_str(answer, "err", "bad_login");
   if (err.empty()) err = "bad_login";
-  _status->set_text(err_text(err, get_int(answer, "wait", 0, 0, 86400)));
+  const int64_t wait = get_int(answer, "wait", 0, 0, 86400);
+  _status->set_text(err_text(err, wait));
+  if (err == "locked") _lock_left = static_cast<double>(std::max<int64_t>(wait, 1));
   _pass->set_text("");
 }
 

@@ -54,6 +54,7 @@ class LoginScreen : public Control {
 
  protected:
   void ready() override;
+  void process(double dt) override;
 
  private:
   void _build_card(BoxContainer* column);
@@ -77,4 +78,5 @@ class LoginScreen : public Control {
   BoxContainer* _form = nullptr;
   Control* _card = nullptr;
   Control* _chips = nullptr;
+  double _lock_left = -1;  // seconds of a sign-in lockout still to wait (the status counts down)
 };

@@ -113,6 +113,34 @@ TEST_F(LoginTest, EveryRefusalShowsItsTextAndEmptiesThePassword) {
   grab("login_error");
 }
 
+// A lockout's wait counts down on the status line, second by second, and goes when it ends.
+TEST_F(LoginTest, LockoutWaitCountsDownAndGoes) {
+  LoginScreen* l = open();
+  account.answers.push_back({{"ok", false}, {"err", "locked"}, {"wait", 3}});
+  fill(l, "nadia", "secreto1");
+  l->submit();
+  for (int i = 0; i < 600 && l->busy(); ++i) frames(1);  // the answer takes its delay
+  ASSERT_FALSE(l->busy());
+  EXPECT_EQ(l->status_label()->text(), LoginScreen::err_text("locked", 3));
+  seconds(0.3);
+  EXPECT_EQ(l->status_label()->text(), LoginScreen::err_text("locked", 3));
+  seconds(1.0);
+  EXPECT_EQ(l->status_label()->text(), LoginScreen::err_text("locked", 2));
+  seconds(1.0);
+  EXPECT_EQ(l->status_label()->text(), LoginScreen::err_text("locked", 1));
+  seconds(1.0);
+  EXPECT_EQ(l->status_label()->text(), "");
+  // A new attempt stops a countdown that is still running.
+  account.answers.push_back({{"ok", false}, {"err", "locked"}, {"wait", 5}});
+  fill(l, "nadia", "secreto1");
+  l->submit();
+  for (int i = 0; i < 600 && l->busy(); ++i) frames(1);  // the answer takes its delay
+  ASSERT_FALSE(l->busy());
+  l->set_mode(true);
+  seconds(6);
+  EXPECT_EQ(l->status_label()->text(), "");
+}
+
 TEST_F(LoginTest, ASavedSignInIsTriedFirstWithTheFormHidden) {
   account.saved = true;
   account.auto_ok = true;
