@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "engine/base/translation.h"
+#include "online/lobby/server_texts.h"
 #include "server/online_rank.h"
 
 namespace {
@@ -73,7 +74,7 @@ std::string LobbyTexts::closed_status(const std::string& reason) {
 std::string LobbyTexts::refused_status(const std::string& text) {
   std::string s = ::tr("El servidor rechazó la búsqueda");
   s += ": ";
-  s += text;
+  s += ServerTexts::shown(text);
   return s;
 }
 

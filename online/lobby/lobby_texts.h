@@ -36,7 +36,8 @@ class LobbyTexts {
   static std::string reward_status(int season, int rating);
   /// "Sin conexión con el servidor (reason)".
   static std::string closed_status(const std::string& reason);
-  /// "El servidor rechazó la búsqueda: text".
+  /// "El servidor rechazó la búsqueda: text", a text of the server the game knows in the
+  /// player's language.
   static std::string refused_status(const std::string& text);
   /// "¡Rival encontrado: name!" ("?" for an empty name).
   static std::string found_status(const std::string& name);
