@@ -31,6 +31,7 @@ constexpr int BANNER_CARD_TITLE_PX = 28;
 // A long name in a banner shrinks its title down to BANNER_MIN_PX on one line, then takes two
 // lines, shrinking down to BANNER_WRAP_MIN_PX, to stay inside the box.
 constexpr int BANNER_MIN_PX = 26, BANNER_WRAP_MIN_PX = 14;
+constexpr double BANNER_POP_MAX = 1.5;
 
 // The banner sets its sizes itself: fixed ones, not the text-size setting's.
 void fit_title(Label& l, int px) {
@@ -115,8 +116,12 @@ Task<void> DuelVisuals::banner_run(DuelContext& ds, double hold) {
   if (!ds.in_tree() || !ds.banner) co_return;
   if (anim_on()) {
     if (Label* l = ds.banner_label) {
+      // The title pops in from up to 1.5 times its size, never wider than its box: a long
+      // one stays over the board instead of running under the side panels.
+      const double box = LabelFit::box_width(*l), text = LabelFit::text_width(*l);
+      const double pop = l->wrap() || text <= 0 ? 1.0 : std::clamp(box / text, 1.0, BANNER_POP_MAX);
       l->set_pivot(QPointF(l->size().width() / 2, l->size().height() / 2));
-      l->set_scale(QPointF(1.5, 1.5));
+      l->set_scale(QPointF(pop, pop));
       Tween::create(l)
           ->scale(l, QPointF(1, 1), scaled(ds, DuelLook::BANNER_POP))
           .trans(Tween::Trans::Back)

@@ -149,6 +149,15 @@ TEST_F(BoardPlatesTest, TurnBannersKeepLongNamesInsideTheirBox) {
   EXPECT_LT(title->font_size(), 44);
   grab("banner_long_name");
   EXPECT_TRUE(until([&] { return done; }, 10));
+  // A title that fills most of its box pops in no wider than the box (the coach panel and
+  // the side panels lie beyond it).
+  done = false;
+  shown = "TURNO 11 · TURNO DE GRETA ENGRANAJE";
+  scr->start(banner());
+  frames(1);
+  ASSERT_EQ(title->line_count(), 1);
+  EXPECT_LE(title->scale_xy().x() * LabelFit::text_width(*title), 740 + 1);
+  EXPECT_TRUE(until([&] { return done; }, 10));
   // A short banner is back at full size.
   done = false;
   shown = "TURNO 2";
