@@ -585,6 +585,7 @@ void Game::show_next_notice() {
   const Record row = _notices.front();
   _notices.pop_front();
   Control* panel = AchievementNotice::panel(row);
+  panel->set_meta("notice", get_str(row, "id", "", 64));  // the achievement, for tests to find
   const QRectF rest = AchievementNotice::place(panel->size(), AchievementNotice::keep_clear(_stage->root()));
   // It slides in from the nearer edge, above or below the screen, and leaves the same way.
   const bool top = rest.center().y() < Stage::HEIGHT / 2;
