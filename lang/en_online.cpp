@@ -85,6 +85,11 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"A %s se le acabó el tiempo", "%s ran out of time"},
     {"Se perdió la conexión con el servidor", "The connection to the server was lost"},
     {"SIN RESULTADO", "NO RESULT"},
+    {"Otro equipo guardó tu perfil después: su copia reemplazó los cambios de este.",
+     "Another computer saved your profile later: its copy replaced the changes made here."},
+    {"Tu copia local queda en las copias de seguridad.",
+     "Your local copy is kept in the profile backups."},
+    {"DP %d → %d · cartas %d → %d · %s", "DP %d → %d · cards %d → %d · %s"},
 };
 
 }  // namespace

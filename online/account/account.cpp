@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/await.h"
 #include "engine/ui/frame_loop.h"
+#include "online/account/profile_owner.h"
 
 namespace {
 // The settings keys of the stored sign-in.
@@ -36,6 +37,9 @@ Account::Account(Game& game) : _game(game) {
   // A sign-in stored before the address was kept with it belongs to the packaged server.
   if (_url.empty() && logged_in()) _url = get_str(_config, "url");
   if (get_bool(s, K_DIRTY, false)) _dirty = true;
+  // A profile signed in before its owner was noted is that account's save.
+  if (logged_in() && rev > 0 && !pid.empty() && ProfileOwner::owner(game).empty())
+    ProfileOwner::set_owner(game, pid);
   if (FrameLoop* loop = FrameLoop::instance())
     _frame_conn = connect(loop, &FrameLoop::frame_done, this, [this](double dt) { frame(dt); });
 }
@@ -287,6 +291,11 @@ Task<bool> Account::auto_login() {
 }
 
 Task<> Account::logout() {
+  // A change not uploaded yet goes up first: the account's save leaves this profile file.
+  if (_dirty && logged_in() && !_busy) {
+    const bool pushed = co_await push();
+    (void)pushed;
+  }
   if (_ws && _ws->state() == QAbstractSocket::ConnectedState)
     _send(Record{{"t", "logout"}, {"user", user}, {"rt", rt}});
   _clear_creds();
@@ -296,9 +305,18 @@ Task<> Account::logout() {
   _mail_unread = 0;
   _dirty = false;
   _drop_connection();
+  _leave_account_profile();
   emit changed();
   emit mail_changed();
-  co_return;
+}
+
+void Account::_leave_account_profile() {
+  // The account's save stays with the account (and among the profile backups); this
+  // computer goes back to the player's own profile, or a new one.
+  if (ProfileOwner::owner(_game).empty()) return;
+  if (const std::string err = ProfileOwner::restore_offline(_game, _uploaded); !err.empty())
+    Log::warn("Cuenta: ", "no se pudo volver al perfil propio: " + err);
+  _uploaded.clear();
 }
 
 // ---- frames ----

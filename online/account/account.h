@@ -10,7 +10,10 @@
 // capped, and a request whose reply does not come in time closes the connection (so a late
 // reply never reaches the next request). The device token and the password go only to the
 // address the account signed in on ("acct_url"). Before a cloud copy replaces the profile
-// file, a dated copy of the old file is kept (ProfileKeep).
+// file, a dated copy of the old file is kept (ProfileKeep); when it replaces changes made on
+// this computer (a refused upload) the player is told what went (ProfileChange). A profile
+// that has been one account's save never goes up as another's, and a sign-out brings back
+// the player's own offline profile or a new one (ProfileOwner).
 #include <QPointer>
 #include <QWebSocket>
 #include <deque>
@@ -80,6 +83,8 @@ class Account : public AccountLink {
   void frame(double dt);
   /// The text of the last accepted upload (tests).
   const std::string& last_uploaded() const { return _uploaded; }
+  /// The last notice of changes a cloud copy replaced ("" when none).
+  const std::string& last_replaced() const { return _replaced; }
 
   std::string user, pid, rt;
   int64_t rev = 0;
@@ -90,6 +95,8 @@ class Account : public AccountLink {
  signals:
   /// After a sign-in, an automatic sign-in and a sign-out.
   void changed();
+  /// A cloud copy replaced changes made on this computer; the notice (also shown as a toast).
+  void replaced(const QString& text);
 
  private:
   Task<bool> _ensure(std::string url);
@@ -104,7 +111,9 @@ class Account : public AccountLink {
   Task<Record> _mail_list(std::string tag);
   std::string _send(Record m);
   void _send_with(Record m, const std::string& tag);
-  bool _apply_cloud(const std::string& blob);
+  bool _apply_cloud(const std::string& blob, bool tell = false);
+  void _tell_replaced(const std::string& text);
+  void _leave_account_profile();
   void _save_creds();
   void _erase_creds();
   void _clear_creds();
@@ -135,6 +144,8 @@ class Account : public AccountLink {
   bool _dirty = false, _busy = false, _applying = false, _reload_due = false;
   double _dirty_t = 0, _delay = PUSH_DELAY, _backoff = PUSH_DELAY;
   std::string _uploaded;
+  std::string _replaced;
+  QPointer<QObject> _toast;
   std::vector<Task<>> _jobs;
   QMetaObject::Connection _frame_conn;
 };

@@ -5,11 +5,19 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "online/account/account.h"
+#include "core/toast.h"
+#include "engine/ui/stage.h"
 #include "online/account/profile_blob.h"
+#include "online/account/profile_change.h"
 #include "online/account/profile_keep.h"
+#include "online/account/profile_owner.h"
 
 namespace {
 constexpr int64_t MAX_PARTS = 400;
+// The notice of replaced changes: a two-line band above the screens' own toasts.
+constexpr double NOTICE_TOP = 200, NOTICE_BOTTOM = 110, NOTICE_HOLD = 8.0, NOTICE_FADE = 0.6;
+constexpr double NOTICE_MARGIN = 80;
+constexpr int NOTICE_Z = 95;
 }
 
 Task<Record> Account::_collect(std::string tag) {
@@ -25,10 +33,12 @@ Task<Record> Account::_collect(std::string tag) {
   co_return Record{{"rev", get_int(first, "rev", 0, 0, INT64_MAX)}, {"data", data}};
 }
 
-bool Account::_apply_cloud(const std::string& blob) {
+bool Account::_apply_cloud(const std::string& blob, bool tell) {
   auto text = ProfileBlob::decode(blob);
   if (!text) return false;
   const std::string path = _game.profile_path();
+  std::string local;
+  if (tell && Files::exists(path)) Files::read(path, local);
   ProfileKeep::keep(_game.user_root(), path, _uploaded);
   _applying = true;
   if (!AtomicFile::write(path, *text).empty()) {
@@ -39,13 +49,40 @@ bool Account::_apply_cloud(const std::string& blob) {
   _applying = false;
   _dirty = false;
   _uploaded = *text;
+  if (logged_in()) ProfileOwner::set_owner(_game, pid);
+  if (tell && !local.empty()) _tell_replaced(ProfileChange::replaced_text(local, *text));
   return true;
+}
+
+void Account::_tell_replaced(const std::string& text) {
+  if (text.empty()) return;
+  _replaced = text;
+  Log::info("Cuenta: " + text);
+  emit replaced(QString::fromStdString(text));
+  Stage* stage = _game.stage();
+  if (!stage) return;
+  auto* toast = qobject_cast<Toast*>(_toast.data());
+  if (!toast) {
+    toast = new Toast(NOTICE_TOP, NOTICE_BOTTOM, NOTICE_Z, stage->layer(Stage::LAYER_OVERLAY));
+    toast->set_name("CloudReplaced");
+    toast->set_wrap(true);
+    toast->set_rect(QRectF(NOTICE_MARGIN, Stage::HEIGHT - NOTICE_TOP, Stage::WIDTH - 2 * NOTICE_MARGIN,
+                           NOTICE_TOP - NOTICE_BOTTOM));
+    _toast = toast;
+  }
+  toast->show_for(text, NOTICE_HOLD, NOTICE_FADE);
 }
 
 Task<std::string> Account::_sync_after_login() {
   syncing = true;
+  // The local profile is this account's save, the player's own (kept aside now: it stays
+  // theirs unless it becomes this account's first copy), or another account's save, which
+  // never goes up as this one's.
+  const std::string owner = ProfileOwner::owner(_game);
+  const bool theirs = !owner.empty() && owner != pid;
+  if (owner.empty()) ProfileOwner::keep_offline(_game);
   // A change left unsent at the last close goes up first; a moved cloud copy refuses it.
-  if (get_bool(_game.settings.values, "acct_dirty", false) && rev > 0) {
+  if (get_bool(_game.settings.values, "acct_dirty", false) && rev > 0 && !theirs) {
     _dirty = false;
     const bool pushed = co_await push();
     if (pushed) {
@@ -61,7 +98,7 @@ Task<std::string> Account::_sync_after_login() {
   const int64_t cloud_rev = get_int(cloud, "rev", 0, 0, INT64_MAX);
   if (cloud.empty()) {
     result = "offline";
-  } else if (!data.empty() && rev > 0 && cloud_rev == rev) {
+  } else if (!data.empty() && rev > 0 && cloud_rev == rev && !theirs) {
     const bool pushed = co_await push();
     (void)pushed;
     result = "igual";
@@ -72,6 +109,12 @@ Task<std::string> Account::_sync_after_login() {
     _store_rev();
     result = applied ? "bajado" : "dañado";
   } else {
+    // An empty cloud copy starts from the player's own profile, never another account's.
+    if (theirs) {
+      if (const std::string err = ProfileOwner::restore_offline(_game, _uploaded); !err.empty())
+        Log::warn("Cuenta: ", "no se pudo volver al perfil propio: " + err);
+      _uploaded.clear();
+    }
     rev = cloud_rev;
     const bool pushed = co_await push();
     (void)pushed;
@@ -83,6 +126,12 @@ Task<std::string> Account::_sync_after_login() {
 
 Task<bool> Account::push() {
   if (_busy || !logged_in() || !Files::exists(_game.profile_path())) co_return false;
+  if (!ProfileOwner::may_upload(_game, pid)) {
+    // Another account's save: it is not this account's to keep.
+    _dirty = false;
+    Log::warn("Cuenta: ", "el perfil local es de otra cuenta y no se sube");
+    co_return false;
+  }
   _busy = true;
   _dirty = false;
   bool ok = false;
@@ -107,6 +156,8 @@ Task<bool> Account::push() {
       rev = get_int(r, "rev", rev, 0, INT64_MAX);
       _store_rev();
       _uploaded = text;
+      if (ProfileOwner::owner(_game).empty()) ProfileOwner::forget_offline(_game);
+      ProfileOwner::set_owner(_game, pid);
       _backoff = PUSH_DELAY;
       _delay = PUSH_DELAY;
       _set_dirty_flag(_dirty);
@@ -117,7 +168,7 @@ Task<bool> Account::push() {
       Record cloud = co_await _collect(load);
       _awaiting.erase(load);
       if (!get_str(cloud, "data", "", SIZE_MAX).empty() &&
-          _apply_cloud(get_str(cloud, "data", "", SIZE_MAX))) {
+          _apply_cloud(get_str(cloud, "data", "", SIZE_MAX), true)) {
         rev = get_int(cloud, "rev", 0, 0, INT64_MAX);
         _store_rev();
         _status = err;

@@ -4,7 +4,9 @@
 
 #include "account_kit.h"
 #include "core/settings.h"
+#include "online/account/profile_change.h"
 #include "online/account/profile_keep.h"
+#include "online/account/profile_owner.h"
 
 using namespace acctkit;
 
@@ -90,9 +92,100 @@ TEST_F(AccountTest, ProfileFollowsTheAccountAndConflictsKeepTheOldFile) {
   auto copies = Files::list(a.user + "/" + ProfileKeep::DIR_NAME);
   ASSERT_EQ(copies.size(), 1u);
   // The copy is a's own file from before the cloud copy replaced it.
-  EXPECT_NE(read(a.user + "/" + ProfileKeep::DIR_NAME + "/" + copies[0]),
-            read(a.game->profile_path()));
+  const std::string kept = read(a.user + "/" + ProfileKeep::DIR_NAME + "/" + copies[0]);
+  EXPECT_NE(kept, read(a.game->profile_path()));
   EXPECT_TRUE(logged(copies[0]));
+  // The player is told what the cloud copy replaced.
+  EXPECT_EQ(ProfileChange::figures(kept).dp, 1);
+  EXPECT_EQ(a.account->last_replaced(),
+            ProfileChange::replaced_text(kept, read(a.game->profile_path())));
+  EXPECT_NE(a.account->last_replaced().find("1 → 7777"), std::string::npos)
+      << a.account->last_replaced();
+  EXPECT_TRUE(b.account->last_replaced().empty());
+  a.until([] { return false; }, 0.1);
+  const std::string dir = kit::build_dir() + "/gallery/online_account";
+  Files::make_dirs(dir);
+  EXPECT_EQ(a.stage->grab(dir + "/cloud_replaced.png"), "");
+}
+
+namespace {
+// The DP the account's cloud copy holds, as another computer signing in finds it.
+int64_t cloud_dp(const std::string& last_uploaded) {
+  return ProfileChange::figures(last_uploaded).dp;
+}
+}  // namespace
+
+TEST_F(AccountTest, ANewAccountAfterASignOutNeverStartsWithTheLastAccountsProfile) {
+  kit::LiveServer srv;
+  point_at("ws://127.0.0.1:" + std::to_string(srv.port));
+  Device& d = device();
+  // The player's own offline profile becomes the first account's first copy.
+  d.game->duel_points = 4321;
+  d.game->save_profile();
+  Record r = d.run(d.account->register_account("eva_05", "secreto1"));
+  ASSERT_EQ(get_str(r, "sync"), "subido") << r.dump();
+  EXPECT_EQ(ProfileOwner::owner(*d.game), d.account->pid);
+  d.game->duel_points = 9000;
+  d.game->save_profile();
+  // Signed out with a change not uploaded yet: it goes up first, then a new profile.
+  d.run(d.account->logout());
+  EXPECT_EQ(d.game->duel_points, ProfileState::START_DP);
+  EXPECT_EQ(ProfileOwner::owner(*d.game), "");
+  EXPECT_FALSE(Files::exists(ProfileOwner::offline_path(*d.game)));
+  r = d.run(d.account->register_account("fer_06", "secreto1"));
+  ASSERT_EQ(get_str(r, "sync"), "subido") << r.dump();
+  EXPECT_EQ(cloud_dp(d.account->last_uploaded()), ProfileState::START_DP);
+  EXPECT_EQ(d.game->duel_points, ProfileState::START_DP);
+  // The first account kept all of its own.
+  d.run(d.account->logout());
+  r = d.run(d.account->login("eva_05", "secreto1"));
+  EXPECT_EQ(get_str(r, "sync"), "bajado") << r.dump();
+  EXPECT_EQ(d.game->duel_points, 9000);
+}
+
+TEST_F(AccountTest, TheOwnOfflineProfileComesBackAfterASignOutUntilItBecomesAnAccounts) {
+  kit::LiveServer srv;
+  point_at("ws://127.0.0.1:" + std::to_string(srv.port));
+  Device& a = device("a");
+  a.game->duel_points = 7000;
+  a.game->save_profile();
+  ASSERT_TRUE(get_bool(a.run(a.account->register_account("gil_07", "secreto1")), "ok", false));
+  Device& b = device("b");
+  b.game->duel_points = 1234;
+  b.game->save_profile();
+  Record r = b.run(b.account->login("gil_07", "secreto1"));
+  ASSERT_EQ(get_str(r, "sync"), "bajado") << r.dump();
+  EXPECT_EQ(b.game->duel_points, 7000);
+  EXPECT_TRUE(Files::exists(ProfileOwner::offline_path(*b.game)));
+  b.run(b.account->logout());
+  EXPECT_EQ(b.game->duel_points, 1234);
+  // It was never an account's save: it may be the next account's first copy, once.
+  r = b.run(b.account->register_account("hal_08", "secreto1"));
+  ASSERT_EQ(get_str(r, "sync"), "subido") << r.dump();
+  EXPECT_EQ(cloud_dp(b.account->last_uploaded()), 1234);
+  b.run(b.account->logout());
+  EXPECT_EQ(b.game->duel_points, ProfileState::START_DP);
+}
+
+TEST_F(AccountTest, AnotherAccountsSaveNeverGoesUpEvenWhenTheSignInWasLost) {
+  kit::LiveServer srv;
+  point_at("ws://127.0.0.1:" + std::to_string(srv.port));
+  Device& d = device();
+  d.game->duel_points = 8888;
+  d.game->save_profile();
+  ASSERT_TRUE(get_bool(d.run(d.account->register_account("ivo_09", "secreto1")), "ok", false));
+  // The stored sign-in is gone (refused, or not remembered) without a sign-out.
+  for (const char* k : {"acct_user", "acct_rt", "acct_pid", "acct_rev", "acct_url"})
+    d.game->settings.values.erase(k);
+  d.game->save_settings();
+  d.restart_account();
+  ASSERT_FALSE(d.account->logged_in());
+  EXPECT_EQ(d.game->duel_points, 8888);
+  Record r = d.run(d.account->register_account("jon_10", "secreto1"));
+  ASSERT_EQ(get_str(r, "sync"), "subido") << r.dump();
+  EXPECT_EQ(cloud_dp(d.account->last_uploaded()), ProfileState::START_DP);
+  EXPECT_EQ(d.game->duel_points, ProfileState::START_DP);
+  EXPECT_EQ(ProfileOwner::owner(*d.game), d.account->pid);
 }
 
 TEST_F(AccountTest, SavesWithinTheQuietPeriodGiveOneUpload) {
