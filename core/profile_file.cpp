@@ -6,6 +6,7 @@
 #include "cards/variants_data.h"
 #include "core/duel_records.h"
 #include "core/economy.h"
+#include "core/online_standing.h"
 #include "core/player_identity.h"
 #include "core/profile_sections.h"
 #include "engine/base/atomic_file.h"
@@ -202,6 +203,7 @@ ProfileState ProfileFile::read(const Record& root, const CardDB& db) {
   p.deck_stats = read_tallies(root.value("deck_stats", Record()));
   p.rival_stats = read_tallies(root.value("rival_stats", Record()));
   p.profile_ext = read_extras(find_key(root, "profile_ext"), p, db);
+  p.online_servers = OnlineStanding::read(find_key(root, OnlineStanding::KEY), p.stats);
   return p;
 }
 
@@ -238,6 +240,7 @@ Record ProfileFile::write(const ProfileState& p) {
   r["deck_stats"] = p.deck_stats;
   r["rival_stats"] = p.rival_stats;
   r["profile_ext"] = p.profile_ext;
+  r[OnlineStanding::KEY] = p.online_servers;
   return r;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // ProfileFile: profile.json, the one JSON file (tab-indented) that stores a ProfileState.
 // read() checks every value again (defaults, clamps, caps, migrated and known card ids) so
-// a damaged, older or hand-edited file still loads; write() gives the 35 top-level keys;
+// a damaged, older or hand-edited file still loads; write() gives the 36 top-level keys;
 // fresh() is a new profile with the starter deck. load() moves a file that does not parse
 // aside ("profile.json.unreadable-<time>") before a new one replaces it; save() writes
 // atomically. When the card data failed to load or is empty, unknown card ids are kept

@@ -53,6 +53,8 @@ class ProfileState {
   Record deck_stats = Record::object();
   Record rival_stats = Record::object();
   Record profile_ext = Record::object();
+  /// The online rating and record by server address (OnlineStanding).
+  Record online_servers = Record::object();
 
   /// The deck at the active index, or nullptr when the index is out of range.
   const DeckData* active_deck() const;

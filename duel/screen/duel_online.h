@@ -104,6 +104,8 @@ class DuelOnline : public Node {
   bool online_friendly = false;
   /// The duel ended because this game's own connection was given up: no verdict.
   bool connection_lost = false;
+  /// The address of this duel's server (its rating and record are kept by address).
+  std::string server_url;
   QPointer<Control> panel;
   QPointer<Control> report_popup;
 

@@ -4,6 +4,7 @@
 
 #include "core/account_link.h"
 #include "core/game.h"
+#include "core/online_standing.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_end.h"
 #include "duel/screen/duel_input.h"
@@ -64,9 +65,13 @@ Task<void> OnlineEnd::over(DuelScreen& s, int winner) {
     o->online_rating = o->verdict ? cp->last_rating : 0;
     o->online_delta = o->verdict ? cp->last_delta : 0;
   }
+  if (cp) o->server_url = cp->url;
   if (!o->online_friendly) {
+    // Counted for the server of this duel; its own figures replace these when it sends them.
+    if (winner == 0 || winner == 1) OnlineStanding::count(*g, o->server_url, winner == 0);
     if (winner == 0) g->stat_add("online_won");
     if (winner == 1) g->stat_add("online_lost");
+    OnlineStanding::set_rating(*g, o->server_url, o->online_rating);
     if (o->online_rating > 0) g->stats["online_rating"] = o->online_rating;
   }
   g->save_profile();
@@ -93,8 +98,9 @@ void OnlineEnd::show_result(DuelScreen& s, int winner) {
   c.no_result = o->connection_lost;
   c.rating = o->online_rating;
   c.delta = o->online_delta;
-  c.won = g->stat("online_won");
-  c.lost = g->stat("online_lost");
+  const OnlineStanding::Figures mine = OnlineStanding::of(*g, o->server_url);
+  c.won = mine.won;
+  c.lost = mine.lost;
   NetClient* k = o->kept();
   c.connected = k && k->is_open;
   c.report = c.connected && AccountLink::get()->logged_in();

@@ -6,6 +6,7 @@
 #include "cards/deck_name.h"
 #include "core/account_link.h"
 #include "core/game.h"
+#include "core/online_standing.h"
 #include "core/juice.h"
 #include "core/ui_style.h"
 #include "engine/base/translation.h"
@@ -88,6 +89,8 @@ void OnlineLobby::ready() {
   new MenuBackground(this);
   _build();
   _link_focus();
+  // The single rating older profiles kept came from the last address searched.
+  if (g) OnlineStanding::settle_legacy(*g, server_url());
   _draw_rank();
   _refresh_host();
   _set_searching(false);
@@ -253,6 +256,8 @@ Control* OnlineLobby::_build_bottom_bar() {
   if (Game* g = Game::get(); start.empty() && g)
     start = get_str(g->settings.values, "online_url", "", 512);
   _address->set_text(start.empty() ? std::string(LobbyTexts::DEFAULT_URL) : start);
+  // The rating shown is the one of the server the field names.
+  connect(_address, &LineEdit::text_changed, this, [this] { _draw_rank(); });
 
   _host = OnlineUI::glass_button("", 16, UI::GOLD, 8);
   _host->set_focus_mode(FocusMode::All);
@@ -316,7 +321,7 @@ void OnlineLobby::_check_deck() {
 
 void OnlineLobby::_draw_rank() {
   Game* g = Game::get();
-  const int r = g ? static_cast<int>(get_int(g->stats, "online_rating", 0, -100000, 100000)) : 0;
+  const int r = g ? OnlineStanding::of(*g, server_url()).rating : 0;
   const LobbyTexts::RankView v = LobbyTexts::rank_view(r);
   _rank_line->set_text(v.line);
   _rank_line->set_color_override("font_color", v.line_color);

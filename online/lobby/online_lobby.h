@@ -105,6 +105,7 @@ class OnlineLobby : public Control {
   void _attach_search(NetClient* c);
   void _on_connected();
   void _on_queue(int online, int waiting);
+  void _take_rating(const NetClient& c);
   void _on_matched(const Record& info);
   void _on_closed(const QString& reason);
   void _on_refused(const QString& code, const QString& text);

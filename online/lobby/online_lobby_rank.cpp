@@ -1,6 +1,7 @@
 // The season side of the online lobby: the ranking connection and overlay, and the season
 // rewards claimed on either connection.
 #include "core/game.h"
+#include "core/online_standing.h"
 #include "core/juice.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
@@ -56,8 +57,13 @@ void OnlineLobby::_show_top(const Record& data) {
   if (!g) return;
   _status->set_text("");
   _close_ranking();
+  // The server's figures are the truth for its address.
   const Record you = get_obj(data, "you");
-  g->stats["online_rating"] = get_int(you, "rating", 1000, -100000, 100000);
+  const std::string url = _rank_client ? _rank_client->url : server_url();
+  OnlineStanding::set_rating(*g, url, static_cast<int>(get_int(you, "rating", 0, 0, 100000)));
+  const int64_t won = get_int(you, "w", 0, 0, INT32_MAX), lost = get_int(you, "l", 0, 0, INT32_MAX);
+  if (won + lost > 0) OnlineStanding::set_record(*g, url, won, lost);
+  g->save_profile();
   _draw_rank();
   RankingOverlay::Built built =
       RankingOverlay::build(data, g->display_name(), [this] { _close_ranking(); });

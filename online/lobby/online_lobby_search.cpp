@@ -6,6 +6,7 @@
 #include "cards/variants_data.h"
 #include "core/account_link.h"
 #include "core/game.h"
+#include "core/online_standing.h"
 #include "duel/screen/online_session.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
@@ -122,13 +123,24 @@ void OnlineLobby::_on_connected() {
 
 void OnlineLobby::_on_queue(int online, int /*waiting*/) {
   if (!_searching || _going || _mode != "queue" || !_client) return;
+  _take_rating(*_client);
   _status->set_text(LobbyTexts::queue_status(online, _client->my_rating));
+}
+
+void OnlineLobby::_take_rating(const NetClient& c) {
+  // The rating the server answers with is the truth for its address.
+  Game* g = Game::get();
+  if (!g || c.my_rating <= 0 || OnlineStanding::of(*g, c.url).rating == c.my_rating) return;
+  OnlineStanding::set_rating(*g, c.url, c.my_rating);
+  g->save_profile();
+  _draw_rank();
 }
 
 void OnlineLobby::_on_matched(const Record& info) {
   Game* g = Game::get();
   NetClient* c = _client;
   if (!g || !c || _going) return;
+  _take_rating(*c);
   _going = true;
   _status->set_text(LobbyTexts::found_status(get_str(info, "opp_name", "", 64)));
   // The season, notice and room handlers stay until the screen goes; the rest no longer

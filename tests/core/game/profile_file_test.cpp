@@ -169,7 +169,7 @@ TEST_F(ProfileFileTest, SaveAndLoadRoundTrip) {
   Files::read(path(), text);
   EXPECT_NE(text.find("\n\t\"version\": 1"), std::string::npos);  // tab indentation
   const Record root = *parse_object(text);
-  EXPECT_EQ(root.size(), 35u);
+  EXPECT_EQ(root.size(), 36u);
   const ProfileFile::Loaded back = ProfileFile::load(path(), *db);
   EXPECT_FALSE(back.fresh);
   EXPECT_EQ(back.state.player_name, "ANA");

@@ -122,7 +122,7 @@ TEST_F(OnlineEvents, ServerGoneMidDuelEndsItWithoutAVerdict) {
 
 TEST_F(OnlineEvents, ServerBackWithoutTheRoomEndsItWithoutAVerdict) {
   lose_the_server(true);
-  grab("online_result_no_verdict");
+  grab("online_result_connection_lost");
 }
 
 TEST_F(OnlineEvents, AVerdictGivenWhileAwayIsHeardOnResuming) {

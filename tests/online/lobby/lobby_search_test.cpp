@@ -6,6 +6,7 @@
 #include <QTcpServer>
 
 #include "core/game.h"
+#include "core/online_standing.h"
 #include "duel/screen/online_session.h"
 #include "engine/ui/progress_bar.h"
 #include "online/lobby/lobby_texts.h"
@@ -206,7 +207,8 @@ TEST_F(LobbyTest, RankDisplayTable) {
   open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rating);
-    game->stats["online_rating"] = c.rating;
+    // An older profile's single rating: it belongs to the address the lobby opens with.
+    game->online_servers = Record{{"", {{"rating", c.rating}}}};
     game->start(game->goto_scene(OnlineLobby::MENU_SCENE));
     frames(60);
     enter_lobby();
@@ -217,6 +219,37 @@ TEST_F(LobbyTest, RankDisplayTable) {
     EXPECT_NEAR(l->rank_bar()->ratio(), c.bar, 1e-9);
     EXPECT_EQ(l->next_label()->text(), c.next);
   }
+}
+
+TEST_F(LobbyTest, RatingsAreKeptPerServerAddress) {
+  Recorder a, b;
+  open(Record{{"url", ""}, {"required", false}}, Record{{"online_url", a.url()}}, false);
+  game->online_servers = Record{{"", {{"rating", 1111}}}};
+  enter_lobby();
+  OnlineLobby* l = lobby();
+  ASSERT_TRUE(l);
+  ASSERT_EQ(l->address_field()->text(), a.url());
+  EXPECT_EQ(l->rank_label()->text(), LobbyTexts::rank_view(1111).line);
+  // Another server has figures of its own (none yet), and its answer is the truth for it.
+  l->address_field()->set_text(b.url());
+  EXPECT_EQ(l->rank_label()->text(), LobbyTexts::rank_view(0).line);
+  l->search("queue");
+  ASSERT_TRUE(until([&] { return b.first("queue") != nullptr; }));
+  ASSERT_TRUE(l->client());
+  l->client()->my_rating = 987;
+  emit l->client()->stats(1, 0);
+  EXPECT_EQ(l->rank_label()->text(), LobbyTexts::rank_view(987).line);
+  EXPECT_EQ(status(), "Buscando rival…\n1 en línea  ·  Puntuación: 987");
+  l->cancel_search();
+  frames(2);
+  l->address_field()->set_text(a.url());
+  EXPECT_EQ(l->rank_label()->text(), LobbyTexts::rank_view(1111).line);
+  // Both are in the profile file, by address.
+  std::string text;
+  ASSERT_EQ(Files::read(game->profile_path(), text), "");
+  const Record stored = get_obj(*parse_object(text), OnlineStanding::KEY);
+  EXPECT_EQ(get_int(get_obj(stored, a.url()), "rating", 0, 0, 100000), 1111);
+  EXPECT_EQ(get_int(get_obj(stored, b.url()), "rating", 0, 0, 100000), 987);
 }
 
 TEST_F(LobbyTest, DeckRefusalsDisableTheSearchesOnly) {

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 
 #include "core/game.h"
+#include "core/online_standing.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/center_container.h"
 #include "engine/ui/panel_container.h"
@@ -97,7 +98,8 @@ TEST_F(LobbyTest, RankingClaimsAnUnclaimedSeasonOnItsOwnConnection) {
   ASSERT_EQ(Files::read(game->profile_path(), saved), "");
   EXPECT_EQ(get_int(*parse_record(saved), "duel_points", 0, 0, INT64_MAX), dp + 2500);
   // The TopList's own rating (1000 when it has none) is stored and drawn.
-  EXPECT_EQ(game->stats["online_rating"], 1000);
+  EXPECT_EQ(OnlineStanding::of(*game, "ws://127.0.0.1:" + std::to_string(server.port)).rating,
+            1000);
   EXPECT_EQ(l->rank_label()->text(), "Bronce · 1000");
   EXPECT_TRUE(shows(l->rank_panel(), "Zafira"));
   frames(30);  // the fade-in

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include "core/online_standing.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
 #include "duel/screen/duel_screen.h"
@@ -104,6 +105,7 @@ TEST_F(LobbyWholePath, QueueDuelRatingAnotherDuelAndAPrivateRoomByItsCode) {
   const int rating = static_cast<int>(get_int(game->stats, "online_rating", 0, 0, 100000));
   ASSERT_GT(rating, 0);
   EXPECT_NE(rating, 1000);  // a rated duel moved it
+  EXPECT_EQ(OnlineStanding::of(*game, url).rating, rating);
   OnlineResultPanel* panel = OnlineEnd::panel(*duel());
   bool pressed = false;
   for (auto& [code, b] : panel->buttons)
