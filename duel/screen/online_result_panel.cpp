@@ -115,7 +115,14 @@ void OnlineResultPanel::_build(const Content& c) {
 
   static const char* TITLES[] = {"¡VICTORIA!", "DERROTA", "EMPATE", "SIN RESULTADO"};
   const int w = c.no_result ? 3 : c.winner >= 0 && c.winner <= 2 ? c.winner : 2;
-  col->add_child(OnlineUI::banner(::tr(TITLES[w]), first_upper(c.reason), 52));
+  BoxContainer* banner = OnlineUI::banner(::tr(TITLES[w]), first_upper(c.reason), 52);
+  // The wrapped reason takes a line's width from the start: measured narrower first, it
+  // would stand one word a line and grow the panel for good.
+  if (auto* reason = dynamic_cast<Label*>(banner->children().back()); reason && !c.reason.empty()) {
+    reason->set_custom_minimum_size(QSizeF(REASON_WIDTH, 0));
+    reason->set_rect(QRectF(0, 0, REASON_WIDTH, 0));
+  }
+  col->add_child(banner);
 
   auto* duel_row = new BoxContainer(false, col);
   duel_row->set_separation(26);

@@ -33,6 +33,7 @@ class OnlineResultPanel : public Control {
   static constexpr int Z_PANEL = 400;
   static constexpr double MIN_WIDTH = 820;
   static constexpr int ROW_GAP = 9;
+  static constexpr double REASON_WIDTH = 700;
   static constexpr int REMATCH = 14, ANOTHER = 13, REPORT = 15, MENU = 2;
   /// Width of each duelist block, and the notice band's height at the screen's bottom.
   static constexpr double BLOCK_W = 330, NOTICE_BAND = 48, BUTTON_W = 370;

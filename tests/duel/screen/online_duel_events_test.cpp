@@ -122,6 +122,7 @@ TEST_F(OnlineEvents, ServerGoneMidDuelEndsItWithoutAVerdict) {
 
 TEST_F(OnlineEvents, ServerBackWithoutTheRoomEndsItWithoutAVerdict) {
   lose_the_server(true);
+  frames(120);
   grab("online_result_connection_lost");
 }
 
