@@ -463,6 +463,25 @@ TEST_F(HumanControlsTest, TouchLayoutAndLargestTextKeepTheControlsOnScreen) {
     for (Control* c : {scr->phase_box, scr->menu_box, static_cast<Control*>(scr->btn_end)})
       EXPECT_TRUE(screen.contains(c->stage_rect())) << c->stage_rect().bottom();
     grab(touch ? "human_touch" : "human_largest_text");
+    DuelInput::close_menu(*scr);
+    // A long optional multiple pick: the box and both its buttons stay on the screen.
+    ChooserRequest r;
+    r.purpose = "discard";
+    r.prompt = "Elige las cartas de tu mano que enviarás al Cementerio para pagar el coste";
+    r.options = {d.sides[0].hand[0], d.sides[0].hand[1]};
+    r.optional = true;
+    r.count = 2;
+    Task<std::vector<CardRef>> pick = DuelInput::pick_on_board(*scr, r);
+    frames(3);
+    const QRectF box = scr->pick_box->stage_rect();
+    EXPECT_TRUE(screen.contains(box)) << box.bottom();
+    for (Control* b : {static_cast<Control*>(scr->btn_confirm), static_cast<Control*>(scr->btn_cancel)})
+      EXPECT_TRUE(box.contains(b->stage_rect())) << b->stage_rect().bottom();
+    EXPECT_EQ(scr->pick_prompt->text_overflow(), "");
+    grab(touch ? "human_pick_touch" : "human_pick_largest_text");
+    DuelInput::on_pick_cancel(*scr);
+    frames(1);
+    EXPECT_TRUE(pick.done());
   }
   Mobile::force(std::nullopt);
   game->settings.values["text_scale"] = 1.0;
