@@ -27,6 +27,96 @@ QPainterPath flame(QPointF base, double w, double h, double sway) {
   return f;
 }
 
+// A wraith: a floating tattered shroud with a skull in its hood and long grasping hands.
+void wraith(ArtPen& pen, const Look& look) {
+  QPainter& p = pen.painter();
+  const double drift = look.r(-20, 20);
+  pen.glow({0, 0}, 160, ArtPalette::alpha(look.accent, 70));
+  QPainterPath shroud;
+  shroud.moveTo(0, -120);
+  shroud.cubicTo(70, -120, 80, -20, 90 + drift, 60);
+  // A ragged hem of tatters trailing to one side.
+  const int tatters = 7;
+  for (int i = 0; i <= tatters; ++i) {
+    const double x = 90 + drift - i * (180.0 / tatters);
+    shroud.lineTo(x, (i % 2) ? 90 + drift * 0.3 : 130 - std::abs(i - 3.5) * 6);
+  }
+  shroud.cubicTo(-80, -20, -70, -120, 0, -120);
+  QLinearGradient g(QPointF(0, -120), QPointF(0, 130));
+  g.setColorAt(0, look.body.lighter(120));
+  g.setColorAt(0.7, ArtPalette::alpha(look.body, 220));
+  g.setColorAt(1, ArtPalette::alpha(look.body.darker(140), 60));
+  p.setPen(QPen(ArtPalette::alpha(look.body.darker(250), 200), 3));
+  p.setBrush(g);
+  p.drawPath(shroud);
+  // Hood opening, skull, eyes.
+  pen.blob({4, -64}, 34, 38, QColor(0x100a14));
+  pen.blob({6, -62}, 22, 25, look.belly.lighter(150));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x140c10));
+  p.drawEllipse(QPointF(-3, -66), 7, 8);
+  p.drawEllipse(QPointF(15, -66), 7, 8);
+  pen.glow({-3, -66}, 9, ArtPalette::alpha(look.eye, 240));
+  pen.glow({15, -66}, 9, ArtPalette::alpha(look.eye, 240));
+  // Arms reaching out of the sleeves, long fingers.
+  for (int side = -1; side <= 1; side += 2) {
+    const QPointF sleeve(side * 50.0, -20), hand(side * 120.0, -40 + drift * side * 0.5);
+    pen.limb(sleeve, hand, 26, 12, look.body.darker(110));
+    for (int f = -1; f <= 1; ++f)
+      pen.horn(hand, hand + QPointF(side * 26.0, f * 12.0 - 6), 5, side * 4.0,
+               look.belly.lighter(140));
+  }
+  if (look.ornament >= 2)
+    pen.body(
+        ArtPen::poly(
+            {{-22, -100}, {-14, -124}, {-4, -108}, {6, -128}, {16, -108}, {26, -124}, {30, -98}}),
+        look.metal, 2);
+  for (int i = 0; i < 5 + look.ornament * 2; ++i)
+    pen.glow({look.r(-150, 150), look.r(-120, 130)}, look.r(6, 14),
+             ArtPalette::alpha(look.accent, 150));
+}
+
+// A hovering sentinel: a plated sphere with one great lens, rotor arms and a thrust glow.
+void sentinel(ArtPen& pen, const Look& look) {
+  QPainter& p = pen.painter();
+  const QColor steel = look.body, dark = look.body.darker(160);
+  const double tilt = look.r(-15, 15);
+  pen.glow({0, 120}, 60, ArtPalette::alpha(look.accent, 200));
+  pen.body(ArtPen::poly({{-20, 60}, {20, 60}, {12, 100}, {-12, 100}}), dark, 2);
+  for (int side = -1; side <= 1; side += 2) {
+    const QPointF hub(side * 130.0, -40 + side * tilt);
+    pen.limb({side * 60.0, -10}, hub, 22, 14, steel.darker(115));
+    p.save();
+    p.translate(hub);
+    p.scale(1.0, 0.28);
+    p.setPen(QPen(ArtPalette::alpha(look.accent.lighter(150), 160), 3));
+    p.setBrush(ArtPalette::alpha(look.accent, 50));
+    p.drawEllipse(QPointF(0, 0), 56, 56);
+    p.restore();
+    pen.blob(hub, 12, 12, dark.lighter(130));
+  }
+  pen.blob({0, 0}, 82, 78, steel);
+  p.setPen(QPen(ArtPen::ink(steel), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(-82, -40, 164, 80), 200 * 16, 140 * 16);
+  for (int i = 0; i < 8; ++i)
+    pen.blob(QPointF(-60 + i * 17.0, 40 + std::abs(i - 3.5) * -3), 3.5, 3.5, steel.lighter(150));
+  // The lens.
+  pen.blob({6, -6}, 42, 42, dark);
+  pen.glow({6, -6}, 50, ArtPalette::alpha(look.eye, 200));
+  pen.blob({6, -6}, 26, 26, look.eye);
+  pen.blob({6, -6}, 10, 10, QColor(0x101014));
+  pen.blob({-4, -16}, 6, 6, QColor(0xffffff));
+  for (int i = 0; i < 1 + (look.ornament >= 2 ? 2 : 0); ++i) {
+    const double x = -30 + i * 30;
+    p.setPen(QPen(dark, 4));
+    p.drawLine(QPointF(x, -74), QPointF(x - 4, -112));
+    pen.glow({x - 4, -114}, 10, ArtPalette::alpha(look.accent, 230));
+  }
+  if (look.ornament >= 1)
+    pen.body(ArtPen::poly({{-40, -66}, {40, -66}, {30, -82}, {-30, -82}}), look.metal, 2);
+}
+
 }  // namespace
 
 void BodyPlan::fiend(ArtPen& pen, const Look& look) {
@@ -91,6 +181,10 @@ void BodyPlan::fiend(ArtPen& pen, const Look& look) {
 }
 
 void BodyPlan::zombie(ArtPen& pen, const Look& look) {
+  if (look.chance(0.3)) {
+    wraith(pen, look);
+    return;
+  }
   const bool stone = look.chance(0.5), reach = look.chance(0.6);
   const double slump = look.r(-14, 14);
   QPainter& p = pen.painter();
@@ -147,6 +241,10 @@ void BodyPlan::zombie(ArtPen& pen, const Look& look) {
 }
 
 void BodyPlan::machine(ArtPen& pen, const Look& look) {
+  if (look.chance(0.3)) {
+    sentinel(pen, look);
+    return;
+  }
   const bool treads = look.chance(0.45), cannon = look.chance(0.5);
   const int antennas = look.n(0, 2);
   const QColor steel = look.body, dark = look.body.darker(160);

@@ -173,16 +173,10 @@ void BodyPlan::fish(ArtPen& pen, const Look& look) {
   }
 }
 
-void BodyPlan::sea_serpent(ArtPen& pen, const Look& look) {
-  const double sway = look.r(-30, 30), rise = look.r(0, 30);
-  const int coils = look.n(1, 2);
-  // Coils breaking the water behind, then the rising neck and the finned head.
-  for (int k = 0; k < coils; ++k) {
-    const double x = -120 + k * 70;
-    std::vector<QPointF> arc =
-        ArtPen::smooth({{x - 40, 110}, {x - 20, 60}, {x + 20, 60}, {x + 40, 110}});
-    pen.tube(arc, std::vector<double>(arc.size(), 30 - k * 4), look.body.darker(120));
-  }
+namespace {
+
+// One rising neck with its crest fin and finned head.
+void serpent_neck(ArtPen& pen, const Look& look, double sway, double rise, const QColor& body) {
   std::vector<QPointF> neck =
       ArtPen::smooth({{-20, 130}, {20, 70}, {-20 + sway, 0}, {30, -70 - rise}, {70, -100 - rise}});
   std::vector<double> nw;
@@ -196,7 +190,7 @@ void BodyPlan::sea_serpent(ArtPen& pen, const Look& look) {
     const QPointF o = len > 0 ? n / len * (34 + look.ornament * 6) : QPointF();
     pen.body(ArtPen::poly({a, a + o * 0.5 + (b - a) * 0.2, b + o, b}), look.accent, 2);
   }
-  pen.tube(neck, nw, look.body);
+  pen.tube(neck, nw, body);
   p.save();
   p.setClipPath(ArtPen::tube_path(neck, nw));
   for (size_t i = 2; i < neck.size(); i += 3) {
@@ -211,12 +205,43 @@ void BodyPlan::sea_serpent(ArtPen& pen, const Look& look) {
   skull.quadTo(head + QPointF(20, -36), head + QPointF(70, -4));
   skull.quadTo(head + QPointF(30, 22), head + QPointF(-30, 20));
   skull.closeSubpath();
-  pen.body(skull, look.body.lighter(110));
+  pen.body(skull, body.lighter(110));
   for (int i = 0; i < 3; ++i)
     pen.horn(head + QPointF(-20 + i * 4, -10 + i * 8), head + QPointF(-70 - i * 6, -30 + i * 22),
              14, 4, look.accent.lighter(110));
   pen.eye(head + QPointF(12, -10), 7, look.eye);
   for (int i = 0; i < 4; ++i)
     pen.horn(head + QPointF(36 + i * 8, 8), head + QPointF(38 + i * 8, 16), 5, 0, QColor(0xf4f0e8));
+}
+
+}  // namespace
+
+void BodyPlan::sea_serpent(ArtPen& pen, const Look& look) {
+  const double sway = look.r(-30, 30), rise = look.r(0, 30);
+  const int coils = look.n(1, 2);
+  // Some rise with two or three heads (the side ones smaller, behind).
+  const int heads = look.chance(0.4) ? look.n(2, 3) : 1;
+  // Coils breaking the water behind, then the rising necks and finned heads.
+  for (int k = 0; k < coils; ++k) {
+    const double x = -120 + k * 70;
+    std::vector<QPointF> arc =
+        ArtPen::smooth({{x - 40, 110}, {x - 20, 60}, {x + 20, 60}, {x + 40, 110}});
+    pen.tube(arc, std::vector<double>(arc.size(), 30 - k * 4), look.body.darker(120));
+  }
+  QPainter& p = pen.painter();
+  const double side_sway = look.r(-20, 20), side_rise = look.r(-20, 10);
+  for (int k = heads - 1; k >= 0; --k) {
+    // k 0 is the main head in front; 1 to the left, 2 to the right, both smaller.
+    if (k == 0) {
+      serpent_neck(pen, look, sway, rise, look.body);
+      continue;
+    }
+    p.save();
+    p.translate(k == 1 ? -105 : 70, 34);
+    p.rotate(k == 1 ? -14 : 16);
+    p.scale(0.74, 0.74);
+    serpent_neck(pen, look, side_sway * (k == 1 ? 1 : -1), rise + side_rise, look.body.darker(118));
+    p.restore();
+  }
   waves(pen, ArtPalette::mix(look.body, QColor(0x2a80c0), 0.6), 112, 11);
 }

@@ -77,9 +77,9 @@ TEST_F(ArtGalleryTest, GalleryFacesAtZoomAndHandSizeWithTheirThumbnails) {
   const std::vector<const CardData*> cards = sample();
   ASSERT_GE(cards.size(), 30u);  // 20 races, 9 spell and trap sub-types, Fusion, Ritual
   Control* s = screen();
-  // Zoom size: five faces across the top.
+  // Zoom size: five faces across the top (clear of the frame counter's corner).
   for (int i = 0; i < 5; ++i)
-    face(s, cards[static_cast<size_t>(i * 6)], QRectF(8 + i * 212, 8, 204, 296));
+    face(s, cards[static_cast<size_t>(i * 6)], QRectF(8 + i * 196, 32, 190, 276));
   // Hand size, then the deck builder's icons of every sampled card.
   for (size_t i = 0; i < 14; ++i)
     face(s, cards[i + 1], QRectF(8 + static_cast<double>(i) * 90, 312, 86, 125));
