@@ -291,8 +291,9 @@ Task<bool> Account::auto_login() {
 }
 
 Task<> Account::logout() {
-  // A change not uploaded yet goes up first: the account's save leaves this profile file.
-  if (_dirty && logged_in() && !_busy) {
+  // A change not uploaded yet goes up first when the server is there (the account's save
+  // leaves this profile file; without a connection it stays among the profile backups).
+  if (_dirty && logged_in() && !_busy && _ws && _ws->state() == QAbstractSocket::ConnectedState) {
     const bool pushed = co_await push();
     (void)pushed;
   }
