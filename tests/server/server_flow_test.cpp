@@ -283,6 +283,56 @@ TEST(ServerRelay, GraceForfeitsAfterMoreThanFortySeconds) {
   EXPECT_FALSE(left["friendly"].get<bool>());
 }
 
+TEST(ServerRelay, ASideAwayWhenItsDuelIsDecidedHearsTheVerdictOnResuming) {
+  struct Case {
+    const char* name;
+    bool rival_leaves;
+    double away;
+    const char* type;
+    const char* reason;
+    int delta;
+  };
+  const Case cases[] = {{"its grace ran out", false, 40.5, "forfeit", "se desconectó", -16},
+                        {"the rival left", true, 1, "opp_left", "abandonó el duelo", 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemServer m;
+    auto [a, b] = m.ranked_pair();
+    m.step(30);  // long enough to count as rated
+    m.send(a, Record{{"t", "ping"}});
+    const std::string token_b = m.s->room(1)->tokens[1];
+    m.s->_drop(*m.s->client(b));
+    if (c.rival_leaves) m.send(a, Record{{"t", "leave"}});
+    m.step(c.away);
+    m.send(a, Record{{"t", "ping"}});
+    m.step(0.5);
+    const Record resume{{"t", "resume"}, {"room", 1}, {"token", token_b}, {"last", 0}};
+    int nb = m.join();
+    m.send(nb, resume);
+    const auto msgs = m.take(nb);
+    ASSERT_EQ(types(msgs), (std::vector<std::string>{c.type}));
+    EXPECT_EQ(msgs[0]["reason"], c.reason);
+    EXPECT_EQ(msgs[0]["delta"], c.delta);
+    EXPECT_EQ(msgs[0]["rating"], 1000 + c.delta);
+    // Told once; a wrong token hears nothing of it.
+    int again = m.join();
+    m.send(again, resume);
+    EXPECT_EQ(get_str(m.last(again, "error"), "code"), "resume");
+  }
+  // A verdict is kept for a while only.
+  MemServer m;
+  auto [a, b] = m.ranked_pair();
+  const std::string token_b = m.s->room(1)->tokens[1];
+  m.s->_drop(*m.s->client(b));
+  m.send(a, Record{{"t", "leave"}});
+  m.step(OnlineServer::VERDICT_KEEP + 1);
+  int late = m.join();
+  m.send(late, Record{{"t", "resume"}, {"room", 1}, {"token", token_b}, {"last", 0}});
+  const auto msgs = m.take(late);
+  ASSERT_EQ(types(msgs), (std::vector<std::string>{"error"}));
+  EXPECT_EQ(get_str(msgs[0], "code"), "resume");
+}
+
 TEST(ServerRelay, TurnLimitLosesTheSideOnTurn) {
   MemServer m;
   auto [a, b] = m.ranked_pair();
