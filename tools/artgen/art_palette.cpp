@@ -40,7 +40,7 @@ const std::array<std::pair<Race, Skin>, 21> SKINS = {{
     {Race::WARRIOR, {QColor(0x8a8a98), QColor(0x6a4a3a), QColor(0xd04030)}},
     {Race::BEAST, {QColor(0x8a6a4a), QColor(0xd0b090), QColor(0xf0e0c0)}},
     {Race::WINGED_BEAST, {QColor(0x6a5a48), QColor(0xe8dcc0), QColor(0xf0a030)}},
-    {Race::FIEND, {QColor(0x5a1a2a), QColor(0x2a1018), QColor(0xff4030)}},
+    {Race::FIEND, {QColor(0x5a1a2a), QColor(0x8a3a44), QColor(0xff4030)}},
     {Race::ZOMBIE, {QColor(0x6a7a5a), QColor(0x4a3a4a), QColor(0xa0ff80)}},
     {Race::MACHINE, {QColor(0x7a8490), QColor(0x3a4048), QColor(0x40e0ff)}},
     {Race::AQUA, {QColor(0x3a8aa0), QColor(0xb0e8e0), QColor(0xf0f8ff)}},

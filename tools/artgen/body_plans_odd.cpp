@@ -117,9 +117,67 @@ void sentinel(ArtPen& pen, const Look& look) {
     pen.body(ArtPen::poly({{-40, -66}, {40, -66}, {30, -82}, {-30, -82}}), look.metal, 2);
 }
 
+// A shadow mask: a great horned face hanging in smoke, eyes burning, a fanged maw.
+void shadow_mask(ArtPen& pen, const Look& look) {
+  QPainter& p = pen.painter();
+  const double curl = look.r(-20, 25);
+  // Smoke tendrils trailing below.
+  for (int i = 0; i < 6; ++i) {
+    const double x = -60 + i * 24;
+    std::vector<QPointF> t =
+        ArtPen::smooth({{x, 40}, {x + look.r(-30, 30), 90}, {x + look.r(-40, 40), 140}});
+    std::vector<double> w;
+    for (size_t k = 0; k < t.size(); ++k) w.push_back(22 * (1.0 - double(k) / t.size()) + 2);
+    pen.tube(t, w, ArtPalette::alpha(look.body.darker(150), 210));
+  }
+  for (int side = -1; side <= 1; side += 2) {
+    pen.horn({side * 50.0, -60}, {side * (130.0 + look.ornament * 8), -130 + curl}, 34,
+             side * (30.0 + curl), look.ornament >= 2 ? look.metal : QColor(0x3a2a2a));
+    pen.horn({side * 64.0, -20}, {side * 120.0, 10}, 16, side * -8.0, QColor(0x3a2a2a));
+  }
+  QPainterPath face;
+  face.moveTo(0, -110);
+  face.cubicTo(80, -110, 90, -20, 60, 30);
+  face.quadTo(30, 70, 0, 80);
+  face.quadTo(-30, 70, -60, 30);
+  face.cubicTo(-90, -20, -80, -110, 0, -110);
+  pen.body(face, look.body);
+  // Brow ridge and sunken eye pits with burning eyes.
+  pen.body(ArtPen::poly({{-62, -50},
+                         {-10, -34},
+                         {0, -44},
+                         {10, -34},
+                         {62, -50},
+                         {56, -62},
+                         {0, -56},
+                         {-56, -62}}),
+           look.body.darker(130), 2);
+  for (int side = -1; side <= 1; side += 2) {
+    pen.blob({side * 30.0, -24}, 18, 12, QColor(0x140808), side * -12.0);
+    pen.eye({side * 30.0, -24}, 8, look.eye);
+  }
+  QPainterPath maw;
+  maw.moveTo(-36, 22);
+  maw.quadTo(0, 12, 36, 22);
+  maw.quadTo(0, 64, -36, 22);
+  p.setPen(QPen(QColor(0x140808), 2));
+  p.setBrush(QColor(0x1a0808));
+  p.drawPath(maw);
+  pen.glow({0, 36}, 24, ArtPalette::alpha(look.accent, 160));
+  for (int i = 0; i < 6; ++i) {
+    const double x = -28 + i * 11.2;
+    pen.horn({x, 19 + std::abs(x) * 0.1}, {x, 32}, 6, 0, QColor(0xf0e8d8));
+  }
+  if (look.ornament >= 3) pen.glow({0, -80}, 40, ArtPalette::alpha(look.accent, 170));
+}
+
 }  // namespace
 
 void BodyPlan::fiend(ArtPen& pen, const Look& look) {
+  if (look.chance(0.35)) {
+    shadow_mask(pen, look);
+    return;
+  }
   const bool wings = look.chance(0.65), extra_eyes = look.chance(0.3);
   const double horn_curl = look.r(-30, 30), hunch = look.r(0, 20);
   const QColor membrane = look.body.darker(140);
