@@ -22,6 +22,18 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"El servidor aún no tiene tu perfil. Espera unos segundos y vuelve a intentarlo.",
      "The server does not have your profile yet. Wait a few seconds and try again."},
     {"%d DP", "%d DP"},
+    {"Vendiste: %s", "Sold: %s"},
+    {"Oferta retirada: %s", "Offer withdrawn: %s"},
+    {"Oferta caducada: %s", "Offer expired: %s"},
+    {"Ya tenías 99 copias. Reclama esta cuando tengas sitio.",
+     "You already had 99 copies. Claim this one when you have room."},
+    {"Nadie compró tu carta a tiempo. Reclámala de vuelta.",
+     "Nobody bought your card in time. Claim it back."},
+    {"La administración retiró tu oferta. Reclama tu carta de vuelta.",
+     "The administration withdrew your offer. Claim your card back."},
+    {"%s compró tu carta «%s» por %d DP. Comisión del mercado: %d%%. Te llegan %d DP: reclámalos "
+     "aquí.",
+     "%s bought your card \"%s\" for %d DP. Market fee: %d%%. You get %d DP: claim them here."},
 };
 
 }  // namespace

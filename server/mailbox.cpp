@@ -45,13 +45,28 @@ Record clean_stored(const Record& raw) {
   it["body"] = get_str(raw, "body", "", 400);
   it["dp"] = get_int(raw, "dp", 0, 0, Mailbox::MAX_DP);
   it["cards"] = clean_cards(get_obj(raw, "cards"));
+  if (Record about = Mailbox::clean_about(get_obj(raw, "about")); !about.empty())
+    it["about"] = std::move(about);
   return it;
 }
 
 }  // namespace
 
+Record Mailbox::clean_about(const Record& raw) {
+  const std::string card = get_str(raw, "card", "", 16);
+  if (card.empty()) return Record::object();
+  Record out{{"card", card}};
+  if (raw.contains("buyer")) {
+    out["buyer"] = get_str(raw, "buyer", "", 20);
+    out["price"] = get_int(raw, "price", 0, 0, INT64_MAX / 2);
+    out["fee"] = get_int(raw, "fee", 0, 0, 100);
+    out["net"] = get_int(raw, "net", 0, 0, INT64_MAX / 2);
+  }
+  return out;
+}
+
 Record Mailbox::clean_item(const std::string& title, const std::string& body, const Record& cards,
-                           int64_t dp, const StoreCards& db) {
+                           int64_t dp, const StoreCards& db, const Record& about) {
   std::string t = clean_text(title, 40, false);
   if (t.empty()) return Record::object();
   Record out = Record::object();
@@ -69,6 +84,7 @@ Record Mailbox::clean_item(const std::string& title, const std::string& body, co
     }
   }
   out["cards"] = picked;
+  if (Record a = clean_about(about); !a.empty()) out["about"] = std::move(a);
   return out;
 }
 

@@ -24,9 +24,16 @@ class Mailbox {
 
   /// Points the store at the accounts folder ("" = memory only).
   void set_dir(const std::string& dir) { _dir = dir; }
-  /// A cleaned item {"title", "body", "dp", "cards"}, or an empty record without a title.
+  /// A cleaned item {"title", "body", "dp", "cards"}, or an empty record without a title. A
+  /// market item also carries "about": the card its title names and, for a sale, the figures
+  /// of its text ({"card", "buyer", "price", "fee", "net"}), so a game shows both in its
+  /// player's language; a game that does not know "about" shows title and text as sent.
   static Record clean_item(const std::string& title, const std::string& body,
-                           const Record& cards, int64_t dp, const StoreCards& db);
+                           const Record& cards, int64_t dp, const StoreCards& db,
+                           const Record& about = Record::object());
+  /// The "about" record cleaned (unknown keys dropped, texts cut, figures clamped); empty
+  /// when it names no card.
+  static Record clean_about(const Record& raw);
   /// True when an item carries DP or cards.
   static bool has_gift(const Record& item);
   /// The key a claim of this item leaves in the cloud profile.

@@ -28,8 +28,9 @@ std::string TradeDesk::save_market() {
 }
 
 Record TradeDesk::mail_to(const std::string& pid, const std::string& title, const std::string& body,
-                          const Record& cards, int64_t dp, int64_t now, const std::string& src) {
-  Record item = Mailbox::clean_item(title, body, cards, dp, _cards);
+                          const Record& cards, int64_t dp, int64_t now, const std::string& src,
+                          const Record& about) {
+  Record item = Mailbox::clean_item(title, body, cards, dp, _cards, about);
   if (item.empty()) return fail("title");
   Record res = _mailbox.add(pid, item, now, src);
   if (!res["ok"].get<bool>()) return fail("disk");
@@ -115,7 +116,7 @@ bool TradeDesk::deliver_return(const Record& offer, int64_t now, char tag) {
   std::string text = get_str(offer, "text", "", 200);
   Record cards{{offer["card"].get<std::string>(), 1}};
   Record res = mail_to(offer["seller"], why + ": " + name, text, cards, 0, now,
-                       Market::op_key(tag, offer));
+                       Market::op_key(tag, offer), Record{{"card", offer["card"]}});
   return res["ok"].get<bool>();
 }
 
@@ -166,7 +167,13 @@ bool TradeDesk::deliver_proceeds(const Record& offer, int64_t now) {
       src += '.';
       src += std::to_string(part);
     }
-    Record res = mail_to(offer["seller"], fmt("Vendiste: %s", name), body, Record::object(), dp, now, src);
+    const Record about{{"card", offer["card"]},
+                       {"buyer", get_str(offer, "bname", "", 20)},
+                       {"price", price},
+                       {"fee", _market.fee_pct},
+                       {"net", net}};
+    Record res = mail_to(offer["seller"], fmt("Vendiste: %s", name), body, Record::object(), dp,
+                         now, src, about);
     if (!res["ok"].get<bool>()) return false;
     if (left <= Mailbox::MAX_DP) break;
   }

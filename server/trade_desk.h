@@ -22,7 +22,8 @@ class TradeDesk {
   /// Cleans and delivers one item: {"ok", "id", "mailed"} or {"ok": false, "err"}
   /// ("title" when the title is empty after cleaning, "disk" when the write failed).
   Record mail_to(const std::string& pid, const std::string& title, const std::string& body,
-                 const Record& cards, int64_t dp, int64_t now, const std::string& src = "");
+                 const Record& cards, int64_t dp, int64_t now, const std::string& src = "",
+                 const Record& about = Record::object());
   /// Claims a gift into the cloud profile: {"ok", "rev", "title"} or {"ok": false, "err"}
   /// ("none", "no_profile", "disk", "nocap": a card or the DP would pass their cap).
   Record claim(const std::string& pid, int64_t id);

@@ -18,6 +18,7 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
 #include "online/account/account.h"
+#include "online/trade/mail_texts.h"
 #include "online/trade/trade_kit.h"
 #include "online/trade/trade_toast.h"
 #include "render/menu_background.h"
@@ -54,7 +55,7 @@ bool MailboxScreen::gift_pending(const Record& item) {
 
 std::string MailboxScreen::row_text(const Record& item) {
   const bool mark = !get_bool(item, "read", false) || gift_pending(item);
-  return (mark ? "● " : "   ") + get_str(item, "title", "", 200);
+  return (mark ? "● " : "   ") + MailTexts::title(item);
 }
 
 Color MailboxScreen::row_color(const Record& item) {
@@ -230,10 +231,10 @@ void MailboxScreen::_build_detail(Node* parent, const Record& mail) {
   BoxContainer* col = TradeKit::box(true, 10, panel);
   if (_sel >= static_cast<int>(mail.size())) return;
   const Record& item = mail[static_cast<size_t>(_sel)];
-  _title = TradeKit::label(col, get_str(item, "title", "", 200), 28, UI::GOLD_LIGHT, true);
+  _title = TradeKit::label(col, MailTexts::title(item), 28, UI::GOLD_LIGHT, true);
   _title->set_wrap(true);
   _date = TradeKit::label(col, date_text(get_int(item, "ts", 0, 0, INT64_MAX)), 17, UI::TEXT_DIM);
-  Label* body = TradeKit::label(col, get_str(item, "body", "", 4000), 19, Color::white());
+  Label* body = TradeKit::label(col, MailTexts::body(item), 19, Color::white());
   body->set_wrap(true);
   body->set_v_size_flags(SIZE_EXPAND_FILL);
   body->set_alignment(Qt::AlignLeft | Qt::AlignTop);

@@ -59,6 +59,37 @@ TEST_F(MailboxTest, IdsAreNeverReused) {
   EXPECT_FALSE(l[0]["read"].get<bool>());
 }
 
+TEST_F(MailboxTest, AboutIsCleanedKeptOnDiskAndOnlyWhereItNamesACard) {
+  struct Case {
+    Record about;
+    Record want;
+  } cases[] = {
+      {Record{{"card", "10000002"}}, Record{{"card", "10000002"}}},
+      {Record{{"card", "10000002"},
+              {"buyer", std::string(30, 'b')},
+              {"price", -3},
+              {"fee", 400},
+              {"net", 7},
+              {"extra", 1}},
+       Record{{"card", "10000002"},
+              {"buyer", std::string(20, 'b')},
+              {"price", 0},
+              {"fee", 100},
+              {"net", 7}}},
+      {Record{{"buyer", "b"}}, Record()},  // names no card: no "about"
+      {Record::array({1}), Record()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.about.dump());
+    Record it = Mailbox::clean_item("t", "", Record::object(), 0, cards, c.about);
+    EXPECT_EQ(it.contains("about"), !c.want.is_null());
+    if (c.want.is_null()) continue;
+    EXPECT_EQ(it["about"], c.want);
+    box.add(PID, it, 1);
+    EXPECT_EQ(box.list(PID)[0]["about"], c.want) << "read back from the file";
+  }
+}
+
 TEST_F(MailboxTest, OldArrayFileStillReads) {
   Files::make_dirs(tmp.sub("cuentas/buzon"));
   std::ofstream(tmp.sub("cuentas/buzon/" + PID + ".json"))

@@ -130,6 +130,9 @@ TEST_F(TradeDeskTest, BuyMovesDpCardAndProceeds) {
   EXPECT_EQ(mail["dp"], 950);
   EXPECT_EQ(mail["body"],
             "Bruno compró tu carta «Gólem de Marea» por 1000 DP. Comisión del mercado: 5%. Te llegan 950 DP: reclámalos aquí.");
+  // The card and the figures beside the texts, so a game shows them in its own language.
+  EXPECT_EQ(mail["about"], (Record{{"card", "10000002"}, {"buyer", "Bruno"}, {"price", 1000},
+                                   {"fee", 5}, {"net", 950}}));
   EXPECT_EQ(desk.buy(buyer, "Bruno", id, 12)["err"], "gone");
   EXPECT_EQ(market.sales().size(), 1u);
   EXPECT_TRUE(desk.claim(seller, mail["id"])["ok"].get<bool>());
@@ -197,6 +200,7 @@ TEST_F(TradeDeskTest, ExpiryAndRemovalMailTheCardBack) {
   Record mail = box.list(seller)[0];
   EXPECT_EQ(mail["title"], "Oferta caducada: Lobo de Ascuas");
   EXPECT_EQ(mail["body"], "Nadie compró tu carta a tiempo. Reclámala de vuelta.");
+  EXPECT_EQ(mail["about"], (Record{{"card", "10000001"}}));
   EXPECT_EQ(desk.expire(7 * 86400)["removed"], 0);
   ASSERT_TRUE(desk.admin_remove(keep, 10)["ok"].get<bool>());
   EXPECT_EQ(box.list(seller)[0]["title"], "Oferta retirada: Gólem de Marea");
