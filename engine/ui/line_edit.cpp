@@ -158,6 +158,7 @@ void LineEdit::_insert(const std::string& s) {
 }
 
 int LineEdit::_word_left(int from) const {
+  if (_secret) return 0;  // a hidden text is one word: its gaps stay unknown
   const std::vector<char32_t> cps = Utf8::decode(_text);
   int i = std::min(from, static_cast<int>(cps.size()));
   while (i > 0 && !is_word(cps[i - 1])) --i;
@@ -168,6 +169,7 @@ int LineEdit::_word_left(int from) const {
 int LineEdit::_word_right(int from) const {
   const std::vector<char32_t> cps = Utf8::decode(_text);
   const int n = static_cast<int>(cps.size());
+  if (_secret) return n;
   int i = std::max(from, 0);
   while (i < n && is_word(cps[i])) ++i;
   while (i < n && !is_word(cps[i])) ++i;

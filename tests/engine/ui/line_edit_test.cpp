@@ -173,6 +173,15 @@ TEST_F(LineEditTest, SecretAndReadOnlyFieldsKeepTheirText) {
   press({Qt::Key_X, CTRL});
   EXPECT_EQ(clipboard(), "antes") << "a password is never copied";
   EXPECT_EQ(edit->text(), "clave");
+  // Its words stay hidden: Ctrl+arrows and Ctrl+Backspace take it whole.
+  edit->set_text("mi clave.2");
+  edit->set_caret(5);
+  press({Qt::Key_Right, CTRL});
+  EXPECT_EQ(edit->caret(), 10);
+  press({Qt::Key_Backspace, CTRL});
+  EXPECT_EQ(edit->text(), "");
+  edit->set_text("clave");
+  edit->select_all();
   edit->set_secret(false);
   edit->set_editable(false);
   press({Qt::Key_V, CTRL});
