@@ -1,5 +1,6 @@
 // The creatures of the air: dragon, winged beast, fairy, insect, thunder.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -177,6 +178,60 @@ void moth(ArtPen& pen, const Look& look) {
   if (look.ornament >= 2)
     for (int i = 0; i < 8; ++i)
       pen.sparkle({look.r(-150, 150), look.r(-120, 120)}, 6, look.metal.lighter(150));
+}
+
+// A living thunderhead: a towering cloud with a scowling face, striking the ground.
+void thunderhead(ArtPen& pen, const Look& look) {
+  QPainter& p = pen.painter();
+  const int strikes = look.n(2, 4) + look.ornament;
+  // Bolts first, from the cloud's belly to the ground.
+  for (int i = 0; i < strikes; ++i) {
+    const double x0 = -80 + i * (160.0 / std::max(1, strikes - 1));
+    QPainterPath b;
+    QPointF q(x0, 30);
+    b.moveTo(q);
+    for (int k = 0; k < 5; ++k) {
+      q += QPointF(look.r(-26, 26), 22);
+      b.lineTo(q);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(
+        QPen(ArtPalette::alpha(look.accent, 110), 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(b);
+    p.setPen(QPen(look.accent.lighter(170), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(b);
+    pen.glow(q, 14, ArtPalette::alpha(look.accent.lighter(150), 200));
+  }
+  // The cloud: overlapping puffs, darker below.
+  const QColor c = look.body;
+  const std::array<std::array<double, 3>, 9> puffs = {{{-90, 10, 50},
+                                                       {90, 10, 50},
+                                                       {-50, -30, 62},
+                                                       {50, -34, 60},
+                                                       {0, -60, 70},
+                                                       {-20, 20, 56},
+                                                       {30, 18, 54},
+                                                       {-110, -20, 36},
+                                                       {112, -26, 36}}};
+  for (const auto& q : puffs)
+    pen.blob({q[0], q[1]}, q[2], q[2] * 0.86, c.darker(q[1] > 0 ? 125 : 100));
+  pen.glow({0, -30}, 90, ArtPalette::alpha(look.accent, 80));
+  // Brows, eyes, a grim mouth.
+  for (int side = -1; side <= 1; side += 2) {
+    pen.body(ArtPen::poly(
+                 {{side * 12.0, -44}, {side * 56.0, -58}, {side * 52.0, -46}, {side * 14.0, -34}}),
+             c.darker(170), 1.5);
+    pen.eye({side * 32.0, -30}, 9, look.eye);
+  }
+  p.setPen(QPen(c.darker(220), 5, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath m;
+  m.moveTo(-26, 4);
+  m.quadTo(0, -6, 26, 4);
+  p.drawPath(m);
+  if (look.ornament >= 2)
+    for (int i = 0; i < 5; ++i)
+      pen.sparkle(polar({0, -60}, 100, -160 + i * 35), 10, look.metal.lighter(150));
 }
 
 }  // namespace
@@ -424,6 +479,10 @@ void BodyPlan::insect(ArtPen& pen, const Look& look) {
 }
 
 void BodyPlan::thunder(ArtPen& pen, const Look& look) {
+  if (look.chance(0.35)) {
+    thunderhead(pen, look);
+    return;
+  }
   const int bolts = look.n(3, 5) + look.ornament;
   const double sway = look.r(-15, 15);
   QPainter& p = pen.painter();

@@ -171,6 +171,36 @@ void shadow_mask(ArtPen& pen, const Look& look) {
   if (look.ornament >= 3) pen.glow({0, -80}, 40, ArtPalette::alpha(look.accent, 170));
 }
 
+// A crystal spire: great crystals bursting from a rock base around a glowing core.
+void crystal_spire(ArtPen& pen, const Look& look) {
+  const int n = look.n(5, 7) + look.ornament;
+  const QColor crystal = ArtPalette::turn(look.accent, look.r(-40, 40));
+  pen.glow({0, -20}, 150, ArtPalette::alpha(crystal, 110));
+  for (int i = 0; i < n; ++i) {
+    const double t = n == 1 ? 0.5 : double(i) / (n - 1);
+    const double a = -150 + t * 120 + look.r(-8, 8);
+    const double len = 110 + 90 * std::sin(t * PI) * look.r(0.75, 1.05);
+    const QPointF base = polar({0, 90}, 30, a);
+    const QPointF tip = polar(base, len, a);
+    const QPointF n1 = polar({0, 0}, 18, a + 90);
+    pen.body(ArtPen::poly({base + n1, polar(base, len * 0.82, a) + n1 * 0.9, tip,
+                           polar(base, len * 0.82, a) - n1 * 0.9, base - n1}),
+             i % 2 ? crystal : crystal.lighter(120), 2);
+    QPainter& p = pen.painter();
+    p.setPen(QPen(ArtPalette::alpha(QColor(0xffffff), 150), 2));
+    p.drawLine(base + n1 * 0.3, polar(base, len * 0.8, a) + n1 * 0.3);
+  }
+  for (int i = 0; i < 5; ++i) {
+    std::vector<QPointF> pts;
+    const QPointF c(-90 + i * 45.0, 118 - (i % 2) * 8);
+    for (int k = 0; k < 7; ++k)
+      pts.push_back(polar(c, 34 * (0.8 + 0.2 * ((k * 37 + i) % 5) / 4.0), k * 360.0 / 7));
+    pen.body(ArtPen::poly(pts), look.body.darker(110 + (i % 2) * 15));
+  }
+  pen.glow({0, 40}, 50, ArtPalette::alpha(look.eye, 230));
+  pen.blob({0, 40}, 16, 16, look.eye.lighter(130));
+}
+
 }  // namespace
 
 void BodyPlan::fiend(ArtPen& pen, const Look& look) {
@@ -507,6 +537,10 @@ void BodyPlan::plant(ArtPen& pen, const Look& look) {
 }
 
 void BodyPlan::rock(ArtPen& pen, const Look& look) {
+  if (look.chance(0.3)) {
+    crystal_spire(pen, look);
+    return;
+  }
   const int crystals = look.n(1, 3) + look.ornament;
   const double lean = look.r(-12, 12);
   QPainter& p = pen.painter();
