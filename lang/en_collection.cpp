@@ -103,6 +103,7 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"(+%d más)", "(+%d more)"},
     {"%s   Nv %d\nATK %d   DEF %d", "%s   Lv %d\nATK %d   DEF %d"},
     {"%d cartas", "%d cards"},
+    {"%d carta", "%d card"},
     {"listo", "ready"},
     {"incompleto", "incomplete"},
     {"[EN USO]", "[IN USE]"},

@@ -74,6 +74,7 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"PL", "LP"},
     {"Temporada %d", "Season %d"},
     {"%d días", "%d days"},
+    {"%d día", "%d day"},
     {"Racha", "Streak"},
     {"Hoy", "Today"},
     {"Hecho ✓", "Done ✓"},

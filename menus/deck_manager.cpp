@@ -27,8 +27,8 @@ std::string DeckManager::row_text(const DeckData& deck, bool edited, bool active
       deck.deck_name.empty() ? tr("(sin nombre)") : DeckName::shown(deck.deck_name);
   const bool ready = deck.validate(game().collection).empty();
   return fmt("%s%s   ·   %s   ·   %s%s", edited ? "► " : "   ", name,
-             trf("%d cartas", deck.main.size()), tr(ready ? "listo" : "incompleto"),
-             active ? "   " + tr("[EN USO]") : std::string());
+             trf(deck.main.size() == 1 ? "%d carta" : "%d cartas", deck.main.size()),
+             tr(ready ? "listo" : "incompleto"), active ? "   " + tr("[EN USO]") : std::string());
 }
 
 std::string DeckManager::copy_name(const std::string& name) {

@@ -65,8 +65,8 @@ Chips league_chips() {
   Chips c{
       {{::tr("Rango"), ::tr(League::rank_name(League::rank()))}, {::tr("PL"), num(League::pl())}},
       ""};
-  c.status =
-      trf("Temporada %d", League::season() + 1) + " · " + trf("%d días", League::days_left());
+  c.status = trf("Temporada %d", League::season() + 1) + " · " +
+             trf(League::days_left() == 1 ? "%d día" : "%d días", League::days_left());
   return c;
 }
 

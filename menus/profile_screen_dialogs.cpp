@@ -283,7 +283,8 @@ void ProfileScreen::_fill_picker() {
   std::vector<const CardData*> cards = owned_matches(_picker_search->text(), _picker_filter);
   _picker_ids.clear();
   for (const CardData* c : cards) _picker_ids.push_back(c->id);
-  _picker_count->set_text(trf("%d cartas", static_cast<int64_t>(cards.size())));
+  _picker_count->set_text(
+      trf(cards.size() == 1 ? "%d carta" : "%d cartas", static_cast<int64_t>(cards.size())));
   if (cards.empty()) {
     _picker_empty =
         add_label(_area, ::tr("No tienes ninguna carta con ese nombre."), 18, UI::TEXT_DIM);

@@ -84,7 +84,7 @@ std::string DailyScreen::milestone_line(const Record& row) {
   const int64_t days = row.is_array() && !row.empty() ? as_int(row[0], 0, 0, 100000) : 0;
   const int64_t dp = row.is_array() && row.size() > 1 ? as_int(row[1], 0, 0, 1000000) : 0;
   std::string s = Daily::claimed(days) ? "✓ " : "· ";
-  s += trf("%d días", days) + fmt(":  +%d DP", dp);
+  s += trf(days == 1 ? "%d día" : "%d días", days) + fmt(":  +%d DP", dp);
   const std::string cos = row.is_array() && row.size() > 2 && row[2].is_string()
                               ? row[2].get<std::string>()
                               : std::string();
