@@ -63,7 +63,7 @@ TEST_F(DeckManagerTest, RowsDescribeTheDecksAndTheEditedOneIsTheWorkingCopy) {
   DeckBuilderDialog* d = manager(s);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->title_label()->text(), "MIS MAZOS  (2/10)");
-  EXPECT_EQ(titles(d), (Strings{"► Editado   ·   1 cartas   ·   incompleto",
+  EXPECT_EQ(titles(d), (Strings{"► Editado   ·   1 carta   ·   incompleto",
                                 "   Listo   ·   40 cartas   ·   listo   [EN USO]", "NUEVO",
                                 "DUPLICAR", "BORRAR", "USAR ESTE MAZO EN DUELO", "CERRAR"}));
   EXPECT_TRUE(d->buttons()[0]->has_focus()) << "the focus starts on the edited deck";
