@@ -159,3 +159,25 @@ TEST(TextCoverage, ATableFileTakesTheConstantsOfItsHeader) {
   std::vector<std::string> got = harvested(c);
   EXPECT_TRUE(std::count(got.begin(), got.end(), "Novato"));
 }
+
+TEST(TextCoverage, StoredNamesShowOnlyThroughTheirLookup) {
+  TextCoverage c;
+  ASSERT_TRUE(c.read_list("stored deck_name | shown\nstored current_title | tr\n", "l").empty());
+  c.scan_file("menus/hub.cpp", R"src(
+void Hub::build() {
+  status = trf("Mazo activo: %s", d->deck_name);
+  add_label(col, deck.deck_name, 28);
+  ok = trf("Mazo activo: %s", DeckName::shown(d->deck_name));
+  key = DeckStats::record(stats, Utf8::cut(deck.deck_name, 24));
+  title->set_text(fmt("« %s »", g->current_title()));
+  title->set_text(::tr(g->current_title()));
+}
+)src");
+  const std::vector<std::string> p = c.check({});
+  EXPECT_TRUE(has(p, "menus/hub.cpp:3: stored deck_name shown without shown(): trf"));
+  EXPECT_TRUE(has(p, "menus/hub.cpp:4: stored deck_name shown without shown(): add_label"));
+  EXPECT_TRUE(has(p, "menus/hub.cpp:7: stored current_title shown without tr(): fmt"));
+  EXPECT_FALSE(has(p, "hub.cpp:5:"));
+  EXPECT_FALSE(has(p, "hub.cpp:6:"));
+  EXPECT_FALSE(has(p, "hub.cpp:8: stored"));
+}

@@ -233,6 +233,8 @@ std::vector<std::string> TextCoverage::read_list(const std::string& text, const 
       // A table's constants may stand in the header of its source file ("Novato" did).
       _text_files.insert(rest);
       if (rest.ends_with(".cpp")) _text_files.insert(rest.substr(0, rest.size() - 4) + ".h");
+    } else if (kind == "stored" && f.size() == 2) {
+      _stored.emplace_back(f[0], f[1]);
     } else if (kind == "skip" && !rest.empty()) {
       _skip.push_back(rest);
     } else {
@@ -272,7 +274,38 @@ void TextCoverage::scan_tree(const std::string& root, const std::vector<std::str
   _resolve_constants();
 }
 
+void TextCoverage::_check_stored(const std::string& rel, const std::string& text) {
+  if (_stored.empty()) return;
+  const std::vector<SourceScan::Token> t = SourceScan::tokens(text);
+  std::vector<std::string> open;  // the callee of each open parenthesis ("" for a bare one)
+  for (size_t k = 0; k < t.size(); ++k) {
+    const SourceScan::Token& tok = t[k];
+    if (tok.kind == SourceScan::Token::PUNCT && tok.text == "(") {
+      open.push_back(k > 0 && t[k - 1].kind == SourceScan::Token::IDENT ? t[k - 1].text : "");
+      continue;
+    }
+    if (tok.kind == SourceScan::Token::PUNCT && tok.text == ")") {
+      if (!open.empty()) open.pop_back();
+      continue;
+    }
+    if (tok.kind != SourceScan::Token::IDENT || k == 0 || open.empty()) continue;
+    if (t[k - 1].text != "." && t[k - 1].text != "->") continue;
+    for (const auto& [member, via] : _stored) {
+      if (tok.text != member) continue;
+      const std::string& callee = open.back();
+      const auto& shown = SourceScan::DISPLAY_CALLS();
+      const bool bare = callee == "tr" || callee == "trf" || callee == "fmt" ||
+                        callee == "add_label" ||
+                        std::find(shown.begin(), shown.end(), callee) != shown.end();
+      if (bare && callee != via)
+        _problems.push_back(rel + ":" + std::to_string(tok.line) + ": stored " + member +
+                            " shown without " + via + "(): " + callee + "(…" + member + "…)");
+    }
+  }
+}
+
 void TextCoverage::scan_file(const std::string& rel, const std::string& text) {
+  _check_stored(rel, text);
   SourceScan s = SourceScan::scan(text, _helpers);
   _constants[rel] = s.constants;
   _includes[rel] = s.includes;

@@ -23,6 +23,10 @@
 //                                literals that read as text (a blank, a capital or a Spanish
 //                                mark, two letters at least) are harvested; for a .cpp, those
 //                                of its header too
+//   stored MEMBER | VIA          a stored text the game made itself (a default deck name, a
+//                                title): a member or call of that name handed straight to a
+//                                lookup, a format or a display call fails; it shows through VIA
+//                                (the function that looks it up as it must be)
 //   skip PATH                    a file or folder prefix the scan leaves out
 #include <functional>
 #include <map>
@@ -69,6 +73,7 @@ class TextCoverage {
   };
   void _add(Text t);
   void _resolve_constants();
+  void _check_stored(const std::string& rel, const std::string& text);
   bool _quiet(const std::string& file, const std::string& text) const;
   static bool spanish(const std::string& s);
   static bool has_letter(const std::string& s);
@@ -82,6 +87,7 @@ class TextCoverage {
   std::vector<std::pair<std::string, std::string>> _data;
   std::map<std::string, std::vector<std::string>> _json;
   std::vector<std::string> _skip;
+  std::vector<std::pair<std::string, std::string>> _stored;  // member → the call showing it
   std::set<std::string> _text_files;
   std::map<std::string, Source> _tables;
   std::vector<Text> _texts;
