@@ -66,6 +66,9 @@ const LineEdit::Binding LineEdit::BINDINGS[] = {
     {Qt::Key_Backspace, CTRL, false, Op::WordBackspace},
     {Qt::Key_Delete, 0, false, Op::Delete},
     {Qt::Key_Delete, CTRL, false, Op::WordDelete},
+    {Qt::Key_Z, CTRL, false, Op::Undo},
+    {Qt::Key_Y, CTRL, false, Op::Redo},
+    {Qt::Key_Z, CTRL | SHIFT, false, Op::Redo},
     {Qt::Key_Return, 0, true, Op::Submit},
     {Qt::Key_Enter, 0, true, Op::Submit},
     {Qt::Key_Escape, 0, true, Op::Pass},
@@ -85,6 +88,8 @@ void LineEdit::set_text(const std::string& t) {
   std::string v = Utf8::valid(t);
   if (_max > 0) v = Utf8::cut(v, static_cast<size_t>(_max));
   if (v == _text) return;
+  _undo.clear();
+  _redo.clear();
   _text = v;
   _caret = _anchor = static_cast<int>(Utf8::length(_text));
   _changed();
@@ -109,6 +114,7 @@ void LineEdit::set_secret(bool on) {
 void LineEdit::set_caret(int pos) { select(pos, pos); }
 
 void LineEdit::select(int from, int to) {
+  _typing = false;
   const int len = static_cast<int>(Utf8::length(_text));
   _anchor = std::clamp(from, 0, len);
   _caret = std::clamp(to, 0, len);
@@ -137,20 +143,47 @@ void LineEdit::_changed() {
   queue_redraw();
 }
 
+void LineEdit::_remember(bool typing) {
+  // Typing in a row is one step; any other edit starts its own.
+  if (!(typing && _typing)) {
+    _undo.push_back({_text, _anchor, _caret});
+    if (_undo.size() > UNDO_STEPS) _undo.erase(_undo.begin());
+  }
+  _redo.clear();
+  _typing = typing;
+}
+
+void LineEdit::_step_back(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
+  if (from.empty()) return;
+  to.push_back({_text, _anchor, _caret});
+  const Snapshot s = from.back();
+  from.pop_back();
+  _text = s.text;
+  _anchor = s.anchor;
+  _caret = s.caret;
+  _typing = false;
+  _changed();
+}
+
 void LineEdit::_erase(int from, int to) {
+  const int n = static_cast<int>(Utf8::length(_text));
+  from = std::clamp(from, 0, n);
+  to = std::clamp(to, 0, n);
   if (from >= to) return;
+  _remember(false);
   const size_t len = Utf8::length(_text);
   _text = Utf8::sub(_text, 0, static_cast<size_t>(from)) + Utf8::sub(_text, static_cast<size_t>(to), len);
   _caret = _anchor = from;
   _changed();
 }
 
-void LineEdit::_insert(const std::string& s) {
+void LineEdit::_insert(const std::string& s, bool typing) {
   std::string add = Utf8::valid(s);
   const int from = selection_start(), to = selection_end();
   const size_t kept = Utf8::length(_text) - static_cast<size_t>(to - from);
   if (_max > 0) add = Utf8::cut(add, kept >= static_cast<size_t>(_max) ? 0 : static_cast<size_t>(_max) - kept);
   if (add.empty() && from == to) return;
+  _remember(typing && from == to);
   const size_t len = Utf8::length(_text);
   _text = Utf8::sub(_text, 0, static_cast<size_t>(from)) + add + Utf8::sub(_text, static_cast<size_t>(to), len);
   _caret = _anchor = from + static_cast<int>(Utf8::length(add));
@@ -229,6 +262,12 @@ void LineEdit::_run(Op op, bool extend) {
       if (sel) _erase(selection_start(), selection_end());
       else _erase(_caret, op == Op::Delete ? std::min(_caret + 1, len) : _word_right(_caret));
       break;
+    case Op::Undo:
+      if (_editable) _step_back(_undo, _redo);
+      break;
+    case Op::Redo:
+      if (_editable) _step_back(_redo, _undo);
+      break;
     case Op::Submit: emit text_submitted(QString::fromStdString(_text)); break;
     case Op::None:
     case Op::Pass: break;
@@ -267,7 +306,7 @@ bool LineEdit::_key(const InputEvent& ev) {
     return true;
   }
   if (!is_typed(ev)) return false;
-  if (_editable) _insert(ev.text);
+  if (_editable) _insert(ev.text, true);
   return true;
 }
 

@@ -3,13 +3,15 @@
 // it takes typed characters at the caret (replacing the selection), Backspace/Delete
 // (with Ctrl a word), Left/Right/Home/End (with Ctrl by words, with Shift extending the
 // selection), Ctrl+A, copy, cut and paste through the system clipboard (Ctrl+C/X/V and
-// Ctrl+Insert, Shift+Delete, Shift+Insert; a secret field copies nothing); Enter emits
-// text_submitted. A press places the caret, a drag or Shift+press selects, a double press
+// Ctrl+Insert, Shift+Delete, Shift+Insert; a secret field copies nothing), undo and redo
+// of the player's edits (Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z; typing in a row is one step; a
+// set_text() forgets them); Enter emits text_submitted. A press places the caret, a drag or Shift+press selects, a double press
 // selects a word. Text wider than the field scrolls so the caret stays in view. It may cap
 // the length (in characters), hide the text (secret) and show a placeholder when empty.
 // Keys it does not use (navigation, Ctrl/Alt shortcuts, function keys) go on to the
 // stage's focus moves and the screen's own shortcuts.
 #include <algorithm>
+#include <vector>
 
 #include "engine/ui/control.h"
 
@@ -57,7 +59,12 @@ class LineEdit : public Control {
 
  private:
   enum class Op { None, Left, Right, WordLeft, WordRight, Home, End, SelectAll, Copy, Cut, Paste,
-                  Backspace, WordBackspace, Delete, WordDelete, Submit, Pass };
+                  Backspace, WordBackspace, Delete, WordDelete, Undo, Redo, Submit, Pass };
+  struct Snapshot {
+    std::string text;
+    int anchor, caret;
+  };
+  static constexpr size_t UNDO_STEPS = 100;
   struct Binding {
     int key;
     int mods;       // Ctrl, Alt, Meta and Shift as they must be held
@@ -72,7 +79,9 @@ class LineEdit : public Control {
   void _run(Op op, bool extend);
   void _move(int to, bool extend);
   void _erase(int from, int to);
-  void _insert(const std::string& s);
+  void _insert(const std::string& s, bool typing = false);
+  void _remember(bool typing);
+  void _step_back(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
   void _changed();
   void _follow_caret();
   int _word_left(int from) const;
@@ -86,6 +95,8 @@ class LineEdit : public Control {
   int _caret = 0;
   int _anchor = 0;
   double _scroll = 0;
+  std::vector<Snapshot> _undo, _redo;
+  bool _typing = false;  // the last edit was typing: the next typed character joins its step
   bool _dragging = false;
   bool _secret = false;
   bool _editable = true;
