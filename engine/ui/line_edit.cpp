@@ -90,6 +90,7 @@ void LineEdit::set_text(const std::string& t) {
   if (v == _text) return;
   _undo.clear();
   _redo.clear();
+  _typing = false;
   _text = v;
   _caret = _anchor = static_cast<int>(Utf8::length(_text));
   _changed();

@@ -111,6 +111,7 @@ TEST_F(LineEditTest, EditingKeysSelectMoveAndReplace) {
       {"ctrl+shift+z redoes", "ab", 0, 2, {{'x', {}, "x"}, {Qt::Key_Z, CTRL}, {Qt::Key_Z, CTRL | SHIFT}}, "x", 1, 1},
       {"undo restores the selection", "hola", 0, 4, {{Qt::Key_Delete}, {Qt::Key_Z, CTRL}}, "hola", 0, 4},
       {"nothing to undo after set_text", "abc", 3, 3, {{Qt::Key_Z, CTRL}}, "abc", 3, 3},
+      {"typing after set_text undoes to it", "abc", 3, 3, {{'d', {}, "d"}, {Qt::Key_Z, CTRL}}, "abc", 3, 3},
       {"accents type", "", 0, 0, {{0, {}, "ñ"}, {0, {}, "é"}}, "ñé", 2, 2},
       {"AltGr (ctrl+alt) types", "a", 1, 1, {{Qt::Key_At, CTRL | Qt::AltModifier, "@"}}, "a@", 2, 2},
   };
@@ -127,6 +128,13 @@ TEST_F(LineEditTest, EditingKeysSelectMoveAndReplace) {
     }
   }
   EXPECT_TRUE(root->seen.empty()) << "every key of the table is the field's";
+  // A set_text between two typed runs ends the first: undo goes back to the set text.
+  edit->set_text("a");
+  type("b");
+  edit->set_text("xyz");
+  type("q");
+  press({Qt::Key_Z, CTRL});
+  EXPECT_EQ(edit->text(), "xyz");
 }
 
 TEST_F(LineEditTest, ClipboardCopiesCutsAndPastesOneLine) {
