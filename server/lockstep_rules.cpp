@@ -1,6 +1,7 @@
 // The lockstep duel's shared rules: action table, argument checks, decision checks, digest.
 #include "server/lockstep_rules.h"
 
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -98,36 +99,103 @@ std::string decode_one(const DuelState& d, std::string_view kind, const Record& 
   return "";
 }
 
-void add_ids(std::string& s, const DuelState& d, const std::vector<CardRef>& pile) {
-  s += "[";
-  for (size_t i = 0; i < pile.size(); ++i) {
-    if (i) s += ", ";
-    s += std::to_string(d.card(pile[i]).net_id);
+// Where the digest text goes: into a text, or straight into its hash (the digest text is
+// ASCII, so hashing its bytes as they come equals hashing the finished text).
+struct TextOut {
+  std::string s;
+  void put(std::string_view p) { s += p; }
+};
+struct HashOut {
+  uint32_t h = TextHash::START;
+  void put(std::string_view p) {
+    for (char c : p) h = h * 33u + static_cast<unsigned char>(c);
   }
-  s += "]";
+};
+
+template <class Out>
+void put_num(Out& out, int n) {
+  char buf[16];
+  auto r = std::to_chars(buf, buf + sizeof buf, n);
+  out.put(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
 }
 
-// Appends one quoted text item made of the pieces. Appending piece by piece keeps GCC 12's
-// overlap check (-Wrestrict) quiet, which `"literal" + std::string&&` trips in optimised builds.
-void add_text(std::string& s, std::initializer_list<std::string_view> pieces) {
-  s += ", \"";
-  for (std::string_view p : pieces) s += p;
-  s += '"';
+template <class Out>
+void add_ids(Out& out, const DuelState& d, const std::vector<CardRef>& pile) {
+  out.put("[");
+  for (size_t i = 0; i < pile.size(); ++i) {
+    if (i) out.put(", ");
+    put_num(out, d.card(pile[i]).net_id);
+  }
+  out.put("]");
 }
 
-std::string num(int n) { return std::to_string(n); }
+// One quoted text item: a letter, then the numbers each after its separator.
+template <class Out>
+void add_item(Out& out, std::string_view tag, std::initializer_list<std::pair<std::string_view, int>> parts) {
+  out.put(", \"");
+  out.put(tag);
+  for (const auto& [sep, n] : parts) {
+    out.put(sep);
+    put_num(out, n);
+  }
+  out.put("\"");
+}
+
+// The digest text: turn, phase and turn seat, then per seat its life, piles, monsters,
+// spells and traps and field card.
+template <class Out>
+void write_state(Out& out, const DuelState& d) {
+  auto seat_of = [&d](int p) { return d.slot_of[static_cast<size_t>(p)] < 0 ? p : d.slot_of[static_cast<size_t>(p)]; };
+  out.put("[");
+  put_num(out, d.turn);
+  out.put(", ");
+  put_num(out, d.phase);
+  out.put(", ");
+  put_num(out, seat_of(d.turn_player));
+  for (int seat = 0; seat < 2; ++seat) {
+    int p = seat_of(0) == seat ? 0 : 1;
+    const Half& h = d.sides[static_cast<size_t>(p)];
+    add_item(out, "S", {{"", seat}, {" lp", h.lp}});
+    for (const std::vector<CardRef>* pile : {&h.hand, &h.deck, &h.grave, &h.banished, &h.extra}) {
+      out.put(", ");
+      add_ids(out, d, *pile);
+    }
+    for (CardRef m : h.monsters) {
+      if (!m) continue;
+      const DuelCard& c = d.card(m);
+      add_item(out, "M", {{"", c.net_id}, {":", c.slot}, {":", c.face_up ? 1 : 0}, {":", c.defense ? 1 : 0}});
+    }
+    for (CardRef t : h.spells) {
+      if (!t) continue;
+      const DuelCard& c = d.card(t);
+      add_item(out, "T", {{"", c.net_id}, {":", t == h.field ? -1 : c.slot}, {":", c.face_up ? 1 : 0}});
+    }
+    if (h.field) {
+      const DuelCard& c = d.card(h.field);
+      add_item(out, "T", {{"", c.net_id}, {":", -1}, {":", c.face_up ? 1 : 0}});
+    }
+    if (h.field != NO_CARD) add_item(out, "F", {{"", d.card(h.field).net_id}});
+  }
+  out.put("]");
+}
+
 
 }  // namespace
 
 LockstepRules::SetupArgs LockstepRules::setup_args(const Record& info) {
+  return seat_args(info, static_cast<int>(get_int(info, "you", 0, 0, 1)));
+}
+
+LockstepRules::SetupArgs LockstepRules::seat_args(const Record& info, int seat) {
   SetupArgs out;
-  int slot = static_cast<int>(get_int(info, "you", 0, 0, 1));
-  Record decks = get_arr(info, "decks", 2);
-  auto deck_of = [&decks](int i) {
+  int slot = seat == 1 ? 1 : 0;
+  const Record* decks = find_key(info, "decks");
+  auto deck_of = [decks](int i) {
     DeckData deck;
     deck.deck_name = "";
-    if (static_cast<size_t>(i) < decks.size() && decks[static_cast<size_t>(i)].is_object()) {
-      const Record& r = decks[static_cast<size_t>(i)];
+    if (decks && decks->is_array() && static_cast<size_t>(i) < decks->size() &&
+        (*decks)[static_cast<size_t>(i)].is_object()) {
+      const Record& r = (*decks)[static_cast<size_t>(i)];
       deck.main = get_str_list(r, "main", 200, 64);
       deck.extra = get_str_list(r, "extra", 100, 64);
     }
@@ -234,33 +302,13 @@ Record LockstepRules::choice_ids(const DuelState& d, const ChooserAnswer& answer
 }
 
 std::string LockstepRules::state_text(const DuelState& d) {
-  auto seat_of = [&d](int p) { return d.slot_of[static_cast<size_t>(p)] < 0 ? p : d.slot_of[static_cast<size_t>(p)]; };
-  std::string s = "[";
-  s += num(d.turn);
-  s += ", ";
-  s += num(d.phase);
-  s += ", ";
-  s += num(seat_of(d.turn_player));
-  for (int seat = 0; seat < 2; ++seat) {
-    int p = seat_of(0) == seat ? 0 : 1;
-    const Half& h = d.sides[static_cast<size_t>(p)];
-    add_text(s, {"S", num(seat), " lp", num(h.lp)});
-    for (const std::vector<CardRef>* pile : {&h.hand, &h.deck, &h.grave, &h.banished, &h.extra}) {
-      s += ", ";
-      add_ids(s, d, *pile);
-    }
-    for (CardRef m : d.monsters_of(p)) {
-      const DuelCard& c = d.card(m);
-      add_text(s, {"M", num(c.net_id), ":", num(c.slot), ":", num(c.face_up ? 1 : 0), ":", num(c.defense ? 1 : 0)});
-    }
-    for (CardRef t : d.spelltraps_of(p)) {
-      const DuelCard& c = d.card(t);
-      int zone = t == h.field ? -1 : c.slot;
-      add_text(s, {"T", num(c.net_id), ":", num(zone), ":", num(c.face_up ? 1 : 0)});
-    }
-    if (h.field != NO_CARD) add_text(s, {"F", num(d.card(h.field).net_id)});
-  }
-  return s + "]";
+  TextOut out;
+  write_state(out, d);
+  return std::move(out.s);
 }
 
-uint32_t LockstepRules::state_hash(const DuelState& d) { return TextHash::of(state_text(d)); }
+uint32_t LockstepRules::state_hash(const DuelState& d) {
+  HashOut out;
+  write_state(out, d);
+  return out.h;
+}

@@ -44,6 +44,8 @@ class LockstepRules {
   };
   /// Own deck from decks[you], the rival's from decks[1 - you], the seed, first (0 = own).
   static SetupArgs setup_args(const Record& match_info);
+  /// The same for the given seat (0 or 1) whatever "you" says.
+  static SetupArgs seat_args(const Record& match_info, int seat);
 
   /// The action of a name, or null when the table has none.
   static const Action* action(std::string_view name);

@@ -11,9 +11,10 @@ constexpr const char* FOE_TARGET = "atacó a una carta que no es del rival";
 
 Record abort_marker() { return Record{{"m", "abort"}}; }
 
-std::string kind_of(const Record& d) {
+// The message kind, a view into the payload ("" when it names none).
+std::string_view kind_of(const Record& d) {
   const Record* m = find_key(d, "m");
-  return m && m->is_string() ? m->get<std::string>() : "";
+  return m && m->is_string() ? std::string_view(m->get_ref<const std::string&>()) : std::string_view();
 }
 
 }  // namespace
@@ -33,9 +34,7 @@ void ServerReferee::start(const Record& setup, BlameFn blame) {
   _blame = std::move(blame);
   _st = std::make_unique<DuelState>();
   _st->slot_of = {0, 1};
-  Record info = setup;
-  info["you"] = 0;
-  LockstepRules::SetupArgs a = LockstepRules::setup_args(info);
+  LockstepRules::SetupArgs a = LockstepRules::seat_args(setup, 0);
   if (!_st->setup(a.own, a.opp, a.seed, a.first).empty()) {
     // The server checks every card before a match; a set-up that still fails cannot be judged.
     _unreliable = true;
@@ -47,11 +46,9 @@ void ServerReferee::start(const Record& setup, BlameFn blame) {
     _st->turn_ctrl[static_cast<size_t>(p)] = [this, p](DuelState&) { return _play_turn(p); };
   }
   _st->net_turn_hook = [this] { _turn_end(); };
-  // The only presentation hook counts steps; it never suspends, so the replay stays synchronous.
-  _st->fx = [this](const DuelState&, FxEvent) {
-    _step();
-    return Task<void>{};
-  };
+  // No presentation hook: the step hook counts the events and never suspends, so the replay
+  // stays synchronous and builds no event record.
+  _st->step_hook = [this] { _step(); };
   _run = _st->run(MAX_TURNS);
   auto done = [this] {
     if (_stopped) return;
@@ -65,7 +62,7 @@ void ServerReferee::start(const Record& setup, BlameFn blame) {
 void ServerReferee::feed(int side, const Record& d) {
   if (!_st || _stopped || _finished || (side != 0 && side != 1)) return;
   if (!d.is_object()) return _violation(side, "mensaje con formato imposible");
-  std::string m = kind_of(d);
+  std::string_view m = kind_of(d);
   if (m == "hash") {
     return _client_hash(side, static_cast<int>(get_int(d, "turn", 0, INT32_MIN, INT32_MAX)),
                         get_int(d, "h", 0, INT64_MIN / 2, INT64_MAX / 2));
@@ -116,7 +113,7 @@ Task<ChooserAnswer> ServerReferee::_answer(int p, ChooserRequest req) {
   // Counted when asked, as the games count it, so all three stop at the same decision.
   if (!_count_answer()) co_return none;
   Record d = co_await _next(p);
-  std::string m = kind_of(d);
+  std::string_view m = kind_of(d);
   if (_stopped || m == "abort") co_return none;
   if (m != "choose") {
     _unreliable = true;
@@ -137,7 +134,7 @@ Task<void> ServerReferee::_play_turn(int p) {
   while (_st->winner < 0 && !_stopped) {
     Record d = co_await _next(p);
     if (_stopped) co_return;
-    std::string m = kind_of(d);
+    std::string_view m = kind_of(d);
     if (m == "abort" || m == "end") co_return;
     if (m != "act") {
       _unreliable = true;

@@ -4,6 +4,7 @@
 // replays whole logs through a fresh ServerReferee and reports duels/s and payloads/s.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -107,5 +108,13 @@ void BM_RefereeReplayEffects(benchmark::State& s) { replay(s, true); }
 
 }  // namespace
 
-BENCHMARK(BM_RefereeReplayStarter)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RefereeReplayEffects)->Unit(benchmark::kMicrosecond);
+// Ten repetitions give the median and the 95th percentile of the per-duel time (and of the
+// counters) next to the mean: run with --benchmark_report_aggregates_only=true.
+double p95(const std::vector<double>& v) {
+  std::vector<double> s = v;
+  std::sort(s.begin(), s.end());
+  return s.empty() ? 0.0 : s[std::min(s.size() - 1, static_cast<size_t>(0.95 * static_cast<double>(s.size())))];
+}
+
+BENCHMARK(BM_RefereeReplayStarter)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ComputeStatistics("p95", p95);
+BENCHMARK(BM_RefereeReplayEffects)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ComputeStatistics("p95", p95);

@@ -49,19 +49,24 @@ Task<std::vector<CardRef>> DuelState::_ask_cards(int p, ChooserRequest req) {
   co_return _sanitize(_default_pick(req), req);
 }
 
-Task<void> DuelState::_fx(FxEvent e) {
+Task<void> DuelState::_fx(FxEvent&& e) {
   ++event_count;
   // Not a coroutine: with no hook the caller awaits an empty task, which never suspends
   // and allocates nothing.
-  if (!fx) return Task<void>{};
+  if (!fx) return _step();
   return fx(*this, std::move(e));
+}
+
+Task<void> DuelState::_step() {
+  if (step_hook) step_hook();
+  return Task<void>{};
 }
 
 Task<void> DuelState::_log(std::string text) {
   if (!fx) {
     ++event_count;
     log_lines.push_back(std::move(text));
-    return Task<void>{};
+    return _step();
   }
   log_lines.push_back(text);
   FxEvent e;
@@ -72,7 +77,7 @@ Task<void> DuelState::_log(std::string text) {
 
 Task<void> DuelState::_fx_card(const char* kind, CardRef c) {
   ++event_count;
-  if (!fx) return Task<void>{};
+  if (!fx) return _step();
   FxEvent e;
   e.kind = kind;
   e.card = c;
@@ -81,7 +86,7 @@ Task<void> DuelState::_fx_card(const char* kind, CardRef c) {
 
 Task<void> DuelState::_fx_card_reason(const char* kind, CardRef c, const std::string& reason) {
   ++event_count;
-  if (!fx) return Task<void>{};
+  if (!fx) return _step();
   FxEvent e;
   e.kind = kind;
   e.card = c;

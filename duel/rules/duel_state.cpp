@@ -77,36 +77,55 @@ std::array<int, 2> DuelState::side_order() const {
   return {0, 1};
 }
 
-std::vector<CardRef> DuelState::monsters_of(int p) const {
-  std::vector<CardRef> out;
-  for (CardRef c : sides[static_cast<size_t>(p)].monsters)
+namespace {
+
+// The cards of a row of zones, appended in zone order; the lists are made at their exact
+// size, since the rules ask for them many times per step (an empty board allocates nothing).
+size_t filled(const std::array<CardRef, SLOTS>& row) {
+  return static_cast<size_t>(std::count_if(row.begin(), row.end(), [](CardRef c) { return c != NO_CARD; }));
+}
+
+void append(std::vector<CardRef>& out, const std::array<CardRef, SLOTS>& row) {
+  for (CardRef c : row)
     if (c) out.push_back(c);
+}
+
+size_t spelltrap_count(const Half& h) { return filled(h.spells) + (h.field ? 1 : 0); }
+
+void append_spelltraps(std::vector<CardRef>& out, const Half& h) {
+  append(out, h.spells);
+  if (h.field) out.push_back(h.field);
+}
+
+}  // namespace
+
+std::vector<CardRef> DuelState::monsters_of(int p) const {
+  const Half& h = sides[static_cast<size_t>(p)];
+  std::vector<CardRef> out;
+  out.reserve(filled(h.monsters));
+  append(out, h.monsters);
   return out;
 }
 
 std::vector<CardRef> DuelState::spelltraps_of(int p) const {
   const Half& h = sides[static_cast<size_t>(p)];
   std::vector<CardRef> out;
-  for (CardRef c : h.spells)
-    if (c) out.push_back(c);
-  if (h.field) out.push_back(h.field);
+  out.reserve(spelltrap_count(h));
+  append_spelltraps(out, h);
   return out;
 }
 
 std::vector<CardRef> DuelState::all_monsters() const {
   std::vector<CardRef> out;
-  for (int p : side_order())
-    for (CardRef c : sides[static_cast<size_t>(p)].monsters)
-      if (c) out.push_back(c);
+  out.reserve(filled(sides[0].monsters) + filled(sides[1].monsters));
+  for (int p : side_order()) append(out, sides[static_cast<size_t>(p)].monsters);
   return out;
 }
 
 std::vector<CardRef> DuelState::all_spelltraps_list() const {
   std::vector<CardRef> out;
-  for (int p : side_order()) {
-    auto st = spelltraps_of(p);
-    out.insert(out.end(), st.begin(), st.end());
-  }
+  out.reserve(spelltrap_count(sides[0]) + spelltrap_count(sides[1]));
+  for (int p : side_order()) append_spelltraps(out, sides[static_cast<size_t>(p)]);
   return out;
 }
 

@@ -58,6 +58,9 @@ class DuelState {
   using TurnHook = std::function<Task<void>(DuelState&)>;
   using NetHook = std::function<void(const std::string&, const std::vector<NetArg>&)>;
   using NetTurnHook = std::function<void()>;
+  /// Called for every event raised while no presentation hook is set (a replay that only
+  /// counts events sets this one, so no event record is built for it).
+  using StepHook = std::function<void()>;
 
   // ---- state (Part of every rule; read freely, change through the operations) ----
   std::array<Half, 2> sides;
@@ -71,6 +74,7 @@ class DuelState {
   std::string win_reason;
   Rng rng;
   FxHook fx;
+  StepHook step_hook;
   std::array<ChooserHook, 2> chooser;
   std::array<TurnHook, 2> turn_ctrl;
   std::array<std::string, 2> player_names;
@@ -181,9 +185,10 @@ class DuelState {
   std::vector<CardRef> _sanitize(const ChooserAnswer& raw, const ChooserRequest& req) const;
   std::vector<CardRef> _default_pick(const ChooserRequest& req) const;
   /// Raises a presentation event (an empty, already finished task when no hook is set).
-  Task<void> _fx(FxEvent e);
+  Task<void> _fx(FxEvent&& e);
   /// Appends a log line and raises "log".
   Task<void> _log(std::string text);
+  Task<void> _step();  // the step hook of an event raised without a presentation hook
   Task<void> _fx_card(const char* kind, CardRef c);
   Task<void> _fx_card_reason(const char* kind, CardRef c, const std::string& reason);
   /// Tosses a coin for the card: draws it, raises "coin" and gives true for heads.

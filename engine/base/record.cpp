@@ -134,10 +134,13 @@ std::string dump_record_pretty(const Record& r, int indent) {
 }
 
 const Record* find_key(const Record& r, std::string_view key) {
-  if (!r.is_object()) return nullptr;
-  auto it = r.find(key);
-  if (it == r.end()) return nullptr;
-  return &*it;
+  // A walk of the object's own entries: the library's look-up by a view makes a string of
+  // the key first, which costs an allocation on every call.
+  const auto* obj = r.get_ptr<const Record::object_t*>();
+  if (!obj) return nullptr;
+  for (const auto& [k, v] : *obj)
+    if (k == key) return &v;
+  return nullptr;
 }
 
 int64_t as_int(const Record& v, int64_t def, int64_t lo, int64_t hi) {

@@ -2,6 +2,8 @@
 // players with packaged decks agree on every turn's digest and on the winner.
 #include <gtest/gtest.h>
 
+#include "engine/base/text_hash.h"
+
 #include "tests/online/mem_relay.h"
 
 using namespace online_kit;
@@ -103,4 +105,49 @@ TEST(Lockstep, TwoHundredSeededDuelsAgreeEveryTurn) {
     EXPECT_GT(o.turns, 0u);
   }
   EXPECT_GT(decided, 150);
+}
+
+// The turn digests of recorded duels, taken before the digest was computed without its text:
+// clients of every version and the server must keep agreeing on them bit for bit.
+TEST(Lockstep, TurnDigestsKeepTheirValues) {
+  DeckData starter = packaged_deck("data/starter_deck.json");
+  DeckData fx_a = packaged_deck("bench/duel_effects/effects_a.json");
+  DeckData fx_b = packaged_deck("bench/duel_effects/effects_b.json");
+  struct Case {
+    int64_t seed;
+    const DeckData* d0;
+    const DeckData* d1;
+    size_t turns;
+    uint32_t first, last, folded;
+  };
+  const std::array<Case, 3> cases{{
+      {1000, &starter, &starter, 19, 793967995u, 3245001471u, 2117679450u},
+      {1001, &fx_a, &fx_b, 35, 1654117005u, 1017713222u, 3539887008u},
+      {1002, &starter, &fx_a, 9, 2005882385u, 1924303358u, 578282317u},
+  }};
+  for (const Case& c : cases) {
+    MemRelay relay;
+    ServerReferee ref;
+    ref.start(match_info(0, c.seed, 0, *c.d0, *c.d1), nullptr);
+    relay.ref = &ref;
+    HeadlessDuel a(match_info(0, c.seed, 0, *c.d0, *c.d1), static_cast<uint64_t>(c.seed) * 2 + 1);
+    HeadlessDuel b(match_info(1, c.seed, 0, *c.d0, *c.d1), static_cast<uint64_t>(c.seed) * 2 + 2);
+    relay.sides = {&a, &b};
+    ASSERT_EQ(a.start(&relay.ends[0]), "");
+    ASSERT_EQ(b.start(&relay.ends[1]), "");
+    relay.pump();
+    ASSERT_FALSE(a.hashes().empty());
+    uint32_t folded = TextHash::START;
+    for (const auto& [turn, h] : a.hashes()) folded = folded * 31u + static_cast<uint32_t>(turn) * 7u + static_cast<uint32_t>(h);
+    EXPECT_EQ(a.hashes().size(), c.turns) << c.seed;
+    EXPECT_EQ(static_cast<uint32_t>(a.hashes().begin()->second), c.first) << c.seed;
+    EXPECT_EQ(static_cast<uint32_t>(a.hashes().rbegin()->second), c.last) << c.seed;
+    EXPECT_EQ(folded, c.folded) << c.seed;
+    // The referee's own digests are the same: it agreed on every turn it saw through.
+    EXPECT_FALSE(ref.lost_thread() || ref.violator() >= 0) << c.seed;
+    EXPECT_GE(static_cast<size_t>(ref.agreed_turns()) + 1, a.hashes().size()) << c.seed;
+    // The digest is the text hash of the digest text, on a board the duel filled.
+    EXPECT_EQ(LockstepRules::state_hash(a.st), TextHash::of(LockstepRules::state_text(a.st))) << c.seed;
+    EXPECT_EQ(LockstepRules::state_hash(b.st), TextHash::of(LockstepRules::state_text(b.st))) << c.seed;
+  }
 }
