@@ -188,8 +188,10 @@ Task<> Game::goto_scene(std::string path, SceneAsk from) {
     co_return;
   }
   if (_stage && !_stage->current_screen()) {
-    // Nothing on screen to cover: the first screen shows in the very first frame.
+    // Nothing on screen to cover: the first screen shows in the very first frame, laid out
+    // before it is painted (the frame loop's layout pass has not run yet).
     _stage->change_screen(path);
+    Control::flush_layout();
     co_return;
   }
   // The change belongs to the service: the screen that asked for it is freed halfway, and

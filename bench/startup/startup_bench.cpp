@@ -1,10 +1,13 @@
 // Start-up and frame cost of the real program against a bare GL window of the same size, both
 // started as processes on the X display this runs on (run it under `xvfb-run -a`; pin it with
 // `taskset` to compare machines). Per run: the time from the process start to its first
-// frame on screen (as the program reports it and as seen from here), the CPU time of each
+// frame on screen (as the program reports it and as seen from here; for the game also when a
+// grab of its window first shows a picture, not mostly one colour, as the title does and a
+// closed scene-change cover does not), the CPU time of each
 // presented frame on the title and, for the game, on the hub, and the game's peak memory
 // after title → hub → free duel. Prints the median over the runs and median/p95 of the
-// frames. Options: --runs N (5), --seconds S of frames per screen (3).
+// frames. Options: --runs N (5), --seconds S of frames per screen (3), --game PATH (another
+// build of the game, to compare before and after a change).
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,6 +96,24 @@ class Program {
     xdotool({"windowfocus", QString::fromStdString(window)});
     xdotool({"key", "--clearmodifiers", k});
   }
+  // Grabs the window until at least half of it differs from its most common colour; the
+  // time since the start when it did (-1 when it did not within the wait).
+  double wait_picture(const std::string& window) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QElapsedTimer t;
+    t.start();
+    while (screen && !window.empty() && t.elapsed() < WAIT_MS) {
+      const QImage img = screen->grabWindow(std::stoul(window)).toImage();
+      std::map<QRgb, int> counts;
+      int total = 0, top = 0;
+      for (int y = 0; y < img.height(); y += 4)
+        for (int x = 0; x < img.width(); x += 4, ++total) ++counts[img.pixel(x, y) & 0xffffff];
+      for (const auto& [colour, n] : counts) top = std::max(top, n);
+      if (total > 0 && top * 2 < total) return static_cast<double>(_clock.nsecsElapsed()) / 1e6;
+      QThread::msleep(5);
+    }
+    return -1;
+  }
   // Peak resident memory in MB (VmHWM), 0 when unknown.
   double peak_mb() const {
     std::ifstream f("/proc/" + std::to_string(_proc.processId()) + "/status");
@@ -119,9 +141,9 @@ class Program {
 };
 
 // A user root whose first visit to the hub is behind it (starter shown, pages read, Spanish).
-void prepare(const QString& root) {
+void prepare(const char* game, const QString& root) {
   {
-    Program first(ORVANDE_GAME_PROGRAM, root);
+    Program first(game, root);
     first.read(WAIT_MS, true);
   }
   const std::string dir = root.toStdString();
@@ -145,9 +167,11 @@ void frames_line(const char* what, const Samples& cpu, const Samples& wall) {
 int main(int argc, char** argv) {
   int runs = 5;
   double seconds = 3;
+  std::string game_path = ORVANDE_GAME_PROGRAM;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
     if (std::string(argv[i]) == "--seconds") seconds = std::max(0.5, std::atof(argv[i + 1]));
+    if (std::string(argv[i]) == "--game") game_path = argv[i + 1];
   }
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
     std::printf("startup_bench needs an X display: run it under xvfb-run -a\n");
@@ -157,9 +181,9 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int sample_ms = static_cast<int>(seconds * 1000);
   QTemporaryDir bare_root, game_root;
-  prepare(game_root.path());
+  prepare(game_path.c_str(), game_root.path());
 
-  Samples bare_first, bare_seen, game_first, game_seen, bare_peak, game_peak;
+  Samples bare_first, bare_seen, game_first, game_seen, game_picture, bare_peak, game_peak;
   Samples bare_cpu, bare_wall, title_cpu, title_wall, hub_cpu, hub_wall;
   for (int r = 0; r < runs; ++r) {
     {
@@ -174,11 +198,12 @@ int main(int argc, char** argv) {
       bare_wall.v.insert(bare_wall.v.end(), bare.frames_wall.v.begin(), bare.frames_wall.v.end());
       bare_peak.v.push_back(bare.peak_mb());
     }
-    Program game(ORVANDE_GAME_PROGRAM, game_root.path());
+    Program game(game_path.c_str(), game_root.path());
     game.read(WAIT_MS, true);
     game_first.v.push_back(game.first_reported_ms);
     game_seen.v.push_back(game.first_seen_ms);
     const std::string w = game.window();
+    game_picture.v.push_back(game.wait_picture(w));
     game.read(2000);  // the title's intro
     game.begin_frames();
     game.read(sample_ms);
@@ -208,6 +233,8 @@ int main(int argc, char** argv) {
   std::printf("  game first frame (the title)      %7.1f ms (seen here at %.1f ms), %.2f x\n",
               game_first.median(), game_seen.median(),
               bare_first.median() > 0 ? game_first.median() / bare_first.median() : 0);
+  std::printf("  game's window first shows a picture %7.1f ms (grabbed from here)\n",
+              game_picture.median());
   frames_line("bare GL window", bare_cpu, bare_wall);
   frames_line("game, title", title_cpu, title_wall);
   frames_line("game, hub", hub_cpu, hub_wall);
