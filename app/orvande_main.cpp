@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/frame_watch.h"
@@ -20,12 +21,14 @@
 #include "core/instance_lock.h"
 #include "core/mobile.h"
 #include "core/settings.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/translation.h"
 #include "engine/ui/stage.h"
 #include "lang/lang_en.h"
 #include "online/account/account.h"
+#include "online/lobby/online_lobby.h"
 #include "render/rarity_badge.h"
 
 namespace {
@@ -88,6 +91,10 @@ int main(int argc, char** argv) {
   stage.root()->add_child(mobile);
 
   ScreenRegistry::register_screens(stage);
+  // The port of the game server this computer can run: ORVANDE_HOST_PORT when given (tests
+  // that start several games pick a free one), else the usual one.
+  if (const int port = std::atoi(Files::env("ORVANDE_HOST_PORT").c_str()); port > 0 && port < 65536)
+    OnlineLobby::host_port = port;
   // Decoding the title track waits until the first frame is on screen.
   game->audio().hold_music(true);
   new FrameWatch(stage.viewport(), [game] { game->audio().hold_music(false); });

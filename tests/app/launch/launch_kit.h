@@ -20,6 +20,14 @@ constexpr int WINDOW_WAIT_MS = 30000;
 constexpr int DRAW_WAIT_MS = 30000;
 constexpr int EXIT_WAIT_MS = 20000;
 constexpr int TOOL_WAIT_MS = 10000;
+constexpr int SETTLE_WAIT_MS = 30000;  // a screen change and its first frames, on a loaded machine
+constexpr int FOCUS_WAIT_MS = 3000;
+constexpr int POLL_MS = 100;  // between two looks at a condition
+constexpr int COUNTER_WAIT_MS = 5000;  // the frame counter's first measured second
+// Two looks at a settled screen differ in less than this share of samples (the menus' drifting
+// backdrop and bobbing pictures move a little; a screen change moves most of the picture).
+constexpr double STILL_SHARE = 0.02;
+constexpr int STILL_MS = 300;  // the two looks at a settling screen are this far apart
 
 // Runs xdotool with the arguments; its standard output ("" when it failed or timed out).
 inline std::string xdotool(const QStringList& args) {
@@ -47,11 +55,27 @@ inline double share_off_main_colour(const QImage& img) {
   return 1.0 - static_cast<double>(top) / total;
 }
 
-// One start of the game on a user data root. The destructor kills a program still running.
+// Share of sampled pixels whose colour differs clearly between two pictures of one size.
+inline double share_changed(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) return 1.0;
+  int changed = 0, total = 0;
+  for (int y = 0; y < a.height(); y += 4)
+    for (int x = 0; x < a.width(); x += 4, ++total) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      const int d = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                    std::abs(qBlue(p) - qBlue(q));
+      changed += d > 60;
+    }
+  return total ? static_cast<double>(changed) / total : 0;
+}
+
+// One start of the game on a user data root (with more environment when given). The
+// destructor kills a program still running.
 class GameProcess {
  public:
-  explicit GameProcess(const QString& user_root) {
+  explicit GameProcess(const QString& user_root, const std::map<QString, QString>& more_env = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : more_env) env.insert(name, value);
     env.insert("ORVANDE_RESOURCES", ORVANDE_TEST_SOURCE_DIR);
     env.insert("ORVANDE_USER_DIR", user_root);
     env.insert("ALSOFT_DRIVERS", "null");
@@ -95,14 +119,45 @@ class GameProcess {
     while (screen && clock.elapsed() < DRAW_WAIT_MS && running()) {
       img = screen->grabWindow(std::stoul(window)).toImage();
       if (share_off_main_colour(img) > 0.01) {
-        // Let the opening transition finish and the frame counter measure a second of
-        // frames, then take the picture that is kept.
-        QThread::msleep(1500);
-        return screen->grabWindow(std::stoul(window)).toImage();
+        // The picture kept is the one the opening settles on, once the frame counter in its
+        // corner has measured its first second of frames and shows a count (bounded).
+        const QImage still = wait_settled(window, QImage(), 0);
+        if (still.isNull()) return img;
+        QElapsedTimer counter;
+        counter.start();
+        while (counter.elapsed() < COUNTER_WAIT_MS && running()) {
+          const QImage now = grab(window);
+          if (share_changed(counter_corner(still), counter_corner(now)) > 0) return now;
+          QThread::msleep(POLL_MS);
+        }
+        return grab(window);
       }
-      QThread::msleep(100);
+      QThread::msleep(POLL_MS);
     }
     return img;
+  }
+
+  // Polls the window until its picture differs from `before` in more than `changed` of its
+  // samples (0: no change needed), then until two looks STILL_MS apart agree; that picture,
+  // or a null one when the limit ran out or the program ended.
+  QImage wait_settled(const std::string& window, const QImage& before, double changed = 0.02,
+                      int limit_ms = SETTLE_WAIT_MS) {
+    QElapsedTimer clock;
+    clock.start();
+    bool moved = changed <= 0;
+    xdotool({"windowraise", QString::fromStdString(window)});
+    QImage last = grab(window);
+    while (clock.elapsed() < limit_ms && running()) {
+      QThread::msleep(moved ? STILL_MS : POLL_MS);
+      const QImage now = grab(window);
+      if (!moved) {
+        moved = share_changed(before, now) > changed;
+      } else if (share_changed(last, now) < STILL_SHARE) {
+        return now;
+      }
+      last = now;
+    }
+    return QImage();
   }
 
   // Quits from the title as a player does: Esc asks whether to quit, Esc again confirms.
@@ -112,11 +167,18 @@ class GameProcess {
   }
   // Presses and releases one key (an X key name) on the window.
   void press(const std::string& window, const char* key) {
-    xdotool({"windowfocus", QString::fromStdString(window)});
-    QThread::msleep(200);
+    // On top (so its pictures are its own where windows overlap) and with the keyboard focus
+    // (xdotool waits for it, bounded), then the key.
+    xdotool({"windowraise", QString::fromStdString(window)});
+    xdotool({"windowfocus", "--sync", QString::fromStdString(window)});
     xdotool({"key", "--clearmodifiers", key});
   }
-  // A picture of the window now.
+  // A picture of the window now, raised first (where windows overlap, a grab shows the top one).
+  static QImage look(const std::string& window) {
+    xdotool({"windowraise", QString::fromStdString(window)});
+    return grab(window);
+  }
+  // A picture of the window's place now.
   static QImage grab(const std::string& window) {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->grabWindow(std::stoul(window)).toImage() : QImage();
@@ -129,6 +191,12 @@ class GameProcess {
   std::string output() { return _proc.readAll().toStdString(); }
 
  private:
+  // The frame counter's corner of a window picture (its place on the 1280×720 stage).
+  static QImage counter_corner(const QImage& img) {
+    const double sx = img.width() / 1280.0, sy = img.height() / 720.0;
+    return img.copy(QRect(static_cast<int>(896 * sx), static_cast<int>(4 * sy), static_cast<int>(110 * sx),
+                          static_cast<int>(24 * sy)));
+  }
   QProcess _proc;
   bool _started = false;
 };

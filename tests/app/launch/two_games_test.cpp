@@ -1,7 +1,9 @@
 // Two games on one machine, as two players start them: the built `orvande` twice, each with
 // its own user data root. One turns the game server on in its online lobby; both search a
 // ranked rival with the keyboard alone and meet through that server on loopback, and both
-// reach the duel screen. Grabs of each step land in the build folder.
+// reach the duel screen. The served game's port is one the system has free (ORVANDE_HOST_PORT),
+// and both games' settings point at it; each step waits for the window's picture to change and
+// settle, within generous limits. Grabs of each step land in the build folder.
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
@@ -19,24 +21,16 @@
 namespace {
 
 using launchkit::GameProcess;
+using launchkit::share_changed;
 using launchkit::share_off_main_colour;
 
-constexpr int LOBBY_PORT = 8910;
-constexpr int SCENE_WAIT_MS = 1400;  // a screen change (wipe) and its first frames
-constexpr int DUEL_WAIT_MS = 30000;
+constexpr int DUEL_WAIT_MS = 60000;
 
-// Share of sampled pixels whose colour differs clearly between two pictures of one size.
-double share_changed(const QImage& a, const QImage& b) {
-  if (a.size() != b.size() || a.isNull()) return 1.0;
-  int changed = 0, total = 0;
-  for (int y = 0; y < a.height(); y += 4)
-    for (int x = 0; x < a.width(); x += 4, ++total) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      const int d = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                    std::abs(qBlue(p) - qBlue(q));
-      changed += d > 60;
-    }
-  return total ? static_cast<double>(changed) / total : 0;
+// A loopback port the system has free now, for the game server one of the games runs.
+int free_port() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::Any, 0)) return 0;
+  return probe.serverPort();
 }
 
 class TwoGamesTest : public ::testing::Test {
@@ -46,10 +40,8 @@ class TwoGamesTest : public ::testing::Test {
     if (Stage::is_headless()) GTEST_SKIP() << "needs a display (run under xvfb-run)";
     if (QStandardPaths::findExecutable("xdotool").isEmpty())
       GTEST_SKIP() << "needs xdotool (scripts/packages.txt)";
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::Any, LOBBY_PORT))
-      GTEST_SKIP() << "port " << LOBBY_PORT << " is taken on this machine";
-    probe.close();
+    _port = free_port();
+    ASSERT_GT(_port, 0);
     ASSERT_TRUE(_a.isValid() && _b.isValid());
   }
 
@@ -75,13 +67,15 @@ class TwoGamesTest : public ::testing::Test {
     // The how-to-play pages count as read, and the game speaks Spanish whatever the system.
     const std::string cfg = Files::join(root.toStdString(), "settings.cfg");
     ASSERT_EQ(Files::read(cfg, text), "");
-    for (const char* line : {"tutorial_seen=true", "lang=\"es\""}) {
-      const std::string key = std::string(line).substr(0, std::string(line).find('=') + 1);
+    // Both search the server on the free port that the first game runs.
+    const std::string url = "online_url=\"ws://127.0.0.1:" + std::to_string(_port) + "\"";
+    for (const std::string& line : {std::string("tutorial_seen=true"), std::string("lang=\"es\""), url}) {
+      const std::string key = line.substr(0, line.find('=') + 1);
       const size_t at = text.find("\n" + key);
       if (at != std::string::npos) text.erase(at + 1, text.find('\n', at + 1) - at);
       const size_t head = text.find("[settings]\n");
       ASSERT_NE(head, std::string::npos) << text;
-      text.insert(head + 11, std::string(line) + "\n");
+      text.insert(head + 11, line + "\n");
     }
     ASSERT_EQ(AtomicFile::write(cfg, text), "");
   }
@@ -91,16 +85,27 @@ class TwoGamesTest : public ::testing::Test {
     img.save(QString::fromStdString(Files::join(dir, name)));
   }
 
-  // Title → hub → JUGAR → ONLINE, by keys; the lobby's picture.
+  // Title → hub → JUGAR → ONLINE, by keys, each once the last screen has settled; the
+  // lobby's picture. A screen change alters most of the picture, JUGAR only the menu's list.
+  // A key the window did not take (the keyboard focus still on its way) is pressed again.
   QImage to_lobby(GameProcess& game, const std::string& w) {
-    for (const char* k : {"Return", "Return", "Return"}) {
-      game.press(w, k);
-      QThread::msleep(SCENE_WAIT_MS);
+    QImage now = game.wait_settled(w, QImage(), 0);
+    const double changes[] = {0.15, 0.02, 0.15};
+    for (size_t step = 0; step < 3; ++step) {
+      QImage next;
+      for (int attempt = 0; attempt < 3 && next.isNull() && game.running(); ++attempt) {
+        game.press(w, "Return");
+        next = game.wait_settled(w, now, changes[step], launchkit::SETTLE_WAIT_MS / 3);
+      }
+      EXPECT_FALSE(next.isNull()) << "no change after step " << step << "\n" << game.output();
+      if (next.isNull()) return next;
+      now = next;
     }
-    return GameProcess::grab(w);
+    return now;
   }
 
   QTemporaryDir _a, _b;
+  int _port = 0;
 };
 
 TEST_F(TwoGamesTest, OneServesBothSearchByKeysAndBothReachTheDuelScreen) {
@@ -109,7 +114,7 @@ TEST_F(TwoGamesTest, OneServesBothSearchByKeysAndBothReachTheDuelScreen) {
   prepare(_b.path());
   if (HasFatalFailure()) return;
 
-  GameProcess a(_a.path()), b(_b.path());
+  GameProcess a(_a.path(), {{"ORVANDE_HOST_PORT", QString::number(_port)}}), b(_b.path());
   ASSERT_TRUE(a.started() && b.started());
   const std::string wa = a.wait_window(), wb = b.wait_window();
   ASSERT_FALSE(wa.empty()) << a.output();
@@ -118,17 +123,20 @@ TEST_F(TwoGamesTest, OneServesBothSearchByKeysAndBothReachTheDuelScreen) {
   b.wait_drawn(wb);
 
   const QImage lobby_a = to_lobby(a, wa);
+  ASSERT_FALSE(lobby_a.isNull());
   save(lobby_a, "two_games_a_lobby.png");
-  // The server button sits under the search button: on, then back up and search.
+  // The server button sits under the search button: on (its text and note change), then
+  // back up and search.
   a.press(wa, "Down");
   a.press(wa, "Return");
-  QThread::msleep(800);
-  const QImage served = GameProcess::grab(wa);
+  const QImage served = a.wait_settled(wa, lobby_a, 0.001);
+  ASSERT_FALSE(served.isNull()) << "the server did not come on\n" << a.output();
   save(served, "two_games_a_server_on.png");
   a.press(wa, "Up");
   a.press(wa, "Return");
 
   const QImage lobby_b = to_lobby(b, wb);
+  ASSERT_FALSE(lobby_b.isNull());
   save(lobby_b, "two_games_b_lobby.png");
   b.press(wb, "Return");
 
@@ -138,15 +146,15 @@ TEST_F(TwoGamesTest, OneServesBothSearchByKeysAndBothReachTheDuelScreen) {
   clock.start();
   bool both = false;
   while (!both && clock.elapsed() < DUEL_WAIT_MS && a.running() && b.running()) {
-    QThread::msleep(500);
-    now_a = GameProcess::grab(wa);
-    now_b = GameProcess::grab(wb);
+    QThread::msleep(launchkit::POLL_MS);
+    now_a = GameProcess::look(wa);
+    now_b = GameProcess::look(wb);
     both = share_changed(lobby_a, now_a) > 0.3 && share_changed(lobby_b, now_b) > 0.3;
   }
-  // A moment for the duel screens to settle before the kept pictures.
-  QThread::msleep(2500);
-  save(GameProcess::grab(wa), "two_games_a_duel.png");
-  save(GameProcess::grab(wb), "two_games_b_duel.png");
+  // The kept pictures once each duel screen has settled.
+  const QImage duel_a = a.wait_settled(wa, QImage(), 0), duel_b = b.wait_settled(wb, QImage(), 0);
+  save(duel_a.isNull() ? GameProcess::look(wa) : duel_a, "two_games_a_duel.png");
+  save(duel_b.isNull() ? GameProcess::look(wb) : duel_b, "two_games_b_duel.png");
   EXPECT_TRUE(both) << "A:\n" << a.output() << "\nB:\n" << b.output();
   EXPECT_TRUE(a.running());
   EXPECT_TRUE(b.running());
