@@ -68,7 +68,7 @@ std::string DuelState::can_normal_summon(CardRef c, bool set_down) const {
   if (winner >= 0) return tr("El duelo terminó");
   if (p != turn_player || !in_main()) return tr("Solo en tus Fases Principales");
   if (d.zone != Zone::HAND || !d.is_monster())
-    return trf("Solo puedes %s monstruos de tu mano", set_down ? "colocar" : "invocar");
+    return set_down ? tr("Solo puedes colocar monstruos de tu mano") : tr("Solo puedes invocar monstruos de tu mano");
   if (d.is_extra_deck() || d.data->frame == Frame::RITUAL) return tr("Solo se Invoca por Fusión/Ritual");
   if (set_down && cont_has("noset")) return tr("Un efecto impide colocar monstruos boca abajo");
   if (h.no_summon_turn == turn || (!set_down && h.no_faceup_turn == turn))

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/translation.h"
 #include "tests/duel/rules/duel_test_env.h"
 
 namespace {
@@ -57,6 +58,18 @@ TEST_F(SummonTest, Refusals) {
     EXPECT_EQ(fresh.can_normal_summon(card, c.set_down), c.reason) << c.name;
     EXPECT_EQ(now(fresh.normal_summon(card, c.set_down)), c.reason) << c.name;
   }
+}
+
+// The hand-only refusal is one sentence per verb, so a translated game shows no Spanish word in it.
+TEST_F(SummonTest, HandOnlyRefusalIsOneTranslatedSentencePerVerb) {
+  Translation::reset();
+  Translation::add_table("en", {{"Solo puedes invocar monstruos de tu mano", "You can only summon monsters from your hand"},
+                                {"Solo puedes colocar monstruos de tu mano", "You can only set monsters from your hand"}});
+  Translation::set_locale("en");
+  CardRef in_deck = b.deck(0, tc::WARRIOR);
+  EXPECT_EQ(d.can_normal_summon(in_deck, false), "You can only summon monsters from your hand");
+  EXPECT_EQ(d.can_normal_summon(in_deck, true), "You can only set monsters from your hand");
+  Translation::reset();
 }
 
 TEST_F(SummonTest, TributeSummonAsksAndPays) {
