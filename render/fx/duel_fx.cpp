@@ -143,7 +143,11 @@ void DuelFX::process(double dt) {
 }
 
 void DuelFX::draw(Canvas& c) {
-  for (const FxParticle& p : _particles) FxPainter::draw(c, p);
+  auto particles = [this, &c](QPainter& on) {
+    Canvas pc(on, c.modulate());
+    for (const FxParticle& p : _particles) FxPainter::draw(pc, p);
+  };
+  if (!_particles.empty() && !_layer.paint(c.painter(), particles)) particles(c.painter());
   if (_flash_left > 0 && _flash_dur > 0)
     c.rect(rect(),
            _flash_color.with_alpha(static_cast<float>(_flash_color.a * _flash_left / _flash_dur)));

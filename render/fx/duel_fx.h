@@ -22,6 +22,7 @@
 
 #include "engine/base/rng.h"
 #include "engine/ui/control.h"
+#include "engine/ui/pool_layer.h"
 #include "render/fx/fx_particle.h"
 
 class DuelFX : public Control {
@@ -135,6 +136,7 @@ class DuelFX : public Control {
   bool _closed() const { return !enabled || static_cast<int>(_particles.size()) >= MAX_PARTICLES; }
 
   std::vector<FxParticle> _particles;
+  PoolLayer _layer;  // the particles' picture, drawn on one pool thread
   Color _flash_color = Color::transparent();
   double _flash_left = 0, _flash_dur = 0;
   bool _plain = false;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/access.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/color_rect.h"
 #include "fx_test_kit.h"
+#include "render/fx/fx_painter.h"
 
 namespace {
 
@@ -447,3 +452,54 @@ TEST_F(DuelFXTest, LocalOfMapsThroughTheWholeTransform) {
 }
 
 }  // namespace
+
+namespace {
+
+// The largest channel difference of two pictures of one size.
+int max_difference(const QImage& a, const QImage& b) {
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const QRgb* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      for (int shift : {0, 8, 16, 24})
+        worst = std::max(worst, std::abs(static_cast<int>((ra[x] >> shift) & 0xff) - static_cast<int>((rb[x] >> shift) & 0xff)));
+  }
+  return worst;
+}
+
+}  // namespace
+
+// The layer draws its particles through a picture made on a pool thread: it must look as
+// the particles drawn straight on the painter (within the rounding of one blend), also where
+// they fly past the layer's own box, under a transform and a modulate.
+TEST_F(DuelFXTest, ParticlesThroughThePoolPictureLookAsDrawnStraight) {
+  fx->set_anchors_preset(Control::Preset::TopLeft);
+  fx->set_size(QSizeF(120, 120));
+  fx->burst(QPointF(110, 110), SPARK, 40, 400, 5);
+  fx->ring(QPointF(10, 10), FIRE_TINT, 10, 160, 0.8, 6);
+  stage->loop().step(0.12);
+  ASSERT_GT(fx->count(), 0);
+  auto paint = [&](bool straight) {
+    QImage img(640, 480, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(12, 10, 26));
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    p.translate(200, 150);
+    p.scale(1.25, 1.25);
+    Canvas c(p, Color(0.9f, 0.8f, 1.0f));
+    if (straight) {
+      for (const FxParticle& q : fx->particles()) FxPainter::draw(c, q);
+    } else {
+      fx->draw(c);
+    }
+    p.end();
+    return img;
+  };
+  const QImage pooled = paint(false), straight = paint(true);
+  EXPECT_LE(max_difference(pooled, straight), 2);
+  // Something was drawn outside the layer's box (120 px at 1.25 from 200, 150).
+  QImage bare(640, 480, QImage::Format_ARGB32_Premultiplied);
+  bare.fill(QColor(12, 10, 26));
+  EXPECT_GT(max_difference(pooled.copy(352, 100, 288, 380), bare.copy(352, 100, 288, 380)), 40);
+}
