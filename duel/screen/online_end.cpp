@@ -122,10 +122,13 @@ void OnlineEnd::_wire_rematch(DuelScreen& s, OnlineResultPanel* p, NetClient* c)
   QPointer<Button> b = p->rematch;
   if (!b) return;
   QPointer<DuelScreen> sp(&s);
-  auto settle = [b](const char* text) {
+  QPointer<OnlineResultPanel> pp(p);
+  auto settle = [b, pp](const char* text) {
     if (!b) return;
     b->set_text(::tr(text));
+    const bool focused = b->has_focus();
     b->set_disabled(true);
+    if (focused && pp) pp->focus_first();
   };
   QObject::connect(c, &NetClient::rematch_offered, p, [b, sp] {
     if (!b || b->is_disabled()) return;

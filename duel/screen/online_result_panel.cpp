@@ -270,5 +270,10 @@ Control* OnlineResultPanel::_rating_row(const Content& c) {
 }
 
 void OnlineResultPanel::focus_first() {
-  if (!buttons.empty()) buttons.front().second->grab_focus();
+  // A disabled button draws no focus ring, so the focus skips it (the rematch off line).
+  for (auto& [code, b] : buttons) {
+    if (b->is_disabled()) continue;
+    b->grab_focus();
+    return;
+  }
 }

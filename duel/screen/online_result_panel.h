@@ -61,7 +61,7 @@ class OnlineResultPanel : public Control {
   ~OnlineResultPanel() override;
   /// Called with a button's code.
   std::function<void(int)> on_button;
-  /// Gives the first button the keyboard focus.
+  /// Gives the first enabled button the keyboard focus.
   void focus_first();
   /// The accent of a result (winner 0, 1 or 2).
   static Color accent_of(int winner);

@@ -114,6 +114,8 @@ void OnlineEvents::lose_the_server(bool comes_back) {
   EXPECT_EQ(game->stat("online_won"), 0);
   EXPECT_EQ(game->stat("online_rating"), 0);
   EXPECT_TRUE(panel_button(OnlineResultPanel::REMATCH)->is_disabled());
+  // The focus ring is on the first button that can be pressed, not on the rematch that is off.
+  EXPECT_TRUE(panel_button(OnlineResultPanel::ANOTHER)->has_focus());
 }
 
 TEST_F(OnlineEvents, ServerGoneMidDuelEndsItWithoutAVerdict) {
@@ -123,6 +125,7 @@ TEST_F(OnlineEvents, ServerGoneMidDuelEndsItWithoutAVerdict) {
 TEST_F(OnlineEvents, ServerBackWithoutTheRoomEndsItWithoutAVerdict) {
   lose_the_server(true);
   frames(120);
+  EXPECT_TRUE(panel_button(OnlineResultPanel::ANOTHER)->has_focus());
   grab("online_result_connection_lost");
 }
 

@@ -71,6 +71,11 @@ TEST_F(OnlineResult, NoVerdictInTimeShowsNoRatingAndWritesNone) {
   ASSERT_NE(p->rematch, nullptr);
   EXPECT_TRUE(p->rematch->is_disabled());
   for (auto& [code, b] : p->buttons) EXPECT_NE(code, OnlineResultPanel::REPORT);
+  // The focus ring sits on the first button that can be pressed.
+  ASSERT_GE(p->buttons.size(), 2u);
+  EXPECT_FALSE(p->rematch->has_focus());
+  EXPECT_EQ(p->buttons[1].first, OnlineResultPanel::ANOTHER);
+  EXPECT_TRUE(p->buttons[1].second->has_focus());
   // A notice shows above the dim, in the band under the card.
   DuelVisuals::toast_msg(*scr, "Reporte enviado. Gracias.", OnlineEnd::REPORT_TOAST);
   frames(30);
