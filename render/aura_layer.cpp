@@ -186,7 +186,11 @@ void AuraLayer::draw(Canvas& c) {
   const std::string st = style();
   const Color base = Color::from_q(
       Cosmetics::color_of(get_str(Cosmetics::item("aura", _kind), "color", "ffffff")));
-  for (const Particle& p : _particles) _draw_one(c, p, st, base);
+  auto particles = [&](QPainter& on) {
+    Canvas pc(on, c.modulate());
+    for (const Particle& p : _particles) _draw_one(pc, p, st, base);
+  };
+  if (!_layer.paint(c.painter(), particles)) particles(c.painter());
 }
 
 void AuraLayer::_draw_one(Canvas& c, const Particle& p, const std::string& st, Color base) const {

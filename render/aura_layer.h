@@ -19,6 +19,7 @@
 #include "engine/base/rng.h"
 #include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "engine/ui/pool_layer.h"
 
 class AuraLayer : public Control {
   Q_OBJECT
@@ -76,6 +77,7 @@ class AuraLayer : public Control {
   std::string _kind = "classic";
   Rects _rects;
   std::vector<Particle> _particles;
+  PoolLayer _layer;  // the particles' picture, drawn on one pool thread
   double _t = 0;
   int _redraws = 0;
   Rng _rng;
