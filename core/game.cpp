@@ -533,23 +533,10 @@ int64_t Game::stat(const std::string& name) const {
 // ---------------------------------------------------------------------------------------
 // The single-player modes' view of the profile
 
-Record& Game::section(std::string_view key) {
-  static const std::pair<std::string_view, Record ProfileState::*> SECTIONS[] = {
-      {"story", &ProfileState::story},         {"survival", &ProfileState::survival},
-      {"league", &ProfileState::league},       {"tournament", &ProfileState::tournament},
-      {"draft", &ProfileState::draft},         {"bosses", &ProfileState::bosses},
-      {"daily", &ProfileState::daily},         {"expedition", &ProfileState::expedition},
-      {"missions", &ProfileState::missions},
-  };
-  for (const auto& [name, member] : SECTIONS)
-    if (name == key) {
-      Record& s = this->*member;
-      if (!s.is_object()) s = Record::object();
-      return s;
-    }
-  static Record scratch;
-  scratch = Record::object();
-  return scratch;
+Record& Game::section(ModeSection which) {
+  Record& s = mode_record(which);
+  if (!s.is_object()) s = Record::object();
+  return s;
 }
 
 void Game::add_dp(int64_t amount) {

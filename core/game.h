@@ -182,7 +182,7 @@ class Game : public Node,
   std::vector<std::string> emoji_loadout() const;
 
   // --- the single-player modes (ModeHost) ---
-  Record& section(std::string_view key) override;
+  Record& section(ModeSection s) override;
   int64_t dp() const override { return duel_points; }
   void add_dp(int64_t amount) override;
   bool cosmetic_exists(const std::string& kind, const std::string& id) const override;

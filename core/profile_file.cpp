@@ -174,28 +174,9 @@ ProfileState ProfileFile::read(const Record& root, const CardDB& db) {
   p.stats = counters.take();
   for (const Record& a : get_arr(root, "achievements", 1000))
     p.achievements.push_back(a.is_string() ? a.get<std::string>() : a.dump());
-  for (const std::string& key : ProfileSections::KEYS()) {
-    const Record section = ProfileSections::read(
-        key, find_key(root, key), [&](const std::string& id) { return keeps(db, id); });
-    if (key == "story")
-      p.story = section;
-    else if (key == "survival")
-      p.survival = section;
-    else if (key == "league")
-      p.league = section;
-    else if (key == "tournament")
-      p.tournament = section;
-    else if (key == "draft")
-      p.draft = section;
-    else if (key == "bosses")
-      p.bosses = section;
-    else if (key == "daily")
-      p.daily = section;
-    else if (key == "expedition")
-      p.expedition = section;
-    else
-      p.missions = section;
-  }
+  for (const ModeSections::Row& row : ModeSections::ALL)
+    p.mode_record(row.section) = ProfileSections::read(
+        row.key, find_key(root, row.key), [&](const std::string& id) { return keeps(db, id); });
   const Record variants = get_obj(root, "variants");
   p.variant_holdings = db.cards_clean() ? Variants::sanitize(variants) : variants;
   p.foils = read_foils(root.value("foils", Record()), db);
@@ -230,10 +211,8 @@ Record ProfileFile::write(const ProfileState& p) {
   r["emoji_slots"] = p.emoji_slots;
   r["stats"] = p.stats;
   r["achievements"] = p.achievements;
-  const Record* sections[] = {&p.story,  &p.survival, &p.league,     &p.tournament, &p.draft,
-                              &p.bosses, &p.daily,    &p.expedition, &p.missions};
-  for (size_t i = 0; i < ProfileSections::KEYS().size(); ++i)
-    r[ProfileSections::KEYS()[i]] = *sections[i];
+  for (const ModeSections::Row& row : ModeSections::ALL)
+    r[std::string(row.key)] = p.mode_record(row.section);
   r["variants"] = p.variant_holdings;
   r["foils"] = p.foils;
   r["history"] = p.history;
@@ -247,15 +226,8 @@ Record ProfileFile::write(const ProfileState& p) {
 ProfileState ProfileFile::fresh(const CardDB& db) {
   ProfileState p;
   p.emoji_slots = Economy::emoji_pack_slots("classic");
-  p.story = ProfileSections::fresh("story");
-  p.survival = ProfileSections::fresh("survival");
-  p.league = ProfileSections::fresh("league");
-  p.tournament = ProfileSections::fresh("tournament");
-  p.draft = ProfileSections::fresh("draft");
-  p.bosses = ProfileSections::fresh("bosses");
-  p.daily = ProfileSections::fresh("daily");
-  p.expedition = ProfileSections::fresh("expedition");
-  p.missions = ProfileSections::fresh("missions");
+  for (const ModeSections::Row& row : ModeSections::ALL)
+    p.mode_record(row.section) = ProfileSections::fresh(row.key);
   p.profile_ext = {{"motto", ""},
                    {"fav_card", ""},
                    {"title", ""},

@@ -15,13 +15,6 @@ Record obj_or_empty(const Record& v, const char* key) {
 }
 }  // namespace
 
-const std::vector<std::string>& ProfileSections::KEYS() {
-  static const std::vector<std::string> keys = {"story",      "survival",   "league",
-                                                "tournament", "draft",      "bosses",
-                                                "daily",      "expedition", "missions"};
-  return keys;
-}
-
 Record ProfileSections::fresh(std::string_view key) {
   if (key == "tournament")
     return {{"titles", Record::object()},

@@ -1,8 +1,8 @@
 #pragma once
-// ProfileSections: the nine profile sections of the single-player modes (story, survival,
-// league, tournament, draft, bosses, daily, expedition, missions): the value each takes in
-// a new profile and the cleaning the profile loader applies to a stored value, so a damaged
-// or older file still loads. What the fields mean belongs to each mode.
+// ProfileSections: the nine profile sections of the single-player modes (their keys are
+// ModeSections): the value each takes in a new profile and the cleaning the profile loader
+// applies to a stored value, so a damaged or older file still loads. What the fields mean
+// belongs to each mode.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,8 +15,6 @@ class ProfileSections {
   /// Tells whether a card id may stay (the card database knows it).
   using CardCheck = std::function<bool(const std::string&)>;
 
-  /// The section keys, in file order.
-  static const std::vector<std::string>& KEYS();
   /// The value of a section in a new profile.
   static Record fresh(std::string_view key);
   /// The cleaned value of a stored section (nullptr when the file lacks the key).

@@ -1,6 +1,7 @@
 #include "core/profile_state.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "cards/deck_name.h"
 #include "engine/base/translation.h"
@@ -66,4 +67,22 @@ const std::string* ProfileState::equipped_slot(std::string_view kind) const {
   if (kind == "aura") return &aura_id;
   if (kind == "emoji") return &emoji_id;
   return nullptr;
+}
+
+namespace {
+// The member of each mode section, in ModeSections::ALL order.
+constexpr Record ProfileState::*MODE_MEMBERS[] = {
+    &ProfileState::story,      &ProfileState::survival,   &ProfileState::league,
+    &ProfileState::tournament, &ProfileState::draft,      &ProfileState::bosses,
+    &ProfileState::daily,      &ProfileState::expedition, &ProfileState::missions,
+};
+static_assert(std::size(MODE_MEMBERS) == ModeSections::ALL.size());
+}  // namespace
+
+Record& ProfileState::mode_record(ModeSection s) {
+  return this->*MODE_MEMBERS[static_cast<size_t>(s)];
+}
+
+const Record& ProfileState::mode_record(ModeSection s) const {
+  return this->*MODE_MEMBERS[static_cast<size_t>(s)];
 }

@@ -11,6 +11,7 @@
 
 #include "cards/deck_data.h"
 #include "engine/base/record.h"
+#include "modes/mode_sections.h"
 
 class ProfileState {
  public:
@@ -73,4 +74,8 @@ class ProfileState {
   /// The equipped id of a kind, or nullptr for a kind outside the seven.
   std::string* equipped_slot(std::string_view kind);
   const std::string* equipped_slot(std::string_view kind) const;
+
+  /// The member holding a mode's section.
+  Record& mode_record(ModeSection s);
+  const Record& mode_record(ModeSection s) const;
 };

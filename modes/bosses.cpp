@@ -56,7 +56,7 @@ int Bosses::index_of(const std::string& id) {
 namespace {
 
 Record& section() {
-  return ModeHost::get().section("bosses");
+  return ModeHost::get().section(ModeSection::BOSSES);
 }
 
 }  // namespace

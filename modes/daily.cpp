@@ -50,7 +50,7 @@ const Record& Daily::MILESTONES() {
 }
 
 Record& Daily::data() {
-  return ModeHost::get().section("daily");
+  return ModeHost::get().section(ModeSection::DAILY);
 }
 
 int64_t Daily::today() {

@@ -27,7 +27,7 @@ Pools& pools() {
 }
 
 Record& section() {
-  return ModeHost::get().section("draft");
+  return ModeHost::get().section(ModeSection::DRAFT);
 }
 
 int copies_in(const Record& list, const std::string& id) {

@@ -56,7 +56,7 @@ int64_t num(const Record& r, const char* key, int64_t def = 0) {
 }  // namespace
 
 Record& Expedition::section() {
-  return ModeHost::get().section("expedition");
+  return ModeHost::get().section(ModeSection::EXPEDITION);
 }
 
 void Expedition::save_run(const Record& run) {

@@ -79,7 +79,7 @@ std::string League::rank_color(int index) {
 }
 
 Record& League::data() {
-  Record& d = ModeHost::get().section("league");
+  Record& d = ModeHost::get().section(ModeSection::LEAGUE);
   if (d.empty())
     d = {{"season", season_of(today())},
          {"pl", 0},

@@ -5,8 +5,8 @@
 #include "cards/card_db.h"
 #include "engine/base/saturating.h"
 
-Record& MemoryModeHost::section(std::string_view key) {
-  Record& s = sections[std::string(key)];
+Record& MemoryModeHost::section(ModeSection which) {
+  Record& s = sections[std::string(ModeSections::key(which))];
   if (!s.is_object()) s = Record::object();
   return s;
 }

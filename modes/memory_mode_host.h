@@ -13,7 +13,7 @@ class MemoryModeHost : public ModeHost {
  public:
   using CosmeticCheck = std::function<bool(const std::string&, const std::string&)>;
 
-  Record& section(std::string_view key) override;
+  Record& section(ModeSection s) override;
   int64_t dp() const override { return points; }
   void add_dp(int64_t amount) override;
   int64_t owned_copies(const std::string& id) const override;

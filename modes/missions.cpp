@@ -70,7 +70,7 @@ int64_t Missions::week_of(int64_t day) {
 namespace {
 
 Record& section() {
-  return ModeHost::get().section("missions");
+  return ModeHost::get().section(ModeSection::MISSIONS);
 }
 
 bool all_defined(const Record& list) {

@@ -9,15 +9,15 @@
 #include <string_view>
 
 #include "engine/base/record.h"
+#include "modes/mode_sections.h"
 
 class ModeHost {
  public:
   virtual ~ModeHost() = default;
 
-  /// A mode's profile section ("story", "survival", "league", "tournament", "draft",
-  /// "bosses", "daily", "expedition", "missions"), edited in place; an unknown key gives a
-  /// scratch record that is never saved.
-  virtual Record& section(std::string_view key) = 0;
+  /// A mode's profile section, edited in place (always an object). The key is typed, so
+  /// there is no unknown section to write to.
+  virtual Record& section(ModeSection s) = 0;
   /// The player's DP.
   virtual int64_t dp() const = 0;
   /// Adds DP (a negative amount takes them; the balance never falls below 0); saves nothing.

@@ -89,7 +89,7 @@ std::string Story::line_text(const Record& line) {
 namespace {
 
 Record& progress() {
-  return ModeHost::get().section("story");
+  return ModeHost::get().section(ModeSection::STORY);
 }
 
 int64_t wins_of(const std::string& id) {

@@ -18,7 +18,7 @@ Record& cache() {
 }
 
 Record& section() {
-  return ModeHost::get().section("survival");
+  return ModeHost::get().section(ModeSection::SURVIVAL);
 }
 
 }  // namespace

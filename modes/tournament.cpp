@@ -27,7 +27,7 @@ Rarity rarity_named(const std::string& name) {
 }
 
 Record& section() {
-  return ModeHost::get().section("tournament");
+  return ModeHost::get().section(ModeSection::TOURNAMENT);
 }
 
 double pair_at(const Record& cup, const char* key, size_t i) {

@@ -120,7 +120,7 @@ struct Rebuild : ModeScreen {
 void enter(benchmark::State& state, const char* scene) {
   World w;
   if (std::string(scene) == StoryScreen::SCENE) {
-    w.game->section("story")["prologue"] = true;
+    w.game->section(ModeSection::STORY)["prologue"] = true;
   }
   std::vector<double> ms;
   QElapsedTimer t;
@@ -156,7 +156,7 @@ void BM_DailyBuild(benchmark::State& s) {
 // frame painted; the story's prologue is marked seen so no dialogue covers the list.
 void rebuild(benchmark::State& state, const char* scene) {
   World w;
-  w.game->section("story")["prologue"] = true;
+  w.game->section(ModeSection::STORY)["prologue"] = true;
   w.stage->change_screen(scene);
   for (int i = 0; i < 5; ++i) w.frame();
   auto* s = dynamic_cast<ModeScreen*>(w.stage->current_screen());

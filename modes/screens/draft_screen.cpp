@@ -201,7 +201,7 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
   } else {
     add_label(body, ::tr("Sin draft en curso"), 28, UI::TEXT_DIM, true);
     wrapped(body, ::tr(RULES_SHORT), 18, UI::TEXT_DIM, 340);
-    const Record last = get_obj(ModeHost::get().section("draft"), "last");
+    const Record last = get_obj(ModeHost::get().section(ModeSection::DRAFT), "last");
     if (!last.empty())
       add_label(body,
                 ::tr("Último draft") + trf(": %dV - %dD", get_int(last, "wins", 0, 0, 99),
@@ -214,7 +214,8 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
               22, UI::GOLD, true);
     add_label(body,
               ::tr("Drafts jugados") +
-                  fmt(": %d", get_int(ModeHost::get().section("draft"), "runs", 0, 0, 1000000)),
+                  fmt(": %d",
+                      get_int(ModeHost::get().section(ModeSection::DRAFT), "runs", 0, 0, 1000000)),
               18, UI::TEXT_DIM);
   }
   filler(body);

@@ -185,7 +185,7 @@ void ExpeditionScreen::_title_view(Control* layer) {
   body->set_custom_minimum_size(QSizeF(760, 0));
   Label* rules = add_label(body, ::tr(RULES), 20, UI::TEXT);
   rules->set_wrap(true);
-  const Record& s = ModeHost::get().section("expedition");
+  const Record& s = ModeHost::get().section(ModeSection::EXPEDITION);
   add_label(
       body,
       trf("Mejor piso: %d / %d     Expediciones: %d     Completadas: %d", Expedition::best(),

@@ -170,7 +170,7 @@ void MissionsScreen::_row(BoxContainer* list, const Record& entry, bool weekly, 
 
 void MissionsScreen::_bonus_line(BoxContainer* list) {
   const bool ready = Missions::bonus_ready();
-  const bool paid = get_bool(ModeHost::get().section("missions"), "bonus", false);
+  const bool paid = get_bool(ModeHost::get().section(ModeSection::MISSIONS), "bonus", false);
   PanelContainer* row =
       UI::boxed(UI::box(BONUS_FILL, ready ? UI::GOLD : UI::GOLD_DIM, ready ? 2 : 1, 4, 10), list);
   _bonus_row = row;

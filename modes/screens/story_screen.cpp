@@ -43,7 +43,7 @@ void collect(const Node* n, std::vector<std::string>& out) {
 }
 
 Record& progress() {
-  return ModeHost::get().section("story");
+  return ModeHost::get().section(ModeSection::STORY);
 }
 
 bool chapter_unlocked(int ci) {

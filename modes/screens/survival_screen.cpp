@@ -86,7 +86,7 @@ void SurvivalScreen::_left(BoxContainer* content) {
   _left_panel = panel;
   BoxContainer* body = box(true, 10, panel);
   const Record run = Survival::run();
-  const Record& s = ModeHost::get().section("survival");
+  const Record& s = ModeHost::get().section(ModeSection::SURVIVAL);
   const bool active = !run.empty();
   if (active) {
     add_label(body, fmt("%s %d", ::tr("RONDA"), get_int(run, "round", 1, 1, INT64_MAX)), 40,
@@ -224,7 +224,7 @@ ModeModal* SurvivalScreen::_dialog(const std::string& title, const std::string& 
 
 void SurvivalScreen::_run_over(const Record& result) {
   (void)result;
-  const Record last = get_obj(ModeHost::get().section("survival"), "last");
+  const Record last = get_obj(ModeHost::get().section(ModeSection::SURVIVAL), "last");
   ModeModal* m =
       _dialog(::tr("FIN DE LA RACHA"),
               trf("Llegaste a la ronda %d con %d victorias.",

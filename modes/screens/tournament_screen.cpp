@@ -186,7 +186,7 @@ void TournamentScreen::ready() {
     g->tournament_after = Record::object();
   }
   const Record run = Tournament::run();
-  const Record last = get_obj(ModeHost::get().section("tournament"), "last");
+  const Record last = get_obj(ModeHost::get().section(ModeSection::TOURNAMENT), "last");
   const std::string rcup = get_str(_result, "cup", "", 32);
   const std::string lcup = get_str(last, "cup", "", 32);
   if (!run.empty())
@@ -244,7 +244,7 @@ void TournamentScreen::_left(BoxContainer* content, const Record& run) {
     add_label(list, round_name(get_int(run, "round", 0, 0, 2)), 30, UI::GOLD_LIGHT, true);
     add_label(list, ::tr("Si pierdes, quedas eliminado."), 18, UI::TEXT_DIM);
   } else {
-    const Record section = ModeHost::get().section("tournament");
+    const Record section = ModeHost::get().section(ModeSection::TOURNAMENT);
     const Record last = get_obj(section, "last");
     if (!last.empty()) {
       const std::string how =

@@ -65,7 +65,7 @@ class ModeFlows : public DuelFlowTest {
 struct ModeCase {
   const char* entry;    // the hub's play list id
   const char* scene;    // the mode's scene
-  const char* section;  // its profile section
+  ModeSection section;  // its profile section
   const char* back;     // the result panel's return button
   const char* drawn;    // a key drawn on entry and saved with the next start ("" none)
   /// The start button of the screen, with anything to note before the duel.
@@ -82,7 +82,7 @@ void PrintTo(const ModeCase& c, std::ostream* os) {
 std::string noted;  // what a case's start noted for its check
 
 const ModeCase MODE_CASES[] = {
-    {"story", StoryScreen::SCENE, "story", "CONTINUAR", "",
+    {"story", StoryScreen::SCENE, ModeSection::STORY, "CONTINUAR", "",
      [](Node* c) {
        auto* s = dynamic_cast<StoryScreen*>(c);
        noted = get_str(Story::next_node(), "id");
@@ -98,7 +98,7 @@ const ModeCase MODE_CASES[] = {
        ASSERT_NE(b, nullptr);
        EXPECT_FALSE(b->is_disabled()) << "the next node is open";
      }},
-    {"survival", SurvivalScreen::SCENE, "survival", "SEGUIR", "",
+    {"survival", SurvivalScreen::SCENE, ModeSection::SURVIVAL, "SEGUIR", "",
      [](Node* c) {
        auto* s = dynamic_cast<SurvivalScreen*>(c);
        return s ? s->main_button() : nullptr;
@@ -111,7 +111,7 @@ const ModeCase MODE_CASES[] = {
        ASSERT_NE(s, nullptr);
        EXPECT_NE(s->abandon_button(), nullptr) << "a run is shown";
      }},
-    {"daily", DailyScreen::SCENE, "daily", "VOLVER AL RETO", "",
+    {"daily", DailyScreen::SCENE, ModeSection::DAILY, "VOLVER AL RETO", "",
      [](Node* c) {
        auto* s = dynamic_cast<DailyScreen*>(c);
        return s ? s->challenge_button() : nullptr;
@@ -124,7 +124,7 @@ const ModeCase MODE_CASES[] = {
        ASSERT_NE(s->challenge_button(), nullptr);
        EXPECT_EQ(s->challenge_button()->text(), "REPETIR (SIN PREMIO)");
      }},
-    {"tournament", TournamentScreen::SCENE, "tournament", "CONTINUAR", "",
+    {"tournament", TournamentScreen::SCENE, ModeSection::TOURNAMENT, "CONTINUAR", "",
      [](Node* c) {
        auto* s = dynamic_cast<TournamentScreen*>(c);
        return s ? s->play_button() : nullptr;
@@ -136,7 +136,7 @@ const ModeCase MODE_CASES[] = {
        ASSERT_NE(s->bracket(), nullptr);
        EXPECT_EQ(s->bracket()->progress(), 1);
      }},
-    {"league", LeagueScreen::SCENE, "league", "SIGUIENTE DUELO", "seed",
+    {"league", LeagueScreen::SCENE, ModeSection::LEAGUE, "SIGUIENTE DUELO", "seed",
      [](Node* c) {
        auto* s = dynamic_cast<LeagueScreen*>(c);
        return s ? s->search_button() : nullptr;
@@ -148,7 +148,7 @@ const ModeCase MODE_CASES[] = {
        ASSERT_NE(s, nullptr);
        EXPECT_GT(s->bar_value(), 0.0);
      }},
-    {"boss", BossScreen::SCENE, "bosses", "VOLVER AL MODO JEFE", "",
+    {"boss", BossScreen::SCENE, ModeSection::BOSSES, "VOLVER AL MODO JEFE", "",
      [](Node* c) {
        auto* s = dynamic_cast<BossScreen*>(c);
        if (!s) return static_cast<Button*>(nullptr);
@@ -191,7 +191,8 @@ TEST_P(EachMode, FromTheHubThroughAWonDuelAndBack) {
   frames(30);
   ASSERT_EQ(scene(), c.scene);
   c.check(stage->current_screen());
-  Record disk_section = profile_on_disk().value(c.section, Record());
+  Record disk_section =
+      profile_on_disk().value(std::string(ModeSections::key(c.section)), Record());
   Record live_section = ModeHost::get().section(c.section);
   if (*c.drawn) {
     disk_section.erase(c.drawn);

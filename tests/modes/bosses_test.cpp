@@ -14,10 +14,10 @@ TEST_F(BossMode, UnlocksAndResults) {
   EXPECT_FALSE(Bosses::unlocked("nadie"));
   const Record loss = Bosses::record("ignarok", false);
   EXPECT_FALSE(loss["first"]);
-  EXPECT_EQ(host.section("bosses")["tries"], 1);
+  EXPECT_EQ(host.section(ModeSection::BOSSES)["tries"], 1);
   EXPECT_EQ(Bosses::kills("ignarok"), 0);
   Bosses::record("nadie", true);  // no boss: not even a try
-  EXPECT_EQ(host.section("bosses")["tries"], 1);
+  EXPECT_EQ(host.section(ModeSection::BOSSES)["tries"], 1);
   Bosses::record("ignarok", true);
   EXPECT_TRUE(Bosses::unlocked("thalassa"));
   EXPECT_EQ(host.stat("bosses_defeated"), 1);

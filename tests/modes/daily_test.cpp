@@ -85,7 +85,7 @@ TEST_F(DailyMode, RewardsStreaksAndLapses) {
   EXPECT_TRUE(Daily::did(MONDAY + 1));
   EXPECT_FALSE(Daily::did(MONDAY + 2));
   // Sunday with a streak already at 7.
-  host.section("daily") = {{"streak", 7}, {"last_win", MONDAY + 5}, {"best", 7}};
+  host.section(ModeSection::DAILY) = {{"streak", 7}, {"last_win", MONDAY + 5}, {"best", 7}};
   set_day(MONDAY + 6);
   EXPECT_EQ(Daily::rival()["reward_win"], 535);
 }
@@ -108,7 +108,7 @@ TEST_F(DailyMode, MilestonesPayOnceEver) {
   }
   EXPECT_EQ(host.points, 150);
   // A streak that jumps past several milestones pays each in table order.
-  host.section("daily") = {{"streak", 13}, {"last_win", MONDAY + 19}, {"claimed", {3}}};
+  host.section(ModeSection::DAILY) = {{"streak", 13}, {"last_win", MONDAY + 19}, {"claimed", {3}}};
   set_day(MONDAY + 20);
   const Record r = Daily::record(true);
   EXPECT_EQ(r["milestones"], Record::parse(R"([{"days": 7, "dp": 300, "cosmetic": ""},

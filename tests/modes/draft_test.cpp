@@ -35,7 +35,7 @@ TEST_F(DraftMode, FeeAndStart) {
   EXPECT_EQ(host.points, 0);
   EXPECT_EQ(Draft::run()["seed"], 42);
   EXPECT_EQ(Draft::phase(), "main");
-  EXPECT_EQ(host.section("draft")["runs"], 1);
+  EXPECT_EQ(host.section(ModeSection::DRAFT)["runs"], 1);
   EXPECT_EQ(Draft::pick(9), "Elección inválida.");
   EXPECT_EQ(Draft::run()["pick"], 0);
 }
@@ -49,20 +49,20 @@ TEST_F(DraftMode, OffersAreRecomputableAndRespectLimits) {
   EXPECT_EQ(Draft::offer(), a);
   // Three copies of one card already drafted: it is never offered again in the phase.
   const std::string full = a[0]->id;
-  host.section("draft")["run"]["main"] = {full, full, full};
+  host.section(ModeSection::DRAFT)["run"]["main"] = {full, full, full};
   for (int p = 0; p < 60; ++p) {
-    host.section("draft")["run"]["pick"] = p;
+    host.section(ModeSection::DRAFT)["run"]["pick"] = p;
     for (const CardData* c : Draft::offer()) ASSERT_NE(c->id, full);
   }
   // A card with two copies takes one more.
-  host.section("draft")["run"]["pick"] = 0;
+  host.section(ModeSection::DRAFT)["run"]["pick"] = 0;
   const std::string id = Draft::offer()[0]->id;
-  host.section("draft")["run"]["main"] = {id, id};
+  host.section(ModeSection::DRAFT)["run"]["main"] = {id, id};
   for (int p = 0; Draft::offer()[0]->id != id && p < 500; ++p)
-    host.section("draft")["run"]["pick"] = p;
+    host.section(ModeSection::DRAFT)["run"]["pick"] = p;
   ASSERT_EQ(Draft::offer()[0]->id, id);
   Draft::pick(0);
-  EXPECT_EQ(host.section("draft")["run"]["main"].size(), 3u);
+  EXPECT_EQ(host.section(ModeSection::DRAFT)["run"]["main"].size(), 3u);
 }
 
 TEST_F(DraftMode, MainPhaseEndsAtFortyOrFortyOne) {
@@ -74,23 +74,23 @@ TEST_F(DraftMode, MainPhaseEndsAtFortyOrFortyOne) {
   for (size_t i = 0; main.size() < 39; ++i)
     if (!CardDB::get().get_card(ids[i % ids.size()])->is_extra_deck())
       main.push_back(ids[i % ids.size()]);
-  host.section("draft")["run"]["main"] = main;
+  host.section(ModeSection::DRAFT)["run"]["main"] = main;
   // Find a pick whose first card has no copy yet: it adds two.
   for (int p = 0; p < 200; ++p) {
-    host.section("draft")["run"]["pick"] = p;
+    host.section(ModeSection::DRAFT)["run"]["pick"] = p;
     const CardData* c = Draft::offer()[0];
     int have = 0;
     for (const Record& v : main) have += v == c->id;
     if (have == 0 && c->limit >= 2) break;
   }
   EXPECT_EQ(Draft::pick(0), "");
-  EXPECT_EQ(host.section("draft")["run"]["main"].size(), 41u);
+  EXPECT_EQ(host.section(ModeSection::DRAFT)["run"]["main"].size(), 41u);
   EXPECT_EQ(Draft::phase(), "extra");
   const std::vector<const CardData*> extra = Draft::offer();
   EXPECT_LE(extra.size(), 3u);
   for (const CardData* c : extra) EXPECT_TRUE(c->is_extra_deck());
   Draft::pick(0);
-  EXPECT_EQ(host.section("draft")["run"]["extra"].size(), 1u);
+  EXPECT_EQ(host.section(ModeSection::DRAFT)["run"]["extra"].size(), 1u);
 }
 
 TEST_F(DraftMode, SeededDraftsReachPlay) {
@@ -129,9 +129,9 @@ TEST_F(DraftMode, LastAddableCardIsStillOffered) {
   for (const std::string& id : CardDB::get().ids())
     if (!CardDB::get().get_card(id)->is_extra_deck())
       for (int i = 0; i < (id == "30000901" ? 2 : 3); ++i) main.push_back(id);
-  host.section("draft")["run"]["main"] = main;
+  host.section(ModeSection::DRAFT)["run"]["main"] = main;
   for (int p = 0; p < 40; ++p) {
-    host.section("draft")["run"]["pick"] = p;
+    host.section(ModeSection::DRAFT)["run"]["pick"] = p;
     const std::vector<const CardData*> o = Draft::offer();
     ASSERT_EQ(o.size(), 1u) << p;
     EXPECT_EQ(o[0]->id, "30000901");
@@ -148,7 +148,8 @@ TEST_F(DraftMode, PrizesByResult) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.results);
     host.clear();
-    host.section("draft")["run"] = {{"seed", 9}, {"pick", 50}, {"wins", 0}, {"losses", 0}};
+    host.section(ModeSection::DRAFT)["run"] = {
+        {"seed", 9}, {"pick", 50}, {"wins", 0}, {"losses", 0}};
     Record last = Record::object();
     for (const char* c = r.results; *c; ++c) {
       ASSERT_FALSE(last.value("over", false));
@@ -158,7 +159,7 @@ TEST_F(DraftMode, PrizesByResult) {
     EXPECT_EQ(last["dp"], r.dp);
     EXPECT_EQ(host.points, r.dp);
     EXPECT_FALSE(Draft::active());
-    EXPECT_EQ(host.section("draft")["last"]["dp"], r.dp);
+    EXPECT_EQ(host.section(ModeSection::DRAFT)["last"]["dp"], r.dp);
     EXPECT_EQ(host.stat("draft_perfect"), last["wins"] == 3 ? 1 : 0);
     EXPECT_EQ(host.saves, static_cast<int>(strlen(r.results)));
   }
@@ -168,19 +169,19 @@ TEST_F(DraftMode, PrizesByResult) {
 
 TEST_F(DraftMode, RivalsByMatch) {
   use();
-  host.section("draft")["run"] = {{"seed", 9}, {"pick", 50}, {"wins", 2}, {"losses", 1}};
+  host.section(ModeSection::DRAFT)["run"] = {{"seed", 9}, {"pick", 50}, {"wins", 2}, {"losses", 1}};
   const Record r = Draft::rival();
   EXPECT_EQ(r["id"], "draft3");
   EXPECT_EQ(r["skill"], 0.8);
   EXPECT_EQ(r["boss"], true);
   EXPECT_EQ(r["draft"], true);
   EXPECT_EQ(r["name"].get<std::string>().back(), '6');
-  host.section("draft")["run"]["wins"] = 0;
-  host.section("draft")["run"]["losses"] = 0;
+  host.section(ModeSection::DRAFT)["run"]["wins"] = 0;
+  host.section(ModeSection::DRAFT)["run"]["losses"] = 0;
   EXPECT_EQ(Draft::rival()["name"].get<std::string>().back(), '1');
   EXPECT_EQ(Draft::rival(), Draft::rival());
   TearDown();
   use("fixture", "");
-  host.section("draft")["run"] = {{"seed", 9}, {"pick", 50}, {"wins", 0}, {"losses", 0}};
+  host.section(ModeSection::DRAFT)["run"] = {{"seed", 9}, {"pick", 50}, {"wins", 0}, {"losses", 0}};
   EXPECT_TRUE(Draft::rival().empty());
 }

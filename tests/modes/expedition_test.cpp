@@ -45,10 +45,10 @@ class ExpeditionMode : public ModesEnv {
       run["pending"] = pending;
       run["state"] = "node";
     }
-    host.section("expedition") = Expedition::empty_section();
-    host.section("expedition")["run"] = run;
+    host.section(ModeSection::EXPEDITION) = Expedition::empty_section();
+    host.section(ModeSection::EXPEDITION)["run"] = run;
   }
-  Record& run() { return host.section("expedition")["run"]; }
+  Record& run() { return host.section(ModeSection::EXPEDITION)["run"]; }
   // Sets the type of a node of the placed run's map.
   void set_type(int64_t floor, int64_t idx, const char* t) { run()["map"][floor][idx]["t"] = t; }
 };
@@ -137,7 +137,7 @@ TEST_F(ExpeditionMode, StartEnterAndTheEntryDraw) {
   EXPECT_EQ(r["boss"], Expedition::BOSS_IDS()[123 % 3]);
   EXPECT_EQ(r["gold"], 40);
   EXPECT_EQ(r["map"], Expedition::make_map(123));
-  EXPECT_EQ(host.section("expedition")["runs"], 1);
+  EXPECT_EQ(host.section(ModeSection::EXPEDITION)["runs"], 1);
   EXPECT_EQ(Expedition::available(), (std::vector<int64_t>{0, 1, 2}));
   EXPECT_FALSE(Expedition::enter(3));
   EXPECT_TRUE(Expedition::enter(2));
@@ -160,16 +160,16 @@ TEST_F(ExpeditionMode, StalledSavedRunsOfferTheWholeFloor) {
   const size_t size = run()["map"][3].size();
   run()["at"] = 2;
   run()["map"][2] = {{{"t", "duel"}, {"l", {0}}}};  // "at" names no node of floor 2
-  const Record saved =
-      Expedition::sanitize(host.section("expedition"), [](const std::string&) { return true; });
-  host.section("expedition") = saved;
+  const Record saved = Expedition::sanitize(host.section(ModeSection::EXPEDITION),
+                                            [](const std::string&) { return true; });
+  host.section(ModeSection::EXPEDITION) = saved;
   EXPECT_EQ(Expedition::available().size(), size);
   // A node whose links were all dropped (out of range on load).
   place(3);
   run()["at"] = 0;
   run()["map"][2][0]["l"] = {7, 9};
-  host.section("expedition") =
-      Expedition::sanitize(host.section("expedition"), [](const std::string&) { return true; });
+  host.section(ModeSection::EXPEDITION) = Expedition::sanitize(
+      host.section(ModeSection::EXPEDITION), [](const std::string&) { return true; });
   EXPECT_TRUE(run()["map"][2][0]["l"].empty());
   EXPECT_EQ(Expedition::available().size(), size);
   EXPECT_TRUE(Expedition::enter(0));
@@ -322,7 +322,7 @@ TEST_F(ExpeditionMode, DuelResults) {
   EXPECT_TRUE(r["complete"]);
   EXPECT_TRUE(r["first"]);
   EXPECT_EQ(r["dp"], 600);
-  EXPECT_EQ(host.section("expedition")["done"], Record({"volthar"}));
+  EXPECT_EQ(host.section(ModeSection::EXPEDITION)["done"], Record({"volthar"}));
   EXPECT_EQ(Expedition::best(), 8);
   EXPECT_EQ(host.stat("exp_wins"), 1);
   // A won duel opens its reward; a second report of the same duel pays nothing.
@@ -407,7 +407,7 @@ TEST_F(ExpeditionMode, ScriptedRuns) {
       }
     }
     EXPECT_FALSE(Expedition::active());
-    EXPECT_EQ(get_int(host.section("expedition"), "wins", 0, 0, 9), win ? 1 : 0);
+    EXPECT_EQ(get_int(host.section(ModeSection::EXPEDITION), "wins", 0, 0, 9), win ? 1 : 0);
     if (win) {
       EXPECT_EQ(Expedition::best(), 8);
     }

@@ -6,6 +6,7 @@
 
 #include "cards/card_db.h"
 #include "core/game.h"
+#include "core/profile_file.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/ui/stage.h"
@@ -84,14 +85,14 @@ class ModesOnGame : public ModesEnv {
   }
   // The end-of-duel step saves; a new Game then reads the file. The section must come back
   // as it was written.
-  void save_and_reload(const char* section) {
+  void save_and_reload(ModeSection section) {
     game->save_profile();
     const Record before = game->section(section);
     drop_game();
     game = make_game();
     game->load_profile();
     ASSERT_TRUE(covers(game->section(section), before))
-        << section << "\nwritten " << dump_record(before) << "\nread    "
+        << ModeSections::key(section) << "\nwritten " << dump_record(before) << "\nread    "
         << dump_record(game->section(section));
   }
 
@@ -99,11 +100,28 @@ class ModesOnGame : public ModesEnv {
   Game* game = nullptr;
 };
 
+// Each typed section is the profile member written under its own key, and only the
+// table's keys name a section.
+TEST_F(ModesOnGame, EachSectionIsItsMemberUnderItsFileKey) {
+  for (size_t i = 0; i < ModeSections::ALL.size(); ++i) {
+    const ModeSections::Row& row = ModeSections::ALL[i];
+    SCOPED_TRACE(std::string(row.key));
+    game->section(row.section)["probe"] = static_cast<int64_t>(i);
+    EXPECT_EQ(ModeSections::find(row.key), row.section);
+  }
+  const Record written = ProfileFile::write(*game);
+  for (size_t i = 0; i < ModeSections::ALL.size(); ++i)
+    EXPECT_EQ(get_int(get_obj(written, ModeSections::ALL[i].key), "probe", -1, -1, 99),
+              static_cast<int64_t>(i));
+  EXPECT_EQ(game->bosses["probe"], 5);
+  for (const char* other : {"nope", "Story", "boss", ""})
+    EXPECT_FALSE(ModeSections::find(other).has_value()) << other;
+}
+
 TEST_F(ModesOnGame, GameIsTheHost) {
   EXPECT_EQ(&ModeHost::get(), static_cast<ModeHost*>(game));
-  game->section("story")["done"] = {{"x", 1}};
+  game->section(ModeSection::STORY)["done"] = {{"x", 1}};
   EXPECT_EQ(game->story["done"]["x"], 1);
-  EXPECT_TRUE(game->section("nope").empty());
   game->add_dp(-5000);
   EXPECT_EQ(game->duel_points, 0);
   // A priced catalogue item is granted once; unknown or malformed ones never.
@@ -119,21 +137,21 @@ TEST_F(ModesOnGame, GameIsTheHost) {
   EXPECT_FALSE(CosmeticGrant::grant("sleeve:no_such_item"));
   EXPECT_FALSE(CosmeticGrant::grant("sleeve"));
   EXPECT_FALSE(CosmeticGrant::grant(priced + ":x"));
-  save_and_reload("story");
+  save_and_reload(ModeSection::STORY);
   EXPECT_EQ(std::count(game->owned_cosmetics.begin(), game->owned_cosmetics.end(), priced), 1);
 }
 
 TEST_F(ModesOnGame, SurvivalRunToItsEnd) {
   next_seed(424242);
   Survival::start();
-  save_and_reload("survival");
+  save_and_reload(ModeSection::SURVIVAL);
   int duels = 0;
   while (Survival::active() && duels < 20) {
     const Record run = Survival::run();
     ASSERT_FALSE(Survival::rival(run["round"], run["seed"]).empty());
     Survival::record(duels < 6);  // six wins, then losses until the lives run out
     ++duels;
-    save_and_reload("survival");
+    save_and_reload(ModeSection::SURVIVAL);
   }
   EXPECT_FALSE(Survival::active());
   EXPECT_EQ(game->survival["last"], Record({{"round", 7}, {"wins", 6}}));
@@ -146,7 +164,7 @@ TEST_F(ModesOnGame, ExpeditionRunsAndAReloadMidNode) {
   for (bool win : {true, false}) {
     next_seed(win ? 91 : 92);
     Expedition::start();
-    save_and_reload("expedition");
+    save_and_reload(ModeSection::EXPEDITION);
     for (int step = 0; step < 200 && Expedition::active(); ++step) {
       const Record pending = Expedition::run()["pending"];
       const std::string kind = get_str(pending, "kind");
@@ -154,7 +172,7 @@ TEST_F(ModesOnGame, ExpeditionRunsAndAReloadMidNode) {
         ASSERT_TRUE(Expedition::enter(Expedition::available().front()));
       } else if (kind == "duel") {
         const Record rival = Expedition::rival();
-        save_and_reload("expedition");  // the same rival after the reload
+        save_and_reload(ModeSection::EXPEDITION);  // the same rival after the reload
         ASSERT_EQ(Expedition::rival(), rival);
         Expedition::record_duel(win);
       } else if (kind == "cards" && !pending["choices"].empty()) {
@@ -165,14 +183,14 @@ TEST_F(ModesOnGame, ExpeditionRunsAndAReloadMidNode) {
         Expedition::event_choose(1);
       } else if (kind == "shop") {
         Expedition::buy(2);
-        save_and_reload("expedition");
+        save_and_reload(ModeSection::EXPEDITION);
         Expedition::leave_shop();
       } else if (kind == "rest") {
         Expedition::rest_heal();
       } else {
         Expedition::skip_reward();
       }
-      save_and_reload("expedition");
+      save_and_reload(ModeSection::EXPEDITION);
     }
     EXPECT_FALSE(Expedition::active());
   }
@@ -189,19 +207,19 @@ TEST_F(ModesOnGame, AWholeDraft) {
   while (Draft::phase() == "main" || Draft::phase() == "extra") {
     const auto offer = Draft::offer();
     if (picks % 7 == 0) {
-      save_and_reload("draft");
+      save_and_reload(ModeSection::DRAFT);
       ASSERT_EQ(Draft::offer(), offer);
     }
     ASSERT_EQ(Draft::pick(0), "");
     ASSERT_LT(++picks, 100);
   }
-  save_and_reload("draft");
+  save_and_reload(ModeSection::DRAFT);
   EXPECT_EQ(Draft::phase(), "play");
   EXPECT_TRUE(Draft::deck().validate_with(CardDB::get()).empty());
   for (bool won : {true, false, true, true}) {
     ASSERT_FALSE(Draft::rival().empty());
     Draft::record(won);
-    save_and_reload("draft");
+    save_and_reload(ModeSection::DRAFT);
   }
   EXPECT_FALSE(Draft::active());
   EXPECT_EQ(game->draft["last"], Record({{"wins", 3}, {"losses", 1}, {"dp", 650}}));
@@ -212,33 +230,33 @@ TEST_F(ModesOnGame, AWholeDraft) {
 TEST_F(ModesOnGame, EverySectionSurvivesTheReload) {
   const Record first = Story::record_win("c0n0");
   EXPECT_TRUE(first["first"]);
-  save_and_reload("story");
+  save_and_reload(ModeSection::STORY);
   EXPECT_TRUE(Story::is_unlocked("c0n1"));
 
   next_seed(31);
   Tournament::start("bronze");
   Tournament::record(true);
-  save_and_reload("tournament");
+  save_and_reload(ModeSection::TOURNAMENT);
   EXPECT_EQ(Tournament::run()["round"], 1);
 
   League::next_rival();
   League::record(true);
-  save_and_reload("league");
+  save_and_reload(ModeSection::LEAGUE);
   EXPECT_EQ(League::pl(), 25);
   EXPECT_EQ(League::quests().size(), 3u);
 
   Bosses::record("ignarok", true);
-  save_and_reload("bosses");
+  save_and_reload(ModeSection::BOSSES);
   EXPECT_TRUE(Bosses::unlocked("thalassa"));
 
   set_day(20003);
   Daily::record(true);
-  save_and_reload("daily");
+  save_and_reload(ModeSection::DAILY);
   EXPECT_TRUE(Daily::won_today());
   EXPECT_EQ(Daily::streak(), 1);
 
   const Record daily = Missions::list(false);
-  save_and_reload("missions");
+  save_and_reload(ModeSection::MISSIONS);
   EXPECT_EQ(Missions::list(false), daily);
   EXPECT_EQ(game->stat("league_duels"), 1);
 }

@@ -49,7 +49,7 @@ TEST_F(GoldenDays, LeagueMissionsOfFixedWeeks) {
                                                   {2922, "l_pl:150 l_play:3 l_win:4"}};
   for (auto [week, want] : rows) {
     set_day(week * 7 - 3 + 2);  // a Wednesday of that week
-    host.section("league") = Record::object();
+    host.section(ModeSection::LEAGUE) = Record::object();
     EXPECT_EQ(picks(League::quests()), want) << week;
   }
 }

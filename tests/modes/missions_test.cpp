@@ -37,7 +37,7 @@ TEST_F(MissionsMode, SameDaySameMissions) {
   EXPECT_EQ(host.saves, 1);
   Missions::refresh();
   EXPECT_EQ(host.saves, 1);  // nothing stale, nothing saved
-  host.section("missions") = Record::object();
+  host.section(ModeSection::MISSIONS) = Record::object();
   host.stats["won"] = 9;
   const Record again = Missions::list(false);
   for (size_t i = 0; i < 3; ++i) {
@@ -52,16 +52,17 @@ TEST_F(MissionsMode, SameDaySameMissions) {
 
 TEST_F(MissionsMode, ProgressClaimsAndBonus) {
   use();
-  host.section("missions") = {{"day", 20000},
-                              {"week", Missions::week_of(20000)},
-                              {"daily",
-                               {{{"id", "win"}, {"goal", 2}, {"base", 5}, {"claimed", false}},
-                                {{"id", "play"}, {"goal", 3}, {"base", 0}, {"claimed", false}},
-                                {{"id", "trap"}, {"goal", 1}, {"base", 0}, {"claimed", false}}}},
-                              {"weekly",
-                               {{{"id", "w_packs"}, {"goal", 5}, {"base", 0}, {"claimed", false}},
-                                {{"id", "w_win"}, {"goal", 8}, {"base", 0}, {"claimed", false}}}},
-                              {"bonus", false}};
+  host.section(ModeSection::MISSIONS) = {
+      {"day", 20000},
+      {"week", Missions::week_of(20000)},
+      {"daily",
+       {{{"id", "win"}, {"goal", 2}, {"base", 5}, {"claimed", false}},
+        {{"id", "play"}, {"goal", 3}, {"base", 0}, {"claimed", false}},
+        {{"id", "trap"}, {"goal", 1}, {"base", 0}, {"claimed", false}}}},
+      {"weekly",
+       {{{"id", "w_packs"}, {"goal", 5}, {"base", 0}, {"claimed", false}},
+        {{"id", "w_win"}, {"goal", 8}, {"base", 0}, {"claimed", false}}}},
+      {"bonus", false}};
   host.stats["won"] = 3;  // below the base: no negative progress
   EXPECT_EQ(Missions::progress(Missions::list(false)[0]), 0);
   host.stats["won"] = 50;
@@ -88,8 +89,8 @@ TEST_F(MissionsMode, ProgressClaimsAndBonus) {
   // After midnight a claim acts on the new day's list.
   set_day(20001);
   EXPECT_EQ(Missions::claim(false, 0), "Aún no la has completado.");
-  EXPECT_EQ(host.section("missions")["day"], 20001);
-  EXPECT_FALSE(host.section("missions")["bonus"]);
+  EXPECT_EQ(host.section(ModeSection::MISSIONS)["day"], 20001);
+  EXPECT_FALSE(host.section(ModeSection::MISSIONS)["bonus"]);
 }
 
 TEST_F(MissionsMode, RewardsByGoal) {
@@ -105,13 +106,13 @@ TEST_F(MissionsMode, RewardsByGoal) {
 TEST_F(MissionsMode, UndefinedEntryRepicksItsList) {
   use();
   Missions::refresh();
-  const Record weekly = host.section("missions")["weekly"];
-  host.section("missions")["daily"][1]["id"] = "gone";
+  const Record weekly = host.section(ModeSection::MISSIONS)["weekly"];
+  host.section(ModeSection::MISSIONS)["daily"][1]["id"] = "gone";
   host.saves = 0;
   Missions::refresh();
   EXPECT_EQ(host.saves, 1);
-  EXPECT_EQ(host.section("missions")["daily"].size(), 3u);
-  EXPECT_EQ(host.section("missions")["weekly"], weekly);
+  EXPECT_EQ(host.section(ModeSection::MISSIONS)["daily"].size(), 3u);
+  EXPECT_EQ(host.section(ModeSection::MISSIONS)["weekly"], weekly);
 }
 
 TEST_F(MissionsMode, TestProfileCountersSaturate) {

@@ -50,13 +50,13 @@ TEST_F(StoryProgress, RewardsAndRepeatWins) {
   const Record again = Story::record_win("c0n1");
   EXPECT_FALSE(again["first"]);
   EXPECT_EQ(again["card"], "");
-  EXPECT_EQ(host.section("story")["done"]["c0n1"], 2);
+  EXPECT_EQ(host.section(ModeSection::STORY)["done"]["c0n1"], 2);
   EXPECT_EQ(host.owned_copies("10000228"), 1);
   // A reward card the database lacks is skipped; an unknown node changes nothing.
   EXPECT_EQ(Story::record_win("c1n0")["card"], "");
   EXPECT_EQ(Story::record_win("zzz"),
             Record({{"first", false}, {"card", ""}, {"cosmetics", Record::array()}}));
-  EXPECT_FALSE(host.section("story")["done"].contains("zzz"));
+  EXPECT_FALSE(host.section(ModeSection::STORY)["done"].contains("zzz"));
   EXPECT_EQ(host.saves, 0);  // the end-of-duel step saves
 }
 

@@ -117,7 +117,7 @@ TEST_F(SurvivalRun, StartUsesTheFreshSeedAndSaves) {
   next_seed(3123456);
   Survival::start();
   EXPECT_EQ(Survival::run(), Record({{"round", 1}, {"lives", 3}, {"seed", 123456}, {"wins", 0}}));
-  EXPECT_EQ(host.section("survival")["runs"], 1);
+  EXPECT_EQ(host.section(ModeSection::SURVIVAL)["runs"], 1);
   EXPECT_EQ(host.saves, 1);
   Survival::abandon();
   EXPECT_FALSE(Survival::active());
@@ -142,7 +142,7 @@ TEST_F(SurvivalRun, RecordTable) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.round);
     host.clear();
-    host.section("survival") = {
+    host.section(ModeSection::SURVIVAL) = {
         {"best", 8},
         {"runs", 2},
         {"run", {{"round", r.round}, {"lives", r.lives}, {"seed", 31}, {"wins", r.wins}}}};
@@ -152,7 +152,7 @@ TEST_F(SurvivalRun, RecordTable) {
     EXPECT_EQ(res["card"] != "", r.card);
     EXPECT_EQ(res["life"], r.life);
     EXPECT_EQ(res["new_best"], r.won && r.round > 8);
-    const Record& s = host.section("survival");
+    const Record& s = host.section(ModeSection::SURVIVAL);
     if (r.over) {
       EXPECT_TRUE(s["run"].empty());
       EXPECT_EQ(s["last"], Record({{"round", r.round}, {"wins", r.wins}}));
@@ -177,7 +177,8 @@ TEST_F(SurvivalRun, BossCardComesFromTheDeckJustBeaten) {
   use();
   for (int64_t seed : {0, 1, 2, 3, 50, 999999}) {
     host.clear();
-    host.section("survival")["run"] = {{"round", 10}, {"lives", 2}, {"seed", seed}, {"wins", 9}};
+    host.section(ModeSection::SURVIVAL)["run"] = {
+        {"round", 10}, {"lives", 2}, {"seed", seed}, {"wins", 9}};
     const Record beaten = Survival::rival(10, seed);
     const Record res = Survival::record(true);
     const std::string card = res["card"].get<std::string>();
@@ -186,7 +187,8 @@ TEST_F(SurvivalRun, BossCardComesFromTheDeckJustBeaten) {
         RewardCard::candidates(beaten["main"], Rarity::SUPER, true);
     EXPECT_EQ(card, supers[(10 * 7 + seed) % supers.size()]);
     // The same round and seed in another run gives the same card.
-    host.section("survival")["run"] = {{"round", 10}, {"lives", 1}, {"seed", seed}, {"wins", 0}};
+    host.section(ModeSection::SURVIVAL)["run"] = {
+        {"round", 10}, {"lives", 1}, {"seed", seed}, {"wins", 0}};
     EXPECT_EQ(Survival::record(true)["card"], card);
   }
 }
@@ -198,15 +200,16 @@ TEST_F(SurvivalRun, NoRunAndBestRules) {
       Record({{"over", false}, {"round", 0}, {"card", ""}, {"life", false}, {"new_best", false}}));
   EXPECT_EQ(host.saves, 0);
   // A run ending in round 1 leaves best unchanged; a boss win on an empty pool gives a life.
-  host.section("survival") = {{"best", 0},
-                              {"run", {{"round", 1}, {"lives", 1}, {"seed", 1}, {"wins", 0}}}};
+  host.section(ModeSection::SURVIVAL) = {
+      {"best", 0}, {"run", {{"round", 1}, {"lives", 1}, {"seed", 1}, {"wins", 0}}}};
   EXPECT_TRUE(Survival::record(false)["over"]);
   EXPECT_EQ(Survival::best(), 0);
 }
 
 TEST_F(SurvivalRun, BossWinOnAnEmptyPoolStillGivesTheLife) {
   use("fixture", "");
-  host.section("survival")["run"] = {{"round", 5}, {"lives", 3}, {"seed", 1}, {"wins", 4}};
+  host.section(ModeSection::SURVIVAL)["run"] = {
+      {"round", 5}, {"lives", 3}, {"seed", 1}, {"wins", 4}};
   const Record res = Survival::record(true);
   EXPECT_EQ(res["card"], "");
   EXPECT_TRUE(res["life"]);

@@ -114,10 +114,10 @@ TEST_F(TournamentMode, RunToTitleAndAgain) {
   EXPECT_EQ(Tournament::titles("bronze"), 1);
   EXPECT_TRUE(Tournament::unlocked("silver"));
   EXPECT_EQ(host.stat("tournament_cups"), 1);
-  EXPECT_EQ(host.section("tournament")["last"],
+  EXPECT_EQ(host.section(ModeSection::TOURNAMENT)["last"],
             Record({{"cup", "bronze"}, {"round", 2}, {"champion", true}}));
   // A second title gives no card; the count still grows.
-  host.section("tournament")["run"] = {{"cup", "bronze"}, {"seed", 321}, {"round", 2}};
+  host.section(ModeSection::TOURNAMENT)["run"] = {{"cup", "bronze"}, {"seed", 321}, {"round", 2}};
   const Record again = Tournament::record(true);
   EXPECT_FALSE(again["first_title"]);
   EXPECT_EQ(again["card"], "");
@@ -127,13 +127,13 @@ TEST_F(TournamentMode, RunToTitleAndAgain) {
 
 TEST_F(TournamentMode, LossEndsTheRun) {
   use();
-  host.section("tournament")["run"] = {{"cup", "silver"}, {"seed", 5}, {"round", 1}};
+  host.section(ModeSection::TOURNAMENT)["run"] = {{"cup", "silver"}, {"seed", 5}, {"round", 1}};
   const Record r = Tournament::record(false);
   EXPECT_TRUE(r["over"]);
   EXPECT_EQ(r["round"], 1);
   EXPECT_EQ(r["cup"], "silver");
   EXPECT_TRUE(Tournament::run().empty());
-  EXPECT_EQ(host.section("tournament")["last"],
+  EXPECT_EQ(host.section(ModeSection::TOURNAMENT)["last"],
             Record({{"cup", "silver"}, {"round", 1}, {"champion", false}}));
   EXPECT_EQ(host.saves, 1);
 }
@@ -142,11 +142,11 @@ TEST_F(TournamentMode, EmptyPoolOrUnknownCardsGiveNothing) {
   use("fixture", "");
   EXPECT_TRUE(Tournament::rival("gold", 3, 0).empty());
   EXPECT_EQ(Tournament::bracket("gold", 3)["people"][1]["name"], "Rival 1");
-  host.section("tournament")["run"] = {{"cup", "gold"}, {"seed", 3}, {"round", 2}};
+  host.section(ModeSection::TOURNAMENT)["run"] = {{"cup", "gold"}, {"seed", 3}, {"round", 2}};
   EXPECT_EQ(Tournament::record(true)["card"], "");
   TearDown();
   use("small", "pool_18.json");  // the pool's cards are not in this database
-  host.section("tournament")["run"] = {{"cup", "gold"}, {"seed", 3}, {"round", 2}};
+  host.section(ModeSection::TOURNAMENT)["run"] = {{"cup", "gold"}, {"seed", 3}, {"round", 2}};
   const Record r = Tournament::record(true);
   EXPECT_TRUE(r["champion"]);
   EXPECT_EQ(r["card"], "");

@@ -317,18 +317,19 @@ TEST_F(EndTest, EachModeIsRecordedAndSavedAfterAWin) {
     const char* mode;
     const char* history;
     Record Game::*after;
-    const char* section;
+    ModeSection section;
   };
   const Case cases[] = {
-      {Record{{"story_id", "c1n1"}}, "story", "story", &Game::story_after, "story"},
-      {Record{{"survival", 1}}, "survival", "survival", &Game::survival_after, "survival"},
-      {Record{{"league", 1}}, "league", "league", &Game::league_after, "league"},
+      {Record{{"story_id", "c1n1"}}, "story", "story", &Game::story_after, ModeSection::STORY},
+      {Record{{"survival", 1}}, "survival", "survival", &Game::survival_after,
+       ModeSection::SURVIVAL},
+      {Record{{"league", 1}}, "league", "league", &Game::league_after, ModeSection::LEAGUE},
       {Record{{"tournament", "c1"}}, "tournament", "tournament", &Game::tournament_after,
-       "tournament"},
-      {Record{{"draft", true}}, "draft", "draft", &Game::draft_after, "draft"},
-      {Record{{"boss_id", "b1"}}, "boss", "boss", &Game::bosses_after, "bosses"},
-      {Record{{"daily", 1}}, "daily", "daily", &Game::daily_after, "daily"},
-      {Record{{"exp", true}}, "expedition", "expedition", nullptr, "expedition"},
+       ModeSection::TOURNAMENT},
+      {Record{{"draft", true}}, "draft", "draft", &Game::draft_after, ModeSection::DRAFT},
+      {Record{{"boss_id", "b1"}}, "boss", "boss", &Game::bosses_after, ModeSection::BOSSES},
+      {Record{{"daily", 1}}, "daily", "daily", &Game::daily_after, ModeSection::DAILY},
+      {Record{{"exp", true}}, "expedition", "expedition", nullptr, ModeSection::EXPEDITION},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -337,6 +338,7 @@ TEST_F(EndTest, EachModeIsRecordedAndSavedAfterAWin) {
     start_run(c.mode, rival);
     const int64_t dp0 = game->dp();
     const Record before = game->section(c.section);
+    const std::string key(ModeSections::key(c.section));
     auto s = detached(rival);
     EXPECT_EQ(DuelEnd::settle(*s, 0), 120);
     const Record& results = DuelEndState::of(*s).results;
@@ -351,9 +353,9 @@ TEST_F(EndTest, EachModeIsRecordedAndSavedAfterAWin) {
     EXPECT_EQ(get_int(saved, "duel_points", -1, -1, 1 << 30), dp0 + 120);
     // The mode wrote its section, and the saved profile holds it.
     if (!(std::string(c.mode) == "story" && Story::nodes().empty())) {
-      EXPECT_NE(get_obj(saved, c.section), before) << get_obj(saved, c.section).dump();
+      EXPECT_NE(get_obj(saved, key), before) << get_obj(saved, key).dump();
     }
-    EXPECT_EQ(get_obj(saved, c.section), game->section(c.section));
+    EXPECT_EQ(get_obj(saved, key), game->section(c.section));
     EXPECT_EQ(get_str(get_arr(saved, "history", 1)[0], "mode"), c.history);
     if (std::string(c.mode) == "survival") {
       EXPECT_EQ(get_int(get_obj(saved, "stats"), "surv_wins", 0, 0, 99), 1);

@@ -19,7 +19,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 void set_kills(std::initializer_list<std::pair<const char*, int>> kills) {
-  Record& d = ModeHost::get().section("bosses")["defeated"];
+  Record& d = ModeHost::get().section(ModeSection::BOSSES)["defeated"];
   d = Record::object();
   for (const auto& [id, n] : kills) d[id] = n;
 }

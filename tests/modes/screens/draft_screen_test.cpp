@@ -71,7 +71,7 @@ class DraftTest : public ModeScreensTest {
     stage->register_screen(DraftScreen::SCENE, [] { return new DraftScreen(); });
   }
   DraftScreen* open_draft() { return open<DraftScreen>(DraftScreen::SCENE); }
-  Record& run() { return ModeHost::get().section("draft")["run"]; }
+  Record& run() { return ModeHost::get().section(ModeSection::DRAFT)["run"]; }
   Record disk_run() { return profile_on_disk()["draft"]["run"]; }
   void set_dp(int64_t dp) { game->add_dp(dp - game->duel_points); }
   void to_play_phase() {

@@ -63,7 +63,7 @@ class ExpeditionTest : public ModeScreensTest {
     stage->register_screen(ExpeditionScreen::SCENE, [] { return new ExpeditionScreen(); });
   }
   ExpeditionScreen* open_exp() { return open<ExpeditionScreen>(ExpeditionScreen::SCENE); }
-  Record& run() { return ModeHost::get().section("expedition")["run"]; }
+  Record& run() { return ModeHost::get().section(ModeSection::EXPEDITION)["run"]; }
   Record disk_run() { return profile_on_disk()["expedition"]["run"]; }
   /// A run on the narrow map, standing on floor 1 with the node of `type` open.
   void open_second_floor(const std::string& type, int64_t gold = 40) {

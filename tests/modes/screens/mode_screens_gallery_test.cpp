@@ -116,7 +116,7 @@ class ModeScreensGallery : public ModeScreensTest, public ::testing::WithParamIn
 TEST_P(ModeScreensGallery, Shot) {
   const Shot& s = GetParam();
   const std::string scene_name = s.scene;
-  game->section("story")["prologue"] = true;  // the chapter list, not the prologue
+  game->section(ModeSection::STORY)["prologue"] = true;  // the chapter list, not the prologue
   if (scene_name == SurvivalScreen::SCENE) Survival::start();
   if (scene_name == TournamentScreen::SCENE)
     Tournament::start(get_str(Tournament::CUPS()[0], "id"));

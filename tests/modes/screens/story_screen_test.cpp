@@ -71,7 +71,7 @@ class StoryTest : public ModeScreensTest {
     return dynamic_cast<StoryScreen*>(stage->current_screen());
   }
   void prologue_seen() {
-    ModeHost::get().section("story")["prologue"] = true;
+    ModeHost::get().section(ModeSection::STORY)["prologue"] = true;
     game->save_profile();
   }
   /// Presses Esc until no dialogue is open (at most n lists).
@@ -85,7 +85,7 @@ class StoryTest : public ModeScreensTest {
     return s->dialogue() ? s->dialogue()->body_label()->text() : "<none>";
   }
   void mark_done(const std::string& id, int wins = 1) {
-    ModeHost::get().section("story")["done"][id] = wins;
+    ModeHost::get().section(ModeSection::STORY)["done"][id] = wins;
   }
 };
 

@@ -38,7 +38,7 @@ class SurvivalTest : public ModeScreensTest {
     Achievements::set_shipped_list(true);
   }
   SurvivalScreen* open_survival() { return open<SurvivalScreen>(SurvivalScreen::SCENE); }
-  Record& section() { return ModeHost::get().section("survival"); }
+  Record& section() { return ModeHost::get().section(ModeSection::SURVIVAL); }
 };
 
 TEST_F(SurvivalTest, NewRunStartsTheDuelOfThePreviewedRival) {

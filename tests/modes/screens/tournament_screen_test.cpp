@@ -129,7 +129,7 @@ class TournamentTest : public ModeScreensTest {
     Achievements::set_shipped_list(true);
   }
   TournamentScreen* open_cup() { return open<TournamentScreen>(TournamentScreen::SCENE); }
-  Record& section() { return ModeHost::get().section("tournament"); }
+  Record& section() { return ModeHost::get().section(ModeSection::TOURNAMENT); }
   static std::string modal_title(ModeScreen* s) {
     if (!s->modal()) return "<none>";
     auto* l = dynamic_cast<Label*>(s->modal()->column()->children().at(0));
