@@ -113,8 +113,9 @@ std::string DuelOnline::clock(double seconds) {
 
 DuelOnline::Hud DuelOnline::hud_for(double me_lost, double opp_lost, bool my_turn, double turn_left,
                                     double rival_left) {
-  if (me_lost >= 0)
-    return {trf("Sin conexión · reconectando · pierdes en %s", clock(me_lost)), 0xff6b5a};
+  // Only the server decides: a game that cannot reach it may end without a verdict, so the
+  // own reconnection shows its window's clock and promises no loss.
+  if (me_lost >= 0) return {trf("Sin conexión · reconectando · %s", clock(me_lost)), 0xff6b5a};
   if (opp_lost >= 0)
     return {trf("El rival se desconectó · pierde en %s", clock(opp_lost)), 0xff9a5a};
   if (my_turn)

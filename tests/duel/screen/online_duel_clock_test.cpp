@@ -41,7 +41,7 @@ TEST(OnlineClockText, HeadsUpLineByCase) {
     uint32_t rgb;
   };
   const std::vector<Case> cases{
-      {12.3, 5, true, 80, 90, "Sin conexión · reconectando · pierdes en 0:13", 0xff6b5a},
+      {12.3, 5, true, 80, 90, "Sin conexión · reconectando · 0:13", 0xff6b5a},
       {-1, 30, true, 80, 90, "El rival se desconectó · pierde en 0:30", 0xff9a5a},
       {-1, 0, false, 80, 90, "El rival se desconectó · pierde en 0:00", 0xff9a5a},
       {-1, -1, true, 61, 90, "Tu turno · te quedan 1:01", 0xffe08a},

@@ -65,8 +65,7 @@ TEST_F(OnlineEvents, OwnSocketDroppedShowsTheCountdownAndRecovers) {
   mine->drop_socket_for_test();
   ASSERT_TRUE(pump([&] { return online()->me_lost_left >= 0; }, 10000)) << where();
   frames(2);
-  EXPECT_NE(hud_text().find("Sin conexión · reconectando · pierdes en 0:"), std::string::npos)
-      << hud_text();
+  EXPECT_EQ(hud_text().rfind("Sin conexión · reconectando · 0:", 0), 0u) << hud_text();
   EXPECT_EQ(online()->hud->color("font_color"), Color::hex(0xff6b5a));
   grab("online_hud_me_lost");
   ASSERT_TRUE(pump([&] { return online()->me_lost_left < 0; }, 20000)) << where();
