@@ -78,14 +78,18 @@ TEST_F(OnlineEvents, OwnSocketDroppedShowsTheCountdownAndRecovers) {
 TEST_F(OnlineEvents, RivalSocketLostShowsItsCountdownUntilItIsBack) {
   start(false, human_fast);
   ASSERT_TRUE(my_turn()) << where();
+  // The rival is held still while it is away: a client that reconnects at once can be back
+  // before a loaded machine's server has told this side it went, and the countdown never shows.
+  rival->net.stop_timer();
   rival->net.drop_socket_for_test();
-  ASSERT_TRUE(pump([&] { return online()->opp_lost_left >= 0; }, 10000)) << where() << server->out;
+  ASSERT_TRUE(pump([&] { return online()->opp_lost_left >= 0; }, 30000)) << where() << server->out;
   frames(2);
   EXPECT_NE(hud_text().find("El rival se desconectó · pierde en "), std::string::npos)
       << hud_text();
   EXPECT_EQ(online()->hud->color("font_color"), Color::hex(0xff9a5a));
   grab("online_hud_rival_lost");
-  ASSERT_TRUE(pump([&] { return online()->opp_lost_left < 0; }, 20000)) << where();
+  rival->net.start_timer(5);
+  ASSERT_TRUE(pump([&] { return online()->opp_lost_left < 0; }, 30000)) << where();
   EXPECT_EQ(scr->toast->text(), "El rival volvió.");
 }
 
