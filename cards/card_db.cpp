@@ -59,7 +59,7 @@ void CardDB::start() {
   load_packs();
 }
 
-std::string CardDB::_data_file(const std::string& path) const {
+std::string CardDB::data_file(const std::string& path) const {
   std::string rel = path;
   const std::string prefix = _root + "/";
   if (rel.rfind(prefix, 0) == 0) rel = rel.substr(prefix.size());
@@ -74,7 +74,7 @@ std::string CardDB::_data_file(const std::string& path) const {
 
 std::optional<Record> CardDB::read_json(const std::string& path) const {
   std::string text;
-  if (!Files::read(_data_file(path), text).empty()) return std::nullopt;
+  if (!Files::read(data_file(path), text).empty()) return std::nullopt;
   return JsonReader::parse(text);
 }
 

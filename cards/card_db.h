@@ -76,6 +76,8 @@ class CardDB {
   /// nullopt when missing or unparsable. With CARDS_FIXTURE set, "data/x" reads
   /// "tests/fixture_data/x" when that file exists.
   std::optional<Record> read_json(const std::string& path) const;
+  /// The file read_json reads for path.
+  std::string data_file(const std::string& path) const;
   /// The current id of a legacy id (one step), else the id itself.
   std::string migrate_id(const std::string& id) const;
 
@@ -155,7 +157,6 @@ class CardDB {
   void _forget_inactive(const std::string& id);
   std::string _apply(const std::string& id, const Record& fields);
   std::string _save_custom();
-  std::string _data_file(const std::string& path) const;
   void _load_migration() const;
 
   std::string _root;

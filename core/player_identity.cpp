@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/card_db.h"
+#include "cards/rivals_file.h"
 #include "core/achievements.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
@@ -37,9 +38,7 @@ std::string PlayerIdentity::set_player_name(ProfileState& p, const std::string& 
 
 Record PlayerIdentity::rival_avatar_list(const CardDB& db) {
   Record out = Record::array();
-  const std::optional<Record> file = db.read_json(OPPONENTS_PATH);
-  if (!file) return out;
-  for (const Record& opp : get_arr(*file, "opponents", 1000)) {
+  for (const Record& opp : RivalsFile::load(db).rivals) {
     const std::string id = get_str(opp, "id", "", 64);
     if (id.empty()) continue;
     out.push_back({{"id", "rival_" + id}, {"name", get_str(opp, "name", "", 80)}});

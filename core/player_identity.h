@@ -21,7 +21,6 @@ class PlayerIdentity {
   static constexpr int AVATAR_WINS = 30;
   static constexpr const char* DEFAULT_TITLE = "Novato";
   static constexpr const char* DEFAULT_AVATAR = "velkar";
-  static constexpr const char* OPPONENTS_PATH = "data/opponents.json";
 
   /// The eight accent colours as "rrggbb".
   static const std::vector<std::string>& ACCENTS();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cards/card_db.h"
+#include "cards/rivals_file.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/rules/duel_state.h"
 #include "duel/rules/simple_player.h"
@@ -32,9 +33,9 @@ std::string AiDuel::load_deck(const std::string& source, DeckData& out) {
   const std::string key = source.substr(std::string_view(OPPONENT_PREFIX).size());
   // An empty key would match the first opponent without an id.
   if (key.empty()) return trf("No se pudo leer el mazo: %s", source);
-  std::optional<Record> file = CardDB::get().read_json(OPPONENTS_PATH);
-  const Record* list = file ? find_key(*file, "opponents") : nullptr;
-  if (!list || !list->is_array()) return trf("No se pudo leer el mazo: %s", std::string(OPPONENTS_PATH));
+  const RivalsFile::Result file = RivalsFile::load(CardDB::get());
+  if (!file.ok()) return trf("No se pudo leer el mazo: %s", std::string(RivalsFile::PATH));
+  const Record* list = &file.rivals;
   size_t index = 0;
   auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
   const bool numeric = ec == std::errc() && p == key.data() + key.size() && !key.empty();

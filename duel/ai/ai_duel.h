@@ -15,7 +15,6 @@
 class AiDuel {
  public:
   AiDuel() = delete;
-  static constexpr const char* OPPONENTS_PATH = "data/opponents.json";
   static constexpr const char* OPPONENT_PREFIX = "opponents:";
 
   /// One duel from a seed with the given players; "" in err when it ran, else the problem.

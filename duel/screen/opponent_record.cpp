@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "cards/card_db.h"
+#include "cards/rivals_file.h"
 #include "engine/base/files.h"
 #include "render/catalog/name_tag.h"
 
@@ -45,14 +46,10 @@ Record OpponentRecord::bare() {
 }
 
 Record OpponentRecord::first_or_bare(const std::string& resource_root) {
-  std::string text;
-  if (!Files::read(resource_root + "/data/opponents.json", text).empty()) return bare();
-  const std::optional<Record> file = parse_record(text);
-  if (file && file->is_object()) {
-    const Record list = get_arr(*file, "opponents", 1000);
-    for (const Record& e : list) {
-      if (e.is_object()) return e;
-    }
+  const RivalsFile::Result file =
+      RivalsFile::load_file(resource_root + "/" + RivalsFile::PATH);
+  for (const Record& e : file.rivals) {
+    if (e.is_object()) return e;
   }
   return bare();
 }

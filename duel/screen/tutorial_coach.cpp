@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cards/card_db.h"
+#include "cards/rivals_file.h"
 #include "core/game.h"
 #include "core/ui_style.h"
 #include "duel/screen/duel_emotes.h"
@@ -25,7 +26,6 @@ constexpr double INNER_GROW = 4, OUTER_GROW = 8;
 constexpr float INNER_WIDTH = 3, OUTER_WIDTH = 2;
 constexpr double OUTER_SHARE = 0.4;
 constexpr double PULSE_RATE = 5;
-constexpr size_t OPPONENTS_MAX = 1000;
 
 }  // namespace
 
@@ -57,9 +57,7 @@ Record TutorialCoach::monsters_only(const Record& main, const CardDB& db) {
 Record TutorialCoach::opponent() {
   Record r = {{"name", "Instructor"}, {"main", Record::object()}, {"extra", Record::object()}};
   const CardDB& db = CardDB::get();
-  const std::optional<Record> file = db.read_json(OPPONENTS_PATH);
-  const Record list =
-      file && file->is_object() ? get_arr(*file, "opponents", OPPONENTS_MAX) : Record::array();
+  const Record list = RivalsFile::load(db).rivals;
   if (!list.empty() && list[0].is_object()) r = list[0];
   r["name"] = "Instructor";
   r["skill"] = 0.12;

@@ -36,7 +36,6 @@ class TutorialCoach : public Control {
   static constexpr int REWARD_DP = 300;
   static constexpr int DEPTH = 150;
   static constexpr const char* DECK_NAME = "Tutorial";
-  static constexpr const char* OPPONENTS_PATH = "data/opponents.json";
   static constexpr const char* STARTER_PATH = "data/starter_deck.json";
   static constexpr QPointF PANEL_POS{1022, 352};
   static constexpr double PANEL_W = 242, BODY_MIN_W = 218;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cards/card_db.h"
+#include "cards/rivals_file.h"
 #include "cards/deck_name.h"
 #include "cards/media/custom_img.h"
 #include "core/game.h"
@@ -88,10 +89,9 @@ static std::string& opponents_file() {
 
 Record DuelSelect::load_opponents() {
   const std::string& over = opponents_file();
-  const std::optional<Record> file =
-      CardDB::get().read_json(over.empty() ? std::string(OPPONENTS_PATH) : over);
-  if (!file || !file->is_object()) return Record::array();
-  return get_arr(*file, "opponents", MAX_OPPONENTS);
+  return RivalsFile::load(CardDB::get(), over.empty() ? std::string(RivalsFile::PATH) : over,
+                         MAX_OPPONENTS)
+      .rivals;
 }
 
 void DuelSelect::set_opponents_file(const std::string& path) {

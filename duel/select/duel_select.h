@@ -28,7 +28,6 @@ class DuelSelect : public Control {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "duel_select";
-  static constexpr const char* OPPONENTS_PATH = "data/opponents.json";
   static constexpr int COLUMNS = 5;
   static constexpr double WHEEL_STEP = 70, PAGE_STEP = 220;
   static constexpr double FADE_IN = 0.2, TOAST_HOLD = 2.2, TOAST_FADE = 0.6;

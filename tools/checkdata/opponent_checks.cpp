@@ -3,6 +3,7 @@
 #include <set>
 
 #include "cards/card_db.h"
+#include "cards/rivals_file.h"
 #include "cards/deck_data.h"
 #include "duel/ai/duel_ai.h"
 #include "tools/checkdata/rival_fields.h"
@@ -58,11 +59,12 @@ class OpponentWalk {
 };
 
 Problems OpponentWalk::run() {
-  const std::optional<Record> doc = _db.read_json(OpponentChecks::PATH);
-  const std::string file = OpponentChecks::PATH;
-  if (!doc) return {file + ": falta o no es JSON válido"};
-  const Record* list = doc->is_object() ? find_key(*doc, "opponents") : nullptr;
-  if (!list || !list->is_array()) return {file + ": falta la lista \"opponents\""};
+  const RivalsFile::Result doc = RivalsFile::load(_db);
+  const std::string file = RivalsFile::PATH;
+  if (doc.missing() || doc.state == RivalsFile::State::NOT_JSON)
+    return {file + ": falta o no es JSON válido"};
+  if (!doc.ok()) return {file + ": falta la lista \"opponents\""};
+  const Record* list = &doc.rivals;
   if (list->size() < OpponentChecks::MIN_RIVALS)
     add(file, "solo " + std::to_string(list->size()) + " rival(es), se esperan al menos " +
                   std::to_string(OpponentChecks::MIN_RIVALS));

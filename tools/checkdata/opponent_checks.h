@@ -11,7 +11,6 @@ class CardDB;
 
 class OpponentChecks {
  public:
-  static constexpr const char* PATH = "data/opponents.json";
   /// Fewest rivals the free-duel list offers.
   static constexpr size_t MIN_RIVALS = 12;
   /// The first rival plays with the rule-based player: its skill stays below this.

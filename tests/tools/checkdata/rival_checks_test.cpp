@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cards/card_db.h"
+#include "cards/rivals_file.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "modes/survival.h"
@@ -37,7 +38,7 @@ struct Case {
 class RivalChecksTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    _opponents = new Record(read_source(OpponentChecks::PATH));
+    _opponents = new Record(read_source(RivalsFile::PATH));
     _pool = new Record(read_source(Survival::PATH));
     _root = new std::string(TestCardRoot::install(
         "rivalchk", get_arr(read_source(CardDB::DATA_PATH), "cards", 100000)));
@@ -55,7 +56,7 @@ class RivalChecksTest : public ::testing::Test {
     ASSERT_EQ(AtomicFile::write(Files::join(*_root, rel), text), "");
   }
   static std::vector<std::string> opponents(const std::string& text) {
-    write(OpponentChecks::PATH, text);
+    write(RivalsFile::PATH, text);
     return OpponentChecks::opponents(CardDB::get());
   }
   static std::vector<std::string> pool(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/deck_data.h"
+#include "cards/rivals_file.h"
 #include "duel/ai/ai_duel.h"
 #include "duel/ai/ai_player_spec.h"
 #include "engine/base/atomic_file.h"
@@ -131,7 +132,7 @@ class DuelsimOpponentDecks : public ::testing::Test {
   }
   void TearDown() override { TestCardRoot::remove(_root); }
   void write_opponents(const std::string& text) {
-    ASSERT_EQ(AtomicFile::write(Files::join(_root, AiDuel::OPPONENTS_PATH), text), "");
+    ASSERT_EQ(AtomicFile::write(Files::join(_root, RivalsFile::PATH), text), "");
   }
 
   std::string _root;
@@ -181,7 +182,7 @@ TEST_F(DuelsimOpponentDecks, BadFilesAreRefused) {
     if (*text)
       write_opponents(text);
     else
-      Files::remove(Files::join(_root, AiDuel::OPPONENTS_PATH));
+      Files::remove(Files::join(_root, RivalsFile::PATH));
     DeckData deck;
     EXPECT_NE(AiDuel::load_deck("opponents:0", deck), "") << text;
     EXPECT_NE(AiDuel::load_deck("opponents:x", deck), "") << text;
