@@ -130,7 +130,10 @@ TEST(NetClient, LostSocketInARoomResumesAndSendsHeldActsAfterTheResume) {
   ASSERT_TRUE(wait([&] { return c.last_n == 5; }));
   srv.peers.back()->abort();
   ASSERT_TRUE(wait([&] { return retry.count() > 0; }));
-  EXPECT_EQ(retry.at(0).at(0).toInt(), 39);
+  // Whole seconds left of the 40 s window: 40 when the first retry runs in the same clock tick
+  // as the loss, 39 once any time has passed.
+  EXPECT_GE(retry.at(0).at(0).toInt(), 39);
+  EXPECT_LE(retry.at(0).at(0).toInt(), 40);
   c.send_act(Record{{"m", "end"}});  // made while the socket is gone
   ASSERT_TRUE(srv.wait_type("resume"));
   const Record* resume = nullptr;
