@@ -314,7 +314,15 @@ TEST_F(AccountTest, RefusedUploadsBackOffAndAChangeLeftAtCloseGoesFirst) {
   Device& d = device();
   store_sign_in(d, srv.url());
   d.game->save_profile();
-  for (; now < 40; now += 0.2) d.until([] { return false; }, 0.2, 0.2);
+  for (; now < 40; now += 0.2) {
+    d.until([] { return false; }, 0.2, 0.2);
+    // Frame time stands still while an upload waits for its answer, so a loaded machine's
+    // slow loopback does not move the times the server records.
+    QElapsedTimer wall;
+    wall.start();
+    while (d.account->upload_running() && wall.elapsed() < 10000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
   // 8 s after the save, then 8 s and 16 s after each refusal.
   ASSERT_EQ(at.size(), 3u);
   EXPECT_NEAR(at[0], 8, 0.5);
