@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/base/object_builder.h"
 #include "engine/base/translation.h"
+#include "engine/ui/input_actions.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/input_map.h"
 
@@ -25,15 +26,15 @@ const Record& Settings::DEFAULT_SETTINGS() {
 
 const std::vector<Settings::KeyAction>& Settings::KEY_ACTIONS() {
   static const std::vector<KeyAction> v = {
-      {"ui_up", "Arriba", Qt::Key_Up, 0},
-      {"ui_down", "Abajo", Qt::Key_Down, 0},
-      {"ui_left", "Izquierda", Qt::Key_Left, 0},
-      {"ui_right", "Derecha", Qt::Key_Right, 0},
-      {"ui_accept", "Aceptar", Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD},
-      {"ui_cancel", "Volver / Pausa", Qt::Key_Escape, 0},
-      {"duel_phase", "Siguiente fase (duelo)", Qt::Key_B, 0},
-      {"duel_end", "Terminar turno (duelo)", Qt::Key_E, 0},
-      {"duel_emote", "Emotes (duelo)", Qt::Key_T, 0},
+      {InputActions::UI_UP, "Arriba", Qt::Key_Up, 0},
+      {InputActions::UI_DOWN, "Abajo", Qt::Key_Down, 0},
+      {InputActions::UI_LEFT, "Izquierda", Qt::Key_Left, 0},
+      {InputActions::UI_RIGHT, "Derecha", Qt::Key_Right, 0},
+      {InputActions::UI_ACCEPT, "Aceptar", Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD},
+      {InputActions::UI_CANCEL, "Volver / Pausa", Qt::Key_Escape, 0},
+      {InputActions::DUEL_PHASE, "Siguiente fase (duelo)", Qt::Key_B, 0},
+      {InputActions::DUEL_END, "Terminar turno (duelo)", Qt::Key_E, 0},
+      {InputActions::DUEL_EMOTE, "Emotes (duelo)", Qt::Key_T, 0},
   };
   return v;
 }
@@ -196,14 +197,15 @@ std::string Settings::key_name(const std::string& action) const {
 std::string Settings::hint(const std::string& text) const {
   // One pass: with accept bound to Esc and cancel to Enter, chained replacements would
   // swap the names back.
-  std::vector<std::pair<std::string, std::string>> words = {{"Enter", key_name("ui_accept")},
-                                                            {"Esc", key_name("ui_cancel")}};
+  using A = InputActions;
+  std::vector<std::pair<std::string, std::string>> words = {{"Enter", key_name(A::UI_ACCEPT)},
+                                                            {"Esc", key_name(A::UI_CANCEL)}};
   const bool arrows_default =
-      binding("ui_up") == Qt::Key_Up && binding("ui_down") == Qt::Key_Down &&
-      binding("ui_left") == Qt::Key_Left && binding("ui_right") == Qt::Key_Right;
+      binding(A::UI_UP) == Qt::Key_Up && binding(A::UI_DOWN) == Qt::Key_Down &&
+      binding(A::UI_LEFT) == Qt::Key_Left && binding(A::UI_RIGHT) == Qt::Key_Right;
   if (!arrows_default) {
-    const std::string keys = key_name("ui_up") + " " + key_name("ui_down") + " " +
-                             key_name("ui_left") + " " + key_name("ui_right");
+    const std::string keys = key_name(A::UI_UP) + " " + key_name(A::UI_DOWN) + " " +
+                             key_name(A::UI_LEFT) + " " + key_name(A::UI_RIGHT);
     words.emplace_back("Flechas", keys);
     words.emplace_back("Arrows", keys);
   }

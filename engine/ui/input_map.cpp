@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <algorithm>
 
+#include "engine/ui/input_actions.h"
+
 namespace {
 
 struct KeyName {
@@ -28,14 +30,15 @@ void InputMap::add_action(const std::string& action, const std::vector<int>& key
 }
 
 void InputMap::add_ui_defaults() {
-  add_action("ui_accept", {Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD, Qt::Key_Space});
-  add_action("ui_cancel", {Qt::Key_Escape});
-  add_action("ui_up", {Qt::Key_Up});
-  add_action("ui_down", {Qt::Key_Down});
-  add_action("ui_left", {Qt::Key_Left});
-  add_action("ui_right", {Qt::Key_Right});
-  add_action("ui_focus_next", {Qt::Key_Tab});
-  add_action("ui_focus_prev", {Qt::Key_Backtab});
+  using A = InputActions;
+  add_action(A::UI_ACCEPT, {Qt::Key_Return, Qt::Key_Enter | InputEvent::KEYPAD, Qt::Key_Space});
+  add_action(A::UI_CANCEL, {Qt::Key_Escape});
+  add_action(A::UI_UP, {Qt::Key_Up});
+  add_action(A::UI_DOWN, {Qt::Key_Down});
+  add_action(A::UI_LEFT, {Qt::Key_Left});
+  add_action(A::UI_RIGHT, {Qt::Key_Right});
+  add_action(A::UI_FOCUS_NEXT, {Qt::Key_Tab});
+  add_action(A::UI_FOCUS_PREV, {Qt::Key_Backtab});
 }
 
 std::vector<std::string> InputMap::actions() const {

@@ -16,6 +16,7 @@
 
 #include "engine/ui/control.h"
 #include "engine/ui/gl_quad.h"
+#include "engine/ui/input_actions.h"
 #include "engine/ui/label.h"
 #include "engine/ui/node.h"
 #include "engine/ui/panel_container.h"
@@ -244,9 +245,10 @@ bool Stage::_route_key(const InputEvent& ev) {
     if (_focus->gui_input(ev)) return true;
   }
   if (!ev.pressed) return false;
-  static const std::pair<const char*, int> NAV[] = {{"ui_left", Control::LEFT}, {"ui_up", Control::TOP},
-                                                    {"ui_right", Control::RIGHT}, {"ui_down", Control::BOTTOM},
-                                                    {"ui_focus_next", 4}, {"ui_focus_prev", 5}};
+  using A = InputActions;
+  static const std::pair<const char*, int> NAV[] = {
+      {A::UI_LEFT, Control::LEFT},   {A::UI_UP, Control::TOP}, {A::UI_RIGHT, Control::RIGHT},
+      {A::UI_DOWN, Control::BOTTOM}, {A::UI_FOCUS_NEXT, 4},    {A::UI_FOCUS_PREV, 5}};
   if (!_focus) return false;
   for (const auto& [action, side] : NAV) {
     if (_input_map.is_action(ev, action, true)) return move_focus(side);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "core/settings_file.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
+#include "engine/ui/input_actions.h"
 #include "engine/ui/input_event.h"
+#include "engine/ui/input_map.h"
 
 namespace {
 class SettingsTest : public ::testing::Test {
@@ -138,6 +142,21 @@ TEST_F(SettingsTest, Hints) {
   EXPECT_EQ(swapped.hint("Enter: elegir     Esc: volver"),
             swapped.key_name("ui_accept") + ": elegir     " + swapped.key_name("ui_cancel") + ": volver");
   EXPECT_NE(swapped.key_name("ui_accept"), swapped.key_name("ui_cancel"));
+}
+
+// The rebindable actions and the engine's default ones are all named in the one action list,
+// which names each action once.
+TEST(InputActionNames, EveryBoundActionIsInTheList) {
+  const auto listed = [](std::string_view name) {
+    return std::count(InputActions::ALL.begin(), InputActions::ALL.end(), name);
+  };
+  for (std::string_view a : InputActions::ALL) EXPECT_EQ(listed(a), 1) << a;
+  for (const Settings::KeyAction& a : Settings::KEY_ACTIONS())
+    EXPECT_EQ(listed(a.action), 1) << a.action;
+  InputMap m;
+  m.add_ui_defaults();
+  ASSERT_FALSE(m.actions().empty());
+  for (const std::string& a : m.actions()) EXPECT_EQ(listed(a), 1) << a;
 }
 
 TEST(SettingsFileFormat, ParseSkipsJunk) {
