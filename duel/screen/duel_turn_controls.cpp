@@ -40,6 +40,8 @@ constexpr QRectF PHASE_BOX(1026, 600, 238, 104);
 // The pick box takes the phase box's place (hidden while a pick runs), off the board.
 constexpr QRectF PICK_BOX(1026, 576, 238, 128);
 constexpr QRectF MENU_BOX(1026, 330, 238, 260);
+// The open menu ends this far above the column's foot buttons, so emotes and pause stay in reach.
+constexpr double FOOT_CLEARANCE = 6;
 
 // Wrapped texts in the boxes measure at the box's inner width from the start.
 constexpr double BOX_INNER = 238 - 2 * 8;
@@ -50,6 +52,19 @@ void fit(Control* box, const QRectF& nominal) {
   box->set_rect(nominal);
   Control::flush_layout();
   box->set_rect(DuelTurnControls::fitted(nominal, box->minimum_size().height()));
+}
+
+// Where the menu rests: its top as drawn, its foot above the emote and pause buttons (larger
+// on the touch layout). A content taller than that still grows upward from there.
+QRectF menu_rest(DuelScreen& s) {
+  double foot = MENU_BOX.bottom();
+  Control* below[] = {s.emotes ? s.emotes->button() : nullptr, s.btn_pause};
+  for (Control* b : below) {
+    if (!b || !b->is_visible_in_tree()) continue;
+    foot = std::min(foot, s.from_stage(b->to_stage(QPointF(0, 0))).y() - FOOT_CLEARANCE);
+  }
+  const double h = std::max(0.0, foot - MENU_BOX.top());
+  return QRectF(MENU_BOX.left(), MENU_BOX.top(), MENU_BOX.width(), h);
 }
 
 PanelContainer* panel(DuelScreen& s, const QRectF& r, const char* name) {
@@ -122,7 +137,8 @@ void DuelTurnControls::fit_pick_box(DuelScreen& s) {
 }
 
 void DuelTurnControls::fit_menu_box(DuelScreen& s) {
-  fit(s.menu_box, MENU_BOX);
+  Control::flush_layout();  // the foot buttons' place, after any text or touch enlargement
+  fit(s.menu_box, menu_rest(s));
   cover_log(s);
 }
 

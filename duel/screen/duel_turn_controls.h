@@ -20,7 +20,8 @@ class DuelTurnControls {
   static void style_pill(DuelScreen& s, int side);
   /// Sizes the open pick box or action menu to its content, its foot kept where it rests,
   /// so a tall content grows upward and never runs off the screen; the menu tells the log
-  /// where it covers it (`DuelLog::set_cover`), so no log row shows cut by its edge.
+  /// where it covers it (`DuelLog::set_cover`), so no log row shows cut by its edge. The
+  /// menu rests above the emote and pause buttons, which stay uncovered.
   static void fit_pick_box(DuelScreen& s);
   static void fit_menu_box(DuelScreen& s);
   /// Tells the log the top of the open menu or pick box (none when both are closed).

@@ -9,6 +9,7 @@
 #include "duel/presentation/duel_log.h"
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_visuals.h"
+#include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_focus_grid.h"
 #include "duel/screen/duel_input.h"
@@ -462,6 +463,10 @@ TEST_F(HumanControlsTest, TouchLayoutAndLargestTextKeepTheControlsOnScreen) {
     EXPECT_EQ(scr->btn_end->text(), touch ? "FIN DEL TURNO" : "FIN DEL TURNO   [E]");
     for (Control* c : {scr->phase_box, scr->menu_box, static_cast<Control*>(scr->btn_end)})
       EXPECT_TRUE(screen.contains(c->stage_rect())) << c->stage_rect().bottom();
+    // The open menu leaves the emote and pause buttons uncovered.
+    for (Control* c : {static_cast<Control*>(scr->emotes->button()), static_cast<Control*>(scr->btn_pause)})
+      EXPECT_FALSE(scr->menu_box->stage_rect().intersects(c->stage_rect()))
+          << scr->menu_box->stage_rect().bottom() << " over " << c->stage_rect().top();
     grab(touch ? "human_touch" : "human_largest_text");
     DuelInput::close_menu(*scr);
     // A long optional multiple pick: the box and both its buttons stay on the screen.
