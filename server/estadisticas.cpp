@@ -9,7 +9,7 @@
 
 Record ServerStats::zero_day() {
   Record d = Record::object();
-  for (const char* f : FIELDS) d[f] = 0;
+  for (const Field& f : FIELDS) d[f.key] = 0;
   return d;
 }
 
@@ -33,8 +33,8 @@ void ServerStats::add(const std::string& field, int64_t now, int64_t amount) {
 
 void ServerStats::peak(int online, int64_t now) {
   Record& d = today(now);
-  if (online > d["peak"].get<int64_t>()) {
-    d["peak"] = online;
+  if (online > d[PEAK].get<int64_t>()) {
+    d[PEAK] = online;
     _changed = true;
   }
 }
@@ -54,7 +54,10 @@ std::string ServerStats::load_file() {
   for (auto it = days->begin(); it != days->end(); ++it) {
     if (!it.value().is_object() || it.key().size() != 10) continue;
     Record d = zero_day();
-    for (const char* f : FIELDS) d[f] = get_int(it.value(), f, 0, 0, INT64_MAX / 4);
+    for (const Field& f : FIELDS) {
+      const char* key = find_key(it.value(), f.key) ? f.key : f.old_key;
+      d[f.key] = get_int(it.value(), key, 0, 0, INT64_MAX / 4);
+    }
     _days[it.key()] = d;
   }
   while (_days.size() > KEEP_DAYS) _days.erase(_days.begin());
@@ -105,7 +108,7 @@ Record ServerStats::history(const std::map<std::string, Record>& accounts, int64
     std::string key = day_key(now - static_cast<int64_t>(i) * 86400);
     Record e{{"d", key}, {"new", created.count(key) ? created[key] : 0}};
     Record d = day(key);
-    for (const char* f : FIELDS) e[f] = d[f];
+    for (const Field& f : FIELDS) e[f.key] = d[f.key];
     out.push_back(e);
   }
   return out;

@@ -12,7 +12,24 @@ class ServerStats {
  public:
   static constexpr size_t KEEP_DAYS = 400;
   static constexpr int SHOW_DAYS = 14;
-  static constexpr const char* FIELDS[] = {"m", "r", "f", "peak", "ra", "rl", "rb", "ru", "rep"};
+  // A day's counters, by the name the statistics file and the panel's rows use.
+  static constexpr const char* MATCHES = "matches";        // ranked duels started
+  static constexpr const char* RATED = "rated";            // ranked duels that moved the ratings
+  static constexpr const char* FRIENDLY = "friendly";      // friendly duels started
+  static constexpr const char* PEAK = "peak";              // most connections at once
+  static constexpr const char* CHEATS = "cheats";          // impossible moves the referee upheld
+  static constexpr const char* LIARS = "liars";            // reports the referee contradicted
+  static constexpr const char* BLAMES = "blames";          // games that strayed from the referee
+  static constexpr const char* UNRELIABLE = "unreliable";  // duels the referee lost track of
+  static constexpr const char* REPORTS = "reports";        // player reports filed
+  struct Field {
+    const char* key;
+    const char* old_key;  // its key in older statistics files, still read
+  };
+  static constexpr Field FIELDS[] = {
+      {MATCHES, "m"}, {RATED, "r"},   {FRIENDLY, "f"},    {PEAK, "peak"},   {CHEATS, "ra"},
+      {LIARS, "rl"},  {BLAMES, "rb"}, {UNRELIABLE, "ru"}, {REPORTS, "rep"},
+  };
 
   /// The statistics file ("" = memory only).
   void set_path(const std::string& path) { _path = path; }
@@ -31,7 +48,8 @@ class ServerStats {
   /// {"updated", "countries"} of a countries file, or an empty record.
   static Record read_countries(const std::string& path);
   /// The panel's day list: days (1..400) entries, oldest first, ending today.
-  Record history(const std::map<std::string, Record>& accounts, int64_t now, int days = SHOW_DAYS) const;
+  Record history(const std::map<std::string, Record>& accounts, int64_t now,
+                 int days = SHOW_DAYS) const;
   /// The sum of a field over all kept days.
   int64_t total(const std::string& field) const;
   /// The counters of one day (zeros when none).

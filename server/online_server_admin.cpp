@@ -11,6 +11,7 @@
 #include "engine/base/utf8.h"
 #include "engine/base/zip_archive.h"
 #include "server/online_rank.h"
+#include "server/estadisticas.h"
 #include "server/online_server.h"
 #include "server/wire_clean.h"
 
@@ -338,10 +339,9 @@ Record OnlineServer::_stats_record(int days) {
   Record history = get_arr(hist, "history", 400);
   Record referee{{"cheats", 0}, {"liars", 0}, {"blames", 0}, {"unreliable", 0}};
   for (const Record& d : history) {
-    referee["cheats"] = referee["cheats"].get<int64_t>() + get_int(d, "ra", 0, 0, INT32_MAX);
-    referee["liars"] = referee["liars"].get<int64_t>() + get_int(d, "rl", 0, 0, INT32_MAX);
-    referee["blames"] = referee["blames"].get<int64_t>() + get_int(d, "rb", 0, 0, INT32_MAX);
-    referee["unreliable"] = referee["unreliable"].get<int64_t>() + get_int(d, "ru", 0, 0, INT32_MAX);
+    for (const char* k : {ServerStats::CHEATS, ServerStats::LIARS, ServerStats::BLAMES,
+                          ServerStats::UNRELIABLE})
+      referee[k] = referee[k].get<int64_t>() + get_int(d, k, 0, 0, INT32_MAX);
   }
   referee["enabled"] = referee_enabled;
   Record reports = Record::array();

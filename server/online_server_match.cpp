@@ -4,6 +4,7 @@
 
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
+#include "server/estadisticas.h"
 #include "server/online_server.h"
 #include "server/wire_clean.h"
 
@@ -204,7 +205,7 @@ void OnlineServer::_start_room(ServerClient& a, ServerClient& b, bool friendly) 
   int first = static_cast<int>(_rng.next_u32() % 2);
   r->turn_side = first;
   ++_matches;
-  _stat_count(friendly ? "f" : "m");
+  _stat_count(friendly ? ServerStats::FRIENDLY : ServerStats::MATCHES);
   Record decks = Record::array({a.deck.value_or(Record::object()), b.deck.value_or(Record::object())});
   int room_id = r->id;
   if (referee_enabled && referee_factory) {

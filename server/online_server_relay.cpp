@@ -4,6 +4,7 @@
 
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
+#include "server/estadisticas.h"
 #include "server/online_server.h"
 #include "server/wire_clean.h"
 
@@ -74,7 +75,7 @@ void OnlineServer::_on_report(ServerClient& c, const Record& m) {
     _send(c, Record{{"t", "report_no"}, {"why", refused}});
     return;
   }
-  _stat_count("rep");
+  _stat_count(ServerStats::REPORTS);
   _event(Translation::format("Reporte de %s contra %s", {_label(c.pid), _label(c.opp_pid)}));
   _send(c, Record{{"t", "report_ok"}});
 }
@@ -115,7 +116,7 @@ void OnlineServer::_on_blame(int room_id, int side, const std::string& reason) {
   ServerRoom* r = room(room_id);
   if (!r || side < 0 || side > 1) return;
   const std::string& pid = r->pids[static_cast<size_t>(side)];
-  _stat_count("rb");
+  _stat_count(ServerStats::BLAMES);
   _event(Translation::format("Duelo %d: la partida de %s se desvía del árbitro",
                              {std::to_string(room_id), _label(pid)}));
   _moderation.note(pid, reason);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/base/translation.h"
+#include "server/estadisticas.h"
 #include "server/online_server.h"
 #include "server/wire_clean.h"
 
@@ -34,7 +35,7 @@ void OnlineServer::_finish_room(ServerRoom& r) {
       std::string why = r.ref->reason_for(v);
       winner = 1 - v;
       kind = "trampa";
-      _stat_count("ra");
+      _stat_count(ServerStats::CHEATS);
       _event(Translation::format("Duelo %d: jugada imposible de %s (%s)", {std::to_string(r.id), _label(vp), why}));
       _moderation.note(vp, "jugada imposible (árbitro): " + why);
       Record& rec = _ranking.player(vp);
@@ -48,7 +49,7 @@ void OnlineServer::_finish_room(ServerRoom& r) {
         // which admitted a defeat that did not happen.
         int liar = r.report[static_cast<size_t>(1 - verdict)] == 1 ? 1 - verdict : verdict;
         const std::string& lp = r.pids[static_cast<size_t>(liar)];
-        _stat_count("rl");
+        _stat_count(ServerStats::LIARS);
         _event(Translation::format("Duelo %d: %s informó un resultado distinto al del árbitro",
                                    {std::to_string(r.id), _label(lp)}));
         _moderation.note(lp, "informó un resultado distinto al del árbitro");
@@ -64,7 +65,7 @@ void OnlineServer::_finish_room(ServerRoom& r) {
       // A duel that would never end is void whatever the reports say; no one is blamed.
       winner = -1;
     }
-    if (r.ref->lost_thread()) _stat_count("ru");
+    if (r.ref->lost_thread()) _stat_count(ServerStats::UNRELIABLE);
     r.ref->close();
     _ranking.changed = true;
   }
@@ -116,7 +117,7 @@ void OnlineServer::_apply_result(ServerRoom& r, int winner, const std::string& k
   r.delta[static_cast<size_t>(1 - winner)] = -d;
   _moderation.after_rated(wp, lp, d);
   _ranking.changed = true;
-  _stat_count("r");
+  _stat_count(ServerStats::RATED);
   _log(Translation::format("Duelo %d (%s): gana %s (+%d) y pierde %s",
                            {rid, kind, get_str(_ranking.player(wp), "name"), std::to_string(d),
                             get_str(_ranking.player(lp), "name")}));

@@ -119,7 +119,7 @@ void ServerStores::stats_tick() {
 Record ServerStores::stats_history(int days) {
   int64_t now = static_cast<int64_t>(_server._wall());
   Record totals = Record::object();
-  for (const char* f : ServerStats::FIELDS) totals[f] = _stats.total(f);
+  for (const ServerStats::Field& f : ServerStats::FIELDS) totals[f.key] = _stats.total(f.key);
   return Record{{"history", _stats.history(_accounts.users(), now, days)}, {"totals", totals}};
 }
 

@@ -1,7 +1,9 @@
 // The address guard's windows and blocks, the daily statistics and the dated backups.
 #include <fstream>
 
+#include "engine/base/atomic_file.h"
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "server/backup.h"
 #include "server/estadisticas.h"
 #include "server/ip_guard.h"
@@ -37,22 +39,54 @@ TEST(ServerStatsTest, DaysCountersPruneAndFile) {
   ServerStats s;
   s.set_path(tmp.sub("estadisticas.json"));
   int64_t day0 = Clock::unix_of(2024, 3, 9);
-  s.add("m", day0 + 10);
-  s.add("rep", day0 + 20, 3);
+  s.add(ServerStats::MATCHES, day0 + 10);
+  s.add(ServerStats::REPORTS, day0 + 20, 3);
   s.peak(7, day0);
   s.peak(5, day0);
   EXPECT_EQ(s.day("2024-03-09")["peak"], 7);
-  EXPECT_EQ(s.day("2024-03-09")["rep"], 3);
+  EXPECT_EQ(s.day("2024-03-09")[ServerStats::REPORTS], 3);
   ASSERT_EQ(s.save_file(day0, true), "");
-  s.add("m", day0 + 1);
+  s.add(ServerStats::MATCHES, day0 + 1);
   EXPECT_EQ(s.save_file(day0 + 10), "");  // throttled: nothing written yet
   ServerStats t;
   t.set_path(tmp.sub("estadisticas.json"));
   t.load_file();
-  EXPECT_EQ(t.day("2024-03-09")["m"], 1);
-  for (int i = 1; i <= 400; ++i) s.add("f", day0 + i * 86400);
-  EXPECT_EQ(s.day("2024-03-09")["m"], 0);  // the 401st day removed the oldest
-  EXPECT_EQ(s.total("f"), 400);
+  EXPECT_EQ(t.day("2024-03-09")[ServerStats::MATCHES], 1);
+  for (int i = 1; i <= 400; ++i) s.add(ServerStats::FRIENDLY, day0 + i * 86400);
+  EXPECT_EQ(s.day("2024-03-09")[ServerStats::MATCHES], 0);  // the 401st day removed the oldest
+  EXPECT_EQ(s.total(ServerStats::FRIENDLY), 400);
+}
+
+// A file of an older server, with the short keys, still loads; it is written back under the
+// spelled-out keys.
+TEST(ServerStatsTest, OlderFilesWithShortKeysStillLoad) {
+  TempDir tmp;
+  const std::string path = tmp.sub("estadisticas.json");
+  ASSERT_EQ(AtomicFile::write(path, R"({"days": {"2024-03-09": {"m": 4, "r": 3, "f": 2,
+      "peak": 9, "ra": 1, "rl": 5, "rb": 6, "ru": 7, "rep": 8}}})"),
+            "");
+  ServerStats s;
+  s.set_path(path);
+  ASSERT_EQ(s.load_file(), "");
+  const Record d = s.day("2024-03-09");
+  EXPECT_EQ(d, (Record{{ServerStats::MATCHES, 4}, {ServerStats::RATED, 3},
+                       {ServerStats::FRIENDLY, 2}, {ServerStats::PEAK, 9},
+                       {ServerStats::CHEATS, 1}, {ServerStats::LIARS, 5},
+                       {ServerStats::BLAMES, 6}, {ServerStats::UNRELIABLE, 7},
+                       {ServerStats::REPORTS, 8}}));
+  const int64_t day0 = Clock::unix_of(2024, 3, 9);
+  s.add(ServerStats::CHEATS, day0 + 5);
+  ASSERT_EQ(s.save_file(day0, true), "");
+  std::string text;
+  ASSERT_EQ(Files::read(path, text), "");
+  const Record stored = (*parse_object(text))["days"]["2024-03-09"];
+  EXPECT_EQ(get_int(stored, ServerStats::CHEATS, 0, 0, 99), 2);
+  EXPECT_FALSE(stored.contains("ra"));
+  ServerStats t;
+  t.set_path(path);
+  ASSERT_EQ(t.load_file(), "");
+  EXPECT_EQ(t.day("2024-03-09")[ServerStats::CHEATS], 2);
+  EXPECT_EQ(t.total(ServerStats::REPORTS), 8);
 }
 
 TEST(ServerStatsTest, HistoryAndCountries) {

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       stats.set_path(Files::join(dir, "estadisticas.json"));
       stats.load_file();
       stats.history(acc.users(), 1700000000, 3);
-      stats.add("m", 1700000000);
+      stats.add(ServerStats::MATCHES, 1700000000);
       stats.save_file(1700000000, true);
       ServerStats::read_countries(Files::join(dir, "estadisticas.json"));
       break;
