@@ -12,8 +12,7 @@ constexpr LangEn::Entry ENTRIES[] = {
     {"Brillos: %d", "Shines: %d"},
     {"Cada carta de un sobre tiene un %s %% de salir como variante. Cada variante es de una sola "
      "copia.",
-     "Every card from a pack has a %s %% chance of coming out as a variant. Each variant belongs "
-     "to a single copy."},
+     "A pack card has a %s %% chance of being a variant. Each variant is a single copy."},
     {"Tipos: %d / %d   ·   Cartas: %d", "Kinds: %d / %d   ·   Cards: %d"},
     {"BRILLOS Y VARIANTES", "SHINES AND VARIANTS"},
     {"BRILLOS", "SHINES"},

@@ -306,6 +306,8 @@ TEST_F(CollTest, CollectionGallery) {
   s->open_album();
   grab("album_foils.png");
   s->album()->show_tab(1);
+  // The explanation and its counts keep to one line, in either language.
+  EXPECT_EQ(s->album()->explanation()->line_count(), 1) << s->album()->explanation()->text();
   grab("album_variants.png");
 }
 
