@@ -9,7 +9,7 @@
 #include "duel/ai/duel_ai.h"
 #include "duel/rules/duel_state.h"
 #include "engine/base/rng.h"
-#include "tests/duel/kit/one_place_check.h"
+#include "duel/rules/one_place_check.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "tests/duel/ai/ai_test_env.h"
-#include "tests/duel/kit/one_place_check.h"
+#include "duel/rules/one_place_check.h"
 
 namespace {
 

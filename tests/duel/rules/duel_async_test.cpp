@@ -4,7 +4,7 @@
 
 #include "duel/rules/simple_player.h"
 #include "engine/base/event.h"
-#include "tests/duel/kit/one_place_check.h"
+#include "duel/rules/one_place_check.h"
 #include "tests/duel/rules/duel_test_env.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "duel/rules/duel_sim.h"
 #include "duel/rules/simple_player.h"
-#include "tests/duel/kit/one_place_check.h"
+#include "duel/rules/one_place_check.h"
 #include "tests/duel/rules/duel_test_env.h"
 
 namespace {

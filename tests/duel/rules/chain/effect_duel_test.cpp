@@ -6,7 +6,7 @@
 
 #include "cards/deck_data.h"
 #include "duel/rules/eager_player.h"
-#include "tests/duel/kit/one_place_check.h"
+#include "duel/rules/one_place_check.h"
 #include "tests/duel/rules/chain/chain_test_env.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "duel/rules/script_program.h"
 #include "engine/base/log.h"
 #include "tests/duel/kit/fx_recording.h"
-#include "tests/duel/kit/one_place_check.h"
+#include "duel/rules/one_place_check.h"
 #include "tests/duel/kit/script_board.h"
 
 namespace {

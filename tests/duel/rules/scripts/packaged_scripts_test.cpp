@@ -9,7 +9,7 @@
 #include "duel/rules/simple_player.h"
 #include "tests/duel/kit/test_card_root.h"
 #include "engine/base/rng.h"
-#include "tests/duel/kit/one_place_check.h"
+#include "duel/rules/one_place_check.h"
 #include "tests/duel/kit/script_board.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/duel/kit/one_place_check.h"
+#include "duel/rules/one_place_check.h"
 
 #include <vector>
 
