@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "modes/play_modes.h"
+
 const Record& Achievements::LIST() {
   static const Record rows = [] {
     const Record cells = *parse_record(R"J([
@@ -66,22 +68,31 @@ void Achievements::set_shipped_list(bool shipped) {
 
 const std::vector<std::string>& Achievements::DISABLED_MODES() {
   if (!shipped_list) return NO_MODES;
-  static const std::vector<std::string> v = {"story", "daily",      "survival",   "league",
-                                             "boss",  "expedition", "tournament", "draft"};
+  static const std::vector<std::string> v = [] {
+    std::vector<std::string> out;
+    for (const PlayModes::Row& r : PlayModes::ALL) out.emplace_back(r.mode);
+    return out;
+  }();
   return v;
 }
 
 const std::vector<std::string>& Achievements::LOCKED_SCENES() {
   if (!shipped_list) return NO_MODES;
-  static const std::vector<std::string> v = {"story", "reto",       "survival",   "liga",
-                                             "jefe",  "expedicion", "tournament", "draft"};
+  static const std::vector<std::string> v = [] {
+    std::vector<std::string> out;
+    for (const PlayModes::Row& r : PlayModes::ALL) out.emplace_back(r.scene);
+    return out;
+  }();
   return v;
 }
 
 const std::vector<std::pair<std::string, std::string>>& Achievements::MODE_BY_PREFIX() {
-  static const std::vector<std::pair<std::string, std::string>> v = {
-      {"story_", "story"}, {"surv_", "survival"},   {"daily_", "daily"},
-      {"boss_", "boss"},   {"tour_", "tournament"}, {"liga_", "league"}};
+  static const std::vector<std::pair<std::string, std::string>> v = [] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const PlayModes::Row& r : PlayModes::ALL)
+      if (!r.achievement_prefix.empty()) out.emplace_back(r.achievement_prefix, r.mode);
+    return out;
+  }();
   return v;
 }
 

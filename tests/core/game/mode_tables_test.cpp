@@ -1,12 +1,40 @@
 #include <gtest/gtest.h>
 
+#include "core/achievements.h"
 #include "engine/base/clock.h"
 #include "modes/bosses.h"
 #include "modes/league.h"
 #include "modes/missions.h"
+#include "modes/play_modes.h"
 #include "modes/tournament.h"
 
 namespace {
+// The shipped switch reads its modes, scenes and achievement prefixes off the one mode table:
+// every mode's scene is locked, and an achievement is its mode's exactly when its id carries
+// that mode's prefix.
+TEST(ModeTables, PlayModesDriveTheSwitchAndTheAchievements) {
+  for (const PlayModes::Row& r : PlayModes::ALL) {
+    SCOPED_TRACE(std::string(r.mode));
+    EXPECT_TRUE(Achievements::mode_disabled(r.mode));
+    EXPECT_TRUE(Achievements::scene_locked(r.scene));
+    EXPECT_EQ(PlayModes::of_mode(r.mode)->scene, r.scene);
+  }
+  EXPECT_FALSE(PlayModes::of_mode("missions").has_value());
+  EXPECT_FALSE(Achievements::scene_locked(PlayModes::HUB_SCENE));
+  int moded = 0;
+  for (const Record& row : Achievements::LIST()) {
+    const std::string id = get_str(row, "id");
+    const std::string mode = Achievements::mode_of(row);
+    const auto r = PlayModes::of_mode(mode);
+    EXPECT_EQ(r.has_value(), !mode.empty()) << id;
+    if (!r) continue;
+    ++moded;
+    EXPECT_FALSE(r->achievement_prefix.empty()) << id;
+    EXPECT_TRUE(id.starts_with(r->achievement_prefix)) << id;
+  }
+  EXPECT_GT(moded, 0);
+}
+
 TEST(ModeTables, LeagueRanksAndQuests) {
   struct Case {
     int64_t pl;
