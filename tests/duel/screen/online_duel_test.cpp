@@ -137,12 +137,14 @@ TEST_F(OnlineDuel, RematchOfferAndTheRivalGone) {
 TEST_F(OnlineDuel, LostConnectionDisablesTheRematchAndLeavingClosesIt) {
   start();
   ASSERT_TRUE(panel_up(30000)) << where() << server->out;
+  EXPECT_TRUE(panel_button(OnlineResultPanel::REMATCH)->has_focus());  // connected: it comes first
   mine->reconnect_secs = 2;  // gives up soon
   server.reset();            // the server goes away
   ASSERT_TRUE(pump(
       [&] { return panel_button(OnlineResultPanel::REMATCH)->text() == "SIN CONEXIÓN"; }, 60000))
       << panel_button(OnlineResultPanel::REMATCH)->text();
   EXPECT_TRUE(panel_button(OnlineResultPanel::REMATCH)->is_disabled());
+  EXPECT_TRUE(panel_button(OnlineResultPanel::ANOTHER)->has_focus());  // the ring moves on
   frames(10);
   grab("online_rematch_no_connection");
   QPointer<NetClient> c(mine);
