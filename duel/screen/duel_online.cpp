@@ -284,6 +284,11 @@ void DuelOnline::_tick(DuelScreen& s, double dt) {
   if (me_lost_left >= 0) me_lost_left = std::max(0.0, me_lost_left - dt);
   // The turn's edges and the end of each action set the clocks back.
   if (s.my_turn && !_was_my_turn) turn_left = TURN_SECS;
+  // The own turn's first phases run before the player is asked anything: the line already
+  // names the player's turn, with its full clock, instead of the rival's stopped one.
+  const bool own_turn = s.state->turn >= 1 && s.state->turn_player == 0;
+  if (own_turn && !_was_own_turn && !s.my_turn) turn_left = TURN_SECS;
+  _was_own_turn = own_turn;
   // The rival's clock is the rival's own: it starts with the rival's turn (not with the coin
   // toss, nor when our turn ends) and is set back by each of the rival's actions.
   const bool rival_turn = s.state->turn >= 1 && s.state->turn_player == 1 && !s.my_turn;
@@ -308,7 +313,7 @@ void DuelOnline::_tick(DuelScreen& s, double dt) {
   _ensure_hud(s);
   // Before the first turn no clock runs: the line shows only a lost connection's countdown.
   hud_box->set_visible(s.state->turn >= 1 || me_lost_left >= 0 || opp_lost_left >= 0);
-  const Hud h = hud_for(me_lost_left, opp_lost_left, s.my_turn, turn_left, rival_left);
+  const Hud h = hud_for(me_lost_left, opp_lost_left, s.my_turn || own_turn, turn_left, rival_left);
   hud->set_text(h.text);
   hud->set_color_override("font_color", Color::hex(h.rgb));
 }

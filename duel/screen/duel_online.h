@@ -127,5 +127,6 @@ class DuelOnline : public Node {
   QPointer<NetClient> _kept;
   bool _was_my_turn = false;
   bool _was_rival_turn = false;
+  bool _was_own_turn = false;
   bool _was_busy = false;
 };
