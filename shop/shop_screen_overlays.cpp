@@ -242,6 +242,8 @@ std::vector<Control*> ShopScreen::grid_holders() const {
 
 void ShopScreen::_rebuild_grid(const PackData& pack) {
   ++_grid_builds;
+  // Sizes are settled once, after every cell is in.
+  const Control::MinimumBatch batch;
   for (Node* n : _grid_box->children()) {
     _grid_box->remove_child(n);
     n->queue_free();

@@ -2,7 +2,8 @@
 // clock (1/60 s) and a paint of the viewport: a 50-card reveal while "turn all" runs, the
 // opening ceremony's tear at STAR over the drawn pack, and the starter reveal's burst and
 // flight. Raster always; GL (Mesa under xvfb-run) when a display is present. Prints the
-// median and the 95th percentile, and those of a blank screen as the baseline.
+// median and the 95th percentile, and those of a blank screen as the baseline. The shop
+// screen's build (the change of screen to its first painted frame) is timed as well.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -138,6 +139,26 @@ void starter_burst(benchmark::State& state, bool gl) {
   report(state, std::string("starter burst and flight (") + (gl ? "GL" : "raster") + ")", ms);
 }
 
+// The shop screen's build: the change of screen (from the blank one) to its first frame painted.
+void shop_build(benchmark::State& state) {
+  World w(false);
+  w.go("blank");
+  std::vector<double> ms;
+  QElapsedTimer t;
+  for (auto _ : state) {
+    w.stage->change_screen("blank");
+    w.step(1);
+    t.start();
+    w.stage->change_screen(ShopScreen::SCENE);
+    w.step(1);
+    w.paint();
+    const double e = t.nsecsElapsed() / 1e6;
+    ms.push_back(e);
+    state.SetIterationTime(e / 1e3);
+  }
+  report(state, "shop screen build to first frame (raster)", ms);
+}
+
 void blank_stage(benchmark::State& state) {
   World w(false);
   w.go("blank");
@@ -156,6 +177,9 @@ bool has_display() {
 
 void BM_BlankStageRaster(benchmark::State& s) {
   blank_stage(s);
+}
+void BM_ShopBuildRaster(benchmark::State& s) {
+  shop_build(s);
 }
 void BM_Reveal50Raster(benchmark::State& s) {
   reveal_fifty(s, false);
@@ -181,6 +205,7 @@ void BM_StarterBurstGl(benchmark::State& s) {
 }  // namespace
 
 BENCHMARK(BM_BlankStageRaster)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopBuildRaster)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reveal50Raster)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reveal50Gl)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CeremonyTearRaster)->Iterations(270)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -17,6 +17,14 @@ std::vector<QPointer<Control>>& layout_queue() {
   return q;
 }
 
+// Controls outside a container whose minimum changed inside a MinimumBatch, checked when
+// the last batch ends.
+std::vector<QPointer<Control>>& held_min_checks() {
+  static std::vector<QPointer<Control>> q;
+  return q;
+}
+int min_batch_depth = 0;
+
 int depth_of(const Node* n) {
   int d = 0;
   for (; n; n = n->parent_node()) ++d;
@@ -162,9 +170,26 @@ void Control::update_minimum_size() {
   if (auto* c = dynamic_cast<Container*>(parent_node())) {
     c->queue_layout();
     c->update_minimum_size();
+  } else if (min_batch_depth > 0) {
+    if (_min_check_held) return;
+    _min_check_held = true;
+    held_min_checks().push_back(this);
   } else {
     const QSizeF min = minimum_size();
     if (_size.width() < min.width() || _size.height() < min.height()) apply_anchors();
+  }
+}
+
+Control::MinimumBatch::MinimumBatch() { ++min_batch_depth; }
+
+Control::MinimumBatch::~MinimumBatch() {
+  if (--min_batch_depth > 0) return;
+  std::vector<QPointer<Control>> held;
+  held.swap(held_min_checks());
+  for (auto& c : held) {
+    if (!c) continue;
+    c->_min_check_held = false;
+    c->update_minimum_size();
   }
 }
 

@@ -68,6 +68,17 @@ class Control : public Node {
   virtual QSizeF content_minimum_size() const { return QSizeF(0, 0); }
   /// Tells the parent container that the minimum size changed.
   void update_minimum_size();
+  /// While one lives, a control outside a container checks its size against a changed
+  /// minimum once, when the last batch ends, not at every change: a builder adding many
+  /// children asks for the whole subtree's minimum once, so the build grows linearly with
+  /// them. Sizes read after the batch are what they would have been without it.
+  class MinimumBatch {
+   public:
+    MinimumBatch();
+    ~MinimumBatch();
+    MinimumBatch(const MinimumBatch&) = delete;
+    MinimumBatch& operator=(const MinimumBatch&) = delete;
+  };
   void set_h_size_flags(int f);
   void set_v_size_flags(int f);
   int h_size_flags() const { return _hflags; }
@@ -196,6 +207,7 @@ class Control : public Node {
   bool _hovered = false;
   bool _clip = false;
   bool _layout_queued = false;
+  bool _min_check_held = false;
   Qt::CursorShape _cursor = Qt::ArrowCursor;
   std::optional<int> _font_size;
   std::optional<QFont> _font;

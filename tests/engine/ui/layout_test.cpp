@@ -154,6 +154,46 @@ TEST_F(LayoutTest, ContentChangesGrowTheirContainers) {
   EXPECT_GE(col->size().width(), col->minimum_size().width());
 }
 
+// A column that counts how often its minimum is asked for.
+struct CountingColumn : BoxContainer {
+  explicit CountingColumn(Node* parent) : BoxContainer(true, parent) {}
+  QSizeF content_minimum_size() const override {
+    ++asked;
+    return BoxContainer::content_minimum_size();
+  }
+  mutable int asked = 0;
+};
+
+TEST_F(LayoutTest, MinimumBatchAsksTheRootOnceAndEndsAtTheSameSizes) {
+  auto fill = [](BoxContainer* col) {
+    for (int i = 0; i < 40; ++i) block(new BoxContainer(false, col), 30 + i, 12);
+  };
+  auto* plain = new CountingColumn(screen());
+  fill(plain);
+  EXPECT_GE(plain->asked, 40) << "without a batch every child added asks the root";
+  auto* batched = new CountingColumn(screen());
+  {
+    const Control::MinimumBatch outer;
+    {
+      const Control::MinimumBatch inner;
+      fill(batched);
+    }
+    EXPECT_EQ(batched->asked, 0) << "nothing is asked before the last batch ends";
+    EXPECT_DOUBLE_EQ(batched->size().height(), 0);
+  }
+  EXPECT_LE(batched->asked, 2);
+  EXPECT_EQ(batched->size(), plain->size()) << "read at once after the batch, as without one";
+  EXPECT_GT(batched->size().height(), 40 * 12);
+  layout();
+  EXPECT_EQ(batched->size(), plain->size());
+  auto* gone = new CountingColumn(screen());
+  {
+    const Control::MinimumBatch batch;
+    fill(gone);
+    delete gone;  // a control freed inside the batch is skipped when it ends
+  }
+}
+
 TEST_F(LayoutTest, ScrollContainerScrollsOnlyAlongEnabledAxes) {
   auto* scroll = new ScrollContainer(screen());
   scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
