@@ -29,6 +29,14 @@ void TitleEmblem::process(double dt) {
 }
 
 void TitleEmblem::draw(Canvas& c) {
+  const auto shapes = [this, &c](QPainter& on) {
+    Canvas pc(on, c.modulate());
+    _draw_shapes(pc);
+  };
+  if (!_layer.paint(c.painter(), shapes)) _draw_shapes(c);
+}
+
+void TitleEmblem::_draw_shapes(Canvas& c) const {
   const QPointF o = rect().center();
   const double tau = 2 * M_PI;
   // Rays: thin triangles fading from the centre outwards, each with a linear gradient along

@@ -5,6 +5,7 @@
 // grown every frame, after which it redraws. Ignores the mouse.
 #include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "engine/ui/pool_layer.h"
 
 class TitleEmblem : public Control {
   Q_OBJECT
@@ -21,5 +22,7 @@ class TitleEmblem : public Control {
   void process(double dt) override;
 
  private:
+  void _draw_shapes(Canvas& c) const;
   double _t = 0;
+  PoolLayer _layer;  // its many fills drawn inline on one pool thread
 };
