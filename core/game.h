@@ -26,6 +26,7 @@
 #include "engine/base/task.h"
 #include "engine/ui/node.h"
 #include "modes/mode_host.h"
+#include "modes/play_modes.h"
 
 class AccountLink;
 class CardDB;
@@ -43,7 +44,7 @@ class Game : public Node,
              public ProfileState {
   Q_OBJECT
  public:
-  static constexpr const char* MAIN_MENU = "main_menu";
+  static constexpr const char* MAIN_MENU = PlayModes::HUB_SCENE;
   static constexpr const char* TITLE = "title";
   static constexpr const char* DUEL = "duel";
   static constexpr double WIPE_CLOSE = 0.32, WIPE_OPEN = 0.38, FADE = 0.3;

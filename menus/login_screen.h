@@ -11,6 +11,7 @@
 
 #include "engine/base/task.h"
 #include "engine/ui/control.h"
+#include "modes/play_modes.h"
 
 class BoxContainer;
 class Button;
@@ -23,7 +24,7 @@ class LoginScreen : public Control {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "login_screen";
-  static constexpr const char* MAIN_MENU_SCENE = "main_menu";
+  static constexpr const char* MAIN_MENU_SCENE = PlayModes::HUB_SCENE;
   static constexpr int MIN_PASSWORD = 6, MAX_PASSWORD = 64, MAX_USER = 16;
   static constexpr double SUCCESS_HOLD = 0.5;
 

@@ -15,6 +15,7 @@
 
 #include "engine/ui/control.h"
 #include "menus/menu_items.h"
+#include "modes/play_modes.h"
 
 class BoxContainer;
 class Button;
@@ -29,7 +30,7 @@ class Tween;
 class MainMenu : public Control {
   Q_OBJECT
  public:
-  static constexpr const char* SCENE = "main_menu";
+  static constexpr const char* SCENE = PlayModes::HUB_SCENE;
   static constexpr const char* TITLE_SCENE = "title";
   static constexpr double TOAST_HOLD = 1.8, TOAST_FADE = 0.6;
   static constexpr const char* HINT = "Flechas: mover     Enter: aceptar     Esc: volver";

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "modes/play_modes.h"
 
 class Label;
 class MenuBackground;
@@ -24,7 +25,7 @@ class TitleGold;
 class TitleScreen : public Control {
   Q_OBJECT
  public:
-  static constexpr const char* MAIN_MENU_SCENE = "main_menu";
+  static constexpr const char* MAIN_MENU_SCENE = PlayModes::HUB_SCENE;
   static constexpr const char* LOGIN_SCENE = "login_screen";
   static constexpr const char* TITLE_TOP = "DUELO DE";
   static constexpr const char* TITLE_MAIN = "ORVANDE";

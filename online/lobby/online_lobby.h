@@ -18,6 +18,7 @@
 
 #include "engine/base/record.h"
 #include "engine/ui/control.h"
+#include "modes/play_modes.h"
 #include "online/net_client.h"
 
 class BoxContainer;
@@ -33,7 +34,7 @@ class OnlineLobby : public Control {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "online_lobby";
-  static constexpr const char* MENU_SCENE = "main_menu";
+  static constexpr const char* MENU_SCENE = PlayModes::HUB_SCENE;
   static constexpr const char* DUEL_SCENE = "duel";
   static constexpr const char* LOGIN_SCENE = "login_screen";
   static constexpr double HAND_OFF = 0.8;

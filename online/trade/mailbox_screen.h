@@ -15,6 +15,7 @@
 #include "engine/base/task.h"
 #include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "modes/play_modes.h"
 
 class Button;
 class Label;
@@ -24,7 +25,7 @@ class MailboxScreen : public Control {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "buzon";
-  static constexpr const char* MAIN_MENU_SCENE = "main_menu";
+  static constexpr const char* MAIN_MENU_SCENE = PlayModes::HUB_SCENE;
   static constexpr double TOAST_HOLD = 2.4, TOAST_FADE = 0.6;
   static constexpr Color PENDING = Color::hex(0x7fe8a0);
   static constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
