@@ -22,17 +22,6 @@ namespace {
 
 struct Flow {
   StartUp& run;
-  void key(int k) {
-    run.stage->feed(InputEvent::key_event(k, true));
-    run.stage->feed(InputEvent::key_event(k, false));
-    run.frames(1);
-  }
-  void click(QPointF p, int button = Qt::LeftButton) {
-    run.stage->feed(InputEvent::mouse_motion(p));
-    run.stage->feed(InputEvent::mouse_button(p, button, true));
-    run.stage->feed(InputEvent::mouse_button(p, button, false));
-    run.frames(1);
-  }
   CustomizeScreen* screen() const {
     return dynamic_cast<CustomizeScreen*>(run.stage->current_screen());
   }
@@ -42,7 +31,7 @@ struct Flow {
     const auto& ids = s->row_ids();
     const int want = static_cast<int>(std::find(ids.begin(), ids.end(), id) - ids.begin());
     ASSERT_LT(want, static_cast<int>(ids.size())) << id;
-    for (int guard = 0; s->selected() != want && guard < 40; ++guard) key(Qt::Key_Down);
+    for (int guard = 0; s->selected() != want && guard < 40; ++guard) run.key(Qt::Key_Down);
     ASSERT_EQ(s->selected(), want) << id;
   }
   Record disk() const {
@@ -76,9 +65,9 @@ TEST(CustomizeFlow, FromTheHubThroughEveryKindOfChangeAndBack) {
   run.to_hub();
   auto* hub = dynamic_cast<MainMenu*>(run.screen());
   ASSERT_NE(hub, nullptr);
-  for (int i = 0; i < 4; ++i) f.key(Qt::Key_Down);
+  for (int i = 0; i < 4; ++i) f.run.key(Qt::Key_Down);
   ASSERT_EQ(hub->shown()[hub->selected()].id, "customize");
-  f.key(Qt::Key_Return);
+  f.run.key(Qt::Key_Return);
   run.frames(60);
   CustomizeScreen* s = f.screen();
   ASSERT_NE(s, nullptr);
@@ -88,7 +77,7 @@ TEST(CustomizeFlow, FromTheHubThroughEveryKindOfChangeAndBack) {
 
   // Buy a sleeve.
   f.walk_to("ruby");
-  f.key(Qt::Key_Return);
+  f.run.key(Qt::Key_Return);
   EXPECT_EQ(run.game->dp(), 1050);
   Record p = f.disk();
   EXPECT_EQ(get_str(p, "sleeve_id", ""), "ruby");
@@ -96,19 +85,19 @@ TEST(CustomizeFlow, FromTheHubThroughEveryKindOfChangeAndBack) {
   EXPECT_EQ(get_int(p, "duel_points", 0, 0, 1 << 30), 1050);
 
   // Equip an owned frame.
-  f.key(Qt::Key_Right);
-  f.key(Qt::Key_Right);
+  f.run.key(Qt::Key_Right);
+  f.run.key(Qt::Key_Right);
   ASSERT_EQ(s->kind(), "frame");
   f.walk_to("neon");
-  f.key(Qt::Key_Return);
+  f.run.key(Qt::Key_Return);
   EXPECT_EQ(run.game->frame_id, "neon");
   EXPECT_EQ(get_str(f.disk(), "frame_id", ""), "neon");
 
   // Buy a sticker pack, then place and remove stickers.
-  for (int i = 0; i < 4; ++i) f.key(Qt::Key_Right);
+  for (int i = 0; i < 4; ++i) f.run.key(Qt::Key_Right);
   ASSERT_EQ(s->kind(), "emoji");
   f.walk_to("animals");
-  f.key(Qt::Key_Return);
+  f.run.key(Qt::Key_Return);
   EXPECT_EQ(run.game->dp(), 700);
   EXPECT_EQ(run.game->emoji_id, "animals");
   run.frames(2);
@@ -123,19 +112,19 @@ TEST(CustomizeFlow, FromTheHubThroughEveryKindOfChangeAndBack) {
     return std::find(w.begin(), w.end(), id) != w.end();
   };
   // Empty a slot with a right click, put the fox there, take it off again.
-  f.click(e->slot_buttons()[0]->stage_rect().center(), Qt::RightButton);
+  f.run.click(e->slot_buttons()[0]->stage_rect().center(), Qt::RightButton);
   run.frames(30);
   ASSERT_EQ(run.stage->current_screen_name(), CustomizeScreen::SCENE);
   EXPECT_EQ(run.game->emoji_slots[0], "");
   const bool fox_was_on = on_wheel("fox");
-  f.click(cell("fox")->stage_rect().center());
+  f.run.click(cell("fox")->stage_rect().center());
   EXPECT_NE(on_wheel("fox"), fox_was_on);
-  if (!on_wheel("fox")) f.click(cell("fox")->stage_rect().center());
+  if (!on_wheel("fox")) f.run.click(cell("fox")->stage_rect().center());
   EXPECT_TRUE(on_wheel("fox"));
-  f.click(cell("fox")->stage_rect().center());
+  f.run.click(cell("fox")->stage_rect().center());
   EXPECT_FALSE(on_wheel("fox"));
   const bool cat_was_on = on_wheel("cat");
-  f.click(cell("cat")->stage_rect().center());
+  f.run.click(cell("cat")->stage_rect().center());
   EXPECT_NE(on_wheel("cat"), cat_was_on);
   const auto wheel = run.game->emoji_slots;
   const Record disk_wheel = f.disk()["emoji_slots"];
@@ -145,13 +134,13 @@ TEST(CustomizeFlow, FromTheHubThroughEveryKindOfChangeAndBack) {
   EXPECT_EQ(run.stage->grab(gallery_path_for("customize_flow_editor.png")), "");
 
   // Back to the hub (on its first entry): PERSONALIZAR's chips name the new sleeve.
-  f.key(Qt::Key_Escape);
+  f.run.key(Qt::Key_Escape);
   run.frames(60);
   EXPECT_EQ(run.stage->current_screen_name(), Game::MAIN_MENU);
   hub = dynamic_cast<MainMenu*>(run.screen());
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->selected(), 0);
-  for (int i = 0; i < 4; ++i) f.key(Qt::Key_Down);
+  for (int i = 0; i < 4; ++i) f.run.key(Qt::Key_Down);
   ASSERT_FALSE(hub->chip_texts().empty());
   EXPECT_EQ(hub->chip_texts()[0].second, ::tr(get_str(Cosmetics::item("sleeve", "ruby"), "name")));
   EXPECT_EQ(run.game->frame_id, "neon");

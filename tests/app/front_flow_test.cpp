@@ -15,10 +15,11 @@
 #include "menus/main_menu.h"
 #include "menus/title_screen.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/engine/ui/stage_driver.h"
 
 namespace {
 
-struct FrontRun {
+struct FrontRun : StageDriver {
   explicit FrontRun(const QString& user_root) {
     qputenv("ORVANDE_USER_DIR", user_root.toUtf8());
     Paths::set_user_root(user_root.toStdString());
@@ -44,14 +45,6 @@ struct FrontRun {
     CardDB::install(nullptr);
     Paths::set_user_root("");
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) stage->loop().step(1.0 / 60);
-  }
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames(1);
-  }
   std::string scene() const { return stage->current_screen_name(); }
   MainMenu* hub() const { return dynamic_cast<MainMenu*>(stage->current_screen()); }
   /// The starter reveal standing over the hub, if any (found by its class name).
@@ -63,7 +56,6 @@ struct FrontRun {
   }
 
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
 };
 

@@ -20,10 +20,11 @@
 #include "menus/main_menu.h"
 #include "menus/options_dialog.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/engine/ui/stage_driver.h"
 
 namespace {
 
-struct HubRun {
+struct HubRun : StageDriver {
   explicit HubRun(const QString& user_root) {
     qputenv("ORVANDE_USER_DIR", user_root.toUtf8());
     Paths::set_user_root(user_root.toStdString());
@@ -53,14 +54,6 @@ struct HubRun {
     CardDB::install(nullptr);
     Paths::set_user_root("");
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) stage->loop().step(1.0 / 60);
-  }
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames(1);
-  }
   MainMenu* hub() const { return dynamic_cast<MainMenu*>(stage->current_screen()); }
   int index_of(const std::string& id) const {
     for (size_t i = 0; i < hub()->shown().size(); ++i)
@@ -69,7 +62,6 @@ struct HubRun {
   }
 
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
 };
 

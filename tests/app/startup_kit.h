@@ -19,8 +19,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/stage.h"
 #include "render/rarity_badge.h"
+#include "tests/engine/ui/stage_driver.h"
 
-struct StartUp {
+struct StartUp : StageDriver {
   static constexpr const char* THEME = "emerald";
   static constexpr const char* FRAME = "live_gold";
   static constexpr const char* SLEEVE = "live_galaxy";
@@ -83,15 +84,6 @@ struct StartUp {
     stage->feed(InputEvent::key_event(Qt::Key_Return, false));
     frames(60);
   }
-  void frames(int n, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
-  /// A key pressed and released, then one frame.
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames(1);
-  }
   /// profile.json as it stands on disk (an empty object when missing or unreadable).
   Record disk_profile() const {
     std::string text;
@@ -112,7 +104,6 @@ struct StartUp {
 
   QTemporaryDir user;
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
   std::string monster, spell;
 };

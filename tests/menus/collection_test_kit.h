@@ -112,20 +112,6 @@ class CollTest : public GameTestRoot {
     frames(2);
     return dynamic_cast<T*>(stage->current_screen());
   }
-  void key(int k, const std::string& text = "") {
-    stage->feed(InputEvent::key_event(k, true, text));
-    stage->feed(InputEvent::key_event(k, false));
-    frames();
-  }
-  /// Types text as one burst of keys handled in a single frame (a fast typist).
-  void type(const std::string& text) {
-    for (const QChar ch : QString::fromStdString(text)) {
-      const std::string s = QString(ch).toStdString();
-      stage->feed(InputEvent::key_event(ch.toUpper().unicode(), true, s));
-      stage->feed(InputEvent::key_event(ch.toUpper().unicode(), false));
-    }
-    frames();
-  }
   void grab(const std::string& name) {
     frames(30);
     Control::flush_layout();

@@ -31,6 +31,7 @@
 #include "menus/main_menu.h"
 #include "menus/quit_dialog.h"
 #include "menus/title_screen.h"
+#include "tests/engine/ui/stage_driver.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/core/game_kit/text_fit_audit.h"
 
@@ -91,7 +92,7 @@ class ScriptedAccount : public AccountLink {
   }
 };
 
-class HubTest : public ::testing::Test {
+class HubTest : public ::testing::Test, public StageDriver {
  protected:
   void SetUp() override {
     ui_test_app();
@@ -160,21 +161,6 @@ class HubTest : public ::testing::Test {
     game->start(game->goto_scene(scene));
     frames(60);
   }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
-  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-  void key(int k, bool echo = false, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    stage->feed(InputEvent::key_event(k, true, "", mods, echo));
-    stage->feed(InputEvent::key_event(k, false, "", mods));
-    frames();
-  }
-  void click(QPointF p, int button = Qt::LeftButton) {
-    stage->feed(InputEvent::mouse_motion(p));
-    stage->feed(InputEvent::mouse_button(p, button, true));
-    stage->feed(InputEvent::mouse_button(p, button, false));
-    frames();
-  }
   void type(const std::string& text) {
     for (QChar ch : QString::fromStdString(text)) {
       const std::string s = QString(ch).toStdString();
@@ -217,6 +203,5 @@ class HubTest : public ::testing::Test {
   ScriptedAccount account;
   int quits = 0;
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
 };

@@ -74,7 +74,7 @@ TEST_F(KeyRebindTest, ModifiersAndRepeatsAreIgnoredAndEscapeIsCaptured) {
   key(Qt::Key_Shift);
   key(Qt::Key_Control);
   key(Qt::Key_Alt);
-  key(Qt::Key_Q, /*echo=*/true);
+  repeat_key(Qt::Key_Q);
   EXPECT_TRUE(keys->capturing());
   EXPECT_EQ(bound("duel_emote"), int(Qt::Key_T));
   key(Qt::Key_Escape);

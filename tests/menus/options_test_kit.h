@@ -29,10 +29,11 @@
 #include "menus/key_rebind.h"
 #include "menus/options_dialog.h"
 #include "menus/options_tabs.h"
+#include "tests/engine/ui/stage_driver.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/core/game_kit/text_fit_audit.h"
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public ::testing::Test, public StageDriver {
  protected:
   void SetUp() override {
     ui_test_app();
@@ -138,14 +139,6 @@ class OptionsTest : public ::testing::Test {
     }
     Control::flush_layout();
   }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
-  void key(int k, bool echo = false, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    stage->feed(InputEvent::key_event(k, true, "", mods, echo));
-    stage->feed(InputEvent::key_event(k, false, "", mods));
-    frames();
-  }
 
   /// The "settings" (or "keys") section as stored on disk.
   Record disk(const char* section = "settings") const {
@@ -176,7 +169,6 @@ class OptionsTest : public ::testing::Test {
   bool mobile = false;  // a touch test sets it before SetUp
   std::string root, res, user;
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
   Control* host = nullptr;
   PanelContainer* panel = nullptr;

@@ -56,7 +56,7 @@ TEST_F(TitleTest, BuildsItsLayersAndStartsOnceOnAFreshEnter) {
   for (const auto& m : t->dust()->motes()) top = std::min(top, TitleDust::position(m).y());
   EXPECT_LT(top, 500);
   sounds();
-  key(Qt::Key_Return, true);  // a held key's repeat
+  repeat_key(Qt::Key_Return);
   EXPECT_FALSE(t->started());
   click(QPointF(640, 360), Qt::RightButton);
   EXPECT_FALSE(t->started());

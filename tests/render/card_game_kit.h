@@ -21,10 +21,11 @@
 #include "engine/base/paths.h"
 #include "engine/base/translation.h"
 #include "render/card_view.h"
+#include "tests/engine/ui/stage_driver.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/core/game_kit/text_fit_audit.h"
 
-class CardGameTest : public ::testing::Test {
+class CardGameTest : public ::testing::Test, public StageDriver {
  protected:
   // Ids of the set: rarities by their number, then the other shapes.
   static std::string rarity_id(int r) { return "2000000" + std::to_string(r); }
@@ -88,9 +89,6 @@ class CardGameTest : public ::testing::Test {
     stage->set_screen(s, "test");
     return s;
   }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
 
   static std::string cards_json() {
     const char* rarities[] = {"common", "rare", "super", "ultra", "secret", "gold", "star"};
@@ -129,6 +127,5 @@ class CardGameTest : public ::testing::Test {
   bool gl = false;  // a GL test sets it before SetUp
   std::string root, res, user;
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
 };

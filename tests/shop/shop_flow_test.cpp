@@ -24,6 +24,7 @@
 #include "shop/shop_screen.h"
 #include "shop/starter_reveal.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/engine/ui/stage_driver.h"
 
 namespace {
 int64_t copies(const Record& collection) {
@@ -46,7 +47,7 @@ T* find_node(
 }
 }  // namespace
 
-class ShopFlow : public ::testing::Test {
+class ShopFlow : public ::testing::Test, public StageDriver {
  protected:
   void SetUp() override {
     ui_test_app();
@@ -74,24 +75,8 @@ class ShopFlow : public ::testing::Test {
     MainMenu::force_display(std::nullopt);
     Paths::set_user_root("");
   }
-  void frames(int n = 1) {
-    for (int i = 0; i < n; ++i) stage->loop().step(1.0 / 60);
-  }
-  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames();
-  }
-  void click(QPointF p) {
-    stage->feed(InputEvent::mouse_motion(p));
-    stage->feed(InputEvent::mouse_button(p, Qt::LeftButton, true));
-    stage->feed(InputEvent::mouse_button(p, Qt::LeftButton, false));
-    frames();
-  }
   QTemporaryDir user;
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
 };
 

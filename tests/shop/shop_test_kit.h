@@ -55,7 +55,6 @@ class ShopTest : public GameTestRoot {
     return screen();
   }
   ShopScreen* screen() const { return dynamic_cast<ShopScreen*>(stage->current_screen()); }
-  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
   void press(QPointF p, int button = Qt::LeftButton) {
     stage->feed(InputEvent::mouse_motion(p));
     stage->feed(InputEvent::mouse_button(p, button, true));

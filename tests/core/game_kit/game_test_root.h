@@ -1,9 +1,8 @@
 #pragma once
 // The common world of the screen tests: a temporary user root, a card database (the packaged
 // cards or one the fixture gives), a stage (raster or GL), a real Game added under the stage
-// root, installed and started, with Mobile beside it; stand-in screens; frame stepping on
-// virtual time, key and mouse feeding through Stage::feed, the sounds asked for, and the
-// teardown that uninstalls everything and resets the user root. Folder kits derive from it
+// root, installed and started, with Mobile beside it; stand-in screens; the stage driver
+// (frames, keys, clicks on virtual time), the sounds asked for, and the teardown that uninstalls everything and resets the user root. Folder kits derive from it
 // and keep only their own fixtures and screen helpers. Header-only.
 #include <gtest/gtest.h>
 
@@ -23,8 +22,9 @@
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
 #include "tests/core/game_kit/text_fit_audit.h"
+#include "tests/engine/ui/stage_driver.h"
 
-class GameTestRoot : public ::testing::Test {
+class GameTestRoot : public ::testing::Test, public StageDriver {
  protected:
   void TearDown() override { leave(); }
 
@@ -80,27 +80,6 @@ class GameTestRoot : public ::testing::Test {
   }
 
   const std::string& scene() const { return stage->current_screen_name(); }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
-  /// Presses and releases a key, then steps a frame.
-  void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    InputEvent down = InputEvent::key_event(k, true);
-    down.mods = mods;
-    InputEvent up = InputEvent::key_event(k, false);
-    up.mods = mods;
-    stage->feed(down);
-    stage->feed(up);
-    frames();
-  }
-  /// Moves to p, presses and releases a button there, then steps a frame.
-  void click(QPointF p, int button = Qt::LeftButton, bool double_click = false) {
-    stage->feed(InputEvent::mouse_motion(p));
-    stage->feed(InputEvent::mouse_button(p, button, true, double_click));
-    stage->feed(InputEvent::mouse_button(p, button, false));
-    frames();
-  }
-  static QPointF centre(const Control* c) { return c->stage_rect().center(); }
   /// The sounds asked for since the last call.
   std::vector<std::string> sounds() {
     const auto& d = game->audio().sfx_played();
@@ -113,6 +92,5 @@ class GameTestRoot : public ::testing::Test {
   bool gl = false;     // a GL test sets it before SetUp
   QTemporaryDir user;
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
 };

@@ -35,10 +35,11 @@
 #include "render/card_view.h"
 #include "render/fx/duel_fx.h"
 #include "tests/duel/kit/board_builder.h"
+#include "tests/engine/ui/stage_driver.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/core/game_kit/text_fit_audit.h"
 
-class PresTest : public ::testing::Test {
+class PresTest : public ::testing::Test, public StageDriver {
  protected:
   // The card set.
   static constexpr const char* M1500 = "11000001";   // lv 4, 1500: tier 0
@@ -190,9 +191,6 @@ class PresTest : public ::testing::Test {
     ds.nodes[c] = n;
     return n;
   }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
   /// Runs a presentation step to its end on virtual time; gives the seconds it held.
   double timed(Task<void> t, double limit = 30, double dt = 1.0 / 120) {
     bool done = false;
@@ -276,7 +274,6 @@ class PresTest : public ::testing::Test {
   bool gl = false;
   std::string root, res, user;
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
   DuelState d;
   BoardBuilder bb{d};

@@ -25,11 +25,6 @@ class EmoteScreenTest : public ScreenTest {
         200));
     return scr;
   }
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames(2);
-  }
   std::string bubble_text(int side) {
     DuelEmoteBubble* b = scr->emotes->bubble_of(side);
     return b && b->is_visible() ? b->text() : "";

@@ -9,7 +9,7 @@
 
 namespace {
 
-InputEvent key(int k, bool pressed = true, bool echo = false) {
+InputEvent key_ev(int k, bool pressed = true, bool echo = false) {
   return InputEvent::key_event(k, pressed, "", Qt::NoModifier, echo);
 }
 
@@ -108,21 +108,21 @@ TEST_F(EmoteTest, KeysToggleTheWheelAndSendPhrasesByMainRowDigits) {
     std::string phrase;
   };
   const Case cases[] = {
-      {false, key(Qt::Key_T), true, true, ""},
-      {true, key(Qt::Key_T), true, false, ""},
-      {false, key(Qt::Key_T, false), false, false, ""},
-      {false, key(Qt::Key_T, true, true), false, false, ""},
-      {false, key(Qt::Key_1), false, false, ""},
-      {false, key(Qt::Key_Escape), false, false, ""},
-      {true, key(Qt::Key_Escape), true, false, ""},
-      {true, key(Qt::Key_1), true, false, "¡Buen duelo!"},
-      {true, key(Qt::Key_4), true, false, "¡Wow!"},
-      {true, key(Qt::Key_8), true, false, "¡Suerte!"},
-      {true, key(Qt::Key_9), false, true, ""},
-      {true, key(Qt::Key_0), false, true, ""},
-      {true, key(Qt::Key_1 | InputEvent::KEYPAD), false, true, ""},
-      {true, key(Qt::Key_1, true, true), false, true, ""},
-      {true, key(Qt::Key_A), false, true, ""},
+      {false, key_ev(Qt::Key_T), true, true, ""},
+      {true, key_ev(Qt::Key_T), true, false, ""},
+      {false, key_ev(Qt::Key_T, false), false, false, ""},
+      {false, key_ev(Qt::Key_T, true, true), false, false, ""},
+      {false, key_ev(Qt::Key_1), false, false, ""},
+      {false, key_ev(Qt::Key_Escape), false, false, ""},
+      {true, key_ev(Qt::Key_Escape), true, false, ""},
+      {true, key_ev(Qt::Key_1), true, false, "¡Buen duelo!"},
+      {true, key_ev(Qt::Key_4), true, false, "¡Wow!"},
+      {true, key_ev(Qt::Key_8), true, false, "¡Suerte!"},
+      {true, key_ev(Qt::Key_9), false, true, ""},
+      {true, key_ev(Qt::Key_0), false, true, ""},
+      {true, key_ev(Qt::Key_1 | InputEvent::KEYPAD), false, true, ""},
+      {true, key_ev(Qt::Key_1, true, true), false, true, ""},
+      {true, key_ev(Qt::Key_A), false, true, ""},
       {true, InputEvent::action_event("duel_emote", true), true, false, ""},
   };
   int n = 0;
@@ -143,7 +143,7 @@ TEST_F(EmoteTest, RefusedDigitStillClosesTheWheelAndIsConsumed) {
   layer->send(0);
   step(0.4);
   layer->toggle_wheel();
-  EXPECT_TRUE(layer->handle_key(key(Qt::Key_3)));
+  EXPECT_TRUE(layer->handle_key(key_ev(Qt::Key_3)));
   EXPECT_FALSE(layer->wheel_open());
   EXPECT_EQ(text_of(0), ::tr("¡Buen duelo!"));
 }

@@ -47,11 +47,6 @@ class HumanControlsTest : public ScreenTest {
     scr->_update_status();
     frames(2);
   }
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames(2);
-  }
   void right_click() {
     stage->feed(InputEvent::mouse_button(QPointF(640, 300), Qt::RightButton, true));
     stage->feed(InputEvent::mouse_button(QPointF(640, 300), Qt::RightButton, false));

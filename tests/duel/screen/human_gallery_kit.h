@@ -49,11 +49,6 @@ class HumanGalleryKit : public ScreenTest {
     scr->_update_status();
     frames(2);
   }
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames(2);
-  }
   std::vector<Button*> modal_buttons() {
     std::vector<Button*> out;
     std::function<void(Node*)> walk = [&](Node* n) {

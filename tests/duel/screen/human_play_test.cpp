@@ -18,19 +18,6 @@
 
 class HumanPlayTest : public ScreenTest {
  protected:
-  void click(Control* c, int button = Qt::LeftButton) {
-    ASSERT_NE(c, nullptr);
-    const QPointF p = c->to_stage(c->rect().center());
-    stage->feed(InputEvent::mouse_motion(p));
-    stage->feed(InputEvent::mouse_button(p, button, true));
-    stage->feed(InputEvent::mouse_button(p, button, false));
-    frames(2);
-  }
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames(2);
-  }
   /// The buttons of the open modal, in order.
   std::vector<Button*> modal_buttons() {
     std::vector<Button*> out;

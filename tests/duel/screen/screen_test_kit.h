@@ -25,11 +25,13 @@
 #include "engine/base/paths.h"
 #include "engine/base/translation.h"
 #include "engine/ui/stage.h"
+#include "tests/engine/ui/stage_driver.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/core/game_kit/text_fit_audit.h"
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public ::testing::Test, public StageDriver {
  protected:
+  ScreenTest() { settle = 2; }  // the board settles two frames after an input
   static constexpr const char* M1500 = "11000001";
   static constexpr const char* M1800 = "11000002";
   static constexpr const char* M2600 = "11000005";
@@ -101,17 +103,6 @@ class ScreenTest : public ::testing::Test {
       sc.ai_keep.push_back(std::move(ai));
     };
   }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
-  /// Steps until the condition holds or `limit` virtual seconds pass; true when it held.
-  bool until(const std::function<bool()>& cond, double limit = 60, double dt = 1.0 / 30) {
-    for (double t = 0; t < limit; t += dt) {
-      if (cond()) return true;
-      stage->loop().step(dt);
-    }
-    return cond();
-  }
   std::string grab(const std::string& name) {
     const char* b = std::getenv("ORVANDE_BUILD_DIR");
     const std::string dir = std::string(b ? b : "/tmp") + "/gallery/duel_screen";
@@ -143,7 +134,6 @@ class ScreenTest : public ::testing::Test {
   std::string opponents_json;
   std::string root, res, user;
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
   DuelScreen* scr = nullptr;
 };

@@ -19,20 +19,15 @@
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
 #include "tests/duel/screen/screen_test_kit.h"
+#include "tests/engine/ui/stage_driver.h"
 
 struct TutorialHuman {
   Stage* stage = nullptr;
   DuelScreen* scr = nullptr;
 
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
+  void frames(int n = 1, double dt = StageDriver::FRAME) { StageDriver::step(*stage, n, dt); }
   bool until(const std::function<bool()>& cond, double limit = 60, double dt = 1.0 / 30) {
-    for (double t = 0; t < limit; t += dt) {
-      if (cond()) return true;
-      stage->loop().step(dt);
-    }
-    return cond();
+    return StageDriver::step_until(*stage, cond, limit, dt);
   }
   TutorialCoach* coach() const {
     if (!scr) return nullptr;
@@ -42,17 +37,9 @@ struct TutorialHuman {
   }
   void click(Control* c) {
     ASSERT_NE(c, nullptr);
-    const QPointF p = c->to_stage(c->rect().center());
-    stage->feed(InputEvent::mouse_motion(p));
-    stage->feed(InputEvent::mouse_button(p, Qt::LeftButton, true));
-    stage->feed(InputEvent::mouse_button(p, Qt::LeftButton, false));
-    frames(2);
+    StageDriver::click_at(*stage, c->to_stage(c->rect().center()), Qt::LeftButton, false, 2);
   }
-  void key(int k) {
-    stage->feed(InputEvent::key_event(k, true));
-    stage->feed(InputEvent::key_event(k, false));
-    frames(2);
-  }
+  void key(int k) { StageDriver::press(*stage, k, Qt::NoModifier, false, 2); }
   static std::vector<Button*> buttons_under(Node* root) {
     std::vector<Button*> out;
     if (!root) return out;
@@ -197,8 +184,6 @@ class TutorialTest : public ScreenTest {
     return coach();
   }
   TutorialCoach* coach() const { return human.coach(); }
-  void click(Control* c) { human.click(c); }
-  void key(int k) { human.key(k); }
   std::vector<Button*> buttons_under(Node* root) { return TutorialHuman::buttons_under(root); }
   Button* menu_row(const std::string& text) { return human.menu_row(text); }
   bool my_main() { return human.my_main(); }

@@ -28,6 +28,7 @@
 #include "render/portrait.h"
 #include "tests/core/game_kit/text_fit_audit.h"
 #include "tests/engine/ui/ui_test_kit.h"
+#include "tests/engine/ui/stage_driver.h"
 
 namespace {
 Control* stand_in() {
@@ -37,7 +38,7 @@ Control* stand_in() {
 }
 }  // namespace
 
-class DuelSelectTest : public ::testing::Test {
+class DuelSelectTest : public ::testing::Test, public StageDriver {
  protected:
   void SetUp() override {
     ui_test_app();
@@ -98,16 +99,6 @@ class DuelSelectTest : public ::testing::Test {
     sounds();
     return dynamic_cast<DuelSelect*>(stage->current_screen());
   }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
-  void key(int k, bool echo = false) {
-    InputEvent down = InputEvent::key_event(k, true);
-    down.echo = echo;
-    stage->feed(down);
-    stage->feed(InputEvent::key_event(k, false));
-    frames();
-  }
   std::vector<std::string> sounds() {
     const auto& d = game->audio().sfx_played();
     std::vector<std::string> out(d.begin(), d.end());
@@ -145,7 +136,6 @@ class DuelSelectTest : public ::testing::Test {
   double text_scale = 1.0;
   QTemporaryDir user;
   std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
   Game* game = nullptr;
   Record main_a;
 };
@@ -370,7 +360,7 @@ TEST_F(DuelSelectTest, DeckViewOrderTotalAndClosingInputs) {
     EXPECT_TRUE(played("accept"));
     EXPECT_EQ(s->deck_view()->heading(),
               fmt("MAZO DE — %s  (%d)", s->entries()[0].name, want_total));
-    key(Qt::Key_V, true);  // a repeat neither closes nor reopens
+    repeat_key(Qt::Key_V);  // a repeat neither closes nor reopens
     EXPECT_NE(s->deck_view(), nullptr) << c.what;
     if (c.key) {
       key(c.key);

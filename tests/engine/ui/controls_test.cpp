@@ -123,7 +123,7 @@ TEST_F(ControlsTest, LineEditTakesTextAndKeepsNavigationKeys) {
   layout();
   click(QPointF(10, 10));
   ASSERT_TRUE(e->has_focus());
-  for (const char* ch : {"h", "o", "l", "a", "!", "?"}) key(ch[0], ch);
+  for (const char* ch : {"h", "o", "l", "a", "!", "?"}) key_text(ch[0], ch);
   EXPECT_EQ(e->text(), "hola!");
   key(Qt::Key_Backspace);
   key(Qt::Key_Left);

@@ -1,7 +1,6 @@
 #pragma once
 // Shared set-up of the client tests: one QApplication per test program (offscreen), a
-// temporary user data root, a fresh stage per test, and helpers that drive it with
-// events and the virtual clock.
+// temporary user data root, and a fresh stage per test driven by the stage driver.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
+#include "tests/engine/ui/stage_driver.h"
 
 inline QApplication& ui_test_app() {
   static int argc = 1;
@@ -24,7 +24,7 @@ inline QApplication& ui_test_app() {
   return *app;
 }
 
-class StageTest : public ::testing::Test {
+class StageTest : public ::testing::Test, public StageDriver {
  protected:
   void SetUp() override {
     ui_test_app();
@@ -42,27 +42,7 @@ class StageTest : public ::testing::Test {
     stage->set_screen(root, name);
     return root;
   }
-  void frames(int n = 1, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) stage->loop().step(dt);
-  }
   void layout() { Control::flush_layout(); }
-  void move_to(QPointF p) {
-    stage->feed(InputEvent::mouse_motion(p));
-    frames();
-  }
-  void click(QPointF p, int button = Qt::LeftButton) {
-    stage->feed(InputEvent::mouse_motion(p));
-    stage->feed(InputEvent::mouse_button(p, button, true));
-    stage->feed(InputEvent::mouse_button(p, button, false));
-    frames();
-  }
-  void key(int k, const std::string& text = "") {
-    stage->feed(InputEvent::key_event(k, true, text));
-    stage->feed(InputEvent::key_event(k, false));
-    frames();
-  }
-  static QPointF centre(Control* c) { return c->stage_rect().center(); }
 
   QTemporaryDir _user;
-  std::unique_ptr<Stage> stage;
 };
