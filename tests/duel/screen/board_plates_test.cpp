@@ -33,29 +33,6 @@ class BoardPlatesTest : public ScreenTest {
     EXPECT_TRUE(until([&] { return scr->stage_reached == "over"; }));
     return *scr->state;
   }
-  /// A live duel waiting in the human's Main Phase 1 of turn 2 or later.
-  DuelState& my_turn() {
-    enter(rival());
-    EXPECT_TRUE(until(
-        [&] {
-          if (scr->may_act() && scr->state->turn < 2) scr->end_turn_event.fire();
-          if (scr->_modal) DuelModal::answer(*scr, -1, NO_CARD);
-          return scr->may_act() && scr->state->turn >= 2 && scr->state->turn_player == 0;
-        },
-        200));
-    return *scr->state;
-  }
-  void resync() {
-    bool done = false;
-    auto t = [&]() -> Task<> {
-      co_await scr->_sync_board();
-      done = true;
-    };
-    scr->start(t());
-    for (int i = 0; i < 600 && !done; ++i) frames(1, 1.0 / 120);
-    scr->_update_status();
-    frames(2);
-  }
   /// The mean colour of a stage rectangle in a grab.
   static QColor mean(const QImage& img, const QRectF& r) {
     double sr = 0, sg = 0, sb = 0;

@@ -26,29 +26,6 @@ class HumanGalleryKit : public ScreenTest {
  protected:
   using Shot = std::function<void(const std::string&)>;
 
-  /// A live duel waiting in the human's Main Phase 1 of turn 2 or later.
-  DuelState& my_turn() {
-    enter(rival());
-    EXPECT_TRUE(until(
-        [&] {
-          if (scr->may_act() && scr->state->turn < 2) scr->end_turn_event.fire();
-          if (scr->_modal) DuelModal::answer(*scr, -1, NO_CARD);
-          return scr->may_act() && scr->state->turn >= 2 && scr->state->turn_player == 0;
-        },
-        200));
-    return *scr->state;
-  }
-  void resync() {
-    bool done = false;
-    auto t = [&]() -> Task<> {
-      co_await scr->_sync_board();
-      done = true;
-    };
-    scr->start(t());
-    for (int i = 0; i < 600 && !done; ++i) frames(1, 1.0 / 120);
-    scr->_update_status();
-    frames(2);
-  }
   std::vector<Button*> modal_buttons() {
     std::vector<Button*> out;
     std::function<void(Node*)> walk = [&](Node* n) {

@@ -19,6 +19,7 @@
 #include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
 #include "duel/presentation/duel_log.h"
+#include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
@@ -102,6 +103,30 @@ class ScreenTest : public ::testing::Test, public StageDriver {
       ai->install(d);
       sc.ai_keep.push_back(std::move(ai));
     };
+  }
+  /// A live duel waiting in the human's Main Phase 1 of turn 2 or later.
+  DuelState& my_turn() {
+    enter(rival());
+    EXPECT_TRUE(until(
+        [&] {
+          if (scr->may_act() && scr->state->turn < 2) scr->end_turn_event.fire();
+          if (scr->_modal) DuelModal::answer(*scr, -1, NO_CARD);
+          return scr->may_act() && scr->state->turn >= 2 && scr->state->turn_player == 0;
+        },
+        200));
+    return *scr->state;
+  }
+  /// Redraws the board from the duel state, as after an action, and lets it settle.
+  void resync() {
+    bool done = false;
+    auto t = [&]() -> Task<> {
+      co_await scr->_sync_board();
+      done = true;
+    };
+    scr->start(t());
+    for (int i = 0; i < 600 && !done; ++i) frames(1, 1.0 / 120);
+    scr->_update_status();
+    frames(2);
   }
   std::string grab(const std::string& name) {
     const char* b = std::getenv("ORVANDE_BUILD_DIR");
