@@ -173,6 +173,7 @@ TEST_F(SummonTest, PositionChanges) {
     CardRef x = b.monster(0, tc::WALL);
     c.prep(d.card(x));
     EXPECT_EQ(d.can_change_position(x), c.reason) << c.name;
+    d._detach(x);  // the row has five zones: each case leaves its own
   }
   CardRef spell = b.hand(0, tc::SPELL);
   EXPECT_EQ(d.can_change_position(spell), "Solo monstruos en el campo");
