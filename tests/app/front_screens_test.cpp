@@ -26,10 +26,17 @@ TEST(FrontScreens, TheTitleWearsTheThemeAndTheHubNamesThePlayer) {
   auto* title = dynamic_cast<TitleScreen*>(run.screen());
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->backdrop()->slot(), "bg_title");
-  // The emerald sky at the top, not the classic one.
+  // The emerald sky at the top, not the classic one: the mean of the top band, which a drifting
+  // card or a ray may cross anywhere but never fills.
   const QImage img = run.stage->grab_image();
-  const QColor sky = img.pixelColor(640, 2);
-  EXPECT_GT(sky.green(), sky.red());
+  long red = 0, green = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      red += c.red();
+      green += c.green();
+    }
+  EXPECT_GT(green, red);
   EXPECT_EQ(run.stage->grab(gallery("front_title_profile.png")), "");
   run.to_hub();
   auto* hub = dynamic_cast<MainMenu*>(run.screen());
