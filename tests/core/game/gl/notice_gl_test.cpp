@@ -14,6 +14,15 @@ constexpr char PROGRAM[] = "game_gl_tests";
 
 class NoticeTest : public GameFixture {
  protected:
+  /// A started game on the stage, installed as the service, over an empty hub.
+  Game* start_game(Stage& stage) {
+    stage.register_screen("main_menu", [] { return new Control(); });
+    auto* game = new Game(&stage, db, res, user);
+    stage.root()->add_child(game);
+    Game::install(game);
+    game->start_up();
+    return game;
+  }
   static void save(Stage& stage, const std::string& name) {
     const char* b = std::getenv("ORVANDE_BUILD_DIR");
     const std::string dir = std::string(b ? b : "/tmp") + "/gallery/core";
@@ -27,11 +36,7 @@ TEST_F(NoticeTest, TwoUnlocksShowOneAfterTheOther) {
   GlTestApp::start(PROGRAM);
   if (Stage::is_headless()) GTEST_SKIP() << "no display";
   Stage stage(false);
-  stage.register_screen("main_menu", [] { return new Control(); });
-  auto* game = new Game(&stage, db, res, user);
-  stage.root()->add_child(game);
-  Game::install(game);
-  game->start_up();
+  Game* game = start_game(stage);
   Node* overlay = stage.layer(Stage::LAYER_OVERLAY);
   const int base = overlay->child_count();
   game->stat_add("duels");
@@ -67,11 +72,7 @@ TEST_F(NoticeTest, GoesWhereItCoversNothingInUse) {
   GlTestApp::start(PROGRAM);
   if (Stage::is_headless()) GTEST_SKIP() << "no display";
   Stage stage(false);
-  stage.register_screen("main_menu", [] { return new Control(); });
-  auto* game = new Game(&stage, db, res, user);
-  stage.root()->add_child(game);
-  Game::install(game);
-  game->start_up();
+  Game* game = start_game(stage);
   auto* pack = new Control();
   pack->set_rect(QRectF(490, 110, 300, 450));
   pack->set_meta(AchievementNotice::KEEP_CLEAR, true);
