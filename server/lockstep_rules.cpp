@@ -2,6 +2,7 @@
 #include "server/lockstep_rules.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -228,14 +229,17 @@ Record LockstepRules::encode_args(const DuelState& d, const std::vector<NetArg>&
 std::string LockstepRules::decode_act(const DuelState& d, const Record& payload, int side,
                                       const std::string& foe_target_reason, std::vector<NetArg>& out) {
   out.clear();
-  std::string name = payload.contains("a") && payload["a"].is_string() ? payload["a"].get<std::string>() : "";
+  const Record* a = find_key(payload, "a");
+  std::string_view name = a && a->is_string() ? std::string_view(a->get_ref<const std::string&>()) : "";
   const Action* act = action(name);
   if (!act) return Translation::format(UNKNOWN_ACTION, {Utf8::cut(name, 24)});
-  Record p = payload.contains("p") ? payload["p"] : Record::array();
-  if (!p.is_array() || p.size() != static_cast<size_t>(act->argc)) return BAD_ARGS;
+  const Record* p = find_key(payload, "p");
+  size_t argc = p ? (p->is_array() ? p->size() : SIZE_MAX) : 0;
+  if (argc != static_cast<size_t>(act->argc)) return BAD_ARGS;
+  out.reserve(argc);
   for (int i = 0; i < act->argc; ++i) {
     NetArg arg;
-    std::string why = decode_one(d, act->kinds[static_cast<size_t>(i)], p[static_cast<size_t>(i)], arg);
+    std::string why = decode_one(d, act->kinds[static_cast<size_t>(i)], (*p)[static_cast<size_t>(i)], arg);
     if (!why.empty()) return why;
     out.push_back(arg);
   }

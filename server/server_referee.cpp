@@ -9,7 +9,10 @@ namespace {
 
 constexpr const char* FOE_TARGET = "atacó a una carta que no es del rival";
 
-Record abort_marker() { return Record{{"m", "abort"}}; }
+const Record& abort_marker() {
+  static const Record marker{{"m", "abort"}};
+  return marker;
+}
 
 // The message kind, a view into the payload ("" when it names none).
 std::string_view kind_of(const Record& d) {
@@ -71,6 +74,15 @@ void ServerReferee::feed(int side, const Record& d) {
   if (_waited >= 0 && side != _waited) return _violation(side, "jugada fuera de turno");
   auto& q = _inbox[static_cast<size_t>(side)];
   if (q.size() >= MAX_QUEUE) return _violation(side, "demasiados mensajes seguidos");
+  if (q.empty() && _waited == side) {
+    // The engine waits for this seat: it reads the payload where it is, without a copy, and
+    // runs on until it waits again, all inside this call.
+    _offered = &d;
+    _offered_side = side;
+    _arrived.fire();
+    if (!_offered) return;
+    _offered = nullptr;
+  }
   q.push_back(d);
   _arrived.fire();
 }
@@ -91,28 +103,33 @@ void ServerReferee::close() {
   _stop();
 }
 
-Task<Record> ServerReferee::_next(int p) {
+Task<const Record*> ServerReferee::_next(int p) {
   auto& q = _inbox[static_cast<size_t>(p)];
   _waited = p;
   while (q.empty()) {
+    if (_offered && _offered_side == p) {
+      _waited = -1;
+      const Record* d = _offered;
+      _offered = nullptr;
+      co_return d;
+    }
     if (_stopped || _st->winner >= 0) {
       _waited = -1;
-      Record marker = abort_marker();
-      co_return marker;
+      co_return &abort_marker();
     }
     co_await _arrived;
   }
   _waited = -1;
-  Record d = std::move(q.front());
+  _held = std::move(q.front());
   q.pop_front();
-  co_return d;
+  co_return &_held;
 }
 
 Task<ChooserAnswer> ServerReferee::_answer(int p, ChooserRequest req) {
   ChooserAnswer none;
   // Counted when asked, as the games count it, so all three stop at the same decision.
   if (!_count_answer()) co_return none;
-  Record d = co_await _next(p);
+  const Record& d = *co_await _next(p);
   std::string_view m = kind_of(d);
   if (_stopped || m == "abort") co_return none;
   if (m != "choose") {
@@ -132,7 +149,7 @@ Task<ChooserAnswer> ServerReferee::_answer(int p, ChooserRequest req) {
 Task<void> ServerReferee::_play_turn(int p) {
   _acts = 0;
   while (_st->winner < 0 && !_stopped) {
-    Record d = co_await _next(p);
+    const Record& d = *co_await _next(p);
     if (_stopped) co_return;
     std::string_view m = kind_of(d);
     if (m == "abort" || m == "end") co_return;
@@ -145,11 +162,12 @@ Task<void> ServerReferee::_play_turn(int p) {
       _violation(p, "demasiadas jugadas en un turno");
       co_return;
     }
-    co_await _replay(p, std::move(d));
+    co_await _replay(p, d);
   }
 }
 
-Task<void> ServerReferee::_replay(int p, Record d) {
+Task<void> ServerReferee::_replay(int p, const Record& d) {
+  // `d` is read only before the move runs: the move's decisions take the next payloads.
   std::vector<NetArg> args;
   std::string why = LockstepRules::decode_act(*_st, d, p, FOE_TARGET, args);
   if (!why.empty()) {

@@ -78,10 +78,10 @@ class ServerReferee : public RoomReferee {
   const DuelState* state() const { return _st.get(); }
 
  private:
-  Task<Record> _next(int p);
+  Task<const Record*> _next(int p);
   Task<ChooserAnswer> _answer(int p, ChooserRequest req);
   Task<void> _play_turn(int p);
-  Task<void> _replay(int p, Record d);
+  Task<void> _replay(int p, const Record& d);
   void _step();
   bool _count_answer();
   void _violation(int p, const std::string& why);
@@ -94,6 +94,12 @@ class ServerReferee : public RoomReferee {
 
   std::unique_ptr<DuelState> _st;
   std::array<std::deque<Record>, 2> _inbox;
+  // The payload `feed` hands to a seat the engine waits for, read in place while the engine
+  // runs inside that call (null once taken), and the last one taken from a queue: what
+  // `_next` gives stays valid until the next `_next` or the end of the `feed` that gave it.
+  const Record* _offered = nullptr;
+  int _offered_side = -1;
+  Record _held;
   std::array<std::vector<std::string>, 2> _reasons;
   std::array<int, 2> _bad{0, 0};
   std::array<std::map<int, int64_t>, 2> _client_hashes;
