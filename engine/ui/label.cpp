@@ -189,10 +189,14 @@ double device_scale(const QPainter& p) {
 
 // The scale an outlined picture is made at: the device scale rounded up to a quarter step of
 // powers of two, so a scaling node reuses its picture (shrunk by at most 19 %) over each step.
+// A scale at most 4 % above a step keeps that step's picture, slightly enlarged: a screen
+// that punches in by a few per cent and wobbles back around 1 would otherwise stroke every
+// outlined text again each time it crosses the step.
 double picture_scale(double s) {
   constexpr double MIN = 1.0 / 8, MAX = 8;
+  static const double SLACK = std::log2(1.04) * 4;
   if (!(s > MIN)) return MIN;
-  return std::min(MAX, std::pow(2.0, std::ceil(std::log2(s) * 4 - 1e-3) / 4));
+  return std::min(MAX, std::pow(2.0, std::ceil(std::log2(s) * 4 - SLACK) / 4));
 }
 
 constexpr double MAX_PICTURE_PIXELS = 2048.0 * 2048.0;  // larger pictures are drawn directly

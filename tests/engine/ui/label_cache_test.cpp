@@ -140,4 +140,24 @@ TEST_F(LabelCache, TransformAndOpacityOnlyBlitTheSamePicture) {
   EXPECT_LE(difference(start, grab()).first, 2);
 }
 
+TEST_F(LabelCache, AFewPerCentAboveAStepKeepThatStepsPicture) {
+  // A screen punching in by a few per cent and wobbling back across its rest scale keeps the
+  // picture made at rest; beyond the slack the next step's picture is made once.
+  Label* l = label();
+  l->set_pivot(QPointF(AREA.width() / 2.0, AREA.height() / 2.0));
+  const QImage start = grab();
+  const auto made = Label::outline_renders();
+  for (double s : {1.035, 0.99, 1.02, 0.997, 1.004, 0.9995, 1.03}) {
+    SCOPED_TRACE(s);
+    l->set_scale(QPointF(s, s));
+    grab();
+    EXPECT_EQ(Label::outline_renders(), made);
+  }
+  l->set_scale(QPointF(1.06, 1.06));
+  grab();
+  EXPECT_EQ(Label::outline_renders(), made + 1);
+  l->set_scale(QPointF(1, 1));
+  EXPECT_LE(difference(start, grab()).first, 2);
+}
+
 }  // namespace
