@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "menus/main_menu.h"
 #include "modes/draft.h"
-#include "modes/screens/draft_screen.h"
+#include "mode_screens/draft_screen.h"
 #include "tests/app/startup_kit.h"
 #include "tests/engine/ui/ui_test_kit.h"
 

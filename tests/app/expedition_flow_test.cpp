@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "menus/main_menu.h"
 #include "modes/expedition.h"
-#include "modes/screens/expedition_screen.h"
+#include "mode_screens/expedition_screen.h"
 #include "tests/app/startup_kit.h"
 #include "tests/engine/ui/ui_test_kit.h"
 

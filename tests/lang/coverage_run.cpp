@@ -6,8 +6,9 @@
 #include "lang/lang_en.h"
 
 const std::vector<std::string>& CoverageRun::DIRS() {
-  static const std::vector<std::string> dirs{"engine", "cards", "duel",  "core",   "render",
-                                             "menus",  "shop",  "modes", "online", "app"};
+  static const std::vector<std::string> dirs{"engine",       "cards",  "duel", "core",
+                                             "render",       "menus",  "shop", "modes",
+                                             "mode_screens", "online", "app"};
   return dirs;
 }
 

@@ -16,7 +16,7 @@
 #include "engine/ui/option_button.h"
 #include "lang/lang_en.h"
 #include "menus/options_dialog.h"
-#include "modes/screens/missions_screen.h"
+#include "mode_screens/missions_screen.h"
 #include "online/trade/market_screen.h"
 #include "tests/app/duel_flow_kit.h"
 #include "tests/core/game_kit/spanish_audit.h"

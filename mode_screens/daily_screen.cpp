@@ -1,0 +1,249 @@
+#include "daily_screen.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/ui_style.h"
+#include "engine/base/clock.h"
+#include "engine/base/translation.h"
+#include "engine/base/utf8.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "modes/daily.h"
+#include "mode_screens/mode_deck_check.h"
+#include "modes/story.h"
+#include "render/catalog/cosmetics.h"
+#include "render/portrait.h"
+
+namespace {
+constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
+
+void collect(const Node* n, std::vector<std::string>& out) {
+  if (!n) return;
+  for (Node* c : n->children()) {
+    if (auto* l = dynamic_cast<Label*>(c)) out.push_back(l->text());
+    if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b->text());
+    collect(c, out);
+  }
+}
+
+std::vector<int64_t> won_days(int64_t today) {
+  std::vector<int64_t> out;
+  for (int64_t d = today - DailyScreen::Cal::DAYS + 1; d <= today; ++d)
+    if (Daily::did(d)) out.push_back(d);
+  return out;
+}
+}  // namespace
+
+std::vector<DailyScreen::Cal::Box> DailyScreen::Cal::boxes(int64_t today, double width,
+                                                           const std::vector<int64_t>& won) {
+  const double w = (width - GAP * (DAYS - 1)) / DAYS;
+  std::vector<Box> out;
+  for (int i = 0; i < DAYS; ++i) {
+    const int64_t day = today - (DAYS - 1) + i;
+    const bool is_won = std::find(won.begin(), won.end(), day) != won.end();
+    out.push_back({day, QRectF(i * (w + GAP), 0, w, BOX_H), is_won, day == today, month_day(day)});
+  }
+  return out;
+}
+
+int DailyScreen::Cal::month_day(int64_t day) {
+  return Clock::utc_date(day * 86400).day;
+}
+
+DailyScreen::Cal::Cal(int64_t today, std::vector<int64_t> won, Node* parent)
+    : Control(parent), _today(today), _won(std::move(won)) {
+  set_custom_minimum_size(QSizeF(0, 56));
+  set_mouse_filter(MouseFilter::Ignore);
+}
+
+void DailyScreen::Cal::draw(Canvas& c) {
+  QFont f = UI::title_font();
+  for (const Box& b : boxes(_today, size().width(), _won)) {
+    c.rect(b.rect, b.won ? WON : DARK);
+    c.rect_outline(b.rect, b.today ? TODAY_BORDER : BORDER, b.today ? 2 : 1);
+    Canvas::TextStyle ts;
+    ts.font = f;
+    ts.font.setPixelSize(13);
+    ts.color = NUMBER;
+    ts.align = Qt::AlignHCenter | Qt::AlignVCenter;
+    c.text(QRectF(b.rect.left() - 4, 52 - 9, b.rect.width() + 8, 18), std::to_string(b.month_day),
+           ts);
+    if (b.won) {
+      ts.font.setPixelSize(20);
+      ts.color = TICK;
+      c.text(QRectF(b.rect.left(), 26 - 14, b.rect.width(), 28), "✓", ts);
+    }
+  }
+}
+
+std::string DailyScreen::milestone_line(const Record& row) {
+  const int64_t days = row.is_array() && !row.empty() ? as_int(row[0], 0, 0, 100000) : 0;
+  const int64_t dp = row.is_array() && row.size() > 1 ? as_int(row[1], 0, 0, 1000000) : 0;
+  std::string s = Daily::claimed(days) ? "✓ " : "· ";
+  s += trf(days == 1 ? "%d día" : "%d días", days) + fmt(":  +%d DP", dp);
+  const std::string cos = row.is_array() && row.size() > 2 && row[2].is_string()
+                              ? row[2].get<std::string>()
+                              : std::string();
+  if (!cos.empty()) {
+    std::string kind, id;
+    std::string name = cos;
+    if (Cosmetics::parse_id(cos, kind, id)) {
+      const std::string n = get_str(Cosmetics::item(kind, id), "name", "", 64);
+      if (!n.empty()) name = ::tr(n);
+    }
+    s += "  · " + name;
+  }
+  return s;
+}
+
+std::string DailyScreen::reward_line(int64_t day) {
+  if (Daily::won_today())
+    return ::tr("Reto de hoy cumplido ✓") + "  ·  " + ::tr("Puedes repetirlo sin premio.");
+  return ::tr("Premio") + fmt(": +%d DP · ", Daily::reward_dp(day)) + ::tr("Racha") +
+         fmt(" → %d", Daily::streak_after());
+}
+
+DailyScreen::DailyScreen(Node* parent) : ModeScreen(parent) {}
+
+void DailyScreen::build() {
+  if (Game* g = Game::get()) g->daily_after = Record::object();
+  BoxContainer* col = begin_frame(::tr("RETO DIARIO"));
+  BoxContainer* content = box(false, 24, col);
+  content->set_v_size_flags(SIZE_EXPAND_FILL);
+  _left(content);
+  _right(content);
+  UI::guard_all(content);
+  add_hint_row(::tr(HINT), false);
+  _challenge->grab_focus_deferred();
+}
+
+void DailyScreen::_left(BoxContainer* content) {
+  auto* panel = new PanelContainer(content);
+  panel->set_style_override("panel",
+                            UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
+  panel->set_custom_minimum_size(QSizeF(430, 0));
+  panel->set_clip_contents(true);
+  _left_panel = panel;
+  BoxContainer* body = box(true, 8, panel);
+  add_label(body, ::tr("RACHA"), 22, UI::TEXT_DIM, true);
+  BoxContainer* row = box(false, 12, body);
+  const int64_t streak = Daily::streak();
+  add_label(row, std::to_string(streak), 56, UI::GOLD, true);
+  BoxContainer* side = box(true, 2, row);
+  side->set_v_size_flags(SIZE_SHRINK_CENTER);
+  add_label(side, ::tr("días seguidos"), 20, UI::TEXT);
+  add_label(side, ::tr("Mejor") + fmt(": %d", Daily::best()), 18, UI::TEXT_DIM);
+  if (streak > 0 && !Daily::won_today()) {
+    Label* warn = add_label(body, ::tr("¡Gana hoy para mantener la racha!"), 17, WARNING);
+    warn->set_wrap(true);
+    warn->set_custom_minimum_size(QSizeF(390, 0));
+  }
+  const int64_t today = Daily::today();
+  _cal = new Cal(today, won_days(today), body);
+  _cal->set_custom_minimum_size(QSizeF(390, 56));
+  add_label(body, ::tr("HITOS"), 18, UI::TEXT_DIM, true);
+  for (const Record& m : Daily::MILESTONES()) {
+    const bool paid = m.is_array() && !m.empty() && Daily::claimed(as_int(m[0], 0, 0, 100000));
+    add_label(body, milestone_line(m), 16, paid ? UI::GOLD_LIGHT : UI::TEXT)->set_clip_text(true);
+  }
+  auto* spacer = new Control(body);
+  spacer->set_mouse_filter(MouseFilter::Ignore);
+  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
+  Button* decks = UI::menu_button(::tr("EDITAR MAZOS"), 20, 8);
+  connect(decks, &Button::pressed, this, [] {
+    if (Game* g = Game::get()) g->start(g->goto_scene("deck_builder"));
+  });
+  body->add_child(decks);
+  Button* back = UI::menu_button(::tr("VOLVER"), 22, 10);
+  connect(back, &Button::pressed, this, [this] { leave(); });
+  body->add_child(back);
+}
+
+void DailyScreen::_right(BoxContainer* content) {
+  const int64_t day = Daily::today();
+  const Record mod = Daily::mod_of(day);
+  const Record rival = Daily::rival(day);
+  const Color col = record_color(rival, UI::GOLD);
+  auto* panel = new PanelContainer(content);
+  panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, col, col.with_alpha(0.25f)));
+  panel->set_h_size_flags(SIZE_EXPAND_FILL);
+  panel->set_clip_contents(true);
+  _right_panel = panel;
+  BoxContainer* body = box(true, 10, panel);
+  add_label(body, Daily::date_text(day), 18, UI::TEXT_DIM);
+  add_label(body, Utf8::upper(::tr(get_str(mod, "name", "", 64))), 30, UI::GOLD_LIGHT, true)
+      ->set_clip_text(true);
+  Label* desc = add_label(body, ::tr(get_str(mod, "desc", "", 400)), 19, UI::TEXT);
+  desc->set_wrap(true);
+  desc->set_custom_minimum_size(QSizeF(600, 0));
+  BoxContainer* row = box(false, 18, body);
+  const std::string name = get_str(rival, "name", "?", 64);
+  auto* face = new Portrait(col, name.empty() ? "?" : Utf8::upper(Utf8::cut(name, 1)),
+                            "portrait_surv_" + get_str(rival, "theme", "", 32), row);
+  face->set_custom_minimum_size(QSizeF(140, 140));
+  face->set_v_size_flags(SIZE_SHRINK_CENTER);
+  BoxContainer* info = box(true, 4, row);
+  info->set_h_size_flags(SIZE_EXPAND_FILL);
+  add_label(info, ::tr("RIVAL DE HOY"), 16, UI::TEXT_DIM);
+  add_label(info, name, 26, UI::GOLD_LIGHT, true)->set_clip_text(true);
+  if (rival.contains("title"))
+    add_label(info, Story::txt(rival["title"]), 18, col.lightened(0.3f))->set_clip_text(true);
+  add_label(info, ::tr("Dificultad") + ": " + stars(get_num(rival, "skill", 0.5, 0, 1)), 18,
+            UI::TEXT);
+  add_label(info,
+            fmt("LP: %d   vs   %d", get_int(rival, "lp_player", 8000, 1, 999999),
+                get_int(rival, "lp", 8000, 1, 999999)),
+            18, UI::TEXT);
+  Label* reward = add_label(body, reward_line(day), 18, UI::GOLD_LIGHT);
+  reward->set_wrap(true);
+  reward->set_custom_minimum_size(QSizeF(600, 0));
+  if (Daily::tries_today() > 0)
+    add_label(body, ::tr("Intentos hoy") + fmt(": %d", Daily::tries_today()), 16, UI::TEXT_DIM);
+  auto* spacer = new Control(body);
+  spacer->set_mouse_filter(MouseFilter::Ignore);
+  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
+  _challenge = UI::menu_button(
+      ::tr(Daily::won_today() ? "REPETIR (SIN PREMIO)" : "ACEPTAR EL RETO"), 26, 12);
+  connect(_challenge, &Button::pressed, this, [this] { press_challenge(); });
+  body->add_child(_challenge);
+}
+
+void DailyScreen::press_challenge() {
+  const std::string why = ModeDeckCheck::deck_problem();
+  if (!why.empty()) {
+    sfx("deny");
+    show_toast(why);
+    return;
+  }
+  // Built for the current day, not the day the screen was built.
+  const Record rival = Daily::rival(Daily::today());
+  if (rival.empty()) {
+    sfx("deny");
+    return;
+  }
+  sfx("accept");
+  Game* g = Game::get();
+  if (!g) return;
+  g->duel_opponent = rival;
+  g->start(g->goto_scene("duel"));
+}
+
+Control* DailyScreen::refocus_target() {
+  return _challenge;
+}
+
+std::vector<std::string> DailyScreen::left_texts() const {
+  std::vector<std::string> out;
+  collect(_left_panel, out);
+  return out;
+}
+
+std::vector<std::string> DailyScreen::right_texts() const {
+  std::vector<std::string> out;
+  collect(_right_panel, out);
+  return out;
+}
