@@ -19,7 +19,7 @@
 #include "cards/card_db.h"
 #include "core/game.h"
 #include "core/instance_lock.h"
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "core/settings.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"

@@ -18,7 +18,7 @@
 
 #include "cards/game_access.h"
 #include "core/game_audio.h"
-#include "core/kit_context.h"
+#include "kit/kit_context.h"
 #include "core/profile_state.h"
 #include "core/settings.h"
 #include "engine/base/event.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/gfx.h"
-#include "core/hint_text.h"
+#include "kit/gfx.h"
+#include "kit/hint_text.h"
 #include "core/settings_file.h"
 #include "engine/base/files.h"
 #include "engine/base/object_builder.h"

@@ -3,7 +3,7 @@
 #include "cards/media/art_store.h"
 #include "cards/media/custom_img.h"
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/canvas.h"
 

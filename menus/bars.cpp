@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 
 Bars::Bars(std::vector<Row> rows, int maxv, Node* parent)

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "cards/media/custom_img.h"
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
 #include "engine/base/paths.h"
 #include "engine/base/translation.h"

@@ -6,7 +6,7 @@
 #include "cards/card_db.h"
 #include "cards/deck_data.h"
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"

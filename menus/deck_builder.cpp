@@ -4,7 +4,7 @@
 #include "cards/card_db.h"
 #include "cards/deck_name.h"
 #include "core/game.h"
-#include "core/juice.h"
+#include "kit/juice.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

@@ -1,6 +1,6 @@
 #include "menus/deck_builder_dialog.h"
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/center_container.h"

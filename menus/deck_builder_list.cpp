@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/settings.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/frame_loop.h"

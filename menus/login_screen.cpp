@@ -7,8 +7,8 @@
 
 #include "core/account_link.h"
 #include "core/game.h"
-#include "core/juice.h"
-#include "core/ui_style.h"
+#include "kit/juice.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
 #include "engine/ui/box_container.h"

@@ -4,9 +4,9 @@
 
 #include "core/account_link.h"
 #include "core/game.h"
-#include "core/juice.h"
-#include "core/mobile.h"
-#include "core/ui_style.h"
+#include "kit/juice.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"

@@ -1,7 +1,7 @@
 // MainMenu: the modal frame and its dialogs, the toast, the keys and the first visit.
 #include "core/game.h"
-#include "core/juice.h"
-#include "core/ui_style.h"
+#include "kit/juice.h"
+#include "kit/ui_style.h"
 #include "duel/screen/tutorial_coach.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/mobile.h"
-#include "core/ui_style.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/frame_loop.h"

@@ -4,12 +4,12 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
-#include "core/gfx.h"
-#include "core/juice.h"
-#include "core/mobile.h"
-#include "core/ui_style.h"
+#include "kit/gfx.h"
+#include "kit/juice.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"

@@ -4,7 +4,7 @@
 
 #include "cards/media/custom_img.h"
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/canvas.h"
 #include "menus/avatar.h"

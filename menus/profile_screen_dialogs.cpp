@@ -7,7 +7,7 @@
 #include "core/achievements.h"
 #include "core/game.h"
 #include "core/player_identity.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/await.h"

@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/canvas.h"
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

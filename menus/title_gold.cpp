@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 
 TitleGold::Shine TitleGold::shine(double w, double h, double t) {

@@ -3,7 +3,7 @@
 #include "cards/media/custom_img.h"
 #include "core/account_link.h"
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/center_container.h"

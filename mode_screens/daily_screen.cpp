@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/clock.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"

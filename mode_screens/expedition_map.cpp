@@ -3,7 +3,7 @@
 #include <QColor>
 #include <algorithm>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

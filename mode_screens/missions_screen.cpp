@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/clock.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"

@@ -1,7 +1,7 @@
 #include "mode_modal.h"
 
-#include "core/juice.h"
-#include "core/ui_style.h"
+#include "kit/juice.h"
+#include "kit/ui_style.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/center_container.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/mobile.h"
-#include "core/ui_style.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"

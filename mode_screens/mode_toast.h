@@ -4,7 +4,7 @@
 // otherwise; a new text restarts the hold.
 #include <string>
 
-#include "core/toast.h"
+#include "kit/toast.h"
 
 class ModeToast : public Toast {
   Q_OBJECT

@@ -1,6 +1,6 @@
 #include "rival_row.h"
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/label.h"

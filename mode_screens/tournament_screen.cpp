@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/gfx.h"
+#include "kit/gfx.h"
 #include "engine/ui/canvas.h"
 #include "render/catalog/cosmetics.h"
 

@@ -1,6 +1,6 @@
 #include "render/card_back.h"
 
-#include "core/gfx.h"
+#include "kit/gfx.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/shader_rect.h"
 #include "render/live_shaders.h"

@@ -5,7 +5,7 @@
 #include "cards/media/art_store.h"
 #include "cards/variants_data.h"
 #include "core/game.h"
-#include "core/gfx.h"
+#include "kit/gfx.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/shader_rect.h"
 #include "engine/ui/stage.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "cards/variants_data.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/theme.h"

@@ -1,6 +1,6 @@
 #include "render/mat_live.h"
 
-#include "core/gfx.h"
+#include "kit/gfx.h"
 #include "render/catalog/cosmetics.h"
 #include "render/mat_art.h"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "cards/media/custom_img.h"
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
-#include "core/gfx.h"
+#include "kit/gfx.h"
 #include "engine/ui/canvas.h"
 #include "render/catalog/cosmetics.h"
 

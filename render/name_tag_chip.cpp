@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
-#include "core/mobile.h"
-#include "core/ui_style.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "engine/ui/container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "cards/media/custom_img.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 
 namespace {

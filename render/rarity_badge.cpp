@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "cards/rarity_tag.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/await.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/translation.h"

@@ -6,8 +6,8 @@
 
 #include "core/achievement_notice.h"
 #include "core/game.h"
-#include "core/mobile.h"
-#include "core/ui_style.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"

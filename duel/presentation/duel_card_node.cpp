@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "cards/card_data.h"
-#include "core/access.h"
-#include "core/gfx.h"
-#include "core/ui_style.h"
+#include "kit/access.h"
+#include "kit/gfx.h"
+#include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"

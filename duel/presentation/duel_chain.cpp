@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_context.h"
 #include "duel/presentation/duel_look.h"
 #include "duel/presentation/duel_visuals.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/rules/duel_card.h"
 #include "engine/base/translation.h"
 #include "engine/ui/canvas.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "cards/card_data.h"
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
-#include "core/gfx.h"
+#include "kit/gfx.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_look.h"
 #include "duel/rules/duel_state.h"

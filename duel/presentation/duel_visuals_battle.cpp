@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "cards/card_data.h"
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
-#include "core/gfx.h"
-#include "core/juice.h"
-#include "core/ui_style.h"
+#include "kit/gfx.h"
+#include "kit/juice.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_look.h"
 #include "duel/presentation/duel_pile.h"

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "cards/card_data.h"
-#include "core/access.h"
-#include "core/gfx.h"
-#include "core/ui_style.h"
+#include "kit/access.h"
+#include "kit/gfx.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_look.h"
 #include "duel/presentation/duel_pile.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_chain.h"
 #include "duel/presentation/duel_coin.h"
 #include "duel/presentation/duel_look.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/access.h"
+#include "kit/access.h"
 #include "engine/ui/label.h"
 
 namespace {

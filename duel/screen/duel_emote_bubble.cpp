@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/screen/bubble_ornament.h"
 #include "duel/screen/bubble_tail.h"
 #include "engine/base/translation.h"

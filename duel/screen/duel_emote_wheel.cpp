@@ -1,6 +1,6 @@
 #include "duel/screen/duel_emote_wheel.h"
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/screen/duel_emote_lines.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "cards/card_data.h"
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_context.h"
 #include "duel/rules/duel_state.h"
 #include "duel/screen/duel_emote_bubble.h"

@@ -5,8 +5,8 @@
 
 #include "cards/card_data.h"
 #include "core/game.h"
-#include "core/gfx.h"
-#include "core/ui_style.h"
+#include "kit/gfx.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/rules/duel_script.h"
 #include "duel/screen/duel_modal.h"

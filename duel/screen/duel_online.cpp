@@ -8,7 +8,7 @@
 #include "cards/card_data.h"
 #include "cards/media/custom_img.h"
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_input.h"

@@ -1,8 +1,8 @@
 #include "duel/screen/duel_result_panel.h"
 
 #include "core/achievement_notice.h"
-#include "core/juice.h"
-#include "core/ui_style.h"
+#include "kit/juice.h"
+#include "kit/ui_style.h"
 #include "duel/screen/duel_result_texts.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"

@@ -7,7 +7,7 @@
 
 #include "cards/card_data.h"
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_slot.h"

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "core/game.h"
-#include "core/mobile.h"
-#include "core/ui_style.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_log.h"
 #include "duel/screen/duel_emotes.h"

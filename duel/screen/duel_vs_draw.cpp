@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "cards/media/custom_img.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_vs.h"
 #include "engine/base/translation.h"

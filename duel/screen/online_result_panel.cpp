@@ -3,10 +3,10 @@
 #include <QString>
 #include <algorithm>
 
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/achievement_notice.h"
-#include "core/juice.h"
-#include "core/ui_style.h"
+#include "kit/juice.h"
+#include "kit/ui_style.h"
 #include "duel/presentation/duel_context.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"

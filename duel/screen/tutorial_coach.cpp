@@ -6,7 +6,7 @@
 #include "cards/card_db.h"
 #include "cards/rivals_file.h"
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_screen.h"

@@ -8,7 +8,7 @@
 #include "cards/deck_name.h"
 #include "cards/media/custom_img.h"
 #include "core/game.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_screen.h"

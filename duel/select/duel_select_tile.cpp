@@ -1,6 +1,6 @@
 #include "duel/select/duel_select_tile.h"
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"

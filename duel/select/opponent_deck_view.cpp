@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cards/card_db.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/canvas.h"

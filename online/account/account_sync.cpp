@@ -5,7 +5,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "online/account/account.h"
-#include "core/toast.h"
+#include "kit/toast.h"
 #include "engine/ui/stage.h"
 #include "online/account/profile_blob.h"
 #include "online/account/profile_change.h"

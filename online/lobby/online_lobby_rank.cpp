@@ -2,7 +2,7 @@
 // rewards claimed on either connection.
 #include "core/game.h"
 #include "core/online_standing.h"
-#include "core/juice.h"
+#include "kit/juice.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

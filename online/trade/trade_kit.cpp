@@ -2,7 +2,7 @@
 
 #include "cards/card_db.h"
 #include "core/account_link.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"

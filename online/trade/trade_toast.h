@@ -4,7 +4,7 @@
 // and fade times of its screen; a new text restarts the hold.
 #include <string>
 
-#include "core/toast.h"
+#include "kit/toast.h"
 
 class TradeToast : public Toast {
   Q_OBJECT

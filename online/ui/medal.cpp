@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 
 Medal::Medal(int n, Color tint, Node* parent) : Control(parent), _n(n), _tint(tint) {

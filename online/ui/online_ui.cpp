@@ -5,9 +5,9 @@
 #include <QString>
 #include <cmath>
 
-#include "core/access.h"
-#include "core/juice.h"
-#include "core/ui_style.h"
+#include "kit/access.h"
+#include "kit/juice.h"
+#include "kit/ui_style.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"

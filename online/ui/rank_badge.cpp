@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 #include "online/ui/online_ui.h"
 #include "server/online_rank.h"

@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 
 #include "core/game.h"
-#include "core/mobile.h"
-#include "core/ui_style.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"

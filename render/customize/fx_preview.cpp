@@ -1,6 +1,6 @@
 #include "render/customize/fx_preview.h"
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 #include "render/catalog/cosmetics.h"
 #include "render/fx/duel_fx.h"

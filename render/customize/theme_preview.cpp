@@ -1,6 +1,6 @@
 #include "render/customize/theme_preview.h"
 
-#include "core/juice.h"
+#include "kit/juice.h"
 #include "render/mat_art.h"
 
 ThemePreview::ThemePreview(Node* parent) : CosmeticPreview(parent) {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <numbers>
 
-#include "core/access.h"
-#include "core/gfx.h"
+#include "kit/access.h"
+#include "kit/gfx.h"
 #include "engine/ui/canvas.h"
 #include "render/fx/fx_effects.h"
 #include "render/fx/fx_painter.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "cards/card_db.h"
 #include "cards/game_access.h"
 #include "core/game.h"
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "engine/base/paths.h"
 #include "engine/ui/stage.h"
 #include "menus/main_menu.h"

@@ -4,7 +4,7 @@
 // the illustration too.
 #include <gtest/gtest.h>
 
-#include "core/access.h"
+#include "kit/access.h"
 #include "engine/base/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

@@ -11,7 +11,7 @@
 #include "cards/card_db.h"
 #include "cards/game_access.h"
 #include "core/game.h"
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"

@@ -6,7 +6,7 @@
 #include "lang/lang_en.h"
 
 const std::vector<std::string>& CoverageRun::DIRS() {
-  static const std::vector<std::string> dirs{"engine",       "cards",  "duel", "core",
+  static const std::vector<std::string> dirs{"engine",       "cards",  "duel", "kit", "core",
                                              "render",       "menus",  "shop", "modes",
                                              "mode_screens", "online", "app"};
   return dirs;

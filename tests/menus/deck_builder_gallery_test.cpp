@@ -3,7 +3,7 @@
 // scale 1.2; with the checks that go with each state.
 #include <QPointer>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "menus/card_pool_filter.h"

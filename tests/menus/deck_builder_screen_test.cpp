@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "cards/card_data.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"

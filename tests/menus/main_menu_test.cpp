@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/achievements.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "menus/card_art.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/gfx.h"
+#include "kit/gfx.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/option_button.h"

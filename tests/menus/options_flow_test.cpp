@@ -2,7 +2,7 @@
 // the quality, rebind ui_up, close; the next Game on the same root keeps all three.
 #include <gtest/gtest.h>
 
-#include "core/gfx.h"
+#include "kit/gfx.h"
 #include "engine/ui/slider.h"
 #include "tests/menus/options_test_kit.h"
 

@@ -11,7 +11,7 @@
 
 #include "cards/deck_data.h"
 #include "cards/deck_stats.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"

@@ -13,9 +13,9 @@
 
 #include "cards/card_db.h"
 #include "cards/game_access.h"
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"

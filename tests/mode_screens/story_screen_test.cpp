@@ -5,7 +5,7 @@
 // draw playing the "lose" lines; locked chapters and nodes; a refused deck; the ending after
 // every win of the last boss; and the gallery of each speaker, the list and the ending.
 #include "core/achievements.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/button.h"

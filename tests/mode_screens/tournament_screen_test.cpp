@@ -6,7 +6,7 @@
 #include "mode_screens/tournament_screen.h"
 
 #include "core/achievements.h"
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"

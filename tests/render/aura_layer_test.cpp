@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <cmath>
 
-#include "core/access.h"
+#include "kit/access.h"
 #include "engine/ui/canvas.h"
 #include "render/catalog/cosmetics.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "tests/kit/kit_test_kit.h"
 #include "tests/render/render_test_kit.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // variant ring, still frames), the thumbnail marks and the name chips, for a person to look at.
 #include <gtest/gtest.h>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"

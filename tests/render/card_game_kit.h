@@ -14,7 +14,7 @@
 #include "cards/game_access.h"
 #include "cards/media/art_store.h"
 #include "cards/media/custom_img.h"
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/theme.h"
 #include "tests/render/card_game_kit.h"

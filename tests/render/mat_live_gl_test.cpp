@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <cmath>
 
-#include "core/kit_context.h"
+#include "kit/kit_context.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/shader_rect.h"
 #include "engine/ui/stage.h"

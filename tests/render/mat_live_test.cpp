@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/shader_rect.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "tests/kit/kit_test_kit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <QFontMetricsF>
 
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"

@@ -9,7 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/ui/canvas.h"
 #include "tests/core/game_kit/english_pass.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "tests/kit/kit_test_kit.h"
 
 /// An image of size filled with bg, then drawn by fn through a Canvas (antialiased).
 inline QImage draw_image(const std::function<void(Canvas&)>& fn, QSize size = QSize(300, 436),

@@ -13,7 +13,7 @@
 #include "cards/card_db.h"
 #include "cards/game_access.h"
 #include "core/game.h"
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "engine/base/paths.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

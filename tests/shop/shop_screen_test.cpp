@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/record.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"

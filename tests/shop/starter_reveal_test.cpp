@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "cards/deck_data.h"
-#include "core/juice.h"
+#include "kit/juice.h"
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
-#include "core/scene_wipe.h"
+#include "kit/scene_wipe.h"
 #include "core/window_fit.h"
 #include "engine/base/log.h"
 #include "engine/ui/audio_player.h"

@@ -3,7 +3,7 @@
 // tag's colours on the grabbed picture.
 #include <QImage>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/screen/bubble_ornament.h"
 #include "duel/screen/bubble_tail.h"
 #include "engine/base/utf8.h"

@@ -2,7 +2,7 @@
 // gallery/duel_screen, with the tail's and the tag's colours read back from the picture.
 #include <gtest/gtest.h>
 
-#include "core/access.h"
+#include "kit/access.h"
 #include "duel/screen/bubble_tail.h"
 #include "duel/screen/duel_emote_bubble.h"
 #include "duel/screen/duel_emotes.h"

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <set>
 
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_turn_controls.h"

@@ -2,8 +2,8 @@
 // from fixture records, the touch layout and the largest text size. Each state is written to
 // <build>/gallery/duel_screen/result_*.png, and every row is checked to lie inside the
 // design space.
-#include "core/access.h"
-#include "core/mobile.h"
+#include "kit/access.h"
+#include "kit/mobile.h"
 #include "duel/screen/duel_end.h"
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_result_panel.h"

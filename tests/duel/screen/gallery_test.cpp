@@ -1,7 +1,7 @@
 // Gallery of the duel screen on the raster stage: the deal, a full board, a boss-phase
 // banner, the largest text size, the touch layout and a colour filter. Each state is written
 // under the build folder's gallery/duel_screen and checked for what must hold in it.
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_pile.h"
 #include "engine/ui/label.h"

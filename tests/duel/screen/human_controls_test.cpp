@@ -4,7 +4,7 @@
 // question and the order of the screen's unhandled input. Gallery grabs of each state.
 #include <set>
 
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_log.h"
 #include "duel/presentation/duel_pile.h"

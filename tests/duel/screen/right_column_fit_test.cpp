@@ -3,7 +3,7 @@
 // the column, so nothing runs past its box (grabbed as right_column_text12.png).
 #include <QFontMetricsF>
 
-#include "core/access.h"
+#include "kit/access.h"
 #include "engine/ui/label.h"
 #include "tests/duel/screen/gallery_board.h"
 #include "tests/duel/screen/screen_test_kit.h"

@@ -2,7 +2,7 @@
 // tooltips, the turn pill's box for either side, the panel before the first turn (the side
 // that goes first, never turn 0) and at every turn start of a played duel (never the last
 // turn's End Phase under the new number).
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/screen/duel_modal.h"
 #include "engine/ui/label.h"
 #include "tests/duel/screen/screen_test_kit.h"

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <cmath>
 
-#include "core/mobile.h"
-#include "core/ui_style.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
 #include "duel/screen/duel_emotes.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "duel/screen/tutorial_coach.h"
 #include "tests/duel/screen/screen_test_kit.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"

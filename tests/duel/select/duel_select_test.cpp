@@ -11,9 +11,9 @@
 
 #include "cards/card_db.h"
 #include "cards/game_access.h"
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/select/duel_select_tile.h"
 #include "duel/select/opponent_deck_view.h"

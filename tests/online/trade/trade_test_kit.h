@@ -14,7 +14,7 @@
 
 #include "core/account_link.h"
 #include "core/game.h"
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "engine/base/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

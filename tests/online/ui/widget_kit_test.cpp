@@ -2,7 +2,7 @@
 // builders' styles and the gallery of every piece for a person to look at.
 #include <gtest/gtest.h>
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/base/files.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -16,7 +16,7 @@
 #include "online/ui/orn.h"
 #include "online/ui/rank_badge.h"
 #include "server/online_rank.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "tests/kit/kit_test_kit.h"
 
 namespace {
 

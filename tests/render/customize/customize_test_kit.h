@@ -10,9 +10,9 @@
 
 #include "cards/card_db.h"
 #include "cards/game_access.h"
-#include "core/access.h"
+#include "kit/access.h"
 #include "core/game.h"
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "engine/base/paths.h"
 #include "engine/ui/button.h"
 #include "engine/ui/stage.h"

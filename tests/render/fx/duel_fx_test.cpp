@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/access.h"
+#include "kit/access.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/color_rect.h"
 #include "fx_test_kit.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/color_rect.h"
 #include "render/fx/sticker.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "tests/kit/kit_test_kit.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "render/fx/duel_fx.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "tests/kit/kit_test_kit.h"
 
 class FxTest : public KitTest {
  protected:

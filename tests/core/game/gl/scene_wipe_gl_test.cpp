@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "core/scene_wipe.h"
+#include "kit/scene_wipe.h"
 #include "engine/ui/control.h"
 #include "engine/ui/shader_rect.h"
 #include "engine/ui/stage.h"

@@ -1,9 +1,9 @@
-#include "core/access.h"
+#include "kit/access.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/kit_context.h"
+#include "kit/kit_context.h"
 #include "engine/ui/button.h"
 #include "engine/ui/frame_loop.h"
 #include "engine/ui/label.h"

@@ -2,11 +2,11 @@
 
 #include <QSignalSpy>
 
-#include "core/mobile.h"
+#include "kit/mobile.h"
 #include "engine/ui/button.h"
 #include "engine/ui/item_list.h"
 #include "engine/ui/label.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "tests/kit/kit_test_kit.h"
 
 namespace {
 

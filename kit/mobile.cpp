@@ -1,4 +1,4 @@
-#include "core/mobile.h"
+#include "kit/mobile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/access.h"
+#include "kit/access.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/utf8.h"

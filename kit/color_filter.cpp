@@ -1,4 +1,4 @@
-#include "core/color_filter.h"
+#include "kit/color_filter.h"
 
 #include <algorithm>
 

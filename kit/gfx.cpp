@@ -1,9 +1,9 @@
-#include "core/gfx.h"
+#include "kit/gfx.h"
 
 #include <algorithm>
 
-#include "core/access.h"
-#include "core/kit_context.h"
+#include "kit/access.h"
+#include "kit/kit_context.h"
 #include "engine/ui/stage.h"
 
 namespace {

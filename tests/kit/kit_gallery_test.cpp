@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "core/juice.h"
-#include "core/ui_style.h"
+#include "kit/juice.h"
+#include "kit/ui_style.h"
 #include "engine/base/files.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "tests/kit/kit_test_kit.h"
 
 namespace {
 

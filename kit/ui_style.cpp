@@ -1,7 +1,7 @@
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 
-#include "core/juice.h"
-#include "core/mobile.h"
+#include "kit/juice.h"
+#include "kit/mobile.h"
 #include "engine/base/paths.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/gfx.h"
+#include "kit/gfx.h"
 #include "engine/ui/stage.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 
@@ -11,7 +11,7 @@ namespace {
 // The options' vsync switch flips the key and calls Gfx::apply: on a shown GL window the
 // new swap interval is in force at once, without a restart.
 TEST(GfxGl, ApplyingTheVsyncKeyTakesEffectOnTheShownWindow) {
-  GlTestApp::start("core_kit_gl_test");
+  GlTestApp::start("ui_kit_gl_test");
   if (Stage::is_headless()) GTEST_SKIP() << "no display";
   Stage stage(true);
   stage.show();

@@ -1,10 +1,10 @@
-#include "core/juice.h"
+#include "kit/juice.h"
 
 #include <cmath>
 #include <memory>
 
-#include "core/access.h"
-#include "core/gfx.h"
+#include "kit/access.h"
+#include "kit/gfx.h"
 #include "engine/base/translation.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"

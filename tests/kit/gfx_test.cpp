@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/gfx.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "kit/gfx.h"
+#include "tests/kit/kit_test_kit.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/color_filter.h"
+#include "kit/color_filter.h"
 #include "engine/ui/node.h"
 
 class Control;

@@ -1,15 +1,15 @@
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 
 #include <gtest/gtest.h>
 
-#include "core/hint_text.h"
-#include "core/juice.h"
+#include "kit/hint_text.h"
+#include "kit/juice.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "tests/kit/kit_test_kit.h"
 
 namespace {
 

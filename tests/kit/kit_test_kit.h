@@ -1,8 +1,8 @@
 #pragma once
 // The kit tests' context: a settings dictionary the test edits, installed as the
 // KitContext for the test's length, on top of the stage fixture.
-#include "core/access.h"
-#include "core/kit_context.h"
+#include "kit/access.h"
+#include "kit/kit_context.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
 class TestSettings : public KitContext {

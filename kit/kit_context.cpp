@@ -1,4 +1,4 @@
-#include "core/kit_context.h"
+#include "kit/kit_context.h"
 
 namespace {
 KitContext* g_context = nullptr;

@@ -1,4 +1,4 @@
-#include "core/scene_wipe.h"
+#include "kit/scene_wipe.h"
 
 #include <algorithm>
 

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 
-#include "core/color_filter.h"
+#include "kit/color_filter.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/stage.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
 
-constexpr char PROGRAM[] = "core_kit_gl_test";
+constexpr char PROGRAM[] = "ui_kit_gl_test";
 
 TEST(ColorFilterGl, GlPassMatchesTheCpuFilter) {
   GlTestApp::start(PROGRAM);

@@ -1,6 +1,6 @@
-#include "core/toast.h"
+#include "kit/toast.h"
 
-#include "core/ui_style.h"
+#include "kit/ui_style.h"
 #include "engine/ui/stage.h"
 
 Toast::Toast(double top_from_bottom, double bottom_from_bottom, int z, Node* parent)

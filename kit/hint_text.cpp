@@ -1,4 +1,4 @@
-#include "core/hint_text.h"
+#include "kit/hint_text.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/access.h"
-#include "core/color_filter.h"
-#include "core/mobile.h"
+#include "kit/access.h"
+#include "kit/color_filter.h"
+#include "kit/mobile.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "tests/core/kit/kit_test_kit.h"
+#include "tests/kit/kit_test_kit.h"
 
 namespace {
 
