@@ -14,6 +14,7 @@
 #include "core/achievements.h"
 #include "core/duel_records.h"
 #include "core/economy.h"
+#include "core/game_shell_host.h"
 #include "kit/gfx.h"
 #include "kit/mobile.h"
 #include "core/player_identity.h"
@@ -85,6 +86,7 @@ void Game::install(Game* game) {
   g_game = game;
   GameAccess::install(game);
   KitContext::install(game);
+  ShellHost::install(game ? &GameShellHost::instance() : nullptr);
   ModeHost::install(game);
 }
 

@@ -67,11 +67,25 @@ Label* UI::label(const std::string& text, int font_size, Color color, bool title
   return l;
 }
 
+Label* UI::label(Node* parent, const std::string& text, int font_size, Color color, bool title) {
+  Label* l = label(text, font_size, color, title);
+  parent->add_child(l);
+  return l;
+}
+
 BoxContainer* UI::stack(bool vertical, int separation, Node* parent) {
   auto* b = new BoxContainer(vertical, parent);
   b->set_separation(separation);
   b->set_mouse_filter(Control::MouseFilter::Ignore);
   return b;
+}
+
+BoxContainer* UI::row(Node* parent, int separation) {
+  return stack(false, separation, parent);
+}
+
+BoxContainer* UI::column(Node* parent, int separation) {
+  return stack(true, separation, parent);
 }
 
 Label* UI::dp_chip(Node* parent, const std::string& text, int font_size, Control* lead) {

@@ -44,9 +44,16 @@ class UI {
   static Button* menu_button(const std::string& text, int font_size = 20, float margin = 8);
   /// A label with a font size, a font colour and, when asked, the title font.
   static Label* label(const std::string& text, int font_size, Color color, bool title = false);
+  /// The same label, added to the parent.
+  static Label* label(Node* parent, const std::string& text, int font_size, Color color,
+                      bool title = false);
   /// A column (vertical) or row of controls with the separation, under the parent, letting
   /// the pointer through to what lies below its gaps.
   static BoxContainer* stack(bool vertical, int separation, Node* parent);
+  /// stack() as a row.
+  static BoxContainer* row(Node* parent, int separation);
+  /// stack() as a column.
+  static BoxContainer* column(Node* parent, int separation);
   /// The DP chip under the parent: a gold-rimmed panel, centred across its row, around the
   /// balance label (title font, light gold), with `lead` (a coin) before it when given;
   /// returns the label, which the screen keeps to update the balance.

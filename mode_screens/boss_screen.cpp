@@ -12,14 +12,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
-#include "modes/bosses.h"
 #include "mode_screens/lock_mark.h"
-#include "mode_screens/mode_deck_check.h"
+#include "modes/bosses.h"
 #include "render/portrait.h"
 
 namespace {
 constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
-constexpr const char* NO_RIVALS = "No hay rivales disponibles.";
 constexpr const char* LOCKED = "Vence al jefe anterior para desbloquearlo.";
 
 int boss_count() {
@@ -34,24 +32,6 @@ std::string id_at(int i) {
   return get_str(boss_at(i), "id", "", 32);
 }
 
-// Where the font has no lock glyph, the caption drops it and a drawn lock stands at the
-// button's right end.
-std::string place_lock(Button* b, const std::string& caption) {
-  static const std::string glyph = "   🔒";
-  if (LockMark::has_lock_glyph(UI::title_font()) || caption.size() < glyph.size() ||
-      caption.compare(caption.size() - glyph.size(), glyph.size(), glyph) != 0)
-    return caption;
-  auto* mark = new LockMark(UI::TEXT_DIM, b);
-  mark->set_anchor(Control::LEFT, 1);
-  mark->set_anchor(Control::RIGHT, 1);
-  mark->set_anchor(Control::TOP, 0.5);
-  mark->set_anchor(Control::BOTTOM, 0.5);
-  mark->set_offset(Control::LEFT, -34);
-  mark->set_offset(Control::RIGHT, -16);
-  mark->set_offset(Control::TOP, -10);
-  mark->set_offset(Control::BOTTOM, 10);
-  return caption.substr(0, caption.size() - glyph.size());
-}
 }  // namespace
 
 std::string BossScreen::boss_caption(const std::string& name, bool unlocked, int64_t kills) {
@@ -111,21 +91,21 @@ void BossScreen::build() {
   _buttons.clear();
   _fight = nullptr;
   BoxContainer* col = begin_frame(::tr("MODO JEFE"));
-  _content = box(false, 24, col);
+  _content = UI::row(col, 24);
   _content->set_v_size_flags(SIZE_EXPAND_FILL);
   auto* panel = new PanelContainer(_content);
   panel->set_style_override("panel",
                             UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
   panel->set_custom_minimum_size(QSizeF(400, 0));
-  BoxContainer* list = box(true, 8, panel);
-  add_label(list, ::tr("JEFES") + fmt("   %d / %d", Bosses::defeated_count(), boss_count()), 22,
+  BoxContainer* list = UI::column(panel, 8);
+  UI::label(list, ::tr("JEFES") + fmt("   %d / %d", Bosses::defeated_count(), boss_count()), 22,
             UI::TEXT_DIM, true);
   for (int i = 0; i < boss_count(); ++i) {
     const std::string id = id_at(i);
     const std::string caption = boss_caption(::tr(get_str(boss_at(i), "name", "?", 64)),
                                              Bosses::unlocked(id), Bosses::kills(id));
     Button* b = UI::menu_button(caption, 22);
-    b->set_text(place_lock(b, caption));
+    b->set_text(LockMark::place(b, caption));
     b->set_toggle_mode(true);
     b->set_pressed(i == _selected);
     connect(b, &Control::focus_entered, this, [this, i] { select(i); });
@@ -164,29 +144,29 @@ Control* BossScreen::_right() {
   auto* panel = new PanelContainer();
   panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, color, color.with_alpha(0.25f)));
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* list = box(true, 10, panel);
-  BoxContainer* head = box(false, 16, list);
+  BoxContainer* list = UI::column(panel, 10);
+  BoxContainer* head = UI::row(list, 16);
   auto* portrait = new Portrait(color, open ? Utf8::upper(Utf8::cut(::tr(name), 1)) : "?",
                                 open ? "portrait_boss_" + id : "", head);
   portrait->set_custom_minimum_size(QSizeF(110, 110));
-  BoxContainer* lines = box(true, 4, head);
+  BoxContainer* lines = UI::column(head, 4);
   lines->set_h_size_flags(SIZE_EXPAND_FILL);
-  add_label(lines, open ? ::tr(name) : "???", 36, UI::GOLD_LIGHT, true);
-  add_label(lines, open ? ::tr(get_str(boss, "title", "", 64)) : ::tr("Jefe bloqueado"), 20,
+  UI::label(lines, open ? ::tr(name) : "???", 36, UI::GOLD_LIGHT, true);
+  UI::label(lines, open ? ::tr(get_str(boss, "title", "", 64)) : ::tr("Jefe bloqueado"), 20,
             color.lightened(0.3f));
-  add_label(lines,
+  UI::label(lines,
             fmt("LP: %d     %s: %s", get_int(boss, "lp", 8000, 0, 1000000), ::tr("Dificultad"),
                 stars(get_num(boss, "skill", 0.5, 0, 1))),
             20, UI::TEXT);
   if (!open) {
-    add_label(list, ::tr(LOCKED), 20, UI::TEXT_DIM)->set_wrap(true);
+    UI::label(list, ::tr(LOCKED), 20, UI::TEXT_DIM)->set_wrap(true);
   } else {
-    add_label(list, ::tr(get_str(boss, "desc", "", 400)), 18, UI::TEXT_DIM)->set_wrap(true);
-    add_label(list, ::tr("FASES"), 18, UI::TEXT_DIM, true);
+    UI::label(list, ::tr(get_str(boss, "desc", "", 400)), 18, UI::TEXT_DIM)->set_wrap(true);
+    UI::label(list, ::tr("FASES"), 18, UI::TEXT_DIM, true);
     const auto phases = phase_lines(boss);
     for (size_t i = 0; i < phases.size(); ++i)
-      add_label(list, phases[i], 18, i == 0 ? UI::TEXT : color.lightened(0.4f))->set_wrap(true);
-    add_label(list, prize_line(boss, Bosses::kills(id)), 17, UI::GOLD_LIGHT)->set_wrap(true);
+      UI::label(list, phases[i], 18, i == 0 ? UI::TEXT : color.lightened(0.4f))->set_wrap(true);
+    UI::label(list, prize_line(boss, Bosses::kills(id)), 17, UI::GOLD_LIGHT)->set_wrap(true);
     auto* spacer = new Control(list);
     spacer->set_mouse_filter(MouseFilter::Ignore);
     spacer->set_v_size_flags(SIZE_EXPAND_FILL);
@@ -221,26 +201,15 @@ void BossScreen::select(int index) {
 void BossScreen::fight() {
   const std::string id = id_at(_selected);
   if (!Bosses::unlocked(id)) {
-    sfx("deny");
-    show_toast(::tr(LOCKED));
+    refuse(::tr(LOCKED));
     return;
   }
-  const std::string why = ModeDeckCheck::deck_problem();
-  if (!why.empty()) {
-    sfx("deny");
-    show_toast(why);
-    return;
-  }
+  if (deck_refused()) return;
   // Without a rival pool the boss would be a free duel the mode never records.
   const Record rival = Bosses::rival(id);
   if (rival.empty()) {
-    sfx("deny");
-    show_toast(::tr(NO_RIVALS));
+    refuse(::tr(NO_RIVALS));
     return;
   }
-  sfx("accept");
-  Game* g = Game::get();
-  if (!g) return;
-  g->duel_opponent = rival;
-  g->start(g->goto_scene("duel"));
+  start_duel(rival);
 }

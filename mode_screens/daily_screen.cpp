@@ -13,7 +13,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "modes/daily.h"
-#include "mode_screens/mode_deck_check.h"
 #include "modes/story.h"
 #include "render/catalog/cosmetics.h"
 #include "render/portrait.h"
@@ -112,7 +111,7 @@ DailyScreen::DailyScreen(Node* parent) : ModeScreen(parent) {}
 void DailyScreen::build() {
   if (Game* g = Game::get()) g->daily_after = Record::object();
   BoxContainer* col = begin_frame(::tr("RETO DIARIO"));
-  BoxContainer* content = box(false, 24, col);
+  BoxContainer* content = UI::row(col, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
   _left(content);
   _right(content);
@@ -128,27 +127,27 @@ void DailyScreen::_left(BoxContainer* content) {
   panel->set_custom_minimum_size(QSizeF(430, 0));
   panel->set_clip_contents(true);
   _left_panel = panel;
-  BoxContainer* body = box(true, 8, panel);
-  add_label(body, ::tr("RACHA"), 22, UI::TEXT_DIM, true);
-  BoxContainer* row = box(false, 12, body);
+  BoxContainer* body = UI::column(panel, 8);
+  UI::label(body, ::tr("RACHA"), 22, UI::TEXT_DIM, true);
+  BoxContainer* row = UI::row(body, 12);
   const int64_t streak = Daily::streak();
-  add_label(row, std::to_string(streak), 56, UI::GOLD, true);
-  BoxContainer* side = box(true, 2, row);
+  UI::label(row, std::to_string(streak), 56, UI::GOLD, true);
+  BoxContainer* side = UI::column(row, 2);
   side->set_v_size_flags(SIZE_SHRINK_CENTER);
-  add_label(side, ::tr("días seguidos"), 20, UI::TEXT);
-  add_label(side, ::tr("Mejor") + fmt(": %d", Daily::best()), 18, UI::TEXT_DIM);
+  UI::label(side, ::tr("días seguidos"), 20, UI::TEXT);
+  UI::label(side, ::tr("Mejor") + fmt(": %d", Daily::best()), 18, UI::TEXT_DIM);
   if (streak > 0 && !Daily::won_today()) {
-    Label* warn = add_label(body, ::tr("¡Gana hoy para mantener la racha!"), 17, WARNING);
+    Label* warn = UI::label(body, ::tr("¡Gana hoy para mantener la racha!"), 17, WARNING);
     warn->set_wrap(true);
     warn->set_custom_minimum_size(QSizeF(390, 0));
   }
   const int64_t today = Daily::today();
   _cal = new Cal(today, won_days(today), body);
   _cal->set_custom_minimum_size(QSizeF(390, 56));
-  add_label(body, ::tr("HITOS"), 18, UI::TEXT_DIM, true);
+  UI::label(body, ::tr("HITOS"), 18, UI::TEXT_DIM, true);
   for (const Record& m : Daily::MILESTONES()) {
     const bool paid = m.is_array() && !m.empty() && Daily::claimed(as_int(m[0], 0, 0, 100000));
-    add_label(body, milestone_line(m), 16, paid ? UI::GOLD_LIGHT : UI::TEXT)->set_clip_text(true);
+    UI::label(body, milestone_line(m), 16, paid ? UI::GOLD_LIGHT : UI::TEXT)->set_clip_text(true);
   }
   auto* spacer = new Control(body);
   spacer->set_mouse_filter(MouseFilter::Ignore);
@@ -173,36 +172,36 @@ void DailyScreen::_right(BoxContainer* content) {
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   panel->set_clip_contents(true);
   _right_panel = panel;
-  BoxContainer* body = box(true, 10, panel);
-  add_label(body, Daily::date_text(day), 18, UI::TEXT_DIM);
-  add_label(body, Utf8::upper(::tr(get_str(mod, "name", "", 64))), 30, UI::GOLD_LIGHT, true)
+  BoxContainer* body = UI::column(panel, 10);
+  UI::label(body, Daily::date_text(day), 18, UI::TEXT_DIM);
+  UI::label(body, Utf8::upper(::tr(get_str(mod, "name", "", 64))), 30, UI::GOLD_LIGHT, true)
       ->set_clip_text(true);
-  Label* desc = add_label(body, ::tr(get_str(mod, "desc", "", 400)), 19, UI::TEXT);
+  Label* desc = UI::label(body, ::tr(get_str(mod, "desc", "", 400)), 19, UI::TEXT);
   desc->set_wrap(true);
   desc->set_custom_minimum_size(QSizeF(600, 0));
-  BoxContainer* row = box(false, 18, body);
+  BoxContainer* row = UI::row(body, 18);
   const std::string name = get_str(rival, "name", "?", 64);
   auto* face = new Portrait(col, name.empty() ? "?" : Utf8::upper(Utf8::cut(name, 1)),
                             "portrait_surv_" + get_str(rival, "theme", "", 32), row);
   face->set_custom_minimum_size(QSizeF(140, 140));
   face->set_v_size_flags(SIZE_SHRINK_CENTER);
-  BoxContainer* info = box(true, 4, row);
+  BoxContainer* info = UI::column(row, 4);
   info->set_h_size_flags(SIZE_EXPAND_FILL);
-  add_label(info, ::tr("RIVAL DE HOY"), 16, UI::TEXT_DIM);
-  add_label(info, name, 26, UI::GOLD_LIGHT, true)->set_clip_text(true);
+  UI::label(info, ::tr("RIVAL DE HOY"), 16, UI::TEXT_DIM);
+  UI::label(info, name, 26, UI::GOLD_LIGHT, true)->set_clip_text(true);
   if (rival.contains("title"))
-    add_label(info, Story::txt(rival["title"]), 18, col.lightened(0.3f))->set_clip_text(true);
-  add_label(info, ::tr("Dificultad") + ": " + stars(get_num(rival, "skill", 0.5, 0, 1)), 18,
+    UI::label(info, Story::txt(rival["title"]), 18, col.lightened(0.3f))->set_clip_text(true);
+  UI::label(info, ::tr("Dificultad") + ": " + stars(get_num(rival, "skill", 0.5, 0, 1)), 18,
             UI::TEXT);
-  add_label(info,
+  UI::label(info,
             fmt("LP: %d   vs   %d", get_int(rival, "lp_player", 8000, 1, 999999),
                 get_int(rival, "lp", 8000, 1, 999999)),
             18, UI::TEXT);
-  Label* reward = add_label(body, reward_line(day), 18, UI::GOLD_LIGHT);
+  Label* reward = UI::label(body, reward_line(day), 18, UI::GOLD_LIGHT);
   reward->set_wrap(true);
   reward->set_custom_minimum_size(QSizeF(600, 0));
   if (Daily::tries_today() > 0)
-    add_label(body, ::tr("Intentos hoy") + fmt(": %d", Daily::tries_today()), 16, UI::TEXT_DIM);
+    UI::label(body, ::tr("Intentos hoy") + fmt(": %d", Daily::tries_today()), 16, UI::TEXT_DIM);
   auto* spacer = new Control(body);
   spacer->set_mouse_filter(MouseFilter::Ignore);
   spacer->set_v_size_flags(SIZE_EXPAND_FILL);
@@ -213,23 +212,14 @@ void DailyScreen::_right(BoxContainer* content) {
 }
 
 void DailyScreen::press_challenge() {
-  const std::string why = ModeDeckCheck::deck_problem();
-  if (!why.empty()) {
-    sfx("deny");
-    show_toast(why);
-    return;
-  }
+  if (deck_refused()) return;
   // Built for the current day, not the day the screen was built.
   const Record rival = Daily::rival(Daily::today());
   if (rival.empty()) {
     sfx("deny");
     return;
   }
-  sfx("accept");
-  Game* g = Game::get();
-  if (!g) return;
-  g->duel_opponent = rival;
-  g->start(g->goto_scene("duel"));
+  start_duel(rival);
 }
 
 Control* DailyScreen::refocus_target() {

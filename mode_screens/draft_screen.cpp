@@ -7,9 +7,7 @@
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "cards/deck_stats.h"
-#include "kit/access.h"
 #include "core/game.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
@@ -17,10 +15,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
+#include "kit/access.h"
+#include "kit/shell_modal.h"
+#include "kit/ui_style.h"
 #include "modes/draft.h"
 #include "modes/mode_host.h"
-#include "mode_screens/mode_modal.h"
-#include "mode_screens/mode_toast.h"
 #include "modes/story.h"
 #include "modes/survival.h"
 #include "render/card_view.h"
@@ -29,7 +28,6 @@
 namespace {
 constexpr double LEFT_WIDTH = 380;  // the record panel at normal text size
 constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
-constexpr const char* NO_RIVALS = "No hay rivales disponibles.";
 constexpr const char* RULES_SHORT =
     "Eliges 1 carta de 5 en cada sobre (llevas 2 copias) hasta tener 40 cartas, y 3 del Extra "
     "Deck. Luego juegas hasta 3 victorias o 2 derrotas.";
@@ -142,7 +140,6 @@ void DraftScreen::build() {
       g->draft_after = Record::object();
     }
   }
-  if (toast()) toast()->set_z(DEPTH + 50);  // toasts stand over the dialogs
   _cards.clear();
   _offer.clear();
   _name = _type = _desc = nullptr;
@@ -151,7 +148,7 @@ void DraftScreen::build() {
   _first = nullptr;
   const Record run = Draft::run();
   BoxContainer* col = begin_frame(::tr("MODO DRAFT"));
-  BoxContainer* content = box(false, 24, col);
+  BoxContainer* content = UI::row(col, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
   _left(content, run);
   _right(content, run);
@@ -176,15 +173,15 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
   panel->set_custom_minimum_size(QSizeF(std::round(LEFT_WIDTH * scale), 0));
   _left_panel = panel;
   // Tight rows: the record, counts, eight level bars and four buttons fit without scrolling.
-  BoxContainer* body = box(true, 6, panel);
+  BoxContainer* body = UI::column(panel, 6);
   if (!run.empty()) {
     const DeckData deck = Draft::deck();
     const Record a = DeckStats::analyze(deck);
-    add_label(body,
+    UI::label(body,
               fmt("%s %d - %d", ::tr("Récord"), get_int(run, "wins", 0, 0, 99),
                   get_int(run, "losses", 0, 0, 99)),
               30, UI::GOLD_LIGHT, true);
-    add_label(
+    UI::label(
         body,
         ::tr("Mazo") +
             fmt(": %d / %d", static_cast<int64_t>(deck.main.size()), Draft::MAIN_TARGET) +
@@ -199,20 +196,20 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
     const std::vector<Bars::Row> rows = level_rows(a);
     _bars = new Bars(rows, level_max(rows), body);
   } else {
-    add_label(body, ::tr("Sin draft en curso"), 28, UI::TEXT_DIM, true);
+    UI::label(body, ::tr("Sin draft en curso"), 28, UI::TEXT_DIM, true);
     wrapped(body, ::tr(RULES_SHORT), 18, UI::TEXT_DIM, 340);
     const Record last = get_obj(ModeHost::get().section(ModeSection::DRAFT), "last");
     if (!last.empty())
-      add_label(body,
+      UI::label(body,
                 ::tr("Último draft") + trf(": %dV - %dD", get_int(last, "wins", 0, 0, 99),
                                            get_int(last, "losses", 0, 0, 99)),
                 20, UI::TEXT);
     const int64_t best = Draft::best();
-    add_label(body,
+    UI::label(body,
               ::tr("Mejor") + ": " +
                   (best > 0 ? std::to_string(best) + " " + ::tr("victorias") : std::string("—")),
               22, UI::GOLD, true);
-    add_label(body,
+    UI::label(body,
               ::tr("Drafts jugados") +
                   fmt(": %d",
                       get_int(ModeHost::get().section(ModeSection::DRAFT), "runs", 0, 0, 1000000)),
@@ -249,7 +246,7 @@ void DraftScreen::_right(BoxContainer* content, const Record& run) {
       "panel", UI::glow_box(UI::PANEL_BG, UI::GOLD_DIM, UI::GOLD_DIM.with_alpha(0.2f)));
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   _right_panel = panel;
-  BoxContainer* body = box(true, 12, panel);
+  BoxContainer* body = UI::column(panel, 12);
   const std::string phase = Draft::phase();
   if (phase == "main" || phase == "extra")
     _pick_view(body, run);
@@ -262,11 +259,11 @@ void DraftScreen::_right(BoxContainer* content, const Record& run) {
 void DraftScreen::_pick_view(BoxContainer* body, const Record& run) {
   const bool extra = Draft::phase() == "extra";
   const int64_t have = static_cast<int64_t>(get_arr(run, extra ? "extra" : "main", 1000).size());
-  add_label(body,
+  UI::label(body,
             ::tr(extra ? "ELIGE UNA CARTA DE EXTRA DECK" : "ELIGE UNA CARTA") +
                 fmt("   (%d/%d)", have, extra ? Draft::EXTRA_PICKS : Draft::MAIN_TARGET),
             24, UI::GOLD_LIGHT, true);
-  BoxContainer* row = box(false, 10, body);
+  BoxContainer* row = UI::row(body, 10);
   row->set_alignment(BoxContainer::Align::Center);
   _offer = Draft::offer();
   const StyleBox rest = UI::box(CARD_FILL, CARD_BORDER, 1, 4, 0);
@@ -293,10 +290,10 @@ void DraftScreen::_pick_view(BoxContainer* body, const Record& run) {
     _cards.front()->set_focus_neighbor(Side::LEFT, _cards.back());
     _cards.back()->set_focus_neighbor(Side::RIGHT, _cards.front());
   }
-  _name = add_label(body, "", 26, UI::GOLD, true);
-  _type = add_label(body, "", 18, UI::GOLD_LIGHT);
+  _name = UI::label(body, "", 26, UI::GOLD, true);
+  _type = UI::label(body, "", 18, UI::GOLD_LIGHT);
   _type->set_wrap(true);
-  _desc = add_label(body, "", 17, UI::TEXT);
+  _desc = UI::label(body, "", 17, UI::TEXT);
   _desc->set_wrap(true);
   _desc->set_custom_minimum_size(QSizeF(560, 0));
   if (!_cards.empty()) {
@@ -314,25 +311,25 @@ void DraftScreen::_show_card(size_t i) {
 }
 
 void DraftScreen::_rival_view(BoxContainer* body, const Record& run) {
-  add_label(body, ::tr("PRÓXIMO RIVAL"), 22, UI::TEXT_DIM, true);
+  UI::label(body, ::tr("PRÓXIMO RIVAL"), 22, UI::TEXT_DIM, true);
   const Record rival = Draft::rival();
   if (rival.empty()) {
     wrapped(body, ::tr(NO_RIVALS), 20, UI::TEXT_DIM, 560);
   } else {
     const Color col = record_color(rival, UI::GOLD);
-    BoxContainer* row = box(false, 18, body);
+    BoxContainer* row = UI::row(body, 18);
     const std::string name = get_str(rival, "name", "?", 64);
     auto* face = new Portrait(col, Utf8::upper(Utf8::cut(name, 1)),
                               "portrait_surv_" + get_str(rival, "theme", "", 32), row);
     face->set_custom_minimum_size(QSizeF(120, 120));
     face->set_v_size_flags(SIZE_SHRINK_CENTER);
-    BoxContainer* info = box(true, 4, row);
+    BoxContainer* info = UI::column(row, 4);
     info->set_h_size_flags(SIZE_EXPAND_FILL);
     info->set_v_size_flags(SIZE_SHRINK_CENTER);
-    add_label(info, name, 34, UI::GOLD_LIGHT, true)->set_clip_text(true);
+    UI::label(info, name, 34, UI::GOLD_LIGHT, true)->set_clip_text(true);
     if (rival.contains("title"))
-      add_label(info, Story::txt(rival["title"]), 20, col.lightened(0.3f))->set_clip_text(true);
-    add_label(info, ::tr("Dificultad") + ": " + stars(get_num(rival, "skill", 0.5, 0, 1)), 20,
+      UI::label(info, Story::txt(rival["title"]), 20, col.lightened(0.3f))->set_clip_text(true);
+    UI::label(info, ::tr("Dificultad") + ": " + stars(get_num(rival, "skill", 0.5, 0, 1)), 20,
               UI::TEXT);
   }
   wrapped(body,
@@ -342,11 +339,11 @@ void DraftScreen::_rival_view(BoxContainer* body, const Record& run) {
   wrapped(body, prizes_text(), 17, UI::GOLD_LIGHT, 560);
   const int64_t wins = get_int(run, "wins", 0, 0, 99), losses = get_int(run, "losses", 0, 0, 99);
   if (wins + losses > 0)
-    add_label(body, ::tr("Llevas") + trf(" %dV - %dD", wins, losses), 22, UI::TEXT);
+    UI::label(body, ::tr("Llevas") + trf(" %dV - %dD", wins, losses), 22, UI::TEXT);
 }
 
 void DraftScreen::_rules_view(BoxContainer* body) {
-  add_label(body, ::tr("Cómo funciona"), 24, UI::GOLD_LIGHT, true);
+  UI::label(body, ::tr("Cómo funciona"), 24, UI::GOLD_LIGHT, true);
   for (const char* line : HOW) wrapped(body, ::tr(line), 20, UI::TEXT_DIM, 560);
 }
 
@@ -354,8 +351,7 @@ void DraftScreen::new_draft() {
   if (modal() || Draft::active()) return;
   // Without a rival pool the entry would pay for a draft that cannot be played.
   if (Survival::decks().empty()) {
-    sfx("deny");
-    show_toast(::tr(NO_RIVALS));
+    refuse(::tr(NO_RIVALS));
     return;
   }
   const std::string why = Draft::start();
@@ -373,15 +369,10 @@ void DraftScreen::play() {
   if (modal() || Draft::phase() != "play") return;
   const Record rival = Draft::rival();
   if (rival.empty()) {
-    sfx("deny");
-    show_toast(::tr(NO_RIVALS));
+    refuse(::tr(NO_RIVALS));
     return;
   }
-  Game* g = Game::get();
-  if (!g) return;
-  sfx("accept");
-  g->duel_opponent = rival;
-  g->start(g->goto_scene("duel"));
+  start_duel(rival);
 }
 
 void DraftScreen::pick(int i) {
@@ -394,14 +385,14 @@ void DraftScreen::pick(int i) {
   build();
 }
 
-Button* DraftScreen::_dialog_button(ModeModal* m, const std::string& text) {
+Button* DraftScreen::_dialog_button(ShellModal* m, const std::string& text) {
   Button* b = UI::menu_button(text, 22, 8);
   m->column()->add_child(b);
   return b;
 }
 
-ModeModal* DraftScreen::_dialog(const std::string& title) {
-  auto* m = new ModeModal("", DIM, DEPTH);
+ShellModal* DraftScreen::_dialog(const std::string& title) {
+  auto* m = new ShellModal("", LOOK);
   BoxContainer* col = m->column();
   col->set_separation(14);
   col->set_custom_minimum_size(QSizeF(560, 0));
@@ -412,7 +403,7 @@ ModeModal* DraftScreen::_dialog(const std::string& title) {
 }
 
 void DraftScreen::_end_dialog(const Record& result) {
-  ModeModal* m = _dialog(::tr("DRAFT TERMINADO"));
+  ShellModal* m = _dialog(::tr("DRAFT TERMINADO"));
   std::string text = fmt("%s %d - %d\n+%d DP", ::tr("Resultado"), get_int(result, "wins", 0, 0, 99),
                          get_int(result, "losses", 0, 0, 99), get_int(result, "dp", 0, 0, 99999));
   if (get_bool(result, "new_best", false)) text.append("\n").append(::tr("¡Nuevo récord!"));
@@ -427,7 +418,7 @@ void DraftScreen::_end_dialog(const Record& result) {
 void DraftScreen::show_deck() {
   if (modal() || !Draft::active()) return;
   sfx("accept");
-  ModeModal* m = _dialog(::tr("TU MAZO"));
+  ShellModal* m = _dialog(::tr("TU MAZO"));
   const DeckData deck = Draft::deck();
   const std::vector<DeckLine> lines = deck_lines(deck.main, deck.extra);
   if (lines.empty()) {
@@ -436,10 +427,10 @@ void DraftScreen::show_deck() {
     auto* scroll = new ScrollContainer(m->column());
     scroll->set_custom_minimum_size(QSizeF(520, 340));
     scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
-    BoxContainer* list = box(true, 4, scroll);
+    BoxContainer* list = UI::column(scroll, 4);
     list->set_h_size_flags(SIZE_EXPAND_FILL);
     for (const DeckLine& l : lines)
-      add_label(list, l.text, 18, l.extra ? UI::GOLD_LIGHT : UI::TEXT);
+      UI::label(list, l.text, 18, l.extra ? UI::GOLD_LIGHT : UI::TEXT);
   }
   connect(_dialog_button(m, ::tr("CERRAR")), &Button::pressed, this, [this] { close_modal(); });
   open_modal(m);
@@ -448,7 +439,7 @@ void DraftScreen::show_deck() {
 void DraftScreen::ask_abandon() {
   if (modal() || !Draft::active()) return;
   sfx("accept");
-  ModeModal* m = _dialog(::tr("¿ABANDONAR EL DRAFT?"));
+  ShellModal* m = _dialog(::tr("¿ABANDONAR EL DRAFT?"));
   Label* body = UI::label(::tr("Perderás el mazo y la entrada que pagaste."), 22, UI::TEXT);
   body->set_wrap(true);
   body->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/record.h"
+#include "kit/shell_modal.h"
 #include "menus/bars.h"
 #include "mode_screens/mode_screen.h"
 
@@ -22,8 +23,9 @@ class DraftScreen : public ModeScreen {
  public:
   static constexpr const char* SCENE = "draft";
   static constexpr double CARD_W = 136, CARD_H = 200, FACE_W = 124, FACE_H = 180;
-  static constexpr float DIM = 0.75f;
-  static constexpr int DEPTH = 200, LEVELS = 8;
+  /// The draft's dialogs stand over everything the screen shows.
+  static constexpr ShellModal::Look LOOK = ShellModal::Look::Result;
+  static constexpr int DEPTH = ShellModal::style(LOOK).depth, LEVELS = 8;
 
   /// One line of the deck dialog: "×%d   %s", Extra Deck cards marked.
   struct DeckLine {
@@ -72,6 +74,12 @@ class DraftScreen : public ModeScreen {
  protected:
   void build() override;
   Control* refocus_target() override;
+  /// The toast stands over the dialogs.
+  ToastBand toast_band() const override {
+    ToastBand b = TOAST_BAND;
+    b.z = DEPTH + 50;
+    return b;
+  }
 
  private:
   void _left(BoxContainer* content, const Record& run);
@@ -80,8 +88,8 @@ class DraftScreen : public ModeScreen {
   void _rival_view(BoxContainer* body, const Record& run);
   void _rules_view(BoxContainer* body);
   void _show_card(size_t i);
-  ModeModal* _dialog(const std::string& title);
-  Button* _dialog_button(ModeModal* m, const std::string& text);
+  ShellModal* _dialog(const std::string& title);
+  Button* _dialog_button(ShellModal* m, const std::string& text);
   void _end_dialog(const Record& result);
 
   Record _taken = Record::object();

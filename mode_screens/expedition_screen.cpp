@@ -4,7 +4,6 @@
 
 #include "cards/card_data.h"
 #include "core/game.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -14,12 +13,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
+#include "kit/shell_modal.h"
+#include "kit/ui_style.h"
+#include "mode_screens/expedition_map.h"
 #include "modes/expedition.h"
 #include "modes/mode_host.h"
-#include "mode_screens/expedition_map.h"
-#include "mode_screens/mode_deck_check.h"
-#include "mode_screens/mode_modal.h"
-#include "mode_screens/mode_toast.h"
 #include "modes/survival.h"
 
 namespace {
@@ -30,7 +28,6 @@ constexpr const char* RULES =
     "la run termina.";
 constexpr const char* MAP_HINT = "Flechas: mover     Enter: elegir     Esc: menú";
 constexpr const char* TITLE_HINT = "Flechas: mover     Enter: elegir     Esc: volver";
-constexpr const char* NO_RIVALS = "No hay rivales disponibles.";
 constexpr const char* RARITY_MARKS[] = {"", " ★", " ★★", " ★★★", " ✦", " ✦✦", " ✦✦✦"};
 // The relic bonuses in the order the duel dialog lists them, with their unit texts.
 constexpr std::pair<const char*, const char*> BONUSES[] = {
@@ -138,7 +135,6 @@ void ExpeditionScreen::build() {
   _relics = nullptr;
   _first = nullptr;
   close_modal(false);
-  if (toast()) toast()->set_z(DEPTH + 50);  // toasts stand over the node dialogs
   Control* layer = begin_layer();
   const Record run = Expedition::run();
   _header(layer, run);
@@ -152,12 +148,12 @@ void ExpeditionScreen::build() {
 }
 
 void ExpeditionScreen::_header(Control* layer, const Record& run) {
-  BoxContainer* top = box(false, 12, layer);
+  BoxContainer* top = UI::row(layer, 12);
   top->set_rect(QRectF(32, 24, Stage::WIDTH - 64, 64));
-  BoxContainer* heading = box(true, 4, top);
+  BoxContainer* heading = UI::column(top, 4);
   heading->set_h_size_flags(SIZE_EXPAND_FILL);
   heading->set_v_size_flags(SIZE_SHRINK_CENTER);
-  add_label(heading, ::tr("EXPEDICIÓN"), 34, UI::GOLD, true);
+  UI::label(heading, ::tr("EXPEDICIÓN"), 34, UI::GOLD, true);
   auto* rule = new ColorRect(UI::GOLD_DIM, heading);
   rule->set_custom_minimum_size(QSizeF(0, 2));
   rule->set_mouse_filter(MouseFilter::Ignore);
@@ -166,11 +162,11 @@ void ExpeditionScreen::_header(Control* layer, const Record& run) {
   chip->set_v_size_flags(SIZE_SHRINK_CENTER);
   if (run.empty()) {
     Game* g = Game::get();
-    add_label(chip, dp_text(g ? g->duel_points : 0), 22, UI::GOLD_LIGHT, true);
+    UI::label(chip, dp_text(g ? g->duel_points : 0), 22, UI::GOLD_LIGHT, true);
     return;
   }
   _status =
-      add_label(chip, status_text(Expedition::lives(), Expedition::max_lives(), Expedition::gold()),
+      UI::label(chip, status_text(Expedition::lives(), Expedition::max_lives(), Expedition::gold()),
                 22, UI::GOLD_LIGHT);
 }
 
@@ -181,12 +177,12 @@ void ExpeditionScreen::_title_view(Control* layer) {
   auto* panel = new PanelContainer(centre);
   panel->set_style_override("panel",
                             UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
-  BoxContainer* body = box(true, 16, panel);
+  BoxContainer* body = UI::column(panel, 16);
   body->set_custom_minimum_size(QSizeF(760, 0));
-  Label* rules = add_label(body, ::tr(RULES), 20, UI::TEXT);
+  Label* rules = UI::label(body, ::tr(RULES), 20, UI::TEXT);
   rules->set_wrap(true);
   const Record& s = ModeHost::get().section(ModeSection::EXPEDITION);
-  add_label(
+  UI::label(
       body,
       trf("Mejor piso: %d / %d     Expediciones: %d     Completadas: %d", Expedition::best(),
           Expedition::FLOORS, get_int(s, "runs", 0, 0, 100000), get_int(s, "wins", 0, 0, 100000)),
@@ -212,7 +208,7 @@ void ExpeditionScreen::_run_view(Control* layer, const Record& run) {
                  info_text(static_cast<int64_t>(get_arr(run, "cards", 1000).size()),
                            get_int(run, "floor", 0, 0, Expedition::FLOORS)),
                  18, UI::TEXT_DIM, QPointF(40, 565));
-  BoxContainer* buttons = box(false, 14, layer);
+  BoxContainer* buttons = UI::row(layer, 14);
   buttons->set_position(QPointF(300, 610));
   _menu = UI::menu_button(::tr("MENÚ"), 20, 8);
   connect(_menu, &Button::pressed, this, [this] { leave(); });
@@ -228,13 +224,13 @@ void ExpeditionScreen::_run_view(Control* layer, const Record& run) {
 }
 
 void ExpeditionScreen::_relic_row(Control* layer, const Record& run) {
-  BoxContainer* row = box(false, 10, layer);
+  BoxContainer* row = UI::row(layer, 10);
   row->set_position(QPointF(40, 100));
   _relics = row;
-  add_label(row, ::tr("Reliquias:"), 18, UI::TEXT_DIM)->set_v_size_flags(SIZE_SHRINK_CENTER);
+  UI::label(row, ::tr("Reliquias:"), 18, UI::TEXT_DIM)->set_v_size_flags(SIZE_SHRINK_CENTER);
   const Record held = get_arr(run, "relics", 64);
   if (held.empty()) {
-    add_label(row, "—", 18, UI::TEXT_DIM);
+    UI::label(row, "—", 18, UI::TEXT_DIM);
     return;
   }
   for (const Record& id : held) {
@@ -245,26 +241,16 @@ void ExpeditionScreen::_relic_row(Control* layer, const Record& run) {
                              UI::box(Color(0.04f, 0.06f, 0.1f, 0.92f), RELIC_BORDER, 1, 4, 6));
     chip->set_mouse_filter(MouseFilter::Stop);
     chip->set_tooltip(::tr(get_str(relic, "desc", "", 200)));
-    add_label(chip, ::tr(get_str(relic, "name", "?", 80)), 16, RELIC_TEXT);
+    UI::label(chip, ::tr(get_str(relic, "name", "?", 80)), 16, RELIC_TEXT);
   }
-}
-
-void ExpeditionScreen::_toast(const std::string& text) {
-  show_toast(text, TOAST_HOLD, TOAST_FADE);
 }
 
 void ExpeditionScreen::new_run() {
   if (modal() || Expedition::active()) return;
-  const std::string why = ModeDeckCheck::deck_problem();
-  if (!why.empty()) {
-    sfx("deny");
-    _toast(::tr("Arregla tu mazo primero: ") + why);
-    return;
-  }
+  if (deck_refused(::tr("Arregla tu mazo primero: "))) return;
   // Without a rival pool every duel of the run would have no rival: start nothing.
   if (Survival::themes() == 0) {
-    sfx("deny");
-    _toast(::tr(NO_RIVALS));
+    refuse(::tr(NO_RIVALS));
     return;
   }
   sfx("start");
@@ -291,9 +277,9 @@ void ExpeditionScreen::press_node(int floor, int idx) {
 void ExpeditionScreen::ask_abandon() {
   if (modal() || !Expedition::active()) return;
   sfx("accept");
-  ModeModal* m = _dialog("abandon", ::tr("¿ABANDONAR?"),
-                         ::tr("La run terminará y recibirás un premio menor según el piso "
-                              "alcanzado."));
+  ShellModal* m = _dialog("abandon", ::tr("¿ABANDONAR?"),
+                          ::tr("La run terminará y recibirás un premio menor según el piso "
+                               "alcanzado."));
   connect(_option(m, ::tr("SÍ, ABANDONAR")), &Button::pressed, this, [this] {
     Expedition::abandon();
     sfx("accept");

@@ -14,6 +14,7 @@
 
 #include "cards/card_enums.h"
 #include "engine/base/record.h"
+#include "kit/shell_modal.h"
 #include "mode_screens/mode_screen.h"
 
 class CardData;
@@ -25,9 +26,10 @@ class ExpeditionScreen : public ModeScreen {
  public:
   static constexpr const char* SCENE = "expedicion";
   static constexpr double TOAST_HOLD = 2.2, TOAST_FADE = 0.6;
-  static constexpr float DIM = 0.72f;
+  static constexpr ShellModal::Look LOOK = ShellModal::Look::Map;
   /// The dialog panel is MODAL_W wide; its column MODAL_W less the frame's margins.
-  static constexpr int DEPTH = 100, MODAL_W = 820, MODAL_INNER_W = MODAL_W - 32;
+  static constexpr int DEPTH = ShellModal::style(LOOK).depth, MODAL_W = 820,
+                       MODAL_INNER_W = MODAL_W - 32;
   static constexpr Color RELIC_TEXT = Color::hex(0x8ec9ff);
   static constexpr Color RELIC_BORDER = Color::hex(0x5dade2);
 
@@ -83,19 +85,23 @@ class ExpeditionScreen : public ModeScreen {
  protected:
   void build() override;
   Control* refocus_target() override;
+  /// The toast stands over the node dialogs, for TOAST_HOLD and TOAST_FADE.
+  ToastBand toast_band() const override {
+    return {TOAST_BAND.top_from_bottom, TOAST_BAND.bottom_from_bottom, DEPTH + 50, TOAST_HOLD,
+            TOAST_FADE};
+  }
 
  private:
   void _header(Control* layer, const Record& run);
   void _title_view(Control* layer);
   void _run_view(Control* layer, const Record& run);
   void _relic_row(Control* layer, const Record& run);
-  void _toast(const std::string& text);
 
   // --- the node dialogs (expedition_screen_modals.cpp) ---
   void _open_pending();
-  ModeModal* _dialog(const std::string& kind, const std::string& title, const std::string& text);
-  Button* _option(ModeModal* m, const std::string& text);
-  void _show(ModeModal* m, bool closable);
+  ShellModal* _dialog(const std::string& kind, const std::string& title, const std::string& text);
+  Button* _option(ShellModal* m, const std::string& text);
+  void _show(ShellModal* m, bool closable);
   void _duel_modal(const Record& pending);
   void _event_modal(const Record& pending);
   void _shop_modal(const Record& pending);

@@ -4,17 +4,16 @@
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "core/game.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "modes/expedition.h"
+#include "kit/shell_modal.h"
+#include "kit/ui_style.h"
 #include "mode_screens/expedition_screen.h"
-#include "mode_screens/mode_modal.h"
+#include "modes/expedition.h"
 
 namespace {
-constexpr const char* NO_RIVALS = "No hay rivales disponibles.";
 
 void buttons_in(const Node* n, std::vector<Button*>& out) {
   if (!n) return;
@@ -36,10 +35,10 @@ std::vector<Button*> ExpeditionScreen::modal_buttons() const {
   return out;
 }
 
-ModeModal* ExpeditionScreen::_dialog(const std::string& kind, const std::string& title,
-                                     const std::string& text) {
+ShellModal* ExpeditionScreen::_dialog(const std::string& kind, const std::string& title,
+                                      const std::string& text) {
   _modal_kind = kind;
-  auto* m = new ModeModal("", DIM, DEPTH);
+  auto* m = new ShellModal("", LOOK);
   BoxContainer* col = m->column();
   col->set_custom_minimum_size(QSizeF(MODAL_INNER_W, 0));
   col->set_separation(12);
@@ -53,14 +52,14 @@ ModeModal* ExpeditionScreen::_dialog(const std::string& kind, const std::string&
   return m;
 }
 
-Button* ExpeditionScreen::_option(ModeModal* m, const std::string& text) {
+Button* ExpeditionScreen::_option(ShellModal* m, const std::string& text) {
   Button* b = UI::menu_button(text, 19, 8);
   b->set_text_alignment(Qt::AlignLeft | Qt::AlignVCenter);
   m->column()->add_child(b);
   return b;
 }
 
-void ExpeditionScreen::_show(ModeModal* m, bool closable) {
+void ExpeditionScreen::_show(ShellModal* m, bool closable) {
   Label* line = UI::label("", 16, UI::TEXT_DIM);
   line->set_wrap(true);
   // Wrapped at the dialog's width from the start: a wrapped label measured narrower would
@@ -87,14 +86,14 @@ void ExpeditionScreen::_open_pending() {
 void ExpeditionScreen::_chosen(const std::string& toast) {
   sfx("accept");
   build();
-  if (!toast.empty()) _toast(toast);
+  if (!toast.empty()) show_toast(toast);
 }
 
 void ExpeditionScreen::_duel_modal(const Record& pending) {
   const Record rival = Expedition::rival();
   const std::string type = get_str(pending, "type", "duel", 16);
   const char* title = type == "boss" ? "JEFE FINAL" : type == "elite" ? "DUELO DE ÉLITE" : "DUELO";
-  ModeModal* m = _dialog("duel", ::tr(title), duel_text(rival, type, Expedition::player_mods()));
+  ShellModal* m = _dialog("duel", ::tr(title), duel_text(rival, type, Expedition::player_mods()));
   connect(_option(m, ::tr("ENFRENTAR")), &Button::pressed, this, [this] { _fight(); });
   // With no rival to face the dialog would hold the player: let cancel close it.
   _show(m, rival.empty());
@@ -103,20 +102,15 @@ void ExpeditionScreen::_duel_modal(const Record& pending) {
 void ExpeditionScreen::_fight() {
   const Record rival = Expedition::rival();
   if (rival.empty()) {
-    sfx("deny");
-    _toast(::tr(NO_RIVALS));
+    refuse(::tr(NO_RIVALS));
     return;
   }
-  Game* g = Game::get();
-  if (!g) return;
-  g->duel_opponent = rival;
-  sfx("start");
-  g->start(g->goto_scene("duel"));
+  start_duel(rival, "start");
 }
 
 void ExpeditionScreen::_event_modal(const Record& pending) {
   const Record ev = Expedition::event_data(get_str(pending, "id", "", 32));
-  ModeModal* m =
+  ShellModal* m =
       _dialog("event", ::tr(get_str(ev, "title", "?", 80)), ::tr(get_str(ev, "text", "", 400)));
   const Record opts = get_arr(ev, "opts", 8);
   for (size_t i = 0; i < opts.size(); ++i) {
@@ -131,7 +125,7 @@ void ExpeditionScreen::_event_modal(const Record& pending) {
                                 get_obj(after, "cur") == get_obj(before, "cur") &&
                                 get_obj(after, "pending") == get_obj(before, "pending");
               if (same) {
-                _toast(answer);  // refused: the dialog stays
+                show_toast(answer);  // refused: the dialog stays
                 return;
               }
               _chosen(answer);
@@ -141,7 +135,7 @@ void ExpeditionScreen::_event_modal(const Record& pending) {
 }
 
 void ExpeditionScreen::_shop_modal(const Record& pending) {
-  ModeModal* m = _dialog("shop", ::tr("TIENDA"), ::tr("Tu oro") + fmt(": %d", Expedition::gold()));
+  ShellModal* m = _dialog("shop", ::tr("TIENDA"), ::tr("Tu oro") + fmt(": %d", Expedition::gold()));
   const Record stock = get_arr(pending, "stock", 16);
   for (size_t i = 0; i < stock.size(); ++i) {
     const Record& item = stock[i];
@@ -157,11 +151,9 @@ void ExpeditionScreen::_shop_modal(const Record& pending) {
       if (why.empty()) {
         _chosen();
       } else if (why == "gold") {
-        sfx("deny");
-        _toast(::tr("No tienes suficiente oro."));
+        refuse(::tr("No tienes suficiente oro."));
       } else if (why == "full") {
-        sfx("deny");
-        _toast(::tr("Ya tienes todas tus vidas."));
+        refuse(::tr("Ya tienes todas tus vidas."));
       }
     });
   }
@@ -173,7 +165,7 @@ void ExpeditionScreen::_shop_modal(const Record& pending) {
 }
 
 void ExpeditionScreen::_rest_modal() {
-  ModeModal* m = _dialog("rest", ::tr("DESCANSO"), ::tr("Una fogata tranquila. ¿Qué haces?"));
+  ShellModal* m = _dialog("rest", ::tr("DESCANSO"), ::tr("Una fogata tranquila. ¿Qué haces?"));
   connect(_option(m, ::tr("DESCANSAR  (+1 vida)")), &Button::pressed, this, [this] {
     if (Expedition::rest_heal()) _chosen();
   });
@@ -184,7 +176,7 @@ void ExpeditionScreen::_rest_modal() {
 }
 
 void ExpeditionScreen::_cards_modal(const Record& pending) {
-  ModeModal* m =
+  ShellModal* m =
       _dialog("cards", ::tr("ELIGE UNA CARTA"), ::tr("Se añade a tu mazo solo durante esta run."));
   std::vector<std::pair<Button*, std::string>> lines;
   for (const Record& id : get_arr(pending, "choices", 16)) {
@@ -214,7 +206,7 @@ void ExpeditionScreen::_cards_modal(const Record& pending) {
 }
 
 void ExpeditionScreen::_relic_modal(const Record& pending) {
-  ModeModal* m =
+  ShellModal* m =
       _dialog("relic", ::tr("ELIGE UNA RELIQUIA"), ::tr("Mejora todos tus duelos de esta run."));
   for (const Record& id : get_arr(pending, "choices", 8)) {
     if (!id.is_string()) continue;

@@ -4,7 +4,6 @@
 
 #include "cards/card_db.h"
 #include "core/game.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
@@ -15,15 +14,14 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/scroll_container.h"
+#include "kit/shell_modal.h"
+#include "kit/ui_style.h"
+#include "mode_screens/rival_row.h"
 #include "modes/league.h"
 #include "modes/mode_host.h"
-#include "mode_screens/mode_deck_check.h"
-#include "mode_screens/mode_modal.h"
-#include "mode_screens/rival_row.h"
 
 namespace {
 constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
-constexpr const char* NO_RIVALS = "No hay rivales disponibles.";
 constexpr const char* NO_HISTORY =
     "Aún no has cerrado ninguna temporada. Juega duelos de Liga y vuelve cuando termine la "
     "actual.";
@@ -97,7 +95,7 @@ void LeagueScreen::build() {
   _search = nullptr;
   BoxContainer* col =
       begin_frame(::tr("LIGA") + "  ·  " + trf("Temporada %d", League::season() + 1));
-  BoxContainer* content = box(false, 24, col);
+  BoxContainer* content = UI::row(col, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
   _left(content);
   _right(content);
@@ -114,13 +112,13 @@ void LeagueScreen::_left(BoxContainer* content) {
   auto* panel = new PanelContainer(content);
   panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, rc, rc.with_alpha(0.22f)));
   panel->set_custom_minimum_size(QSizeF(450, 0));
-  BoxContainer* list = box(true, 6, panel);
+  BoxContainer* list = UI::column(panel, 6);
   Label* name =
-      add_label(list, Utf8::upper(League::rank_name(rank)), 44, rc.lightened(0.25f), true);
+      UI::label(list, Utf8::upper(League::rank_name(rank)), 44, rc.lightened(0.25f), true);
   name->set_outline(6, Color::black());
-  BoxContainer* row = box(false, 12, list);
-  add_label(row, trf("%d PL", pl), 30, UI::GOLD_LIGHT, true);
-  add_label(row, trf("« %s »", League::title_of(pl)), 22, rc.lightened(0.15f))
+  BoxContainer* row = UI::row(list, 12);
+  UI::label(row, trf("%d PL", pl), 30, UI::GOLD_LIGHT, true);
+  UI::label(row, trf("« %s »", League::title_of(pl)), 22, rc.lightened(0.15f))
       ->set_v_size_flags(SIZE_SHRINK_END);
   auto* bar = new ProgressBar(list);
   bar->set_custom_minimum_size(QSizeF(0, 22));
@@ -131,21 +129,21 @@ void LeagueScreen::_left(BoxContainer* content) {
   bar->set_style_override("background", UI::box(Color(0, 0, 0, 0.5f), UI::GOLD_DIM, 1, 6, 0));
   bar->set_style_override("fill", UI::box(rc, rc, 0, 6, 0));
   _next = next_rank_text(pl);
-  add_label(list, _next, 18, UI::TEXT_DIM);
+  UI::label(list, _next, 18, UI::TEXT_DIM);
   // The long lines wrap inside the panel, so larger text never widens it past its column.
   for (Label* l :
-       {add_label(list,
+       {UI::label(list,
                   ::tr("Victorias") + fmt(": %d    ", num(d, "wins")) + ::tr("Derrotas") +
                       fmt(": %d    ", num(d, "losses")) + trf("Racha: %d", num(d, "streak")),
                   19, UI::TEXT),
-        add_label(list,
+        UI::label(list,
                   ::tr("Mejor") + trf(": %d PL   ·   ", num(d, "best_pl")) +
                       trf("La temporada termina en %d días", League::days_left()),
                   16, UI::TEXT_DIM)}) {
     l->set_wrap(true);
     l->set_custom_minimum_size(QSizeF(400, 0));
   }
-  add_label(list, ::tr("MISIONES DE LA SEMANA"), 18, UI::TEXT_DIM, true);
+  UI::label(list, ::tr("MISIONES DE LA SEMANA"), 18, UI::TEXT_DIM, true);
   const Record quests = League::quests();
   int index = 0;
   if (quests.is_array())
@@ -156,7 +154,7 @@ void LeagueScreen::_left(BoxContainer* content) {
   _search = UI::menu_button(::tr("BUSCAR DUELO"), 24);
   connect(_search, &Button::pressed, this, [this] { search(); });
   list->add_child(_search);
-  BoxContainer* pair = box(false, 10, list);
+  BoxContainer* pair = UI::row(list, 10);
   Button* decks = UI::menu_button(::tr("EDITAR MAZOS"), 18);
   decks->set_h_size_flags(SIZE_EXPAND_FILL);
   connect(decks, &Button::pressed, this, [] {
@@ -175,12 +173,12 @@ void LeagueScreen::_left(BoxContainer* content) {
 void LeagueScreen::_quest_row(BoxContainer* list, const Record& q, int index) {
   const bool claimed = get_bool(q, "claimed", false);
   const bool done = League::quest_done(q);
-  BoxContainer* row = box(false, 8, list);
-  BoxContainer* texts = box(true, 2, row);
+  BoxContainer* row = UI::row(list, 8);
+  BoxContainer* texts = UI::column(row, 2);
   texts->set_h_size_flags(SIZE_EXPAND_FILL);
-  Label* text = add_label(texts, League::quest_text(q), 17, claimed ? UI::TEXT_DIM : UI::TEXT);
+  Label* text = UI::label(texts, League::quest_text(q), 17, claimed ? UI::TEXT_DIM : UI::TEXT);
   text->set_clip_text(true);
-  add_label(texts,
+  UI::label(texts,
             fmt("%d/%d   ·   +%d DP", League::quest_progress(q), get_int(q, "goal", 1, 0, 1000000),
                 League::quest_dp(q)),
             14, UI::TEXT_DIM);
@@ -200,17 +198,17 @@ void LeagueScreen::_right(BoxContainer* content) {
   auto* panel = new PanelContainer(content);
   panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, color, color.with_alpha(0.22f)));
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* list = box(true, 8, panel);
-  add_label(list, ::tr("PRÓXIMO RIVAL"), 22, UI::TEXT_DIM, true);
+  BoxContainer* list = UI::column(panel, 8);
+  UI::label(list, ::tr("PRÓXIMO RIVAL"), 22, UI::TEXT_DIM, true);
   _stake.clear();
   if (!_rival.empty()) {
     list->add_child(new RivalRow(_rival, "portrait_surv_" + get_str(_rival, "theme", "", 32)));
     _stake = stake_text(num(League::data(), "streak"), League::pl());
-    add_label(list, _stake, 20, UI::GOLD, true);
+    UI::label(list, _stake, 20, UI::GOLD, true);
   }
   auto* rule = new ColorRect(UI::GOLD_DIM, list);
   rule->set_custom_minimum_size(QSizeF(0, 2));
-  add_label(list, ::tr("RANGOS Y PREMIOS DE ASCENSO"), 20, UI::TEXT_DIM, true);
+  UI::label(list, ::tr("RANGOS Y PREMIOS DE ASCENSO"), 20, UI::TEXT_DIM, true);
   auto* grid = new GridContainer(4, list);
   grid->set_constant_override("h_separation", 22);
   grid->set_constant_override("v_separation", 0);
@@ -220,12 +218,12 @@ void LeagueScreen::_right(BoxContainer* content) {
     const Record& r = ranks[static_cast<size_t>(i)];
     const Color c = i <= current ? rank_color(i).lightened(0.2f) : UI::TEXT_DIM;
     const int64_t dp = num(r, "dp");
-    add_label(grid, i == current ? "▶" : "", 20, c);
-    add_label(grid, League::rank_name(i), 20, c, i == current);
-    add_label(grid, trf("%d PL", num(r, "pl")), 20, c);
-    add_label(grid, dp > 0 ? fmt("+%d DP", dp) : "", 20, c);
+    UI::label(grid, i == current ? "▶" : "", 20, c);
+    UI::label(grid, League::rank_name(i), 20, c, i == current);
+    UI::label(grid, trf("%d PL", num(r, "pl")), 20, c);
+    UI::label(grid, dp > 0 ? fmt("+%d DP", dp) : "", 20, c);
   }
-  add_label(list, ::tr(NOTE), 17, UI::TEXT_DIM)->set_wrap(true);
+  UI::label(list, ::tr(NOTE), 17, UI::TEXT_DIM)->set_wrap(true);
 }
 
 Control* LeagueScreen::refocus_target() {
@@ -233,30 +231,19 @@ Control* LeagueScreen::refocus_target() {
 }
 
 void LeagueScreen::search() {
-  const std::string why = ModeDeckCheck::deck_problem();
-  if (!why.empty()) {
-    sfx("deny");
-    show_toast(why);
-    return;
-  }
+  if (deck_refused()) return;
   // Without a rival pool the duel would be a free one the league never records.
   if (_rival.empty()) {
-    sfx("deny");
-    show_toast(::tr(NO_RIVALS));
+    refuse(::tr(NO_RIVALS));
     return;
   }
-  sfx("accept");
-  Game* g = Game::get();
-  if (!g) return;
-  g->duel_opponent = _rival;
-  g->start(g->goto_scene("duel"));
+  start_duel(_rival);
 }
 
 void LeagueScreen::claim(int index) {
   const std::string why = League::quest_claim(index);
   if (!why.empty()) {
-    sfx("deny");
-    show_toast(why);
+    refuse(why);
     return;
   }
   sfx("buy");
@@ -267,11 +254,11 @@ void LeagueScreen::claim(int index) {
 void LeagueScreen::open_history() {
   if (modal()) return;
   sfx("accept");
-  auto* m = new ModeModal(::tr("HISTORIAL DE TEMPORADAS"), 0.78f, 200);
+  auto* m = new ShellModal(::tr("HISTORIAL DE TEMPORADAS"), ShellModal::Look::Record);
   m->column()->set_custom_minimum_size(QSizeF(880, 0));
   const int best = League::best_rank();
   Label* head =
-      add_label(m->column(),
+      UI::label(m->column(),
                 ::tr("Mejor rango") + ": " + League::rank_name(best) + "     " +
                     ::tr("Victorias totales") + fmt(": %d", num(League::data(), "total_wins")),
                 20, rank_color(best).lightened(0.2f), true);
@@ -279,15 +266,15 @@ void LeagueScreen::open_history() {
   auto* scroll = new ScrollContainer(m->column());
   scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
   scroll->set_custom_minimum_size(QSizeF(0, 340));
-  BoxContainer* lines = box(true, 4, scroll);
+  BoxContainer* lines = UI::column(scroll, 4);
   lines->set_h_size_flags(SIZE_EXPAND_FILL);
   const Record hist = League::history();
   if (!hist.is_array() || hist.empty())
-    add_label(lines, ::tr(NO_HISTORY), 20, UI::TEXT_DIM)->set_wrap(true);
+    UI::label(lines, ::tr(NO_HISTORY), 20, UI::TEXT_DIM)->set_wrap(true);
   else
     for (const Record& e : hist) {
       const auto t = history_line(e);
-      BoxContainer* row = box(false, 8, lines);
+      BoxContainer* row = UI::row(lines, 8);
       const Color ec = rank_color(static_cast<int>(get_int(e, "rank", 0, 0, 6))).lightened(0.25f);
       const struct {
         int size;
@@ -300,7 +287,7 @@ void LeagueScreen::open_history() {
                   {20, UI::TEXT, false, 70},
                   {17, UI::TEXT_DIM, false, 0}};
       for (size_t i = 0; i < t.size(); ++i) {
-        Label* l = add_label(row, t[i], cols[i].size, cols[i].color, cols[i].title);
+        Label* l = UI::label(row, t[i], cols[i].size, cols[i].color, cols[i].title);
         if (cols[i].width > 0)
           l->set_custom_minimum_size(QSizeF(cols[i].width, 0));
         else {
@@ -320,8 +307,8 @@ void LeagueScreen::_season_end() {
   d["seen"] = true;
   ModeHost::get().save_profile();
   sfx("win");
-  auto* m = new ModeModal(::tr("FIN DE TEMPORADA"), 0.75f, 200);
-  Label* l = add_label(m->column(), text, 22, UI::TEXT);
+  auto* m = new ShellModal(::tr("FIN DE TEMPORADA"), ShellModal::Look::Result);
+  Label* l = UI::label(m->column(), text, 22, UI::TEXT);
   l->set_wrap(true);
   l->set_alignment(Qt::AlignHCenter);
   Button* ok = m->add_button(::tr("ACEPTAR"));

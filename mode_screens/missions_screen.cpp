@@ -100,7 +100,7 @@ void MissionsScreen::build() {
   _weekly_left = time_left_text(seconds_left(_now, _offset, true));
 
   BoxContainer* col = begin_frame(::tr("MISIONES"));
-  BoxContainer* content = box(false, 24, col);
+  BoxContainer* content = UI::row(col, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
   content->add_child(_panel(false));
   content->add_child(_panel(true));
@@ -116,11 +116,11 @@ Control* MissionsScreen::_panel(bool weekly) {
                             UI::glow_box(UI::PANEL_BG, border, UI::GOLD.with_alpha(0.15f)));
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   panel->set_v_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* list = box(true, 12, panel);
-  BoxContainer* head = box(false, 8, list);
-  Label* name = add_label(head, ::tr(weekly ? "SEMANALES" : "DIARIAS"), 26, UI::GOLD_LIGHT, true);
+  BoxContainer* list = UI::column(panel, 12);
+  BoxContainer* head = UI::row(list, 8);
+  Label* name = UI::label(head, ::tr(weekly ? "SEMANALES" : "DIARIAS"), 26, UI::GOLD_LIGHT, true);
   name->set_h_size_flags(SIZE_EXPAND_FILL);
-  Label* left = add_label(
+  Label* left = UI::label(
       head, ::tr("Se renuevan en") + " " + (weekly ? _weekly_left : _daily_left), 17, UI::TEXT_DIM);
   left->set_v_size_flags(SIZE_SHRINK_CENTER);
   const Record entries = Missions::list(weekly);
@@ -150,17 +150,17 @@ void MissionsScreen::_row(BoxContainer* list, const Record& entry, bool weekly, 
   PanelContainer* row = UI::boxed(UI::box(claimed ? ROW_FILL_CLAIMED : ROW_FILL,
                                           ready ? UI::GOLD : ROW_BORDER, ready ? 2 : 1, 4, 10),
                                   list);
-  BoxContainer* line = box(false, 12, row);
-  BoxContainer* left = box(true, 6, line);
+  BoxContainer* line = UI::row(row, 12);
+  BoxContainer* left = UI::column(line, 6);
   left->set_h_size_flags(SIZE_EXPAND_FILL);
-  Label* text = add_label(left, Missions::text(entry), 21, claimed ? UI::TEXT_DIM : UI::TEXT);
+  Label* text = UI::label(left, Missions::text(entry), 21, claimed ? UI::TEXT_DIM : UI::TEXT);
   text->set_wrap(true);
   const int64_t goal = std::max<int64_t>(1, get_int(entry, "goal", 1, 1, 1000000000));
   const int64_t progress = std::clamp<int64_t>(Missions::progress(entry), 0, goal);
   auto* bar = new Bar(static_cast<double>(progress) / static_cast<double>(goal),
                       done ? DONE_GREEN : UI::GOLD, left);
   _bars.push_back(bar);
-  add_label(left, fmt("%d / %d     +%d DP", progress, goal, Missions::reward_dp(entry, weekly)), 16,
+  UI::label(left, fmt("%d / %d     +%d DP", progress, goal, Missions::reward_dp(entry, weekly)), 16,
             UI::TEXT_DIM);
   Button* b = _claim_button(claim_caption(done, claimed), ready);
   connect(b, &Button::pressed, this, [this, weekly, index] { claim(weekly, index); });
@@ -174,9 +174,9 @@ void MissionsScreen::_bonus_line(BoxContainer* list) {
   PanelContainer* row =
       UI::boxed(UI::box(BONUS_FILL, ready ? UI::GOLD : UI::GOLD_DIM, ready ? 2 : 1, 4, 10), list);
   _bonus_row = row;
-  BoxContainer* line = box(false, 12, row);
+  BoxContainer* line = UI::row(row, 12);
   Label* text =
-      add_label(line, ::tr("BONUS: cobra las 3 del día") + "\n" + fmt("+%d DP", Missions::BONUS_DP),
+      UI::label(line, ::tr("BONUS: cobra las 3 del día") + "\n" + fmt("+%d DP", Missions::BONUS_DP),
                 19, UI::GOLD_LIGHT);
   text->set_h_size_flags(SIZE_EXPAND_FILL);
   _bonus = _claim_button(bonus_caption(ready, paid), ready);
@@ -197,8 +197,7 @@ Control* MissionsScreen::refocus_target() {
 void MissionsScreen::claim(bool weekly, int index) {
   const std::string why = index < 0 ? Missions::claim_bonus() : Missions::claim(weekly, index);
   if (!why.empty()) {
-    sfx("deny");
-    show_toast(why);
+    refuse(why);
     return;
   }
   sfx("accept");

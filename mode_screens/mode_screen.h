@@ -1,33 +1,18 @@
 #pragma once
-// ModeScreen: what every single-player mode screen shares, set once. On entry it plays the
-// menu music, adds the animated backdrop first, the toast, and calls build(). begin_frame()
-// (re)makes the frame: 36 px margins, a column of spacing 14 whose top row holds the title
-// in upper case over a 2 px rule and the DP chip; add_hint_row() closes the column with the
-// hint (through Game::hint) and, when asked, the VOLVER button. One modal at a time: the
-// first enabled button of a new modal takes the focus and closing it gives the focus back
-// to the screen's control (refocus_target). Cancel is always consumed: it closes the open
-// modal ("back"), else asks the screen's cancel() hook, else plays "back" and goes to the
-// main menu. Stars are round(skill × 5) clamped to 1..5.
-#include <QPointer>
+// ModeScreen: the screen shell (ScreenShell) of the single-player mode screens, over the menu
+// backdrop, with what the modes share besides: the stars of a skill (round(skill × 5)
+// clamped to 1..5), a rival record's colour, and the one way a mode starts its duel (the
+// deck check, the refusal with its toast, the sound, the rival handed to the duel screen).
 #include <string>
-#include <vector>
 
 #include "engine/base/record.h"
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 
-class BoxContainer;
-class Button;
-class Container;
-class Label;
-class MenuBackground;
-class ModeModal;
-class ModeToast;
-
-class ModeScreen : public Control {
+class ModeScreen : public ScreenShell {
   Q_OBJECT
  public:
-  static constexpr int MARGIN = 36;
-  static constexpr int SPACING = 14;
+  /// The toast of a mode that has no rival to offer.
+  static constexpr const char* NO_RIVALS = "No hay rivales disponibles.";
 
   /// The number of stars of a skill: round(skill × 5) clamped to 1..5.
   static int star_count(double skill);
@@ -35,62 +20,16 @@ class ModeScreen : public Control {
   static std::string stars(double skill);
   /// The colour of a record's "color" ("#rrggbb" or "rrggbb"), else `def`.
   static Color record_color(const Record& rec, Color def);
-  /// The DP chip's text, "DP  %d".
-  static std::string dp_text(int64_t dp);
 
   explicit ModeScreen(Node* parent = nullptr);
 
-  /// Shows a toast (already translated text) with the given hold and fade.
-  void show_toast(const std::string& text, double hold = 2.0, double fade = 0.5);
-  ModeToast* toast() const { return _toast; }
-  /// Shows the modal; refused (the modal freed, false) while another one is open.
-  bool open_modal(ModeModal* m);
-  /// Closes the open modal (with "back" when `sound`) and refocuses the screen's control.
-  void close_modal(bool sound = true);
-  ModeModal* modal() const { return _modal; }
-  /// Plays "back" and changes to the main menu.
-  void leave();
-  /// The frame's column (nullptr before the first begin_frame()).
-  BoxContainer* column() const { return _column; }
-  /// The VOLVER button of the hint row (nullptr when the row has none).
-  Button* back_button() const { return _back; }
-  /// The DP chip's label.
-  Label* dp_label() const { return _dp; }
-
-  bool unhandled_input(const InputEvent& ev) override;
-
  protected:
-  void ready() override;
-  /// Builds the screen's widgets (after the backdrop and the toast exist).
-  virtual void build() = 0;
-  /// The screen's own cancel handling before the default leave; true when consumed.
-  virtual bool cancel() { return false; }
-  /// The control that takes the focus back after a modal closes (nullptr: none).
-  virtual Control* refocus_target();
-  /// Removes the previous frame and builds a new one titled `title` (translated by the
-  /// caller); returns the column.
-  BoxContainer* begin_frame(const std::string& title);
-  /// Removes the previous frame and makes an empty full-screen layer the new one, for a
-  /// screen that places its widgets itself (its controls are parked under a modal alike).
-  Control* begin_layer();
-  /// Ends the column with the hint panel (the text passes through Game::hint) and, when
-  /// `with_back`, the VOLVER button that leaves.
-  void add_hint_row(const std::string& hint, bool with_back = true);
-  /// A horizontal or vertical box with the given spacing, mouse ignored.
-  static BoxContainer* box(bool vertical, int spacing, Node* parent);
-  /// A label added to parent.
-  static Label* add_label(Node* parent, const std::string& text, int size, Color color,
-                          bool title = false);
-  /// Plays a sound through the game, when there is one.
-  static void sfx(const std::string& key);
-
- private:
-  MenuBackground* _bg = nullptr;
-  ModeToast* _toast = nullptr;
-  ModeModal* _modal = nullptr;
-  Control* _frame = nullptr;
-  BoxContainer* _column = nullptr;
-  Button* _back = nullptr;
-  Label* _dp = nullptr;
-  std::vector<QPointer<Control>> _parked;  // frame controls unfocusable under a modal
+  Control* make_backdrop(Node* parent) override;
+  /// Plays "deny" and shows the (translated) text.
+  void refuse(const std::string& text);
+  /// True, after refusing with the reason (`lead` before it), when the player's deck cannot
+  /// duel.
+  bool deck_refused(const std::string& lead = std::string());
+  /// Plays `sound` (none when empty), hands the rival to the duel screen and goes there.
+  void start_duel(const Record& rival, const std::string& sound = "accept");
 };

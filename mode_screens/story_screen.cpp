@@ -16,10 +16,9 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
 #include "engine/ui/tween.h"
-#include "modes/mode_host.h"
 #include "mode_screens/lock_mark.h"
-#include "mode_screens/mode_deck_check.h"
 #include "mode_screens/story_dialogue.h"
+#include "modes/mode_host.h"
 #include "modes/story.h"
 #include "render/catalog/cosmetics.h"
 #include "render/portrait.h"
@@ -168,12 +167,7 @@ Task<> StoryScreen::_show_ending() {
 
 void StoryScreen::play_node(const std::string& id) {
   if (_busy || !Story::is_unlocked(id) || Story::node(id).empty()) return;
-  const std::string why = ModeDeckCheck::deck_problem();
-  if (!why.empty()) {
-    sfx("deny");
-    show_toast(why);
-    return;
-  }
+  if (deck_refused()) return;
   start(_play(id));
 }
 
@@ -202,11 +196,8 @@ Task<> StoryScreen::_play(std::string id) {
   const Record pre = get_arr(node, "pre", 200);
   co_await _lines(pre, get_str(rival, "name", "?", 64),
                   color_of(rival, StoryDialogue::RIVAL_DEFAULT), id);
-  Game* g = Game::get();
   _busy = false;
-  if (!g) co_return;
-  g->duel_opponent = Story::rival_dict(node);
-  g->start(g->goto_scene("duel"));
+  start_duel(Story::rival_dict(node), "");
 }
 
 bool StoryScreen::cancel() {
@@ -262,19 +253,19 @@ void StoryScreen::_build_list() {
   dp_label()->set_text(fmt("%d / %d     DP  %d", Story::completed(),
                            static_cast<int64_t>(Story::nodes().size()),
                            g ? g->duel_points : int64_t(0)));
-  BoxContainer* content = box(false, 24, col);
+  BoxContainer* content = UI::row(col, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
   auto* frame = new PanelContainer(content);
   frame->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 12));
   frame->set_custom_minimum_size(QSizeF(LIST_WIDTH, 0));
   auto* scroll = new ScrollContainer(frame);
   scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
-  _list = box(true, 6, scroll);
+  _list = UI::column(scroll, 6);
   _list->set_h_size_flags(SIZE_EXPAND_FILL);
   for (size_t ci = 0; ci < _chapters.size(); ++ci) {
     const Record& ch = _chapters[ci];
     const bool open = chapter_unlocked(static_cast<int>(ci));
-    Label* h = add_label(_list,
+    Label* h = UI::label(_list,
                          chapter_heading(static_cast<int>(ci),
                                          ch.contains("title") ? Story::txt(ch["title"]) : "", open),
                          20, open ? color_of(ch, UI::GOLD) : UI::TEXT_DIM, true);
@@ -285,7 +276,7 @@ void StoryScreen::_build_list() {
     for (const Record& n : get_arr(ch, "nodes", 200))
       _list->add_child(_node_button(n, static_cast<int>(ci)));
   }
-  BoxContainer* buttons = box(false, 10, _list);
+  BoxContainer* buttons = UI::row(_list, 10);
   Button* back = UI::menu_button(::tr("VOLVER"), 18, 8);
   connect(back, &Button::pressed, this, [this] {
     if (!_busy) leave();
@@ -298,7 +289,7 @@ void StoryScreen::_build_list() {
     if (Game* gg = Game::get()) gg->start(gg->goto_scene("deck_builder"));
   });
   buttons->add_child(decks);
-  _detail = box(true, 12, content);
+  _detail = UI::column(content, 12);
   _detail->set_h_size_flags(SIZE_EXPAND_FILL);
   UI::guard_all(content);
   add_hint_row(::tr(HINT), false);
@@ -334,49 +325,49 @@ void StoryScreen::_fill_detail() {
   const Color col = color_of(rival, StoryDialogue::RIVAL_DEFAULT);
   auto* panel = new PanelContainer(_detail);
   panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, col, col.with_alpha(0.25f)));
-  BoxContainer* body = box(true, 10, panel);
+  BoxContainer* body = UI::column(panel, 10);
   const int64_t ci = get_int(node, "chapter", 0, 0, 1000);
   if (ci < static_cast<int64_t>(_chapters.size()) && _chapters[ci].contains("place"))
-    add_label(body, Story::txt(_chapters[ci]["place"]), 18, UI::TEXT_DIM);
-  BoxContainer* row = box(false, 16, body);
+    UI::label(body, Story::txt(_chapters[ci]["place"]), 18, UI::TEXT_DIM);
+  BoxContainer* row = UI::row(body, 16);
   const std::string name = get_str(rival, "name", "?", 64);
   auto* face = new Portrait(col, Utf8::upper(Utf8::cut(name, 1)), "portrait_" + _selected, row);
   face->set_custom_minimum_size(QSizeF(140, 140));
   face->set_v_size_flags(SIZE_SHRINK_CENTER);
-  BoxContainer* info = box(true, 4, row);
+  BoxContainer* info = UI::column(row, 4);
   info->set_h_size_flags(SIZE_EXPAND_FILL);
-  add_label(info, name, 32, UI::GOLD_LIGHT, true)->set_clip_text(true);
+  UI::label(info, name, 32, UI::GOLD_LIGHT, true)->set_clip_text(true);
   if (rival.contains("title"))
-    add_label(info, Story::txt(rival["title"]), 18, col.lightened(0.3f))->set_clip_text(true);
-  add_label(info,
+    UI::label(info, Story::txt(rival["title"]), 18, col.lightened(0.3f))->set_clip_text(true);
+  UI::label(info,
             ::tr("Dificultad") + ": " + stars(get_num(rival, "skill", 0.5, 0, 1)) +
                 fmt("     LP: %d", get_int(rival, "lp", 8000, 1, 999999)),
             18, UI::TEXT);
-  add_label(info, fmt("+%d DP", win_dp(node)), 18, UI::GOLD);
+  UI::label(info, fmt("+%d DP", win_dp(node)), 18, UI::GOLD);
   const std::string id = _selected;
   if (!Story::is_done(id)) {
     const std::string card = get_str(node, "reward_card", "", 16);
     if (!card.empty())
       if (const CardData* cd = CardDB::get().get_card(card))
-        add_label(body, ::tr("Primera victoria") + ": " + cd->card_name(), 17, UI::GOLD_LIGHT);
+        UI::label(body, ::tr("Primera victoria") + ": " + cd->card_name(), 17, UI::GOLD_LIGHT);
     for (const std::string& cos : get_str_list(node, "cosmetics", 32)) {
       std::string kind, cid;
       if (!Cosmetics::parse_id(cos, kind, cid)) continue;
       Game* g = Game::get();
       if (g && g->owns_cosmetic(kind, cid)) continue;
       const Record& item = Cosmetics::item(kind, cid);
-      add_label(body, ::tr("Primera victoria") + ": " + ::tr(get_str(item, "name", cid, 64)), 17,
+      UI::label(body, ::tr("Primera victoria") + ": " + ::tr(get_str(item, "name", cid, 64)), 17,
                 UI::GOLD_LIGHT);
     }
   } else {
     const int64_t wins = get_int(get_obj(progress(), "done"), id, 0, 0, 1 << 30);
-    add_label(body, ::tr("Completado") + fmt(" (×%d)", wins), 17, UI::TEXT_DIM);
+    UI::label(body, ::tr("Completado") + fmt(" (×%d)", wins), 17, UI::TEXT_DIM);
   }
   if (get_bool(rival, "mirror", false))
-    add_label(body, ::tr("Juega con tu propio mazo."), 17, MIRROR);
+    UI::label(body, ::tr("Juega con tu propio mazo."), 17, MIRROR);
   const Record pre = get_arr(node, "pre", 200);
   if (!pre.empty()) {
-    Label* quote = add_label(body, trf("«%s»", Story::line_text(pre[0])), 18, UI::TEXT_DIM);
+    Label* quote = UI::label(body, trf("«%s»", Story::line_text(pre[0])), 18, UI::TEXT_DIM);
     quote->set_wrap(true);
   }
   Button* duel = UI::menu_button(::tr("DUELAR"), 22, 10);

@@ -3,23 +3,21 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "kit/shell_modal.h"
+#include "kit/ui_style.h"
 #include "modes/mode_host.h"
-#include "mode_screens/mode_deck_check.h"
-#include "mode_screens/mode_modal.h"
 #include "modes/story.h"
 #include "modes/survival.h"
 #include "render/portrait.h"
 
 namespace {
 constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
-constexpr const char* NO_RIVALS = "No hay rivales disponibles.";
 
 void collect(const Node* n, std::vector<std::string>& out) {
   if (!n) return;
@@ -64,7 +62,7 @@ void SurvivalScreen::build() {
     }
   }
   BoxContainer* col = begin_frame(::tr("MODO SUPERVIVENCIA"));
-  BoxContainer* content = box(false, 24, col);
+  BoxContainer* content = UI::row(col, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
   _left(content);
   _right(content);
@@ -84,19 +82,19 @@ void SurvivalScreen::_left(BoxContainer* content) {
                             UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
   panel->set_custom_minimum_size(QSizeF(450, 0));
   _left_panel = panel;
-  BoxContainer* body = box(true, 10, panel);
+  BoxContainer* body = UI::column(panel, 10);
   const Record run = Survival::run();
   const Record& s = ModeHost::get().section(ModeSection::SURVIVAL);
   const bool active = !run.empty();
   if (active) {
-    add_label(body, fmt("%s %d", ::tr("RONDA"), get_int(run, "round", 1, 1, INT64_MAX)), 40,
+    UI::label(body, fmt("%s %d", ::tr("RONDA"), get_int(run, "round", 1, 1, INT64_MAX)), 40,
               UI::GOLD_LIGHT, true);
-    add_label(body, hearts(get_int(run, "lives", Survival::LIVES, 0, 99)), 34, HEART);
-    add_label(body,
+    UI::label(body, hearts(get_int(run, "lives", Survival::LIVES, 0, 99)), 34, HEART);
+    UI::label(body,
               ::tr("Victorias en la racha") + fmt(": %d", get_int(run, "wins", 0, 0, INT64_MAX)),
               20, UI::TEXT);
   } else {
-    add_label(body, ::tr("Sin racha en curso"), 28, UI::TEXT_DIM, true);
+    UI::label(body, ::tr("Sin racha en curso"), 28, UI::TEXT_DIM, true);
     wrapped(
         body,
         trf("Empieza una racha con %d vidas. Cada derrota cuesta una; cada 5 rondas hay un jefe "
@@ -106,13 +104,13 @@ void SurvivalScreen::_left(BoxContainer* content) {
         ->set_custom_minimum_size(QSizeF(410, 0));
     const Record last = get_obj(s, "last");
     if (!last.empty())
-      add_label(body, trf("Última racha: ronda %d", get_int(last, "round", 0, 0, INT64_MAX)), 20,
+      UI::label(body, trf("Última racha: ronda %d", get_int(last, "round", 0, 0, INT64_MAX)), 20,
                 UI::TEXT);
   }
   const int64_t best = Survival::best();
-  add_label(body, ::tr("Récord") + ": " + (best > 0 ? std::to_string(best) : std::string("—")), 24,
+  UI::label(body, ::tr("Récord") + ": " + (best > 0 ? std::to_string(best) : std::string("—")), 24,
             UI::GOLD, true);
-  add_label(body, ::tr("Rachas jugadas") + fmt(": %d", get_int(s, "runs", 0, 0, INT64_MAX)), 18,
+  UI::label(body, ::tr("Rachas jugadas") + fmt(": %d", get_int(s, "runs", 0, 0, INT64_MAX)), 18,
             UI::TEXT_DIM);
   auto* spacer = new Control(body);
   spacer->set_mouse_filter(MouseFilter::Ignore);
@@ -144,9 +142,9 @@ void SurvivalScreen::_right(BoxContainer* content) {
   panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, col, col.with_alpha(0.25f)));
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   _right_panel = panel;
-  BoxContainer* body = box(true, 10, panel);
+  BoxContainer* body = UI::column(panel, 10);
   if (rival.empty()) {
-    add_label(body, ::tr("PRÓXIMO RIVAL"), 22, UI::TEXT_DIM, true);
+    UI::label(body, ::tr("PRÓXIMO RIVAL"), 22, UI::TEXT_DIM, true);
     wrapped(body,
             ::tr("Aparecerá al empezar la racha. Cuanto más avances, más fuertes y más listos "
                  "serán."),
@@ -162,57 +160,46 @@ void SurvivalScreen::_right(BoxContainer* content) {
   const bool boss = Survival::is_boss(round);
   std::string head = ::tr("PRÓXIMO RIVAL");
   if (boss) head += "   ★ " + ::tr("JEFE");
-  add_label(body, head, 22, boss ? UI::GOLD_LIGHT : UI::TEXT_DIM, true);
-  BoxContainer* row = box(false, 16, body);
+  UI::label(body, head, 22, boss ? UI::GOLD_LIGHT : UI::TEXT_DIM, true);
+  BoxContainer* row = UI::row(body, 16);
   const std::string name = get_str(rival, "name", "?", 64);
   auto* face = new Portrait(col, Utf8::upper(Utf8::cut(name, 1)),
                             "portrait_surv_" + get_str(rival, "theme", "", 32), row);
   face->set_custom_minimum_size(QSizeF(150, 150));
   face->set_v_size_flags(SIZE_SHRINK_CENTER);
-  BoxContainer* info = box(true, 4, row);
+  BoxContainer* info = UI::column(row, 4);
   info->set_h_size_flags(SIZE_EXPAND_FILL);
-  add_label(info, name, 34, UI::GOLD_LIGHT, true)->set_clip_text(true);
+  UI::label(info, name, 34, UI::GOLD_LIGHT, true)->set_clip_text(true);
   if (rival.contains("title"))
-    add_label(info, Story::txt(rival["title"]), 18, col.lightened(0.3f))->set_clip_text(true);
-  add_label(info,
+    UI::label(info, Story::txt(rival["title"]), 18, col.lightened(0.3f))->set_clip_text(true);
+  UI::label(info,
             ::tr("Dificultad") + ": " + stars(get_num(rival, "skill", 0.5, 0, 1)) +
                 fmt("     LP: %d", get_int(rival, "lp", 8000, 1, 999999)),
             18, UI::TEXT);
-  add_label(info, fmt("+%d DP", get_int(rival, "reward_win", 0, 0, 999999)), 24, UI::GOLD);
-  if (boss) add_label(info, ::tr("Premio de jefe: carta nueva y +1 vida"), 18, UI::GOLD_LIGHT);
+  UI::label(info, fmt("+%d DP", get_int(rival, "reward_win", 0, 0, 999999)), 24, UI::GOLD);
+  if (boss) UI::label(info, ::tr("Premio de jefe: carta nueva y +1 vida"), 18, UI::GOLD_LIGHT);
   auto* spacer = new Control(body);
   spacer->set_mouse_filter(MouseFilter::Ignore);
   spacer->set_v_size_flags(SIZE_EXPAND_FILL);
-  add_label(body, trf("Siguientes: ronda %d en adelante son más duras.", round + 1), 18,
+  UI::label(body, trf("Siguientes: ronda %d en adelante son más duras.", round + 1), 18,
             UI::TEXT_DIM);
 }
 
 void SurvivalScreen::press_main() {
   if (modal()) return;
-  const std::string why = ModeDeckCheck::deck_problem();
-  if (!why.empty()) {
-    sfx("deny");
-    show_toast(why);
-    return;
-  }
+  if (deck_refused()) return;
   // A missing or damaged pool would give an empty record, which the duel would play as a
   // free duel the run never records: refuse before anything starts.
   if (Survival::themes() == 0 || (Survival::active() && preview_rival().empty())) {
-    sfx("deny");
-    show_toast(::tr(NO_RIVALS));
+    refuse(::tr(NO_RIVALS));
     return;
   }
-  sfx("accept");
   if (!Survival::active()) Survival::start();
-  const Record rival = preview_rival();
-  Game* g = Game::get();
-  if (!g) return;
-  g->duel_opponent = rival;
-  g->start(g->goto_scene("duel"));
+  start_duel(preview_rival());
 }
 
-ModeModal* SurvivalScreen::_dialog(const std::string& title, const std::string& body) {
-  auto* m = new ModeModal(title, DIM);
+ShellModal* SurvivalScreen::_dialog(const std::string& title, const std::string& body) {
+  auto* m = new ShellModal(title, ShellModal::Look::Firm);
   m->column()->set_custom_minimum_size(QSizeF(560, 0));
   Label* text = UI::label(body, 22, UI::TEXT);
   text->set_wrap(true);
@@ -225,7 +212,7 @@ ModeModal* SurvivalScreen::_dialog(const std::string& title, const std::string& 
 void SurvivalScreen::_run_over(const Record& result) {
   (void)result;
   const Record last = get_obj(ModeHost::get().section(ModeSection::SURVIVAL), "last");
-  ModeModal* m =
+  ShellModal* m =
       _dialog(::tr("FIN DE LA RACHA"),
               trf("Llegaste a la ronda %d con %d victorias.",
                   get_int(last, "round", 0, 0, INT64_MAX), get_int(last, "wins", 0, 0, INT64_MAX)) +
@@ -238,8 +225,8 @@ void SurvivalScreen::_run_over(const Record& result) {
 void SurvivalScreen::ask_abandon() {
   if (modal() || !Survival::active()) return;
   sfx("accept");
-  ModeModal* m = _dialog(::tr("¿ABANDONAR LA RACHA?"),
-                         ::tr("Perderás el avance de esta racha (tu récord se conserva)."));
+  ShellModal* m = _dialog(::tr("¿ABANDONAR LA RACHA?"),
+                          ::tr("Perderás el avance de esta racha (tu récord se conserva)."));
   Button* keep = m->add_button(::tr("CANCELAR"));
   connect(keep, &Button::pressed, this, [this] { close_modal(); });
   Button* drop = m->add_button(::tr("ABANDONAR"));

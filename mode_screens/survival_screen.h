@@ -17,7 +17,6 @@ class SurvivalScreen : public ModeScreen {
  public:
   static constexpr const char* SCENE = "survival";
   static constexpr Color HEART = Color::hex(0xe0574a);
-  static constexpr float DIM = 0.75f;
 
   /// "♥ " per life left, then "♡ " per missing life up to the starting lives (above them,
   /// filled hearts only).
@@ -44,7 +43,7 @@ class SurvivalScreen : public ModeScreen {
  private:
   void _left(BoxContainer* content);
   void _right(BoxContainer* content);
-  ModeModal* _dialog(const std::string& title, const std::string& body);
+  ShellModal* _dialog(const std::string& title, const std::string& body);
   void _run_over(const Record& result);
 
   Record _taken;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -12,15 +11,14 @@
 #include "engine/ui/fonts.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "kit/shell_modal.h"
+#include "kit/ui_style.h"
 #include "mode_screens/lock_mark.h"
-#include "mode_screens/mode_deck_check.h"
-#include "mode_screens/mode_modal.h"
 #include "mode_screens/rival_row.h"
 #include "modes/tournament.h"
 
 namespace {
 constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
-constexpr const char* NO_RIVALS = "No hay rivales disponibles.";
 constexpr const char* LOCKED = "Gana la copa anterior para desbloquear esta.";
 const char* const RULES[] = {
     "• 8 duelistas: cuartos de final, semifinal y final.",
@@ -66,24 +64,6 @@ std::string person(const Record& bracket, const char* key) {
   return get_str(people[static_cast<size_t>(i)], "name", "?", 64);
 }
 
-// Where the font has no lock glyph, the caption drops it and a drawn lock stands at the
-// button's right end.
-std::string place_lock(Button* b, const std::string& caption) {
-  static const std::string glyph = "   🔒";
-  if (LockMark::has_lock_glyph(UI::title_font()) || caption.size() < glyph.size() ||
-      caption.compare(caption.size() - glyph.size(), glyph.size(), glyph) != 0)
-    return caption;
-  auto* mark = new LockMark(UI::TEXT_DIM, b);
-  mark->set_anchor(Control::LEFT, 1);
-  mark->set_anchor(Control::RIGHT, 1);
-  mark->set_anchor(Control::TOP, 0.5);
-  mark->set_anchor(Control::BOTTOM, 0.5);
-  mark->set_offset(Control::LEFT, -34);
-  mark->set_offset(Control::RIGHT, -16);
-  mark->set_offset(Control::TOP, -10);
-  mark->set_offset(Control::BOTTOM, 10);
-  return caption.substr(0, caption.size() - glyph.size());
-}
 }  // namespace
 
 std::vector<TournamentScreen::Slot> TournamentScreen::bracket_slots(double w, double h,
@@ -206,7 +186,7 @@ void TournamentScreen::build() {
   _bracket = nullptr;
   const Record run = Tournament::run();
   BoxContainer* col = begin_frame(::tr("MODO TORNEO"));
-  BoxContainer* content = box(false, 24, col);
+  BoxContainer* content = UI::row(col, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
   _left(content, run);
   _right(content, run);
@@ -220,8 +200,8 @@ void TournamentScreen::_left(BoxContainer* content, const Record& run) {
   panel->set_style_override("panel",
                             UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
   panel->set_custom_minimum_size(QSizeF(450, 0));
-  BoxContainer* list = box(true, 10, panel);
-  add_label(list, ::tr("COPAS"), 22, UI::TEXT_DIM, true);
+  BoxContainer* list = UI::column(panel, 10);
+  UI::label(list, ::tr("COPAS"), 22, UI::TEXT_DIM, true);
   const bool running = !run.empty();
   const Record& cups = Tournament::CUPS();
   for (const Record& cup : cups) {
@@ -229,7 +209,7 @@ void TournamentScreen::_left(BoxContainer* content, const Record& run) {
     const std::string text = cup_caption(::tr(get_str(cup, "name", "?", 64)),
                                          !Tournament::unlocked(id), Tournament::titles(id));
     Button* b = UI::menu_button(text, 22);
-    b->set_text(place_lock(b, text));
+    b->set_text(LockMark::place(b, text));
     b->set_toggle_mode(true);
     b->set_pressed(id == _selected);
     b->set_disabled(running && id != _selected);
@@ -238,11 +218,11 @@ void TournamentScreen::_left(BoxContainer* content, const Record& run) {
     _cups.push_back(b);
   }
   Label* desc =
-      add_label(list, ::tr(get_str(Tournament::cup(_selected), "desc", "", 400)), 18, UI::TEXT_DIM);
+      UI::label(list, ::tr(get_str(Tournament::cup(_selected), "desc", "", 400)), 18, UI::TEXT_DIM);
   desc->set_wrap(true);
   if (running) {
-    add_label(list, round_name(get_int(run, "round", 0, 0, 2)), 30, UI::GOLD_LIGHT, true);
-    add_label(list, ::tr("Si pierdes, quedas eliminado."), 18, UI::TEXT_DIM);
+    UI::label(list, round_name(get_int(run, "round", 0, 0, 2)), 30, UI::GOLD_LIGHT, true);
+    UI::label(list, ::tr("Si pierdes, quedas eliminado."), 18, UI::TEXT_DIM);
   } else {
     const Record section = ModeHost::get().section(ModeSection::TOURNAMENT);
     const Record last = get_obj(section, "last");
@@ -251,12 +231,12 @@ void TournamentScreen::_left(BoxContainer* content, const Record& run) {
           get_bool(last, "champion", false)
               ? ::tr("¡Campeón!")
               : trf("Eliminado en: %s", round_name(get_int(last, "round", 0, 0, 2)));
-      Label* l = add_label(
+      Label* l = UI::label(
           list, ::tr("Último torneo") + ": " + cup_name(get_str(last, "cup", "", 32)) + " — " + how,
           18, UI::TEXT);
       l->set_wrap(true);
     }
-    add_label(list,
+    UI::label(list,
               ::tr("Torneos jugados") + fmt(": %d", get_int(section, "played", 0, 0, 1000000)), 18,
               UI::TEXT_DIM);
   }
@@ -288,8 +268,8 @@ void TournamentScreen::_right(BoxContainer* content, const Record& run) {
   auto* panel = new PanelContainer(content);
   panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, color, color.with_alpha(0.22f)));
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* list = box(true, 12, panel);
-  add_label(list, cup_name(_selected), 26, color.lightened(0.3f), true);
+  BoxContainer* list = UI::column(panel, 12);
+  UI::label(list, cup_name(_selected), 26, color.lightened(0.3f), true);
   const bool running = !run.empty();
   const int64_t seed = get_int(run, "seed", 0, INT64_MIN, INT64_MAX);
   const int64_t round = get_int(run, "round", 0, 0, 2);
@@ -301,11 +281,11 @@ void TournamentScreen::_right(BoxContainer* content, const Record& run) {
       list->add_child(new RivalRow(rival, "portrait_surv_" + get_str(rival, "theme", "", 32)));
     return;
   }
-  for (const char* rule : RULES) add_label(list, ::tr(rule), 20, UI::TEXT_DIM)->set_wrap(true);
+  for (const char* rule : RULES) UI::label(list, ::tr(rule), 20, UI::TEXT_DIM)->set_wrap(true);
   std::string prizes;
   for (const Record& v : get_arr(cup, "dp", 3))
     prizes += (prizes.empty() ? "" : " / ") + std::to_string(v.is_number() ? v.get<int64_t>() : 0);
-  add_label(list, ::tr("Premios de DP") + ": " + prizes, 18, UI::GOLD_LIGHT)->set_wrap(true);
+  UI::label(list, ::tr("Premios de DP") + ": " + prizes, 18, UI::GOLD_LIGHT)->set_wrap(true);
 }
 
 Control* TournamentScreen::refocus_target() {
@@ -325,43 +305,32 @@ void TournamentScreen::choose_cup(const std::string& id) {
 void TournamentScreen::play() {
   const bool running = Tournament::active();
   if (!running && !Tournament::unlocked(_selected)) {
-    sfx("deny");
-    show_toast(::tr(LOCKED));
+    refuse(::tr(LOCKED));
     return;
   }
-  const std::string why = ModeDeckCheck::deck_problem();
-  if (!why.empty()) {
-    sfx("deny");
-    show_toast(why);
-    return;
-  }
+  if (deck_refused()) return;
   // Without a rival pool the round would be a free duel the cup never records.
   const Record probe = running ? Tournament::run() : Record::object();
   const Record rival =
       Tournament::rival(_selected, running ? get_int(probe, "seed", 0, INT64_MIN, INT64_MAX) : 1,
                         running ? get_int(probe, "round", 0, 0, 2) : 0);
   if (rival.empty()) {
-    sfx("deny");
-    show_toast(::tr(NO_RIVALS));
+    refuse(::tr(NO_RIVALS));
     return;
   }
-  sfx("accept");
   if (!running) Tournament::start(_selected);
   const Record r = Tournament::run();
-  Game* g = Game::get();
-  if (!g) return;
-  g->duel_opponent =
-      Tournament::rival(get_str(r, "cup", _selected, 32),
-                        get_int(r, "seed", 0, INT64_MIN, INT64_MAX), get_int(r, "round", 0, 0, 2));
-  g->start(g->goto_scene("duel"));
+  start_duel(Tournament::rival(get_str(r, "cup", _selected, 32),
+                               get_int(r, "seed", 0, INT64_MIN, INT64_MAX),
+                               get_int(r, "round", 0, 0, 2)));
 }
 
 void TournamentScreen::ask_abandon() {
-  auto* m = new ModeModal(::tr("¿ABANDONAR EL TORNEO?"), 0.75f, 200);
-  Label* text = add_label(m->column(), ::tr("Perderás el avance de este torneo."), 22, UI::TEXT);
+  auto* m = new ShellModal(::tr("¿ABANDONAR EL TORNEO?"), ShellModal::Look::Result);
+  Label* text = UI::label(m->column(), ::tr("Perderás el avance de este torneo."), 22, UI::TEXT);
   text->set_wrap(true);
   text->set_alignment(Qt::AlignHCenter);
-  BoxContainer* row = box(false, 14, m->column());
+  BoxContainer* row = UI::row(m->column(), 14);
   Button* no = m->add_button(::tr("CANCELAR"), row);
   Button* yes = m->add_button(::tr("ABANDONAR"), row);
   connect(no, &Button::pressed, this, [this] { close_modal(false); });
@@ -376,11 +345,11 @@ void TournamentScreen::ask_abandon() {
 void TournamentScreen::_end_modal(const Record& result) {
   const std::string cup = get_str(result, "cup", _selected, 32);
   const bool champion = get_bool(result, "champion", false);
-  auto* m = new ModeModal(::tr(champion ? "¡CAMPEÓN!" : "ELIMINADO"), 0.75f, 200);
+  auto* m = new ShellModal(::tr(champion ? "¡CAMPEÓN!" : "ELIMINADO"), ShellModal::Look::Result);
   const std::string text =
       champion ? trf("Ganaste la %s.", cup_name(cup))
                : trf("Caíste en: %s", round_name(get_int(result, "round", 0, -100, 100)));
-  Label* l = add_label(m->column(), text, 22, UI::TEXT);
+  Label* l = UI::label(m->column(), text, 22, UI::TEXT);
   l->set_wrap(true);
   l->set_alignment(Qt::AlignHCenter);
   Button* ok = m->add_button(::tr("ACEPTAR"));

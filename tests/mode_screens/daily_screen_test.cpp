@@ -9,8 +9,8 @@
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "kit/toast.h"
 #include "modes/daily.h"
-#include "mode_screens/mode_toast.h"
 #include "tests/mode_screens/mode_screens_kit.h"
 
 namespace {

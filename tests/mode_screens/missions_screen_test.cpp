@@ -6,16 +6,16 @@
 #include <QImage>
 #include <QPainter>
 
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "modes/missions.h"
-#include "mode_screens/mode_modal.h"
-#include "mode_screens/mode_toast.h"
+#include "kit/shell_modal.h"
+#include "kit/toast.h"
+#include "kit/ui_style.h"
 #include "mode_screens/rival_row.h"
+#include "modes/missions.h"
 #include "tests/mode_screens/mode_screens_kit.h"
 
 namespace {
@@ -193,7 +193,7 @@ TEST_F(MissionsTest, ModalFrameOneAtATimeFocusAndCancel) {
   finish(false, 1);
   MissionsScreen* s = open_missions();
   ASSERT_NE(s, nullptr);
-  auto* m = new ModeModal("PRUEBA");
+  auto* m = new ShellModal("PRUEBA");
   Button* off = m->add_button("APAGADO");
   off->set_disabled(true);
   off->set_focus_mode(Control::FocusMode::None);
@@ -201,7 +201,7 @@ TEST_F(MissionsTest, ModalFrameOneAtATimeFocusAndCancel) {
   ASSERT_TRUE(s->open_modal(m));
   frames(2);
   EXPECT_EQ(stage->focused(), on) << "the first enabled button takes focus";
-  EXPECT_FALSE(s->open_modal(new ModeModal("OTRO"))) << "one modal at a time";
+  EXPECT_FALSE(s->open_modal(new ShellModal("OTRO"))) << "one modal at a time";
   EXPECT_EQ(s->modal(), m);
   grab("modal_frame.png");
   key(Qt::Key_Down);

@@ -5,14 +5,14 @@
 // draw playing the "lose" lines; locked chapters and nodes; a refused deck; the ending after
 // every win of the last boss; and the gallery of each speaker, the list and the ending.
 #include "core/achievements.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "modes/mode_host.h"
-#include "mode_screens/mode_toast.h"
+#include "kit/toast.h"
+#include "kit/ui_style.h"
 #include "mode_screens/story_dialogue.h"
+#include "modes/mode_host.h"
 #include "render/portrait.h"
 #include "tests/mode_screens/mode_screens_kit.h"
 

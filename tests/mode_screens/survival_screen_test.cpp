@@ -7,9 +7,9 @@
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "kit/shell_modal.h"
+#include "kit/toast.h"
 #include "modes/mode_host.h"
-#include "mode_screens/mode_modal.h"
-#include "mode_screens/mode_toast.h"
 #include "tests/mode_screens/mode_screens_kit.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include "mode_screens/tournament_screen.h"
 
 #include "core/achievements.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "modes/mode_host.h"
+#include "kit/shell_modal.h"
+#include "kit/toast.h"
+#include "kit/ui_style.h"
 #include "mode_screens/lock_mark.h"
-#include "mode_screens/mode_modal.h"
-#include "mode_screens/mode_toast.h"
+#include "modes/mode_host.h"
 #include "modes/survival.h"
 #include "modes/tournament.h"
 #include "tests/mode_screens/bare_rival_pool.h"
@@ -27,7 +27,9 @@ using Slot = TournamentScreen::Slot;
 
 Record sample_bracket() {
   Record people = Record::array();
-  for (int i = 0; i < 8; ++i) people.push_back({{"name", i == 0 ? std::string("Yo") : std::string("R").append(std::to_string(i))}});
+  for (int i = 0; i < 8; ++i)
+    people.push_back(
+        {{"name", i == 0 ? std::string("Yo") : std::string("R").append(std::to_string(i))}});
   return {{"people", people}, {"w23", 3}, {"w45", 4}, {"w67", 7}, {"w_sf2", 7}};
 }
 

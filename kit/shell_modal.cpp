@@ -1,7 +1,5 @@
-#include "mode_modal.h"
+#include "kit/shell_modal.h"
 
-#include "kit/juice.h"
-#include "kit/ui_style.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/center_container.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
+#include "kit/juice.h"
+#include "kit/ui_style.h"
 
 namespace {
 Button* first_in(const Node* n) {
@@ -22,12 +22,12 @@ Button* first_in(const Node* n) {
 }
 }  // namespace
 
-ModeModal::ModeModal(const std::string& title, float dim, int depth, Node* parent)
-    : Control(parent) {
+ShellModal::ShellModal(const std::string& title, Look look, Node* parent) : Control(parent) {
+  const Style st = style(look);
   set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_z(depth);
+  set_z(st.depth);
   set_mouse_filter(MouseFilter::Ignore);
-  auto* shade = new ColorRect(Color(0, 0, 0, dim), this);
+  auto* shade = new ColorRect(Color(0, 0, 0, st.dim), this);
   shade->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
   shade->set_mouse_filter(MouseFilter::Stop);
   auto* centre = new CenterContainer(this);
@@ -40,24 +40,23 @@ ModeModal::ModeModal(const std::string& title, float dim, int depth, Node* paren
   _column->set_separation(16);
   _column->set_custom_minimum_size(QSizeF(460, 0));
   if (!title.empty()) {
-    Label* heading = UI::label(title, 30, UI::GOLD, true);
+    Label* heading = UI::label(_column, title, 30, UI::GOLD, true);
     heading->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    _column->add_child(heading);
   }
   Juice::pop_in(panel, 0, 0.9, 0.25);
 }
 
-Button* ModeModal::add_button(const std::string& text, Control* row) {
+Button* ShellModal::add_button(const std::string& text, Control* row) {
   Button* b = UI::menu_button(text, 20, 8);
   (row ? static_cast<Node*>(row) : static_cast<Node*>(_column))->add_child(b);
   return b;
 }
 
-Button* ModeModal::first_enabled() const {
+Button* ShellModal::first_enabled() const {
   return first_in(this);
 }
 
-bool ModeModal::focus_first() {
+bool ShellModal::focus_first() {
   Button* b = first_enabled();
   if (b) b->grab_focus_deferred();
   return b != nullptr;

@@ -1,0 +1,110 @@
+#pragma once
+// ScreenShell: what every menu and mode screen shares, set once; it reaches the game through
+// the installed ShellHost. On entry it plays the menu music, adds the screen's backdrop first
+// (make_backdrop), then the toast, and calls build(). begin_column() (re)makes the frame: a
+// margin (36 px unless told) around a column of spacing 14; top_bar() adds the row that holds
+// the title in upper case over a 2 px rule, where the screen adds what its bar shows;
+// begin_frame() is both, with the DP chip closing the bar. add_hint_row() closes the column
+// with the hint (in the player's keys) and, when asked, the VOLVER button (add_back_button),
+// which leaves. One modal at a time: the first enabled button of a new modal takes the focus,
+// the frame's controls give theirs up while it shows, and closing it gives the focus back to
+// the screen's control (refocus_target). Cancel is always consumed: it closes the open modal
+// ("back"), else asks the screen's cancel() hook, else plays "back" and goes to the main menu.
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "engine/ui/control.h"
+
+class BoxContainer;
+class Button;
+class Label;
+class ShellModal;
+class Toast;
+
+class ScreenShell : public Control {
+  Q_OBJECT
+ public:
+  static constexpr int MARGIN = 36;
+  static constexpr int SPACING = 14;
+
+  /// Where a screen's toast stands (pixels above the bottom edge, depth) and how long it
+  /// holds and fades unless told otherwise.
+  struct ToastBand {
+    double top_from_bottom, bottom_from_bottom;
+    int z;
+    double hold, fade;
+  };
+  /// The band of most screens: the full width 85 to 120 px above the bottom edge.
+  static constexpr ToastBand TOAST_BAND{120, 85, 30, 2.0, 0.5};
+
+  /// The DP chip's text, "DP  %d".
+  static std::string dp_text(int64_t dp);
+
+  explicit ScreenShell(Node* parent = nullptr);
+
+  /// Shows a toast (already translated text) for the band's hold and fade.
+  void show_toast(const std::string& text);
+  /// Shows a toast (already translated text) with the given hold and fade.
+  void show_toast(const std::string& text, double hold, double fade);
+  Toast* toast() const { return _toast; }
+  /// Shows the modal; refused (the modal freed, false) while another one is open.
+  bool open_modal(ShellModal* m);
+  /// Closes the open modal (with "back" when `sound`) and refocuses the screen's control.
+  void close_modal(bool sound = true);
+  ShellModal* modal() const { return _modal; }
+  /// Plays "back" and changes to the main menu.
+  void leave();
+  /// The frame's column (nullptr before the first begin_frame()).
+  BoxContainer* column() const { return _column; }
+  /// The VOLVER button of the hint row (nullptr when the row has none).
+  Button* back_button() const { return _back; }
+  /// The DP chip's label.
+  Label* dp_label() const { return _dp; }
+
+  bool unhandled_input(const InputEvent& ev) override;
+
+ protected:
+  void ready() override;
+  /// Builds the screen's widgets (after the backdrop and the toast exist).
+  virtual void build() = 0;
+  /// The backdrop under everything else, made on entry (nullptr: none).
+  virtual Control* make_backdrop(Node* parent);
+  /// The toast's band (asked once, on entry).
+  virtual ToastBand toast_band() const { return TOAST_BAND; }
+  /// The screen's own cancel handling before the default leave; true when consumed.
+  virtual bool cancel() { return false; }
+  /// The control that takes the focus back after a modal closes (nullptr: none).
+  virtual Control* refocus_target();
+  /// Removes the previous frame and makes a new one: `margin` pixels around an empty column;
+  /// returns the column.
+  BoxContainer* begin_column(int margin = MARGIN);
+  /// Adds the top bar to the column: a row of the given spacing whose first item, taking the
+  /// spare width, is the title (translated by the caller) over its rule; returns the row.
+  BoxContainer* top_bar(const std::string& title, int spacing = 12);
+  /// begin_column() and top_bar(title) closed by the DP chip; returns the column.
+  BoxContainer* begin_frame(const std::string& title);
+  /// Adds the VOLVER button, which leaves, to the row (centred across it) and returns it.
+  Button* add_back_button(Node* row, int font_size = 20);
+  /// Removes the previous frame and makes an empty full-screen layer the new one, for a
+  /// screen that places its widgets itself (its controls are parked under a modal alike).
+  Control* begin_layer();
+  /// Ends the column with the hint panel (the text passes through ShellHost::hint) and, when
+  /// `with_back`, the VOLVER button that leaves.
+  void add_hint_row(const std::string& hint, bool with_back = true);
+  /// Plays a sound through the host, when there is one.
+  static void sfx(const std::string& key);
+
+ private:
+  void _drop_frame();
+
+  Control* _bg = nullptr;
+  Toast* _toast = nullptr;
+  ToastBand _band = TOAST_BAND;
+  ShellModal* _modal = nullptr;
+  Control* _frame = nullptr;
+  BoxContainer* _column = nullptr;
+  Button* _back = nullptr;
+  Label* _dp = nullptr;
+  std::vector<QPointer<Control>> _parked;  // frame controls unfocusable under a modal
+};
