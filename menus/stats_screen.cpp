@@ -13,10 +13,8 @@
 #include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/input_map.h"
 #include "engine/ui/label.h"
-#include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
@@ -32,12 +30,6 @@ constexpr Color ROW_BORDER = Color(0.3f, 0.24f, 0.48f);
 constexpr std::pair<int, uint32_t> ATTRIBUTE_COLORS[] = {
     {1, 0x8a5ad0}, {2, 0xf0d860}, {3, 0xb08850}, {4, 0x4aa0e0},
     {5, 0xe0603a}, {6, 0x6ad0a0}, {0, 0x8a8aa0}};
-
-Label* add_label(Node* parent, const std::string& text, int size, Color color, bool title = false) {
-  Label* l = UI::label(text, size, color, title);
-  parent->add_child(l);
-  return l;
-}
 
 // "OSCURIDAD" → "Oscuridad": first letter upper case, the rest lower case.
 std::string capitalised(const std::string& s) {
@@ -156,15 +148,13 @@ std::pair<std::string, Color> StatsScreen::result_text(int res) {
   return {"EMPATE", UI::TEXT_DIM};
 }
 
-StatsScreen::StatsScreen(Node* parent) : Control(parent) {
-  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
+StatsScreen::StatsScreen(Node* parent) : ScreenShell(parent) {}
+
+Control* StatsScreen::make_backdrop(Node* parent) {
+  return new MenuBackground(parent);
 }
 
-void StatsScreen::ready() {
-  if (Game* g = Game::get()) g->play_music("menu");
-  _bg = new MenuBackground(this);
+void StatsScreen::build() {
   if (Stage* s = stage()) s->push_capture(this, false);
   _tab = 0;
   _deck = 0;
@@ -193,27 +183,11 @@ std::vector<std::string> StatsScreen::body_texts() const {
 }
 
 void StatsScreen::_build() {
-  if (_column) {
-    Node* margin = _column->parent_node();
-    remove_child(margin);
-    margin->queue_free();
-  }
   _tab_buttons.clear();
   _deck_buttons.clear();
   _levels = _attrs = nullptr;
-  auto* margin = new MarginContainer(this);
-  margin->set_anchors_preset(Preset::FullRect);
-  margin->set_margin_all(36);
-  margin->set_mouse_filter(MouseFilter::Ignore);
-  _column = UI::stack(true, 14, margin);
-
-  BoxContainer* top = UI::stack(false, 8, _column);
-  BoxContainer* heading = UI::stack(true, 4, top);
-  heading->set_h_size_flags(SIZE_EXPAND_FILL);
-  add_label(heading, ::tr("ESTADÍSTICAS"), 34, UI::GOLD, true);
-  auto* rule = new ColorRect(UI::GOLD_DIM, heading);
-  rule->set_custom_minimum_size(QSizeF(0, 2));
-  rule->set_mouse_filter(MouseFilter::Ignore);
+  BoxContainer* col = begin_column();
+  BoxContainer* top = top_bar(::tr("ESTADÍSTICAS"), 8);
   for (size_t i = 0; i < TABS().size(); ++i) {
     Button* b = UI::menu_button(::tr(TABS()[i].second), 18, 8);
     b->set_toggle_mode(true);
@@ -226,13 +200,10 @@ void StatsScreen::_build() {
     top->add_child(b);
     _tab_buttons.push_back(b);
   }
-  _back = UI::menu_button(::tr("VOLVER"), 18, 8);
-  _back->set_v_size_flags(SIZE_SHRINK_CENTER);
-  connect(_back, &Button::pressed, this, [this] { _leave(); });
-  top->add_child(_back);
+  add_back_button(top, 18);
 
   PanelContainer* panel =
-      UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.15f)), _column);
+      UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.15f)), col);
   panel->set_v_size_flags(SIZE_EXPAND_FILL);
   _panel = panel;
   _body = UI::stack(true, 12, panel);
@@ -244,9 +215,9 @@ void StatsScreen::_build() {
   else
     _build_rivals();
 
-  PanelContainer* hint_panel = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8), _column);
+  PanelContainer* hint_panel = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8), col);
   Game* g = Game::get();
-  add_label(hint_panel, g ? g->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
+  UI::label(hint_panel, g ? g->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
   if (Mobile::is_mobile()) hint_panel->set_visible(false);  // no keys to name on touch
   _tab_buttons[_tab]->grab_focus_deferred();
 }
@@ -258,14 +229,14 @@ void StatsScreen::_build_history() {
        summary_chips(g ? g->wins : 0, g ? g->losses : 0, g ? g->stat("best_streak") : 0)) {
     PanelContainer* chip = UI::boxed(UI::box(CHIP_FILL, UI::GOLD_DIM, 1, 4, 8), chips);
     BoxContainer* col = UI::stack(true, 2, chip);
-    add_label(col, ::tr(caption), 14, UI::TEXT_DIM);
-    add_label(col, value, 24, UI::GOLD_LIGHT, true);
+    UI::label(col, ::tr(caption), 14, UI::TEXT_DIM);
+    UI::label(col, value, 24, UI::GOLD_LIGHT, true);
   }
   const Record empty = Record::array();
   const Record& history = g && g->history.is_array() ? g->history : empty;
   if (history.empty()) {
     Label* l =
-        add_label(_body, ::tr("Aún no hay duelos en el historial. Juega uno y aparecerá aquí."), 22,
+        UI::label(_body, ::tr("Aún no hay duelos en el historial. Juega uno y aparecerá aquí."), 22,
                   UI::TEXT_DIM);
     l->set_wrap(true);
     return;
@@ -279,17 +250,17 @@ void StatsScreen::_build_history() {
     PanelContainer* row = row_box(list);
     BoxContainer* line = UI::stack(false, 14, row);
     const auto [res, res_color] = result_text(static_cast<int>(get_int(e, "res", 0, 0, 2)));
-    Label* r = add_label(line, ::tr(res), 17, res_color, true);
+    Label* r = UI::label(line, ::tr(res), 17, res_color, true);
     r->set_custom_minimum_size(QSizeF(110, 0));
-    Label* opp = add_label(line, get_str(e, "opp", ""), 18, UI::TEXT);
+    Label* opp = UI::label(line, get_str(e, "opp", ""), 18, UI::TEXT);
     opp->set_h_size_flags(SIZE_EXPAND_FILL);
     opp->set_clip_text(true);
-    Label* mode = add_label(line, ::tr(mode_name(get_str(e, "mode", ""))), 16, UI::TEXT_DIM);
+    Label* mode = UI::label(line, ::tr(mode_name(get_str(e, "mode", ""))), 16, UI::TEXT_DIM);
     mode->set_custom_minimum_size(QSizeF(130, 0));
-    Label* deck = add_label(line, get_str(e, "deck", ""), 16, UI::GOLD_DIM);
+    Label* deck = UI::label(line, get_str(e, "deck", ""), 16, UI::GOLD_DIM);
     deck->set_custom_minimum_size(QSizeF(170, 0));
     deck->set_clip_text(true);
-    Label* turns = add_label(line,
+    Label* turns = UI::label(line,
                              ::tr("Turnos") + fmt(" %d   LP %d", get_int(e, "turns", 0, 0, 99999),
                                                   get_int(e, "lp", 0, -999999, 999999)),
                              15, UI::TEXT_DIM);
@@ -303,7 +274,7 @@ void StatsScreen::_build_decks() {
   cols->set_v_size_flags(SIZE_EXPAND_FILL);
   BoxContainer* left = UI::stack(true, 8, cols);
   left->set_custom_minimum_size(QSizeF(380, 0));
-  add_label(left, ::tr("TUS MAZOS"), 22, UI::TEXT_DIM, true);
+  UI::label(left, ::tr("TUS MAZOS"), 22, UI::TEXT_DIM, true);
   const int n = g ? static_cast<int>(g->decks.size()) : 0;
   _deck = std::clamp(_deck, 0, std::max(0, n - 1));
   for (int i = 0; i < n; ++i) {
@@ -324,7 +295,7 @@ void StatsScreen::_build_decks() {
   BoxContainer* right = UI::stack(true, 8, cols);
   right->set_h_size_flags(SIZE_EXPAND_FILL);
   if (n == 0) {
-    add_label(right, ::tr("No tienes mazos."), 22, UI::TEXT_DIM);
+    UI::label(right, ::tr("No tienes mazos."), 22, UI::TEXT_DIM);
     return;
   }
   _build_deck_detail(right);
@@ -336,19 +307,19 @@ void StatsScreen::_build_deck_detail(BoxContainer* col) {
   const Record a = DeckStats::analyze(deck);
   const Record rec =
       DeckStats::record(g->deck_stats, Utf8::cut(deck.deck_name, DeckStats::TALLY_KEY_CHARS));
-  add_label(col, DeckName::shown(deck.deck_name), 28, UI::GOLD, true);
-  add_label(col,
+  UI::label(col, DeckName::shown(deck.deck_name), 28, UI::GOLD, true);
+  UI::label(col,
             fmt("%s: %d   ·   %s: %d   ·   %s: %d%%", ::tr("Victorias"), tally_at(rec, 0),
                 ::tr("Derrotas"), tally_at(rec, 1), ::tr("Efectividad"), DeckStats::rate(rec)),
             19, UI::GOLD_LIGHT);
   const int64_t monsters = get_int(a, "monsters", 0, 0, 1 << 20);
-  add_label(col,
+  UI::label(col,
             fmt("%s %d  ·  %s %d  ·  %s %d  ·  Extra %d", ::tr("Monstruos"), monsters,
                 ::tr("Mágicas"), get_int(a, "spells", 0, 0, 1 << 20), ::tr("Trampas"),
                 get_int(a, "traps", 0, 0, 1 << 20), get_int(a, "extra", 0, 0, 1 << 20)),
             18, UI::TEXT);
   if (monsters > 0)
-    add_label(col,
+    UI::label(col,
               fmt("ATK %s %d   DEF %s %d", ::tr("prom."), get_int(a, "avg_atk", 0, 0, 1 << 20),
                   ::tr("prom."), get_int(a, "avg_def", 0, 0, 1 << 20)),
               17, UI::TEXT_DIM);
@@ -357,7 +328,7 @@ void StatsScreen::_build_deck_detail(BoxContainer* col) {
   auto chart = [&](const std::string& heading, std::vector<Bars::Row> rows) {
     BoxContainer* c = UI::stack(true, 6, charts);
     c->set_h_size_flags(SIZE_EXPAND_FILL);
-    add_label(c, ::tr(heading), 16, UI::TEXT_DIM, true);
+    UI::label(c, ::tr(heading), 16, UI::TEXT_DIM, true);
     int maxv = 1;
     for (const Bars::Row& r : rows) maxv = std::max(maxv, r.value);
     auto* bars = new Bars(std::move(rows), maxv, c);
@@ -366,9 +337,9 @@ void StatsScreen::_build_deck_detail(BoxContainer* col) {
   };
   _levels = chart("CURVA DE NIVEL", level_rows(a));
   _attrs = chart("ATRIBUTOS", attribute_rows(a));
-  add_label(col, ::tr("CONSEJOS"), 16, UI::TEXT_DIM, true);
+  UI::label(col, ::tr("CONSEJOS"), 16, UI::TEXT_DIM, true);
   for (const std::string& tip : get_str_list(a, "tips", 16)) {
-    Label* l = add_label(col, "• " + ::tr(tip), 17, UI::TEXT);
+    Label* l = UI::label(col, "• " + ::tr(tip), 17, UI::TEXT);
     l->set_wrap(true);
   }
 }
@@ -378,10 +349,10 @@ void StatsScreen::_build_rivals() {
   const Record empty = Record::object();
   const Record& stats = g && g->rival_stats.is_object() ? g->rival_stats : empty;
   if (stats.empty()) {
-    add_label(_body, ::tr("Aún no te has enfrentado a nadie."), 22, UI::TEXT_DIM);
+    UI::label(_body, ::tr("Aún no te has enfrentado a nadie."), 22, UI::TEXT_DIM);
     return;
   }
-  add_label(_body, ::tr("RIVALES MÁS ENFRENTADOS"), 18, UI::TEXT_DIM, true);
+  UI::label(_body, ::tr("RIVALES MÁS ENFRENTADOS"), 18, UI::TEXT_DIM, true);
   auto* scroll = new ScrollContainer(_body);
   scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
   scroll->set_v_size_flags(SIZE_EXPAND_FILL);
@@ -391,12 +362,12 @@ void StatsScreen::_build_rivals() {
     const Record rec = DeckStats::record(stats, name);
     PanelContainer* row = row_box(list);
     BoxContainer* line = UI::stack(false, 14, row);
-    Label* n = add_label(line, name, 19, UI::TEXT);
+    Label* n = UI::label(line, name, 19, UI::TEXT);
     n->set_h_size_flags(SIZE_EXPAND_FILL);
-    add_label(line, trf("%dV  %dD  %dE", tally_at(rec, 0), tally_at(rec, 1), tally_at(rec, 2)), 18,
+    UI::label(line, trf("%dV  %dD  %dE", tally_at(rec, 0), tally_at(rec, 1), tally_at(rec, 2)), 18,
               UI::GOLD_LIGHT);
     const int rate = DeckStats::rate(rec);
-    Label* r = add_label(line, fmt("%d%%", rate), 20, rate_color(rate), true);
+    Label* r = UI::label(line, fmt("%d%%", rate), 20, rate_color(rate), true);
     r->set_custom_minimum_size(QSizeF(70, 0));
   }
 }
@@ -416,18 +387,3 @@ bool StatsScreen::input(const InputEvent& ev) {
   return true;
 }
 
-bool StatsScreen::unhandled_input(const InputEvent& ev) {
-  Stage* s = stage();
-  if (s && s->input_map().is_action_pressed(ev, "ui_cancel")) {
-    _leave();
-    return true;
-  }
-  return false;
-}
-
-void StatsScreen::_leave() {
-  Game* g = Game::get();
-  if (!g) return;
-  g->play_sfx("back");
-  g->start(g->goto_scene(Game::MAIN_MENU));
-}

@@ -12,15 +12,14 @@
 #include <vector>
 
 #include "engine/base/record.h"
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 #include "menus/bars.h"
 
 class BoxContainer;
 class Button;
 class Label;
-class MenuBackground;
 
-class StatsScreen : public Control {
+class StatsScreen : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "estadisticas";
@@ -59,7 +58,6 @@ class StatsScreen : public Control {
   int deck_index() const { return _deck; }
   const std::vector<Button*>& tab_buttons() const { return _tab_buttons; }
   const std::vector<Button*>& deck_buttons() const { return _deck_buttons; }
-  Button* back_button() const { return _back; }
   /// The body's column (the current tab's content).
   BoxContainer* body() const { return _body; }
   /// The two charts of the decks tab (nullptr elsewhere or without decks).
@@ -69,10 +67,10 @@ class StatsScreen : public Control {
   std::vector<std::string> body_texts() const;
 
   bool input(const InputEvent& ev) override;
-  bool unhandled_input(const InputEvent& ev) override;
 
  protected:
-  void ready() override;
+  void build() override;
+  Control* make_backdrop(Node* parent) override;
   void exiting() override;
 
  private:
@@ -81,15 +79,11 @@ class StatsScreen : public Control {
   void _build_decks();
   void _build_deck_detail(BoxContainer* col);
   void _build_rivals();
-  void _leave();
 
   int _tab = 0;
   int _deck = 0;
-  MenuBackground* _bg = nullptr;
-  BoxContainer* _column = nullptr;
   Control* _panel = nullptr;
   BoxContainer* _body = nullptr;
-  Button* _back = nullptr;
   Bars* _levels = nullptr;
   Bars* _attrs = nullptr;
   std::vector<Button*> _tab_buttons;
