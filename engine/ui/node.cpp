@@ -157,6 +157,8 @@ void Node::_update_transform() {
   t.scale(_scale.x() == 0 ? 1e-6 : _scale.x(), _scale.y() == 0 ? 1e-6 : _scale.y());
   t.translate(-_pivot.x(), -_pivot.y());
   setTransform(t);
+  // A new scale or turn paints a cached picture again, as a redraw does.
+  _count_redraw();
 }
 
 bool Node::is_visible_in_tree() const { return isVisible() && (!parentItem() || parentItem()->isVisible()) && isVisibleTo(nullptr); }
@@ -250,7 +252,29 @@ std::vector<QPointer<Node>>& cache_reviews() {
   static std::vector<QPointer<Node>> list;
   return list;
 }
+// Nodes drawn uncached because they redraw every frame, looked at again at each review.
+std::vector<QPointer<Node>>& busy_nodes() {
+  static std::vector<QPointer<Node>> list;
+  return list;
+}
 }  // namespace
+
+void Node::queue_redraw() {
+  update();
+  _count_redraw();
+}
+
+void Node::_count_redraw() {
+  if (!_stage) return;
+  const uint64_t frame = _stage->loop().frame();
+  if (frame == _redraw_frame && _redraw_run > 0) return;
+  _redraw_run = frame == _redraw_frame + 1 ? _redraw_run + 1 : 1;
+  _redraw_frame = frame;
+  if (_redraw_run >= BUSY_FRAMES && !_busy_uncached && !_review_pending && cacheMode() == DeviceCoordinateCache) {
+    _review_pending = true;
+    cache_reviews().push_back(this);
+  }
+}
 
 void Node::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   Canvas c(*p, effective_modulate());
@@ -277,9 +301,27 @@ void Node::review_caches() {
       n->setCacheMode(NoCache);
     } else if (!n->_blank && n->_auto_uncached) {
       n->_auto_uncached = false;
-      if (n->cacheMode() == NoCache) n->setCacheMode(DeviceCoordinateCache);
+      if (n->cacheMode() == NoCache && !n->_busy_uncached) n->setCacheMode(DeviceCoordinateCache);
+    }
+    // Under an opacity below 1 the picture is blended as a whole, so overlapping shapes drawn
+    // straight would look different: such a node keeps its picture.
+    if (!n->_busy_uncached && n->_redraw_run >= BUSY_FRAMES && n->cacheMode() == DeviceCoordinateCache &&
+        n->effectiveOpacity() >= 1) {
+      n->_busy_uncached = true;
+      n->setCacheMode(NoCache);
+      busy_nodes().push_back(n);
     }
   }
+  // A busy node gets its picture back once a whole frame went by without a request.
+  std::erase_if(busy_nodes(), [](const QPointer<Node>& n) {
+    if (!n) return true;
+    const uint64_t frame = n->_stage ? n->_stage->loop().frame() : n->_redraw_frame + 2;
+    if (frame < n->_redraw_frame + 2 && n->effectiveOpacity() >= 1) return false;
+    n->_busy_uncached = false;
+    n->_redraw_run = 0;
+    if (n->cacheMode() == NoCache && !n->_auto_uncached) n->setCacheMode(DeviceCoordinateCache);
+    return true;
+  });
 }
 
 void Node::_enter_structure(Stage* s) {

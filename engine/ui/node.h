@@ -116,8 +116,11 @@ class Node : public QGraphicsObject {
   /// The area draw() paints in, local coordinates (empty: the node draws nothing).
   void set_draw_rect(const QRectF& r);
   QRectF draw_rect() const { return _draw_rect; }
-  /// Asks for a redraw of this node.
-  void queue_redraw() { update(); }
+  /// Asks for a redraw of this node. A cached node asked (or scaled or turned) on BUSY_FRAMES
+  /// frames in a row is drawn without its picture (it would be painted into it and then
+  /// blended again every frame) until a frame passes without a request.
+  void queue_redraw();
+  static constexpr int BUSY_FRAMES = 3;
   /// Clips children to draw_rect().
   void set_clip_children(bool on);
 
@@ -160,6 +163,8 @@ class Node : public QGraphicsObject {
   static void review_caches();
   /// True while the node is drawn uncached because its picture was blank.
   bool blank_uncached() const { return _auto_uncached; }
+  /// True while the node is drawn uncached because it asks for a redraw every frame.
+  bool busy_uncached() const { return _busy_uncached; }
   /// Delivers the entry callbacks of nodes that were made with a parent already in the
   /// tree. Such a node is in the tree from its constructor on, but its entered(),
   /// ready() and the stage's control hooks wait for the next frame step, layout pass,
@@ -179,6 +184,7 @@ class Node : public QGraphicsObject {
 
  private:
   void _update_transform();
+  void _count_redraw();
   void _enter_structure(Stage* s);
   void _enter_notify();
   void _enter_ready();
@@ -197,6 +203,9 @@ class Node : public QGraphicsObject {
   bool _blank = false;           // the last paint drew nothing
   bool _auto_uncached = false;   // the cache was turned off because of that
   bool _review_pending = false;  // queued for review_caches()
+  bool _busy_uncached = false;   // the cache was turned off for redraws on every frame
+  int _redraw_run = 0;           // frames in a row with a redraw request
+  uint64_t _redraw_frame = 0;    // the frame of the last request
   PauseMode _pause_mode = PauseMode::Inherit;
   std::string _name;
   std::map<std::string, Record> _meta;

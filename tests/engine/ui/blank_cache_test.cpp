@@ -97,4 +97,62 @@ TEST_F(BlankCache, AControlThatChoseNoCacheKeepsIt) {
   EXPECT_EQ(d->cacheMode(), QGraphicsItem::NoCache);
 }
 
+// A control redrawn (or scaled) on every frame is drawn without its picture, and gets it back
+// once a frame goes by without a change; every grab on the way shows the current drawing.
+TEST_F(BlankCache, AControlChangedEveryFrameDropsItsPictureUntilItRests) {
+  struct Case {
+    const char* what;
+    std::function<void(Drawer*, int)> change;  // the change of frame i
+    bool recolour;                             // a new colour (and a redraw) every frame
+  };
+  const Case cases[] = {
+      {"redrawn", [](Drawer* d, int) { d->queue_redraw(); }, true},
+      {"scaled", [](Drawer* d, int i) { d->set_scale(QPointF(1 + 0.01 * (i % 3 + 1), 1)); }, false},
+      {"turned", [](Drawer* d, int i) { d->set_rotation(0.001 * (i % 3 + 1)); }, false},
+  };
+  const QColor shades[] = {QColor(250, 0, 0), QColor(0, 250, 0), QColor(0, 0, 250)};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Drawer* d = drawer();
+    int shade = 0;
+    d->fn = [&](Canvas& c, QRectF r) { c.rect(r, Color::from_q(shades[shade])); };
+    d->set_pivot(QPointF(100, 50));
+    at_centre();
+    EXPECT_EQ(d->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+    for (int i = 0; i < Node::BUSY_FRAMES + 3; ++i) {
+      if (k.recolour) shade = i % 3;
+      k.change(d, i);
+      frames();
+      EXPECT_EQ(at_centre(), shades[shade]) << i;
+      // Only a redraw every frame counts, not one now and then.
+      if (i + 1 < Node::BUSY_FRAMES) {
+        EXPECT_FALSE(d->busy_uncached()) << i;
+      }
+    }
+    EXPECT_TRUE(d->busy_uncached());
+    EXPECT_EQ(d->cacheMode(), QGraphicsItem::NoCache);
+    // At rest the picture comes back, showing the last drawing; a single change after that
+    // shows in the very next grab.
+    frames(2);
+    EXPECT_EQ(at_centre(), shades[shade]);
+    EXPECT_FALSE(d->busy_uncached());
+    EXPECT_EQ(d->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+    EXPECT_EQ(at_centre(), shades[shade]);
+    shade = (shade + 1) % 3;
+    d->queue_redraw();
+    EXPECT_EQ(at_centre(), shades[shade]);
+    // Faded, the control keeps its picture (blended as a whole) however often it changes.
+    d->set_alpha(0.5f);
+    for (int i = 0; i < Node::BUSY_FRAMES + 2; ++i) {
+      k.change(d, i);
+      frames();
+      at_centre();
+    }
+    EXPECT_FALSE(d->busy_uncached());
+    EXPECT_EQ(d->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+    d->queue_free();
+    frames();
+  }
+}
+
 }  // namespace
