@@ -265,7 +265,9 @@ void Node::queue_redraw() {
 }
 
 void Node::_count_redraw() {
-  if (!_stage) return;
+  // On GL a picture is drawn by the raster engine and shown as a texture, while a node drawn
+  // straight would be antialiased by GL: only the raster viewport trades pictures for speed.
+  if (!_stage || _stage->is_gl()) return;
   const uint64_t frame = _stage->loop().frame();
   if (frame == _redraw_frame && _redraw_run > 0) return;
   _redraw_run = frame == _redraw_frame + 1 ? _redraw_run + 1 : 1;

@@ -118,7 +118,7 @@ class Node : public QGraphicsObject {
   QRectF draw_rect() const { return _draw_rect; }
   /// Asks for a redraw of this node. A cached node asked (or scaled or turned) on BUSY_FRAMES
   /// frames in a row is drawn without its picture (it would be painted into it and then
-  /// blended again every frame) until a frame passes without a request.
+  /// blended again every frame) until a frame passes without a request; raster viewport only.
   void queue_redraw();
   static constexpr int BUSY_FRAMES = 3;
   /// Clips children to draw_rect().
