@@ -6,8 +6,6 @@
 
 #include "core/account_link.h"
 #include "core/game.h"
-#include "kit/mobile.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -17,10 +15,11 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "online/account/account.h"
 #include "online/trade/mail_texts.h"
 #include "online/trade/trade_kit.h"
-#include "online/trade/trade_toast.h"
 #include "render/menu_background.h"
 
 namespace {
@@ -93,16 +92,13 @@ std::string MailboxScreen::claim_err_text(const std::string& code) {
   return ::tr(it == CLAIM_ERRORS().end() ? CLAIM_FAILED : it->second);
 }
 
-MailboxScreen::MailboxScreen(Node* parent) : Control(parent) {
-  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
+MailboxScreen::MailboxScreen(Node* parent) : ScreenShell(parent) {}
+
+Control* MailboxScreen::make_backdrop(Node* parent) {
+  return new MenuBackground(parent);
 }
 
-void MailboxScreen::ready() {
-  if (Game* g = Game::get()) g->play_music("menu");
-  new MenuBackground(this);
-  _toast = new TradeToast(TOAST_HOLD, TOAST_FADE, this);
+void MailboxScreen::build() {
   _build();
   AccountLink* link = AccountLink::get();
   _mail_conn = connect(link, &AccountLink::mail_changed, this, [this] {
@@ -160,22 +156,22 @@ void MailboxScreen::_build() {
   margin->set_margins(36, 36, 36, 52);
   margin->set_mouse_filter(MouseFilter::Ignore);
   _body = margin;
-  BoxContainer* column = TradeKit::box(true, 14, margin);
+  BoxContainer* column = UI::column(margin, 14);
   TradeKit::header(::tr("BUZÓN"), column);
 
-  BoxContainer* split = TradeKit::box(false, 16, column);
+  BoxContainer* split = UI::row(column, 16);
   split->set_v_size_flags(SIZE_EXPAND_FILL);
   _build_list(split, mail);
   _build_detail(split, mail);
 
-  BoxContainer* bottom = TradeKit::box(false, 12, column);
+  BoxContainer* bottom = UI::row(column, 12);
   Game* g = Game::get();
-  Label* hint = TradeKit::label(bottom, g ? g->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
+  Label* hint = UI::label(bottom, g ? g->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
   hint->set_h_size_flags(SIZE_EXPAND_FILL);
   hint->set_v_size_flags(SIZE_SHRINK_CENTER);
   if (Mobile::is_mobile()) hint->set_visible(false);
   _back = UI::menu_button(::tr("VOLVER"), 20, 8);
-  connect(_back, &Button::pressed, this, [this] { _leave(); });
+  connect(_back, &Button::pressed, this, [this] { leave(); });
   bottom->add_child(_back);
 
   if (!_rows.empty()) {
@@ -208,12 +204,12 @@ void MailboxScreen::_build_list(Node* parent, const Record& mail) {
   auto* scroll = new ScrollContainer(panel);
   scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
   scroll->set_follow_focus(true);
-  BoxContainer* list = TradeKit::box(true, 6, scroll);
+  BoxContainer* list = UI::column(scroll, 6);
   list->set_h_size_flags(SIZE_EXPAND_FILL);
   if (!AccountLink::get()->logged_in())
-    _empty = TradeKit::label(list, ::tr("Inicia sesión para usar el buzón."), 20, UI::TEXT_DIM);
+    _empty = UI::label(list, ::tr("Inicia sesión para usar el buzón."), 20, UI::TEXT_DIM);
   else if (mail.empty())
-    _empty = TradeKit::label(list, ::tr("No tienes mensajes."), 20, UI::TEXT_DIM);
+    _empty = UI::label(list, ::tr("No tienes mensajes."), 20, UI::TEXT_DIM);
   for (size_t i = 0; i < mail.size(); ++i) {
     const Record& item = mail[i];
     Button* row = TradeKit::row(row_text(item), row_color(item), static_cast<int>(i) == _sel);
@@ -228,18 +224,18 @@ void MailboxScreen::_build_detail(Node* parent, const Record& mail) {
   PanelContainer* panel = TradeKit::panel(parent);
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   panel->set_stretch_ratio(1.3);
-  BoxContainer* col = TradeKit::box(true, 10, panel);
+  BoxContainer* col = UI::column(panel, 10);
   if (_sel >= static_cast<int>(mail.size())) return;
   const Record& item = mail[static_cast<size_t>(_sel)];
-  _title = TradeKit::label(col, MailTexts::title(item), 28, UI::GOLD_LIGHT, true);
+  _title = UI::label(col, MailTexts::title(item), 28, UI::GOLD_LIGHT, true);
   _title->set_wrap(true);
-  _date = TradeKit::label(col, date_text(get_int(item, "ts", 0, 0, INT64_MAX)), 17, UI::TEXT_DIM);
-  Label* body = TradeKit::label(col, MailTexts::body(item), 19, Color::white());
+  _date = UI::label(col, date_text(get_int(item, "ts", 0, 0, INT64_MAX)), 17, UI::TEXT_DIM);
+  Label* body = UI::label(col, MailTexts::body(item), 19, Color::white());
   body->set_wrap(true);
   body->set_v_size_flags(SIZE_EXPAND_FILL);
   body->set_alignment(Qt::AlignLeft | Qt::AlignTop);
   if (has_gift(item)) {
-    _gift = TradeKit::label(col, ::tr("Regalo:") + " " + gift_text(item), 19, PENDING);
+    _gift = UI::label(col, ::tr("Regalo:") + " " + gift_text(item), 19, PENDING);
     _gift->set_wrap(true);
   }
   _actions(col, item);
@@ -247,7 +243,7 @@ void MailboxScreen::_build_detail(Node* parent, const Record& mail) {
 }
 
 void MailboxScreen::_actions(Node* parent, const Record& item) {
-  BoxContainer* row = TradeKit::box(false, 12, parent);
+  BoxContainer* row = UI::row(parent, 12);
   const int64_t id = id_of(item);
   if (gift_pending(item)) {
     _claim_btn = UI::menu_button(::tr("RECLAMAR"), 20, 8);
@@ -256,7 +252,7 @@ void MailboxScreen::_actions(Node* parent, const Record& item) {
     return;
   }
   if (has_gift(item)) {
-    _claimed = TradeKit::label(row, ::tr("Ya reclamado"), 19, UI::TEXT_DIM);
+    _claimed = UI::label(row, ::tr("Ya reclamado"), 19, UI::TEXT_DIM);
     _claimed->set_v_size_flags(SIZE_SHRINK_CENTER);
   }
   _delete_btn = UI::menu_button(::tr("BORRAR"), 20, 8);
@@ -283,31 +279,15 @@ void MailboxScreen::claim(int64_t id) {
 
 Task<> MailboxScreen::_claim(int64_t id) {
   _busy = true;
-  _toast->show(::tr("Reclamando…"));
+  show_toast(::tr("Reclamando…"));
   Record r = Record{{"ok", false}, {"err", "offline"}};
   if (Account* acc = TradeKit::account()) r = co_await acc->mail_claim(id);
   _busy = false;
   if (get_bool(r, "ok", false)) {
     if (Game* g = Game::get()) g->play_sfx("accept");
-    _toast->show(get_bool(r, "synced", true) ? ::tr("¡Regalo recibido!") : ::tr(NOT_SYNCED));
+    show_toast(get_bool(r, "synced", true) ? ::tr("¡Regalo recibido!") : ::tr(NOT_SYNCED));
   } else {
-    _toast->show(claim_err_text(get_str(r, "err", "", 64)));
+    show_toast(claim_err_text(get_str(r, "err", "", 64)));
   }
   _build();
-}
-
-bool MailboxScreen::unhandled_input(const InputEvent& ev) {
-  Stage* s = stage();
-  if (s && s->input_map().is_action_pressed(ev, "ui_cancel")) {
-    _leave();
-    return true;
-  }
-  return false;
-}
-
-void MailboxScreen::_leave() {
-  Game* g = Game::get();
-  if (!g) return;
-  g->play_sfx("back");
-  g->start(g->goto_scene(MAIN_MENU_SCENE));
 }

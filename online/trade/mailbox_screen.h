@@ -14,14 +14,13 @@
 #include "engine/base/record.h"
 #include "engine/base/task.h"
 #include "engine/ui/color.h"
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 #include "modes/play_modes.h"
 
 class Button;
 class Label;
-class TradeToast;
 
-class MailboxScreen : public Control {
+class MailboxScreen : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "buzon";
@@ -65,12 +64,13 @@ class MailboxScreen : public Control {
   Label* gift_label() const { return _gift; }
   Label* date_label() const { return _date; }
   Button* back_button() const { return _back; }
-  TradeToast* toast() const { return _toast; }
 
  protected:
-  void ready() override;
+  void build() override;
+  Control* make_backdrop(Node* parent) override;
+  /// The toast stands in the bottom margin below the VOLVER row, for TOAST_HOLD and TOAST_FADE.
+  ToastBand toast_band() const override { return {48, 10, 60, TOAST_HOLD, TOAST_FADE}; }
   void exiting() override;
-  bool unhandled_input(const InputEvent& ev) override;
 
  private:
   void _build();
@@ -80,7 +80,6 @@ class MailboxScreen : public Control {
   void _actions(Node* parent, const Record& item);
   void _delete(int64_t id);
   Task<> _claim(int64_t id);
-  void _leave();
   void _clear_refs();
 
   int _sel = 0;
@@ -89,7 +88,6 @@ class MailboxScreen : public Control {
   int _builds = 0;
   int64_t _to_mark = -1;
   Control* _body = nullptr;
-  TradeToast* _toast = nullptr;
   std::vector<Button*> _rows;
   Button* _claim_btn = nullptr;
   Button* _delete_btn = nullptr;

@@ -14,7 +14,6 @@
 #include "online/account/account.h"
 #include "online/trade/price_edit.h"
 #include "online/trade/trade_kit.h"
-#include "online/trade/trade_toast.h"
 #include "render/menu_background.h"
 
 namespace {
@@ -23,9 +22,6 @@ constexpr const char* NOT_SYNCED =
     "Hecho en el servidor; tu perfil se pondrá al día al volver a conectar.";
 constexpr size_t MAX_ROWS = 100;
 
-void sfx(const char* key) {
-  if (Game* g = Game::get()) g->play_sfx(key);
-}
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& MarketScreen::SORTS() {
@@ -57,16 +53,13 @@ std::vector<std::string> MarketScreen::sellable(const std::string& q) {
   return out;
 }
 
-MarketScreen::MarketScreen(Node* parent) : Control(parent) {
-  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
+MarketScreen::MarketScreen(Node* parent) : ScreenShell(parent) {}
+
+Control* MarketScreen::make_backdrop(Node* parent) {
+  return new MenuBackground(parent);
 }
 
-void MarketScreen::ready() {
-  if (Game* g = Game::get()) g->play_music("menu");
-  new MenuBackground(this);
-  _toast = new TradeToast(TOAST_HOLD, TOAST_FADE, this);
+void MarketScreen::build() {
   _build();
   _refetch();
 }
@@ -138,7 +131,7 @@ Task<> MarketScreen::_fetch() {
     if (!answer.empty()) _data = answer;
   } else if (answer.empty()) {
     _data = Record::object();
-    _toast->show(::tr(NO_CONNECTION));
+    show_toast(::tr(NO_CONNECTION));
   } else {
     _data = answer;
     _page = get_int(_data, "page", 0, 0, 1'000'000);
@@ -181,19 +174,19 @@ void MarketScreen::_start_run(const std::string& op, Record args, const std::str
 
 Task<> MarketScreen::_run(std::string op, Record args, std::string success) {
   _busy = true;
-  _toast->show(::tr("Un momento…"));
+  show_toast(::tr("Un momento…"));
   _build();
   Record r = Record{{"ok", false}, {"err", "offline"}};
   if (Account* acc = TradeKit::account()) r = co_await acc->market_do(op, args);
   _busy = false;
   if (!get_bool(r, "ok", false)) {
-    _toast->show(MarketRules::err_text(get_str(r, "err", "", 64)));
+    show_toast(MarketRules::err_text(get_str(r, "err", "", 64)));
     _build();
     co_return;
   }
   sfx("accept");
   // A trade the server made whose reload failed still stands: say so, not a failure.
-  _toast->show(get_bool(r, "synced", true) ? ::tr(success) : ::tr(NOT_SYNCED));
+  show_toast(get_bool(r, "synced", true) ? ::tr(success) : ::tr(NOT_SYNCED));
   _sel_id.clear();
   _sel_offer = 0;
   co_await _fetch();
@@ -218,13 +211,5 @@ bool MarketScreen::unhandled_input(const InputEvent& ev) {
   Stage* s = stage();
   if (!s || !s->input_map().is_action_pressed(ev, "ui_cancel")) return false;
   if ((_search && _search->has_focus()) || (_price_box && _price_box->has_focus())) return false;
-  _leave();
-  return true;
-}
-
-void MarketScreen::_leave() {
-  Game* g = Game::get();
-  if (!g) return;
-  g->play_sfx("back");
-  g->start(g->goto_scene(MAIN_MENU_SCENE));
+  return ScreenShell::unhandled_input(ev);
 }

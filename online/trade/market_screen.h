@@ -6,18 +6,19 @@
 // page and follow the page it served; the sell tab asks only for the settings and the count
 // of active offers. The detail panel shows the chosen card and its action: publishing at a
 // price typed within the market's bounds, or stepped by 10 with − and +, the wheel or the
-// arrows (with the proceeds after the fee, rounded down), buying (refused here for one's own offer or too few DP, with an orange line), or
-// withdrawing. The server carries out every trade on the cloud profile and the account
-// client reloads it; one operation runs at a time (`_busy`). Outcomes show in a toast
-// (2.6 s, fading 0.6 s). VOLVER, or the cancel action while neither the search entry nor the
-// price has the focus, go back to the main menu. Building lives in market_screen_build.cpp.
+// arrows (with the proceeds after the fee, rounded down), buying (refused here for one's own offer
+// or too few DP, with an orange line), or withdrawing. The server carries out every trade on the
+// cloud profile and the account client reloads it; one operation runs at a time (`_busy`). Outcomes
+// show in a toast (2.6 s, fading 0.6 s). VOLVER, or the cancel action while neither the search
+// entry nor the price has the focus, go back to the main menu. Building lives in
+// market_screen_build.cpp.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/base/record.h"
 #include "engine/base/task.h"
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 #include "modes/play_modes.h"
 #include "online/trade/market_rules.h"
 
@@ -27,9 +28,8 @@ class Label;
 class LineEdit;
 class OptionButton;
 class PriceEdit;
-class TradeToast;
 
-class MarketScreen : public Control {
+class MarketScreen : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "mercado";
@@ -89,7 +89,9 @@ class MarketScreen : public Control {
   Label* list_note() const { return _note; }
   PriceEdit* price_box() const { return _price_box; }
   /// The price's − (direction −1) or + button.
-  Button* price_step_button(int direction) const { return direction < 0 ? _price_less : _price_more; }
+  Button* price_step_button(int direction) const {
+    return direction < 0 ? _price_less : _price_more;
+  }
   Label* proceeds_label() const { return _proceeds; }
   Button* publish_button() const { return _publish; }
   Button* buy_button() const { return _buy; }
@@ -98,10 +100,12 @@ class MarketScreen : public Control {
   Label* bottom_line() const { return _line; }
   Label* dp_chip_label() const { return _dp_label; }
   Button* back_button() const { return _back; }
-  TradeToast* toast() const { return _toast; }
 
  protected:
-  void ready() override;
+  void build() override;
+  Control* make_backdrop(Node* parent) override;
+  /// The toast stands in the bottom margin below the VOLVER row, for TOAST_HOLD and TOAST_FADE.
+  ToastBand toast_band() const override { return {48, 10, 60, TOAST_HOLD, TOAST_FADE}; }
   bool unhandled_input(const InputEvent& ev) override;
 
  private:
@@ -110,7 +114,6 @@ class MarketScreen : public Control {
   void _refetch();
   Task<> _run(std::string op, Record args, std::string success);
   void _start_run(const std::string& op, Record args, const std::string& success);
-  void _leave();
   int64_t _now() const;
   const Record* _held_offer() const;
   // market_screen_build.cpp
@@ -141,7 +144,6 @@ class MarketScreen : public Control {
   int _fetches = 0;
 
   Control* _body = nullptr;
-  TradeToast* _toast = nullptr;
   std::vector<Button*> _rows;
   Button* _chosen_row = nullptr;
   std::vector<Button*> _tabs;

@@ -5,7 +5,6 @@
 #include "cards/card_db.h"
 #include "core/account_link.h"
 #include "core/game.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/option_button.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
+#include "kit/ui_style.h"
 #include "online/trade/market_screen.h"
 #include "online/trade/price_edit.h"
 #include "online/trade/trade_kit.h"
@@ -55,7 +55,8 @@ void MarketScreen::_build() {
   const bool typing = _search && _search->has_focus();
   const std::string typed = _search ? _search->text() : _q;
   // (A field given back its typing keeps it until it really has the focus again.)
-  if (_price_box && (_price_box->has_focus() || !_price_typed.empty())) _price_typed = _price_box->text();
+  if (_price_box && (_price_box->has_focus() || !_price_typed.empty()))
+    _price_typed = _price_box->text();
   // The old field is leaving: what it would take from its typing on the way out is not a price.
   if (_price_box) QObject::disconnect(_price_box, nullptr, this, nullptr);
   if (_body) {
@@ -68,22 +69,21 @@ void MarketScreen::_build() {
   margin->set_margins(30, 26, 30, 52);
   margin->set_mouse_filter(MouseFilter::Ignore);
   _body = margin;
-  BoxContainer* column = TradeKit::box(true, 12, margin);
+  BoxContainer* column = UI::column(margin, 12);
   _build_header(column);
   _build_tabs(column);
 
   if (!AccountLink::get()->logged_in()) {
-    Label* l =
-        TradeKit::label(column, ::tr("Inicia sesión para usar el mercado."), 22, UI::TEXT_DIM);
+    Label* l = UI::label(column, ::tr("Inicia sesión para usar el mercado."), 22, UI::TEXT_DIM);
     l->set_v_size_flags(SIZE_EXPAND_FILL);
     l->set_alignment(Qt::AlignCenter);
   } else {
-    BoxContainer* split = TradeKit::box(false, 14, column);
+    BoxContainer* split = UI::row(column, 14);
     split->set_v_size_flags(SIZE_EXPAND_FILL);
     PanelContainer* list_panel = TradeKit::panel(split);
     list_panel->set_h_size_flags(SIZE_EXPAND_FILL);
     list_panel->set_stretch_ratio(1.5);
-    BoxContainer* list_col = TradeKit::box(true, 8, list_panel);
+    BoxContainer* list_col = UI::column(list_panel, 8);
     if (_tab == "sell")
       _build_sell_list(list_col);
     else
@@ -91,23 +91,22 @@ void MarketScreen::_build() {
     PanelContainer* detail = TradeKit::panel(split);
     detail->set_h_size_flags(SIZE_EXPAND_FILL);
     detail->set_stretch_ratio(1.0);
-    _build_detail(TradeKit::box(true, 8, detail));
+    _build_detail(UI::column(detail, 8));
   }
 
-  BoxContainer* bottom = TradeKit::box(false, 12, column);
+  BoxContainer* bottom = UI::row(column, 12);
   const MarketRules::Config cfg = config();
   const int64_t used = get_int(_data, "used", 0, 0, 1'000'000);
   const std::string line =
-      cfg.days == 1
-          ? trf("Comisión del mercado: %d%%.  Ofertas activas: %d de %d.  Duran %d día.", cfg.fee, used, cfg.per,
-                cfg.days)
-          : trf("Comisión del mercado: %d%%.  Ofertas activas: %d de %d.  Duran %d días.", cfg.fee, used, cfg.per,
-                cfg.days);
-  _line = TradeKit::label(bottom, line, 17, UI::TEXT_DIM);
+      cfg.days == 1 ? trf("Comisión del mercado: %d%%.  Ofertas activas: %d de %d.  Duran %d día.",
+                          cfg.fee, used, cfg.per, cfg.days)
+                    : trf("Comisión del mercado: %d%%.  Ofertas activas: %d de %d.  Duran %d días.",
+                          cfg.fee, used, cfg.per, cfg.days);
+  _line = UI::label(bottom, line, 17, UI::TEXT_DIM);
   _line->set_h_size_flags(SIZE_EXPAND_FILL);
   _line->set_v_size_flags(SIZE_SHRINK_CENTER);
   _back = UI::menu_button(::tr("VOLVER"), 20, 8);
-  connect(_back, &Button::pressed, this, [this] { _leave(); });
+  connect(_back, &Button::pressed, this, [this] { leave(); });
   bottom->add_child(_back);
 
   if (_search) {
@@ -127,7 +126,7 @@ void MarketScreen::_build() {
 }
 
 void MarketScreen::_build_header(BoxContainer* column) {
-  BoxContainer* top = TradeKit::box(false, 12, column);
+  BoxContainer* top = UI::row(column, 12);
   BoxContainer* head = TradeKit::header(::tr("MERCADO"), top);
   head->set_h_size_flags(SIZE_EXPAND_FILL);
   PanelContainer* chip = OnlineUI::chip(fmt("DP  %d", dp_now()), UI::GOLD);
@@ -137,7 +136,7 @@ void MarketScreen::_build_header(BoxContainer* column) {
 }
 
 void MarketScreen::_build_tabs(BoxContainer* column) {
-  BoxContainer* row = TradeKit::box(false, 8, column);
+  BoxContainer* row = UI::row(column, 8);
   for (const auto& [key, text] : TABS()) {
     Button* b = OnlineUI::glass_button(::tr(text), 19, UI::GOLD, 6);
     b->set_custom_minimum_size(QSizeF(190, 0));
@@ -150,7 +149,7 @@ void MarketScreen::_build_tabs(BoxContainer* column) {
 }
 
 void MarketScreen::_filters(BoxContainer* parent) {
-  BoxContainer* row = TradeKit::box(false, 8, parent);
+  BoxContainer* row = UI::row(parent, 8);
   _search = new LineEdit("");
   _search->set_placeholder(::tr("Buscar carta por nombre"));
   _search->set_max_length(40);
@@ -176,18 +175,18 @@ void MarketScreen::_filters(BoxContainer* parent) {
 
 void MarketScreen::_build_offers(BoxContainer* parent) {
   _filters(parent);
-  if (_loading) _note = TradeKit::label(parent, ::tr("Cargando…"), 18, UI::TEXT_DIM);
+  if (_loading) _note = UI::label(parent, ::tr("Cargando…"), 18, UI::TEXT_DIM);
   auto* scroll = new ScrollContainer(parent);
   scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
   scroll->set_follow_focus(true);
   scroll->set_v_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* list = TradeKit::box(true, 5, scroll);
+  BoxContainer* list = UI::column(scroll, 5);
   list->set_h_size_flags(SIZE_EXPAND_FILL);
   const Record rows = get_arr(_data, "list", MAX_ROWS);
   if (!_loading && rows.empty())
-    _note = TradeKit::label(
-        list, _tab == "mine" ? ::tr("No tienes ofertas activas.") : ::tr("No hay ofertas."), 18,
-        UI::TEXT_DIM);
+    _note = UI::label(list,
+                      _tab == "mine" ? ::tr("No tienes ofertas activas.") : ::tr("No hay ofertas."),
+                      18, UI::TEXT_DIM);
   for (const Record& r : rows) {
     if (!r.is_object()) continue;
     const int64_t id = get_int(r, "id", 0, 0, INT64_MAX);
@@ -207,7 +206,7 @@ void MarketScreen::_build_offers(BoxContainer* parent) {
 }
 
 void MarketScreen::_build_pager(BoxContainer* parent) {
-  BoxContainer* row = TradeKit::box(false, 10, parent);
+  BoxContainer* row = UI::row(parent, 10);
   row->set_alignment(BoxContainer::Align::Center);
   const int64_t pages = get_int(_data, "pages", 1, 1, 1'000'000);
   _prev = OnlineUI::glass_button("‹", 20, UI::GOLD, 2);
@@ -215,7 +214,7 @@ void MarketScreen::_build_pager(BoxContainer* parent) {
   _prev->set_disabled(_page <= 0);
   connect(_prev, &Button::pressed, this, [this] { prev_page(); });
   row->add_child(_prev);
-  _pager = TradeKit::label(
+  _pager = UI::label(
       row, fmt("%d / %d   (%d)", _page + 1, pages, get_int(_data, "total", 0, 0, INT64_MAX)), 17,
       UI::TEXT);
   _pager->set_v_size_flags(SIZE_SHRINK_CENTER);
@@ -232,11 +231,11 @@ void MarketScreen::_build_sell_list(BoxContainer* parent) {
   scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
   scroll->set_follow_focus(true);
   scroll->set_v_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* list = TradeKit::box(true, 5, scroll);
+  BoxContainer* list = UI::column(scroll, 5);
   list->set_h_size_flags(SIZE_EXPAND_FILL);
   const std::vector<std::string> ids = sellable(_q);
   if (ids.empty())
-    _note = TradeKit::label(list, ::tr("No tienes cartas libres para vender."), 18, UI::TEXT_DIM);
+    _note = UI::label(list, ::tr("No tienes cartas libres para vender."), 18, UI::TEXT_DIM);
   for (const std::string& id : ids) {
     const bool chosen = id == _sel_id;
     Button* b = TradeKit::row(fmt("%s   ×%d", TradeKit::card_name(id), free_copies(id)),
@@ -253,19 +252,19 @@ void MarketScreen::_build_detail(BoxContainer* parent) {
   const Record* offer = _tab == "sell" ? nullptr : _held_offer();
   const std::string id = _tab == "sell" ? _sel_id : (offer ? get_str(*offer, "card", "", 64) : "");
   if (id.empty()) {
-    Label* l = TradeKit::label(parent, ::tr("Elige una carta de la lista."), 19, UI::TEXT_DIM);
+    Label* l = UI::label(parent, ::tr("Elige una carta de la lista."), 19, UI::TEXT_DIM);
     l->set_wrap(true);
     return;
   }
-  BoxContainer* line = TradeKit::box(false, 12, parent);
+  BoxContainer* line = UI::row(parent, 12);
   auto* face = new CardView(line);
   face->set_custom_minimum_size(QSizeF(CardView::W * 0.56, CardView::H * 0.56));
   face->set_v_size_flags(SIZE_SHRINK_BEGIN);
   const CardDB& db = CardDB::get();
   face->set_card(db.get_card(db.migrate_id(id)));
-  BoxContainer* col = TradeKit::box(true, 8, line);
+  BoxContainer* col = UI::column(line, 8);
   col->set_h_size_flags(SIZE_EXPAND_FILL);
-  Label* name = TradeKit::label(col, TradeKit::card_name(id), 24, UI::GOLD, true);
+  Label* name = UI::label(col, TradeKit::card_name(id), 24, UI::GOLD, true);
   name->set_wrap(true);
   if (_tab == "sell")
     _detail_sell(col, id);
@@ -278,13 +277,13 @@ void MarketScreen::_build_detail(BoxContainer* parent) {
 void MarketScreen::_detail_sell(BoxContainer* col, const std::string& id) {
   Game* g = Game::get();
   const MarketRules::Config cfg = config();
-  TradeKit::label(
-      col, trf("Tienes %d (libres para vender: %d)", g ? g->owned_copies(id) : 0, free_copies(id)),
-      17, UI::TEXT);
-  TradeKit::label(col, ::tr("Precio en DP"), 17, UI::TEXT_DIM);
+  UI::label(col,
+            trf("Tienes %d (libres para vender: %d)", g ? g->owned_copies(id) : 0, free_copies(id)),
+            17, UI::TEXT);
+  UI::label(col, ::tr("Precio en DP"), 17, UI::TEXT_DIM);
   _price = MarketRules::fit_price(_price, cfg);
   // The price is typed, or stepped by the buttons, the wheel and the arrows.
-  BoxContainer* row = TradeKit::box(false, 6, col);
+  BoxContainer* row = UI::row(col, 6);
   Button* less = _price_less = OnlineUI::glass_button("\u2212", 20, UI::GOLD, 4);
   _price_box = new PriceEdit();
   Button* more = _price_more = OnlineUI::glass_button("+", 20, UI::GOLD, 4);
@@ -293,7 +292,8 @@ void MarketScreen::_detail_sell(BoxContainer* col, const std::string& id) {
   _price_box->set_h_size_flags(SIZE_EXPAND_FILL);
   _price_box->set_font_size_override(20);
   _price_box->set_color_override("font_color", UI::TEXT);
-  _price_box->set_style_override("normal", UI::box(OnlineUI::FIELD_BG, OnlineUI::FIELD_EDGE, 1, 8, 8));
+  _price_box->set_style_override("normal",
+                                 UI::box(OnlineUI::FIELD_BG, OnlineUI::FIELD_EDGE, 1, 8, 8));
   _price_box->set_style_override("focus", UI::box(OnlineUI::FIELD_BG, UI::GOLD, 2, 8, 8));
   for (Button* b : {less, more}) {
     b->set_custom_minimum_size(QSizeF(44, 0));
@@ -310,7 +310,7 @@ void MarketScreen::_detail_sell(BoxContainer* col, const std::string& id) {
     _price_box->grab_focus_deferred();
     connect(_price_box, &Control::focus_entered, this, [this] { _price_typed.clear(); });
   }
-  _proceeds = TradeKit::label(col, "", 17, UI::GOLD_LIGHT);
+  _proceeds = UI::label(col, "", 17, UI::GOLD_LIGHT);
   _update_proceeds();
   connect(_price_box, &PriceEdit::value_changed, this, [this](int64_t v) {
     _price = v;
@@ -331,9 +331,9 @@ void MarketScreen::_update_proceeds() {
 
 void MarketScreen::_detail_buy(BoxContainer* col, const Record& offer) {
   const int64_t price = get_int(offer, "price", 0, 0, INT64_MAX);
-  TradeKit::label(col, trf("Precio: %d DP", price), 18, UI::TEXT);
-  TradeKit::label(col, trf("Vendedor: %s", get_str(offer, "seller", "", 40)), 17, UI::TEXT);
-  TradeKit::label(
+  UI::label(col, trf("Precio: %d DP", price), 18, UI::TEXT);
+  UI::label(col, trf("Vendedor: %s", get_str(offer, "seller", "", 40)), 17, UI::TEXT);
+  UI::label(
       col,
       trf("Caduca en %s", MarketRules::time_left(get_int(offer, "exp", 0, 0, INT64_MAX), _now())),
       17, UI::TEXT_DIM);
@@ -343,15 +343,14 @@ void MarketScreen::_detail_buy(BoxContainer* col, const Record& offer) {
   connect(_buy, &Button::pressed, this, [this] { buy(); });
   col->add_child(_buy);
   if (short_of_dp) {
-    _warn = TradeKit::label(col, ::tr("No tienes DP suficientes."), 17, WARN);
+    _warn = UI::label(col, ::tr("No tienes DP suficientes."), 17, WARN);
     _warn->set_wrap(true);
   }
 }
 
 void MarketScreen::_detail_mine(BoxContainer* col, const Record& offer) {
-  TradeKit::label(col, trf("Precio: %d DP", get_int(offer, "price", 0, 0, INT64_MAX)), 18,
-                  UI::TEXT);
-  TradeKit::label(
+  UI::label(col, trf("Precio: %d DP", get_int(offer, "price", 0, 0, INT64_MAX)), 18, UI::TEXT);
+  UI::label(
       col,
       trf("Caduca en %s", MarketRules::time_left(get_int(offer, "exp", 0, 0, INT64_MAX), _now())),
       17, UI::TEXT_DIM);

@@ -2,12 +2,12 @@
 
 #include "cards/card_db.h"
 #include "core/account_link.h"
-#include "kit/ui_style.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "kit/ui_style.h"
 #include "online/account/account.h"
 #include "online/ui/online_ui.h"
 
@@ -21,22 +21,9 @@ std::string TradeKit::card_name(const std::string& id) {
   return card ? card->card_name() : id;
 }
 
-BoxContainer* TradeKit::box(bool vertical, int separation, Node* parent) {
-  auto* b = new BoxContainer(vertical, parent);
-  b->set_separation(separation);
-  b->set_mouse_filter(Control::MouseFilter::Ignore);
-  return b;
-}
-
-Label* TradeKit::label(Node* parent, const std::string& text, int size, Color color, bool title) {
-  Label* l = UI::label(text, size, color, title);
-  parent->add_child(l);
-  return l;
-}
-
 BoxContainer* TradeKit::header(const std::string& title, Node* parent) {
-  BoxContainer* col = box(true, 4, parent);
-  Label* t = label(col, title, 34, UI::GOLD, true);
+  BoxContainer* col = UI::column(parent, 4);
+  Label* t = UI::label(col, title, 34, UI::GOLD, true);
   t->set_outline(4, Color(0.1f, 0.05f, 0, 0.9f));
   auto* rule = new ColorRect(UI::GOLD_DIM, col);
   rule->set_custom_minimum_size(QSizeF(0, 2));

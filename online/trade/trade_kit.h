@@ -1,6 +1,6 @@
 #pragma once
-// TradeKit: the small builders the mailbox and market screens share: a box container, a
-// label placed under a parent, the gold header with its rule, the list or detail panel, and
+// TradeKit: the small builders the mailbox and market screens share besides the screen
+// shell's: the gold header with its outlined title over a rule, the list or detail panel, and
 // the list row button (left-aligned clipped text, a gold frame 2 wide when selected, a dim
 // frame 1 wide otherwise). Builders keep no state.
 #include <string>
@@ -20,11 +20,6 @@ class TradeKit {
   static Account* account();
   /// The display name of a card id after id migration; the id itself for an unknown card.
   static std::string card_name(const std::string& id);
-  /// A box container under the parent that lets the pointer through.
-  static BoxContainer* box(bool vertical, int separation, Node* parent);
-  /// A label under the parent.
-  static Label* label(Node* parent, const std::string& text, int size, Color color,
-                      bool title = false);
   /// The title in gold over a thin gold rule, under the parent; returns the column.
   static BoxContainer* header(const std::string& title, Node* parent);
   /// A dark panel with a gold edge under the parent.

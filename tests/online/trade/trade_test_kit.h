@@ -14,18 +14,18 @@
 
 #include "core/account_link.h"
 #include "core/game.h"
-#include "kit/mobile.h"
 #include "engine/base/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "kit/mobile.h"
+#include "kit/toast.h"
 #include "online/account/account.h"
 #include "online/trade/mailbox_screen.h"
 #include "online/trade/market_screen.h"
-#include "online/trade/trade_toast.h"
 #include "tests/core/game_kit/game_test_root.h"
+#include "tests/core/game_kit/text_fit_audit.h"
 #include "tests/engine/ui/ui_test_kit.h"
 #include "tests/server/server_test_kit.h"
-#include "tests/core/game_kit/text_fit_audit.h"
 
 class TradeTest : public GameTestRoot {
  protected:
@@ -155,7 +155,7 @@ class TradeTest : public GameTestRoot {
     Control::flush_layout();
     click(centre(b));
   }
-  static std::string toast_text(TradeToast* t) { return t && t->age() >= 0 ? t->text() : ""; }
+  static std::string toast_text(Toast* t) { return t && t->age() >= 0 ? t->text() : ""; }
   static std::string gallery(const std::string& name) {
     const std::string dir =
         Files::join(Files::env("ORVANDE_BUILD_DIR", "."), "gallery/online_trade");
