@@ -7,11 +7,7 @@
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "cards/variants_data.h"
-#include "kit/access.h"
 #include "core/game.h"
-#include "kit/juice.h"
-#include "kit/mobile.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
@@ -25,6 +21,10 @@
 #include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
+#include "kit/access.h"
+#include "kit/juice.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "menus/album.h"
 #include "menus/card_thumbs.h"
 #include "render/card_view.h"
@@ -33,12 +33,6 @@
 
 namespace {
 constexpr const char* HINT = "Flechas: elegir carta     Tab: filtros y búsqueda     Esc: volver";
-
-Label* add_label(Node* parent, const std::string& text, int size, Color color, bool title = false) {
-  Label* l = UI::label(text, size, color, title);
-  parent->add_child(l);
-  return l;
-}
 
 Color hex_color(const std::string& rgb) {
   return Color::hex(static_cast<uint32_t>(std::strtoul(rgb.c_str(), nullptr, 16)));
@@ -91,7 +85,8 @@ std::string CollectionScreen::variant_label(const std::string& card_id, int64_t 
   return variant_label(card_id, Variants::current(card_id), owned);
 }
 
-std::string CollectionScreen::variant_label(const std::string& card_id, const std::string& use, int64_t owned) {
+std::string CollectionScreen::variant_label(const std::string& card_id, const std::string& use,
+                                            int64_t owned) {
   if (use.empty()) return trf("Variante: %s", ::tr("Normal"));
   const int64_t n = std::min<int64_t>(Variants::count(card_id, use), owned);
   return trf("Variante: %s  (%d de %d)", Variants::name_of(use), n, owned);
@@ -106,25 +101,19 @@ int CollectionScreen::owned_distinct() {
   return n;
 }
 
-CollectionScreen::CollectionScreen(Node* parent) : Control(parent) {
-  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
-}
+CollectionScreen::CollectionScreen(Node* parent) : ScreenShell(parent) {}
 
 CollectionScreen::~CollectionScreen() = default;
 
-void CollectionScreen::ready() {
-  if (Game* g = Game::get()) g->play_music("menu");
-  _bg = new MenuBackground(this);
+Control* CollectionScreen::make_backdrop(Node* parent) {
+  return new MenuBackground(parent);
+}
+
+void CollectionScreen::build() {
   _thumbs = new CardThumbs([this](const std::string& id, const QImage& img) { _on_thumb(id, img); },
                            this);
-  auto* margin = new MarginContainer(this);
-  margin->set_anchors_preset(Preset::FullRect);
-  margin->set_margin_all(40);
-  margin->set_mouse_filter(MouseFilter::Ignore);
-  BoxContainer* column = UI::stack(true, 14, margin);
-  _build_top(column);
+  BoxContainer* column = begin_column(40);
+  _build_top();
   BoxContainer* row = UI::stack(false, 24, column);
   row->set_v_size_flags(SIZE_EXPAND_FILL);
   Control* left = _build_list(row);
@@ -143,21 +132,11 @@ void CollectionScreen::ready() {
   Juice::slide_in(right, {}, 0.08);
 }
 
-void CollectionScreen::exiting() {
-  Control::exiting();
-}
-
-void CollectionScreen::_build_top(BoxContainer* column) {
-  BoxContainer* top = UI::stack(false, 16, column);
-  BoxContainer* heading = UI::stack(true, 4, top);
-  heading->set_h_size_flags(SIZE_EXPAND_FILL);
-  add_label(heading, ::tr("COLECCIÓN"), 34, UI::GOLD, true);
-  auto* rule = new ColorRect(UI::GOLD_DIM, heading);
-  rule->set_custom_minimum_size(QSizeF(0, 2));
-  rule->set_mouse_filter(MouseFilter::Ignore);
+void CollectionScreen::_build_top() {
+  BoxContainer* top = top_bar(::tr("COLECCIÓN"), 16);
   PanelContainer* counter = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 10), top);
   counter->set_v_size_flags(SIZE_SHRINK_CENTER);
-  _counter = add_label(counter, "", 22, UI::GOLD_LIGHT, true);
+  _counter = UI::label(counter, "", 22, UI::GOLD_LIGHT, true);
 }
 
 Control* CollectionScreen::_build_list(BoxContainer* row) {
@@ -216,25 +195,25 @@ Control* CollectionScreen::_build_detail(BoxContainer* row) {
   _view->set_v_size_flags(SIZE_SHRINK_BEGIN);
   BoxContainer* info = UI::stack(true, 6, line);
   info->set_h_size_flags(SIZE_EXPAND_FILL);
-  _name = add_label(info, "", 34, UI::GOLD, true);
+  _name = UI::label(info, "", 34, UI::GOLD, true);
   _name->set_wrap(true);
   auto* rule = new ColorRect(UI::GOLD_DIM, info);
   rule->set_custom_minimum_size(QSizeF(0, 1));
   rule->set_mouse_filter(MouseFilter::Ignore);
-  _type = add_label(info, "", 17, UI::GOLD_LIGHT);
+  _type = UI::label(info, "", 17, UI::GOLD_LIGHT);
   _type->set_wrap(true);
-  _stats = add_label(info, "", 17, UI::TEXT);
+  _stats = UI::label(info, "", 17, UI::TEXT);
   _stats->set_wrap(true);
-  _text = add_label(info, "", 16, UI::TEXT);
+  _text = UI::label(info, "", 16, UI::TEXT);
   _text->set_wrap(true);
-  _meta = add_label(info, "", 15, UI::TEXT_DIM);
+  _meta = UI::label(info, "", 15, UI::TEXT_DIM);
   _meta->set_wrap(true);
   BoxContainer* vrow = UI::stack(false, 8, info);
   _variant_row = vrow;
   Button* prev = UI::menu_button("◄", 16, 6);
   connect(prev, &Button::pressed, this, [this] { cycle_variant(-1); });
   vrow->add_child(prev);
-  _variant_label = add_label(vrow, "", 16, UI::TEXT_DIM);
+  _variant_label = UI::label(vrow, "", 16, UI::TEXT_DIM);
   _variant_label->set_v_size_flags(SIZE_SHRINK_CENTER);
   Button* next = UI::menu_button("►", 16, 6);
   connect(next, &Button::pressed, this, [this] { cycle_variant(1); });
@@ -250,10 +229,10 @@ void CollectionScreen::_build_bottom(BoxContainer* column) {
   PanelContainer* bottom = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8), column);
   BoxContainer* line = UI::stack(false, 20, bottom);
   Game* g = Game::get();
-  Label* who = add_label(line, g ? fmt("%s     DP %d", g->display_name(), g->duel_points) : "", 17,
+  Label* who = UI::label(line, g ? fmt("%s     DP %d", g->display_name(), g->duel_points) : "", 17,
                          UI::GOLD_LIGHT);
   who->set_h_size_flags(SIZE_EXPAND_FILL);
-  Label* hint = add_label(line, g ? g->hint(::tr(HINT)) : ::tr(HINT), 17, UI::TEXT_DIM);
+  Label* hint = UI::label(line, g ? g->hint(::tr(HINT)) : ::tr(HINT), 17, UI::TEXT_DIM);
   if (Mobile::is_mobile()) hint->set_visible(false);
 }
 
@@ -348,9 +327,11 @@ void CollectionScreen::_update_variant_row() {
   // The label is as wide as the card's widest variant line, so ◄ and ► stay under the
   // pointer while the player steps through them.
   const QFontMetricsF fm(_variant_label->font());
-  double widest = fm.horizontalAdvance(QString::fromStdString(variant_label(_shown->id, "", owned)));
+  double widest =
+      fm.horizontalAdvance(QString::fromStdString(variant_label(_shown->id, "", owned)));
   for (const std::string& v : Variants::have(_shown->id))
-    widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(variant_label(_shown->id, v, owned))));
+    widest = std::max(
+        widest, fm.horizontalAdvance(QString::fromStdString(variant_label(_shown->id, v, owned))));
   _variant_label->set_custom_minimum_size(QSizeF(std::ceil(widest), 0));
   _variant_label->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   const std::string use = Variants::current(_shown->id);
@@ -387,17 +368,14 @@ void CollectionScreen::close_album() {
   _list->grab_focus();
 }
 
-bool CollectionScreen::unhandled_input(const InputEvent& ev) {
-  Stage* s = stage();
-  if (!s || !s->input_map().is_action_pressed(ev, "ui_cancel")) return false;
+bool CollectionScreen::cancel() {
   if (_album) {
-    if (Game* g = Game::get()) g->play_sfx("back");
+    sfx("back");
     close_album();
   } else if (_search->has_focus()) {
     _list->grab_focus();
-  } else if (Game* g = Game::get()) {
-    g->play_sfx("back");
-    g->start(g->goto_scene(Game::MAIN_MENU));
+  } else {
+    return false;
   }
   return true;
 }

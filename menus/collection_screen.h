@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 
 class Album;
 class BoxContainer;
@@ -26,9 +26,8 @@ class CardView;
 class ItemList;
 class Label;
 class LineEdit;
-class MenuBackground;
 
-class CollectionScreen : public Control {
+class CollectionScreen : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "collection";
@@ -50,7 +49,8 @@ class CollectionScreen : public Control {
   /// The variant row's label for a card ("Variante: Normal" or with the variant and counts).
   static std::string variant_label(const std::string& card_id, int64_t owned);
   /// The same line for a given variant ("" = the normal look).
-  static std::string variant_label(const std::string& card_id, const std::string& use, int64_t owned);
+  static std::string variant_label(const std::string& card_id, const std::string& use,
+                                   int64_t owned);
   /// Cards of the whole database owned at least once.
   static int owned_distinct();
 
@@ -89,14 +89,14 @@ class CollectionScreen : public Control {
   Album* album() const { return _album; }
   CardThumbs* thumbs() const { return _thumbs; }
 
-  bool unhandled_input(const InputEvent& ev) override;
-
  protected:
-  void ready() override;
-  void exiting() override;
+  void build() override;
+  Control* make_backdrop(Node* parent) override;
+  /// Cancel closes the album, else takes the focus from the search back to the list.
+  bool cancel() override;
 
  private:
-  void _build_top(BoxContainer* column);
+  void _build_top();
   Control* _build_list(BoxContainer* row);
   Control* _build_detail(BoxContainer* row);
   void _build_bottom(BoxContainer* column);
@@ -108,7 +108,6 @@ class CollectionScreen : public Control {
   std::string _query;
   std::vector<const CardData*> _visible;
   const CardData* _shown = nullptr;
-  MenuBackground* _bg = nullptr;
   Label* _counter = nullptr;
   std::vector<Button*> _chips;
   LineEdit* _search = nullptr;
