@@ -8,9 +8,7 @@
 #include "cards/card_db.h"
 #include "core/achievements.h"
 #include "core/game.h"
-#include "kit/mobile.h"
 #include "core/player_identity.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
@@ -24,6 +22,8 @@
 #include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "menus/profile_picture.h"
 #include "menus/stats_screen.h"
 #include "modes/league.h"
@@ -33,19 +33,6 @@
 namespace {
 constexpr const char* HINT = "Los cambios se guardan solos.     Esc: volver";
 constexpr Color CHIP_FILL = Color(0.12f, 0.09f, 0.22f, 0.9f);
-
-Label* add_label(Node* parent, const std::string& text, int size, Color color, bool title = false) {
-  Label* l = UI::label(text, size, color, title);
-  parent->add_child(l);
-  return l;
-}
-
-BoxContainer* box(bool vertical, int separation, Node* parent) {
-  auto* b = new BoxContainer(vertical, parent);
-  b->set_separation(separation);
-  b->set_mouse_filter(Control::MouseFilter::Ignore);
-  return b;
-}
 
 Color hex_color(const std::string& rgb) {
   return Color::hex(static_cast<uint32_t>(std::strtoul(rgb.c_str(), nullptr, 16)));
@@ -165,32 +152,26 @@ std::pair<std::string, std::string> ProfileScreen::league_title() {
   return league_source()();
 }
 
-ProfileScreen::ProfileScreen(Node* parent) : Control(parent) {
-  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
-}
+ProfileScreen::ProfileScreen(Node* parent) : ScreenShell(parent) {}
 
 ProfileScreen::~ProfileScreen() = default;
 
-void ProfileScreen::ready() {
+Control* ProfileScreen::make_backdrop(Node* parent) {
+  return new MenuBackground(parent);
+}
+
+void ProfileScreen::build() {
   Game* g = Game::get();
-  if (g) g->play_music("menu");
-  _bg = new MenuBackground(this);
-  auto* margin = new MarginContainer(this);
-  margin->set_anchors_preset(Preset::FullRect);
-  margin->set_margin_all(36);
-  margin->set_mouse_filter(MouseFilter::Ignore);
-  BoxContainer* column = box(true, 14, margin);
-  _build_top(column);
-  BoxContainer* content = box(false, 24, column);
+  BoxContainer* column = begin_column();
+  _build_top();
+  BoxContainer* content = UI::row(column, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
   content->add_child(_build_preview());
   content->add_child(_build_editor());
   UI::guard_all(content);
   auto* hint_panel = new PanelContainer(column);
   hint_panel->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8));
-  add_label(hint_panel, g ? g->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
+  UI::label(hint_panel, g ? g->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
   if (Mobile::is_mobile()) hint_panel->set_visible(false);  // no keys to name on touch
   if (g) {
     _name_field->set_text(g->player_name == ProfileState::DEFAULT_NAME ? "" : g->player_name);
@@ -208,14 +189,8 @@ void ProfileScreen::exiting() {
   Control::exiting();
 }
 
-void ProfileScreen::_build_top(BoxContainer* column) {
-  BoxContainer* top = box(false, 12, column);
-  BoxContainer* heading = box(true, 4, top);
-  heading->set_h_size_flags(SIZE_EXPAND_FILL);
-  add_label(heading, ::tr("MI PERFIL"), 34, UI::GOLD, true);
-  auto* rule = new ColorRect(UI::GOLD_DIM, heading);
-  rule->set_custom_minimum_size(QSizeF(0, 2));
-  rule->set_mouse_filter(MouseFilter::Ignore);
+void ProfileScreen::_build_top() {
+  BoxContainer* top = top_bar(::tr("MI PERFIL"));
   _stats_button = UI::menu_button(::tr("ESTADÍSTICAS [E]"), 18, 8);
   _stats_button->set_v_size_flags(SIZE_SHRINK_CENTER);
   connect(_stats_button, &Button::pressed, this, [this] {
@@ -238,7 +213,7 @@ Control* ProfileScreen::_build_preview() {
   _preview = new PanelContainer();
   _preview->set_custom_minimum_size(QSizeF(380, 0));
   auto* centre = new CenterContainer(_preview);
-  BoxContainer* col = box(true, 8, centre);
+  BoxContainer* col = UI::column(centre, 8);
   _pv_holder = new Control(col);
   _pv_holder->set_custom_minimum_size(QSizeF(234, 340));
   _pv_holder->set_h_size_flags(SIZE_SHRINK_CENTER);  // centred over the wider text lines
@@ -251,10 +226,10 @@ Control* ProfileScreen::_build_preview() {
   _pv_no_card->set_wrap(true);
   _pv_no_card->set_rect(QRectF(0, 0, 234, 340));
   _pv_holder->add_child(_pv_no_card);
-  _pv_name = add_label(col, "", 30, UI::GOLD, true);
-  _pv_title = add_label(col, "", 20, UI::GOLD);
-  _pv_league = add_label(col, "", 18, UI::GOLD, true);
-  _pv_motto = add_label(col, "", 17, UI::TEXT_DIM);
+  _pv_name = UI::label(col, "", 30, UI::GOLD, true);
+  _pv_title = UI::label(col, "", 20, UI::GOLD);
+  _pv_league = UI::label(col, "", 18, UI::GOLD, true);
+  _pv_motto = UI::label(col, "", 17, UI::TEXT_DIM);
   // A long name or motto wraps inside the panel's width (a name of wide letters has no
   // space to break at: it breaks anywhere) instead of widening the panel past its guard.
   for (Label* l : {_pv_name, _pv_motto}) {
@@ -267,8 +242,8 @@ Control* ProfileScreen::_build_preview() {
 }
 
 BoxContainer* ProfileScreen::_editor_row(BoxContainer* parent, const std::string& caption) {
-  BoxContainer* row = box(false, 8, parent);
-  Label* c = add_label(row, ::tr(caption), 18, UI::TEXT);
+  BoxContainer* row = UI::row(parent, 8);
+  Label* c = UI::label(row, ::tr(caption), 18, UI::TEXT);
   c->set_custom_minimum_size(QSizeF(110, 0));
   c->set_v_size_flags(SIZE_SHRINK_CENTER);
   return row;
@@ -278,8 +253,8 @@ Control* ProfileScreen::_build_editor() {
   auto* panel = new PanelContainer();
   panel->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 6, 14));
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
-  BoxContainer* col = box(true, 7, panel);
-  add_label(col, ::tr("PERSONALIZAR PERFIL"), 20, UI::GOLD, true);
+  BoxContainer* col = UI::column(panel, 7);
+  UI::label(col, ::tr("PERSONALIZAR PERFIL"), 20, UI::GOLD, true);
   auto field = [&](const std::string& caption, int limit) {
     BoxContainer* row = _editor_row(col, caption);
     auto* f = new LineEdit("", row);
@@ -337,13 +312,13 @@ Control* ProfileScreen::_build_editor() {
   Button* clear = UI::menu_button(::tr("QUITAR"), 17, 6);
   connect(clear, &Button::pressed, this, [this] { clear_favourite(); });
   fav_row->add_child(clear);
-  _fav_label = add_label(col, "", 16, UI::TEXT_DIM);
+  _fav_label = UI::label(col, "", 16, UI::TEXT_DIM);
   _fav_label->set_wrap(true);
 
   auto* rule = new ColorRect(UI::GOLD_DIM, col);
   rule->set_custom_minimum_size(QSizeF(0, 2));
   rule->set_mouse_filter(MouseFilter::Ignore);
-  add_label(col, ::tr("ESTADÍSTICAS"), 20, UI::GOLD, true);
+  UI::label(col, ::tr("ESTADÍSTICAS"), 20, UI::GOLD, true);
   _build_stats(col);
   return panel;
 }
@@ -355,9 +330,9 @@ void ProfileScreen::_build_stats(BoxContainer* parent) {
   for (const auto& [caption, value] : stats_list()) {
     auto* chip = new PanelContainer(grid);
     chip->set_h_size_flags(SIZE_EXPAND_FILL);
-    BoxContainer* c = box(true, 0, chip);
-    add_label(c, Utf8::upper(::tr(caption)), 12, UI::TEXT_DIM);
-    _stat_values.push_back(add_label(c, value, 22, UI::GOLD_LIGHT, true));
+    BoxContainer* c = UI::column(chip, 0);
+    UI::label(c, Utf8::upper(::tr(caption)), 12, UI::TEXT_DIM);
+    _stat_values.push_back(UI::label(c, value, 22, UI::GOLD_LIGHT, true));
     _stat_chips.push_back(chip);
   }
 }
@@ -478,9 +453,7 @@ void ProfileScreen::_leave(const std::string& scene) {
   if (g && g->request_scene(scene)) _left = true;
 }
 
-bool ProfileScreen::unhandled_input(const InputEvent& ev) {
-  Stage* s = stage();
-  if (!s || !s->input_map().is_action_pressed(ev, "ui_cancel")) return false;
+bool ProfileScreen::cancel() {
   if (!_dialog.empty()) {
     if (Game* g = Game::get()) g->play_sfx("back");
     close_dialog();

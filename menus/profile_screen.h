@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/base/task.h"
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 
 class BoxContainer;
 class Button;
@@ -25,12 +25,11 @@ class CenterContainer;
 class GridContainer;
 class Label;
 class LineEdit;
-class MenuBackground;
 class PanelContainer;
 class ProfilePicture;
 class ProfileTile;
 
-class ProfileScreen : public Control {
+class ProfileScreen : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "profile";
@@ -105,14 +104,15 @@ class ProfileScreen : public Control {
   /// The ids the running or finished fill is for.
   const std::vector<std::string>& picker_ids() const { return _picker_ids; }
 
-  bool unhandled_input(const InputEvent& ev) override;
-
  protected:
-  void ready() override;
+  void build() override;
+  Control* make_backdrop(Node* parent) override;
+  /// Cancel closes the open dialog, else stores the edits and leaves to the main menu.
+  bool cancel() override;
   void exiting() override;
 
  private:
-  void _build_top(BoxContainer* column);
+  void _build_top();
   Control* _build_preview();
   Control* _build_editor();
   BoxContainer* _editor_row(BoxContainer* parent, const std::string& caption);
@@ -125,7 +125,6 @@ class ProfileScreen : public Control {
   Task<> _fill_tiles(int generation, std::vector<const CardData*> cards);
   void _choose_avatar(const std::string& id);
 
-  MenuBackground* _bg = nullptr;
   LineEdit* _name_field = nullptr;
   LineEdit* _motto_field = nullptr;
   PanelContainer* _preview = nullptr;

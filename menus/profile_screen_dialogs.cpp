@@ -7,7 +7,6 @@
 #include "core/achievements.h"
 #include "core/game.h"
 #include "core/player_identity.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/await.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
+#include "kit/ui_style.h"
 #include "menus/profile_picture.h"
 #include "menus/profile_screen.h"
 #include "menus/profile_tile.h"
@@ -29,18 +29,6 @@
 namespace {
 constexpr Color LOCKED_TINT = Color(0.35f, 0.35f, 0.4f);
 
-Label* add_label(Node* parent, const std::string& text, int size, Color color, bool title = false) {
-  Label* l = UI::label(text, size, color, title);
-  parent->add_child(l);
-  return l;
-}
-
-BoxContainer* box(bool vertical, int separation, Node* parent) {
-  auto* b = new BoxContainer(vertical, parent);
-  b->set_separation(separation);
-  b->set_mouse_filter(Control::MouseFilter::Ignore);
-  return b;
-}
 }  // namespace
 
 BoxContainer* ProfileScreen::_open_layer(const std::string& key, const std::string& title,
@@ -67,7 +55,7 @@ BoxContainer* ProfileScreen::_open_layer(const std::string& key, const std::stri
   panel->set_custom_minimum_size(size);
   auto* col = new BoxContainer(true, panel);
   col->set_separation(10);
-  add_label(col, ::tr(title), 26, UI::GOLD, true);
+  UI::label(col, ::tr(title), 26, UI::GOLD, true);
   return col;
 }
 
@@ -125,10 +113,10 @@ void ProfileScreen::open_title_dialog() {
   const std::string current = g->current_title();
   auto row = [&](const std::string& caption, Color colour, bool is_current,
                  const std::string& desc) {
-    BoxContainer* line = box(false, 12, _area);
+    BoxContainer* line = UI::row(_area, 12);
     auto* tile = new ProfileTile(QSizeF(250, 52), is_current, line);
     tile->set_caption(caption, colour, 20, Qt::AlignLeft | Qt::AlignVCenter);
-    Label* d = add_label(line, desc, 15, UI::TEXT_DIM);
+    Label* d = UI::label(line, desc, 15, UI::TEXT_DIM);
     d->set_wrap(true);
     d->set_custom_minimum_size(QSizeF(320, 0));
     d->set_h_size_flags(SIZE_EXPAND_FILL);
@@ -154,7 +142,7 @@ void ProfileScreen::open_title_dialog() {
     const std::string name = get_str(r, "name", "");
     if (std::find(titles.begin(), titles.end(), name) != titles.end()) continue;
     if (!heading) {
-      add_label(_area, ::tr("POR DESBLOQUEAR"), 16, UI::TEXT_DIM, true);
+      UI::label(_area, ::tr("POR DESBLOQUEAR"), 16, UI::TEXT_DIM, true);
       heading = true;
     }
     ProfileTile* tile = row(std::string(ProfileTile::LOCK) + " " + ::tr(name), UI::TEXT_DIM, false,
@@ -175,7 +163,7 @@ void ProfileScreen::open_avatar_dialog() {
   Game* g = Game::get();
   if (!g || !_dialog.empty()) return;
   BoxContainer* col = _open_layer("avatar", "ELIGE TU AVATAR", QSizeF(700, 600));
-  Label* line = add_label(col,
+  Label* line = UI::label(col,
                           trf("Gana %d duelos contra un duelista para desbloquear su avatar.",
                               PlayerIdentity::AVATAR_WINS),
                           15, UI::TEXT_DIM);
@@ -236,7 +224,7 @@ void ProfileScreen::open_card_picker() {
   _picker_search->set_font_size_override(20);
   _picker_search->set_focus_mode(FocusMode::All);
   connect(_picker_search, &LineEdit::text_changed, this, [this] { _fill_picker(); });
-  auto* chips = box(false, 6, col);
+  auto* chips = UI::row(col, 6);
   for (const FavFilter& f : FAV_FILTERS()) {
     Button* b = UI::menu_button(::tr(f.caption), 14, 4);
     b->set_toggle_mode(true);
@@ -248,7 +236,7 @@ void ProfileScreen::open_card_picker() {
     chips->add_child(b);
     _picker_chips.push_back(b);
   }
-  _picker_count = add_label(col, "", 15, UI::TEXT_DIM);
+  _picker_count = UI::label(col, "", 15, UI::TEXT_DIM);
   _area = scrolling_area(col, 380);
   Button* close = UI::menu_button(::tr("CERRAR"), 20, 8);
   connect(close, &Button::pressed, this, [this] {
@@ -287,7 +275,7 @@ void ProfileScreen::_fill_picker() {
       trf(cards.size() == 1 ? "%d carta" : "%d cartas", static_cast<int64_t>(cards.size())));
   if (cards.empty()) {
     _picker_empty =
-        add_label(_area, ::tr("No tienes ninguna carta con ese nombre."), 18, UI::TEXT_DIM);
+        UI::label(_area, ::tr("No tienes ninguna carta con ese nombre."), 18, UI::TEXT_DIM);
     _fit_layer();
     return;
   }
