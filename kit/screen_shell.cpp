@@ -63,14 +63,14 @@ void ScreenShell::_drop_frame() {
   _dp = nullptr;
 }
 
-BoxContainer* ScreenShell::begin_column(int margin) {
+BoxContainer* ScreenShell::begin_column(int margin, int spacing) {
   _drop_frame();
   auto* frame = new MarginContainer(this);
   frame->set_anchors_preset(Preset::FullRect);
   frame->set_margin_all(margin);
   frame->set_mouse_filter(MouseFilter::Ignore);
   _frame = frame;
-  _column = UI::column(frame, SPACING);
+  _column = UI::column(frame, spacing);
   return _column;
 }
 

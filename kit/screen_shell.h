@@ -76,9 +76,9 @@ class ScreenShell : public Control {
   virtual bool cancel() { return false; }
   /// The control that takes the focus back after a modal closes (nullptr: none).
   virtual Control* refocus_target();
-  /// Removes the previous frame and makes a new one: `margin` pixels around an empty column;
-  /// returns the column.
-  BoxContainer* begin_column(int margin = MARGIN);
+  /// Removes the previous frame and makes a new one: `margin` pixels around an empty column
+  /// of the given spacing; returns the column.
+  BoxContainer* begin_column(int margin = MARGIN, int spacing = SPACING);
   /// Adds the top bar to the column: a row of the given spacing whose first item, taking the
   /// spare width, is the title (translated by the caller) over its rule; returns the row.
   BoxContainer* top_bar(const std::string& title, int spacing = 12);

@@ -2,9 +2,6 @@
 
 #include "core/achievements.h"
 #include "core/game.h"
-#include "kit/juice.h"
-#include "kit/mobile.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -14,6 +11,9 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
 #include "engine/ui/tween.h"
+#include "kit/juice.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "menus/card_art.h"
 #include "menus/hub_modes.h"
 #include "menus/menu_icon.h"
@@ -51,38 +51,20 @@ Button* list_button(const std::string& text) {
 }
 }  // namespace
 
-MainMenu::MainMenu(Node* parent) : Control(parent) {
-  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
-  set_process(true);
-}
+MainMenu::MainMenu(Node* parent) : ScreenShell(parent) {}
 
 MainMenu::~MainMenu() = default;
 
-void MainMenu::ready() {
-  if (Game* g = Game::get()) g->play_music("menu");
-  _bg = new MenuBackground(this);
+Control* MainMenu::make_backdrop(Node* parent) {
+  _bg = new MenuBackground(parent);
+  return _bg;
+}
 
-  auto* margin = new MarginContainer(this);
-  margin->set_anchors_preset(Preset::FullRect);
-  margin->set_margin_all(40);
-  margin->set_mouse_filter(MouseFilter::Ignore);
-  auto* column = new BoxContainer(true, margin);
-  column->set_separation(16);
-  column->set_mouse_filter(MouseFilter::Ignore);
+void MainMenu::build() {
+  BoxContainer* column = begin_column(40, 16);
   _build_top(column);
   _build_content(column);
   _build_bottom(column);
-
-  _toast = UI::label("", 22, UI::GOLD_LIGHT, true);
-  _toast->set_outline(6, Color::black());
-  _toast->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  _toast->set_mouse_filter(MouseFilter::Ignore);
-  _toast->set_rect(QRectF(0, Stage::HEIGHT - 135, Stage::WIDTH, 35));
-  _toast->set_alpha(0);
-  _toast->set_z(10);
-  add_child(_toast);
 
   if (Stage* s = stage()) s->push_capture(this, false);
   show_group(false);

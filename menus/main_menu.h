@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 #include "menus/menu_items.h"
 #include "modes/play_modes.h"
 
@@ -27,7 +27,7 @@ class OptionsDialog;
 class PanelContainer;
 class Tween;
 
-class MainMenu : public Control {
+class MainMenu : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = PlayModes::HUB_SCENE;
@@ -74,9 +74,8 @@ class MainMenu : public Control {
   static Button* make_modal_button(const std::string& text);
   Control* modal() const { return _modal; }
   OptionsDialog* options() const { return _options; }
-  void show_toast(const std::string& message);
-  Label* toast_label() const { return _toast; }
-  double toast_age() const { return _toast_age; }
+  Label* toast_label() const;
+  double toast_age() const;
 
   // --- dialogs and shortcuts ---
   void open_tutorial();
@@ -110,9 +109,11 @@ class MainMenu : public Control {
   bool unhandled_input(const InputEvent& ev) override;
 
  protected:
-  void ready() override;
+  void build() override;
+  Control* make_backdrop(Node* parent) override;
+  /// The toast stands 100 to 135 px above the bottom edge for TOAST_HOLD and TOAST_FADE.
+  ToastBand toast_band() const override { return {135, 100, 10, TOAST_HOLD, TOAST_FADE}; }
   void exiting() override;
-  void process(double dt) override;
 
  private:
   void _build_top(BoxContainer* column);
@@ -153,6 +154,4 @@ class MainMenu : public Control {
   Button* _mail = nullptr;
   Control* _modal = nullptr;
   OptionsDialog* _options = nullptr;
-  Label* _toast = nullptr;
-  double _toast_age = -1;
 };

@@ -1,7 +1,5 @@
 // MainMenu: the modal frame and its dialogs, the toast, the keys and the first visit.
 #include "core/game.h"
-#include "kit/juice.h"
-#include "kit/ui_style.h"
 #include "duel/screen/tutorial_coach.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
@@ -14,6 +12,9 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
 #include "engine/ui/tween.h"
+#include "kit/juice.h"
+#include "kit/toast.h"
+#include "kit/ui_style.h"
 #include "menus/achievements_list.h"
 #include "menus/how_to_play.h"
 #include "menus/key_rebind.h"
@@ -102,22 +103,12 @@ void MainMenu::close_modal() {
   }
 }
 
-void MainMenu::show_toast(const std::string& message) {
-  _toast->set_text(message);
-  _toast->set_alpha(1);
-  _toast_age = 0;
+Label* MainMenu::toast_label() const {
+  return toast();
 }
 
-void MainMenu::process(double dt) {
-  if (_toast_age < 0) return;
-  _toast_age += dt;
-  const double fade = (_toast_age - TOAST_HOLD) / TOAST_FADE;
-  if (fade >= 1) {
-    _toast->set_alpha(0);
-    _toast_age = -1;
-  } else if (fade > 0) {
-    _toast->set_alpha(static_cast<float>(1 - fade));
-  }
+double MainMenu::toast_age() const {
+  return toast() ? toast()->age() : -1;
 }
 
 void MainMenu::open_tutorial() {
