@@ -6,7 +6,6 @@
 #include "cards/card_db.h"
 #include "cards/variants_data.h"
 #include "core/game.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -17,15 +16,10 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
+#include "kit/ui_style.h"
 #include "render/card_view.h"
 
 namespace {
-Label* add_label(Node* parent, const std::string& text, int size, Color color, bool title = false) {
-  Label* l = UI::label(text, size, color, title);
-  parent->add_child(l);
-  return l;
-}
-
 Color hex_color(std::string_view rgb) {
   return Color::hex(static_cast<uint32_t>(std::strtoul(std::string(rgb).c_str(), nullptr, 16)));
 }
@@ -124,7 +118,7 @@ Album::Album(Node* parent, int tab) : Control(parent), _tab(tab) {
   panel->set_custom_minimum_size(QSizeF(1000, 0));
   auto* col = new BoxContainer(true, panel);
   col->set_separation(10);
-  Label* title = add_label(col, ::tr("BRILLOS Y VARIANTES"), 30, UI::GOLD, true);
+  Label* title = UI::label(col, ::tr("BRILLOS Y VARIANTES"), 30, UI::GOLD, true);
   title->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   auto* tabs = new BoxContainer(false, col);
   tabs->set_separation(8);
@@ -139,7 +133,7 @@ Album::Album(Node* parent, int tab) : Control(parent), _tab(tab) {
     tabs->add_child(b);
     _tabs.push_back(b);
   }
-  _explain = add_label(col, "", 15, UI::TEXT_DIM);
+  _explain = UI::label(col, "", 15, UI::TEXT_DIM);
   _explain->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   _explain->set_wrap(true);
   // A wrapped label measures its height at its width: give it the panel's from the start.
@@ -205,9 +199,9 @@ Control* Album::_tile(const CardData& card, const std::string& variant, bool foi
   view->set_custom_minimum_size(QSizeF(TILE_W, TILE_H));
   view->set_card(&card);
   _tiles.push_back(view);
-  Label* count = add_label(tile, count_text(held, owned_of(card.id)), 13, UI::GOLD_LIGHT);
+  Label* count = UI::label(tile, count_text(held, owned_of(card.id)), 13, UI::GOLD_LIGHT);
   count->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  Label* name = add_label(tile, card.card_name(), 12, UI::TEXT_DIM);
+  Label* name = UI::label(tile, card.card_name(), 12, UI::TEXT_DIM);
   name->set_wrap(true);
   name->set_custom_minimum_size(QSizeF(TILE_W, 0));
   name->set_alignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -218,7 +212,7 @@ void Album::_fill_foils() {
   _explain->set_text(foil_explanation());
   const auto cards = foil_cards();
   if (cards.empty()) {
-    Label* l = add_label(_area,
+    Label* l = UI::label(_area,
                          ::tr("Aún no tienes ninguna carta con brillo. Salen de los sobres, solo "
                               "en cartas Ultra o mejores."),
                          18, UI::TEXT_DIM);
@@ -238,7 +232,7 @@ void Album::_fill_variants() {
     const std::string id(d.id);
     const auto cards = variant_cards(id);
     Label* head =
-        add_label(_area, variant_heading(id), 17,
+        UI::label(_area, variant_heading(id), 17,
                   cards.empty() ? UI::TEXT_DIM : hex_color(d.color).lightened(0.2f), true);
     head->set_wrap(true);
     head->set_custom_minimum_size(QSizeF(940, 0));

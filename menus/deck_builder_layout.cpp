@@ -3,9 +3,6 @@
 #include "cards/card_data.h"
 #include "cards/deck_name.h"
 #include "core/game.h"
-#include "kit/juice.h"
-#include "kit/mobile.h"
-#include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -14,6 +11,9 @@
 #include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
+#include "kit/juice.h"
+#include "kit/mobile.h"
+#include "kit/ui_style.h"
 #include "menus/card_pool_filter.h"
 #include "menus/deck_builder.h"
 #include "menus/deck_builder_list.h"
@@ -40,12 +40,6 @@ BoxContainer* row(Node* parent, int sep = 8) {
   auto* r = new BoxContainer(false, parent);
   r->set_separation(sep);
   return r;
-}
-
-Label* add_label(Node* parent, const std::string& text, int size, Color color) {
-  Label* l = UI::label(text, size, color);
-  parent->add_child(l);
-  return l;
 }
 
 }  // namespace
@@ -81,7 +75,7 @@ Control* DeckBuilder::_build_top() {
   auto* left = column(top, 2);
   _title = UI::label(::tr("EDITAR MAZO"), 34, UI::GOLD, true);
   left->add_child(_title);
-  _tag = add_label(left, "", 15, UI::TEXT_DIM);
+  _tag = UI::label(left, "", 15, UI::TEXT_DIM);
   auto* spacer = new Control(top);
   spacer->set_h_size_flags(SIZE_EXPAND_FILL);
   spacer->set_mouse_filter(MouseFilter::Ignore);
@@ -111,10 +105,10 @@ Control* DeckBuilder::_build_pool() {
   _pool_panel->set_custom_minimum_size(QSizeF(370, 0));
   auto* c = column(_pool_panel);
   auto* head = row(c);
-  add_label(head, ::tr("TUS CARTAS"), 20, UI::GOLD);
+  UI::label(head, ::tr("TUS CARTAS"), 20, UI::GOLD);
   auto* fill = new Control(head);
   fill->set_h_size_flags(SIZE_EXPAND_FILL);
-  Label* note = add_label(head, ::tr("⚠n = máx. de copias"), 13, UI::TEXT_DIM);
+  Label* note = UI::label(head, ::tr("⚠n = máx. de copias"), 13, UI::TEXT_DIM);
   note->set_v_size_flags(SIZE_SHRINK_CENTER);
   _filter = new CardPoolFilter(this);
   c->add_child(_filter);
@@ -127,11 +121,11 @@ Control* DeckBuilder::_build_deck() {
   _deck_panel = make_panel(nullptr);
   _deck_panel->set_custom_minimum_size(QSizeF(345, 0));
   auto* c = column(_deck_panel);
-  _main_head = add_label(c, "", 18, UI::GOLD);
+  _main_head = UI::label(c, "", 18, UI::GOLD);
   _lists[MAIN] = new DeckBuilderList(c);
   _lists[MAIN]->set_v_size_flags(SIZE_EXPAND_FILL);
   _lists[MAIN]->set_stretch_ratio(3);
-  _extra_head = add_label(c, "", 18, UI::GOLD);
+  _extra_head = UI::label(c, "", 18, UI::GOLD);
   _lists[EXTRA] = new DeckBuilderList(c);
   _lists[EXTRA]->set_custom_minimum_size(QSizeF(0, 92));
   _lists[EXTRA]->set_v_size_flags(SIZE_EXPAND_FILL);
@@ -150,17 +144,17 @@ Control* DeckBuilder::_build_detail() {
   _view->set_v_size_flags(SIZE_SHRINK_BEGIN);
   auto* lines = column(top, 6);
   lines->set_h_size_flags(SIZE_EXPAND_FILL);
-  _type = add_label(lines, "", 15, UI::TEXT);
+  _type = UI::label(lines, "", 15, UI::TEXT);
   _type->set_wrap(true);
-  _stats = add_label(lines, "", 15, UI::TEXT);
-  _text = add_label(lines, "", 14, UI::TEXT_DIM);
+  _stats = UI::label(lines, "", 15, UI::TEXT);
+  _text = UI::label(lines, "", 14, UI::TEXT_DIM);
   _text->set_wrap(true);
   _text->set_max_lines(10);
   auto* rule = new Control(c);
   rule->set_custom_minimum_size(QSizeF(0, 1));
-  _summary = add_label(c, "", 14, UI::TEXT);
+  _summary = UI::label(c, "", 14, UI::TEXT);
   _summary->set_wrap(true);
-  _problems = add_label(c, "", 14, UI::TEXT);
+  _problems = UI::label(c, "", 14, UI::TEXT);
   _problems->set_wrap(true);
   if (Mobile::is_mobile()) {
     auto* buttons = row(c, 10);
@@ -207,7 +201,7 @@ Control* DeckBuilder::_build_bottom() {
   Game* g = Game::get();
   const std::string hint = ::tr(
       "Enter: añadir/quitar    ◄ ►: listas    Ctrl+F: filtros    Ctrl+S: guardar    Esc: salir");
-  _hint = add_label(bar, g ? g->hint(hint) : hint, 13, UI::TEXT_DIM);
+  _hint = UI::label(bar, g ? g->hint(hint) : hint, 13, UI::TEXT_DIM);
   _hint->set_v_size_flags(SIZE_SHRINK_CENTER);
   return bar;
 }

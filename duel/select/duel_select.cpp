@@ -4,11 +4,10 @@
 #include <algorithm>
 
 #include "cards/card_db.h"
-#include "cards/rivals_file.h"
 #include "cards/deck_name.h"
 #include "cards/media/custom_img.h"
+#include "cards/rivals_file.h"
 #include "core/game.h"
-#include "kit/ui_style.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_screen.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
+#include "kit/ui_style.h"
 #include "render/menu_background.h"
 #include "render/portrait.h"
 
@@ -67,19 +67,6 @@ std::string text_of(const Record& rec, const char* key, size_t cap) {
 void sfx(const std::string& key) {
   if (Game* g = Game::get()) g->play_sfx(key);
 }
-
-BoxContainer* vbox(int sep, Node* parent, bool vertical = true) {
-  auto* b = new BoxContainer(vertical, parent);
-  b->set_separation(sep);
-  b->set_mouse_filter(Control::MouseFilter::Ignore);
-  return b;
-}
-
-Label* add(Node* parent, const std::string& text, int size, Color col, bool title = false) {
-  Label* l = UI::label(text, size, col, title);
-  parent->add_child(l);
-  return l;
-}
 }  // namespace
 
 static std::string& opponents_file() {
@@ -90,7 +77,7 @@ static std::string& opponents_file() {
 Record DuelSelect::load_opponents() {
   const std::string& over = opponents_file();
   return RivalsFile::load(CardDB::get(), over.empty() ? std::string(RivalsFile::PATH) : over,
-                         MAX_OPPONENTS)
+                          MAX_OPPONENTS)
       .rivals;
 }
 
@@ -195,17 +182,17 @@ void DuelSelect::_build_layout() {
   margin->set_anchors_preset(Preset::FullRect);
   margin->set_margin_all(40);
   margin->set_mouse_filter(MouseFilter::Ignore);
-  BoxContainer* column = vbox(16, margin);
+  BoxContainer* column = UI::column(margin, 16);
 
-  BoxContainer* header = vbox(12, column, false);
-  BoxContainer* heading = vbox(4, header);
+  BoxContainer* header = UI::row(column, 12);
+  BoxContainer* heading = UI::column(header, 4);
   heading->set_h_size_flags(SIZE_EXPAND_FILL);
-  add(heading, ::tr("DUELO LIBRE"), 34, UI::GOLD, true);
+  UI::label(heading, ::tr("DUELO LIBRE"), 34, UI::GOLD, true);
   auto* rule = new ColorRect(UI::GOLD_DIM, heading);
   rule->set_custom_minimum_size(QSizeF(0, 2));
   UI::dp_chip(header, fmt("DP  %d", g ? g->duel_points : 0));
 
-  BoxContainer* content = vbox(24, column, false);
+  BoxContainer* content = UI::row(column, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
   auto* grid_panel = new PanelContainer(content);
   grid_panel->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 6, 10));
@@ -225,14 +212,14 @@ void DuelSelect::_build_layout() {
   _info_scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);
   _build_info(_info_scroll);
 
-  BoxContainer* bottom = vbox(24, column, false);
-  Label* stats = add(bottom,
-                     trf("%s     Victorias: %d     Derrotas: %d", g ? g->display_name() : "",
-                         g ? g->wins : 0, g ? g->losses : 0),
-                     20, UI::TEXT);
+  BoxContainer* bottom = UI::row(column, 24);
+  Label* stats = UI::label(bottom,
+                           trf("%s     Victorias: %d     Derrotas: %d", g ? g->display_name() : "",
+                               g ? g->wins : 0, g ? g->losses : 0),
+                           20, UI::TEXT);
   stats->set_h_size_flags(SIZE_EXPAND_FILL);
   const std::string hint = ::tr("Flechas: mover     Enter: elegir     Esc: volver");
-  add(bottom, g ? g->hint(hint) : hint, 18, UI::TEXT_DIM);
+  UI::label(bottom, g ? g->hint(hint) : hint, 18, UI::TEXT_DIM);
 }
 
 void DuelSelect::_build_tiles(Control* grid) {
@@ -254,7 +241,7 @@ void DuelSelect::_build_tiles(Control* grid) {
 }
 
 void DuelSelect::_build_info(Control* parent) {
-  auto* col = vbox(8, parent);
+  auto* col = UI::column(parent, 8);
   col->set_h_size_flags(SIZE_EXPAND_FILL);
   col->set_v_size_flags(SIZE_EXPAND_FILL);
   _info = col;
@@ -262,14 +249,14 @@ void DuelSelect::_build_info(Control* parent) {
   _portrait->set_custom_minimum_size(QSizeF(130, 130));
   _portrait->set_h_size_flags(SIZE_SHRINK_BEGIN);
   _portrait->set_visible(false);
-  _name = add(col, "", 40, UI::GOLD, true);
-  _title = add(col, "", 22, UI::TEXT_DIM);
+  _name = UI::label(col, "", 40, UI::GOLD, true);
+  _title = UI::label(col, "", 22, UI::TEXT_DIM);
   auto* rule = new ColorRect(UI::GOLD_DIM, col);
   rule->set_custom_minimum_size(QSizeF(0, 2));
-  _desc = add(col, "", 22, UI::TEXT);
+  _desc = UI::label(col, "", 22, UI::TEXT);
   _desc->set_wrap(true);
   _desc->set_custom_minimum_size(QSizeF(300, 90));
-  _reward = add(col, "", 22, UI::GOLD_LIGHT);
+  _reward = UI::label(col, "", 22, UI::GOLD_LIGHT);
   _reward->set_wrap(true);  // large text: wraps instead of widening the panel
   _reward->set_custom_minimum_size(QSizeF(300, 0));
   _deck_btn = UI::menu_button(::tr("Ver mazo del rival  (V)"), 18, 6);
@@ -280,7 +267,7 @@ void DuelSelect::_build_info(Control* parent) {
   auto* space = new Control(col);
   space->set_v_size_flags(SIZE_EXPAND_FILL);
   space->set_mouse_filter(MouseFilter::Ignore);
-  _deck_line = add(col, "", 20, READY_COLOR);
+  _deck_line = UI::label(col, "", 20, READY_COLOR);
   _deck_line->set_wrap(true);
   _deck_line->set_custom_minimum_size(QSizeF(300, 0));
 }
