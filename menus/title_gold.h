@@ -5,8 +5,12 @@
 // 1 / SHINE_RATE seconds. Only the glyph body takes the gold and the shine: both are drawn
 // with the body's path as the clip, so raster and GL give the same picture at any window
 // size. The ramp and the band are computed in design pixels from the widget's own rectangle
-// (`shine`), the band keeping its look at every window scale.
+// (`shine`), the band keeping its look at every window scale. On the raster engine the still
+// part (shadow, outline, ramp) is kept as a picture in device pixels, with the body's coverage
+// beside it, and each frame fills only the band's strip through that coverage.
 #include <QFont>
+#include <QImage>
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <string>
 
@@ -40,6 +44,8 @@ class TitleGold : public Control {
   /// The glyph body's outline path in the widget's coordinates.
   QPainterPath body() const;
   void draw(Canvas& c) override;
+  /// Times the still part (shadow, outline, ramp) was drawn into its kept picture.
+  int still_renders() const { return _still_renders; }
 
  protected:
   void process(double dt) override;
@@ -48,6 +54,14 @@ class TitleGold : public Control {
   std::string _text;
   QFont _font;
   QSizeF _path_size;
+  void _make_paths();
+  void _draw_still(QPainter& p, const Canvas& c) const;
+  QLinearGradient _band(const Canvas& c, QPolygonF* strip) const;
+  bool _draw_kept(QPainter& p, const Canvas& c);
+
   QPainterPath _body, _outline;
   double _t = 0;
+  QString _kept_key;  // transform, phase, size and colours the pictures were drawn for
+  QImage _kept, _mask;  // the still part, and the body's coverage for the band
+  int _still_renders = 0;
 };

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "kit/gfx.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/stage.h"
 #include "render/catalog/cosmetics.h"
 
 namespace {
@@ -102,6 +103,8 @@ QImage MenuBackground::picture() const {
 void MenuBackground::entered() {
   Control::entered();
   set_anchors_preset(Preset::FullRect);
+  // On the raster engine the kept step picture stands in for the control's cached one.
+  if (Stage* s = stage(); s && !s->is_gl()) setCacheMode(QGraphicsItem::NoCache);
   if (!_made) {
     QSizeF area = size();
     if (auto* p = dynamic_cast<Control*>(parent_node()); p && area.isEmpty()) area = p->size();
@@ -113,6 +116,7 @@ void MenuBackground::entered() {
 
 void MenuBackground::setup(QSizeF area) {
   _made = true;
+  _changed = true;
   const double w = area.width(), h = area.height(), d = Gfx::bg_density();
   _cards.assign(static_cast<size_t>(std::floor(22 * d + 1e-9)), {});
   for (Floater& f : _cards) {
@@ -235,6 +239,18 @@ void MenuBackground::_build_layers(const QImage& pic, const std::string& key) {
 void MenuBackground::draw(Canvas& c) {
   const double w = size().width(), h = size().height();
   if (w <= 0 || h <= 0) return;
+  const QRectF all(0, 0, w, h);
+  const bool changed = _changed || !(_drawn_mod == c.modulate());
+  _changed = false;
+  _drawn_mod = c.modulate();
+  // Hundreds of small fills and five wide beams a step: on the raster engine they are drawn
+  // into one opaque picture on a pool thread, so the engine runs them inline, and the picture
+  // is only copied between redraws. (A see-through modulate leaves the picture open.)
+  const bool pooled = c.modulate().a >= 1;
+  if (pooled && !changed && _pool.holds(c.painter(), all) &&
+      _pool.paint_opaque(c.painter(), all, false, {}))
+    return;
+  // The theme and the picture are looked up at each redraw.
   const QImage pic = picture();
   Game* g = Game::get();
   const std::string key = std::to_string(static_cast<int>(w)) + "x" +
@@ -242,11 +258,25 @@ void MenuBackground::draw(Canvas& c) {
                           (pic.isNull() ? "theme:" + (g ? g->theme_id : std::string("classic"))
                                         : "pic:" + std::to_string(pic.cacheKey()));
   if (_layers.key != key || _layers.star_shown.size() != _stars.size()) _build_layers(pic, key);
-  const QRectF all(0, 0, w, h);
+  const bool shown = !pic.isNull();
+  const Color dust = shown ? GOLD : theme_colors().dust;
+  const auto compose = [&](QPainter& on) {
+    Canvas pc(on, c.modulate());
+    _compose(pc, shown, dust);
+  };
+  if (!pooled || !_pool.paint_opaque(c.painter(), all, true, compose)) _compose(c, shown, dust);
+}
+
+void MenuBackground::_compose(Canvas& c, bool picture, Color dust) const {
+  const QRectF all(0, 0, size().width(), size().height());
   c.texture(_layers.under, all);
-  if (pic.isNull()) _draw_stars(c);
-  _draw_floaters(c, !pic.isNull());
+  if (!picture) _draw_stars(c);
+  _draw_floaters(c, picture, dust);
   for (const QRectF& r : _layers.over_parts) c.texture(_layers.over, r, r);
+}
+
+void MenuBackground::redraw_queued() {
+  _changed = true;
 }
 
 void MenuBackground::_draw_stars(Canvas& c) const {
@@ -260,9 +290,8 @@ void MenuBackground::_draw_stars(Canvas& c) const {
   }
 }
 
-void MenuBackground::_draw_floaters(Canvas& c, bool picture) const {
+void MenuBackground::_draw_floaters(Canvas& c, bool picture, Color dust_col) const {
   const double w = size().width(), h = size().height();
-  const Color dust_col = picture ? GOLD : theme_colors().dust;
   const double base = picture ? 0.3 : 0.35;
   for (const Floater& f : _dust)
     c.circle(f.pos, static_cast<float>(f.size),

@@ -11,13 +11,17 @@
 // are looked up at every redraw. The still layers are kept as one opaque picture per size
 // and theme (or picture) below and one with the shade and vignette on top, so a step draws
 // only what moves between them (the stars twinkle over the still sky and glow, left out
-// where a pyramid stands).
+// where a pyramid stands). On the raster engine a step is composed into one opaque picture on
+// a pool thread (PoolLayer::paint_opaque), kept until the next step, redraw request or change
+// of theme, picture, modulate or device transform, in place of the control's cached picture.
 #include <QImage>
 #include <string>
 #include <vector>
 
 #include "engine/base/rng.h"
+#include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "engine/ui/pool_layer.h"
 
 class MenuBackground : public Control {
   Q_OBJECT
@@ -44,6 +48,8 @@ class MenuBackground : public Control {
   bool still() const { return _still; }
   /// Redraws asked for by the animation (steps, or the one still drawing).
   int redraws() const { return _redraws; }
+  /// Steps composed into the kept raster picture (tests catch a stale or a needless one).
+  int composes() const { return _pool.renders(); }
   /// The picture shown (the slot's, else "bg_menu"'s), or a null image for the landscape.
   QImage picture() const;
   /// Makes the floaters for an area (done on entering; tests call it with a size).
@@ -58,6 +64,7 @@ class MenuBackground : public Control {
  protected:
   void entered() override;
   void size_changed() override;
+  void redraw_queued() override;
 
  private:
   struct Layers {
@@ -67,8 +74,9 @@ class MenuBackground : public Control {
     std::vector<QRectF> over_parts;  // where the top picture holds something
   };
   void _build_layers(const QImage& pic, const std::string& key);
+  void _compose(Canvas& c, bool picture, Color dust) const;
   void _draw_stars(Canvas& c) const;
-  void _draw_floaters(Canvas& c, bool picture) const;
+  void _draw_floaters(Canvas& c, bool picture, Color dust) const;
   void _step(double step);
 
   std::string _slot = "bg_menu";
@@ -80,4 +88,7 @@ class MenuBackground : public Control {
   bool _still = false;
   int _redraws = 0;
   Layers _layers;
+  PoolLayer _pool;  // the composed step, drawn on one pool thread and kept
+  bool _changed = true;
+  Color _drawn_mod;  // the modulate the kept picture was drawn with
 };

@@ -260,6 +260,7 @@ std::vector<QPointer<Node>>& busy_nodes() {
 }  // namespace
 
 void Node::queue_redraw() {
+  redraw_queued();
   update();
   _count_redraw();
 }

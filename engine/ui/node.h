@@ -181,6 +181,8 @@ class Node : public QGraphicsObject {
   void change_draw_rect(const QRectF& r);
   /// Called after a child was added or removed.
   virtual void children_changed() {}
+  /// Called by queue_redraw (a node that keeps pictures of its own forgets them here).
+  virtual void redraw_queued() {}
 
  private:
   void _update_transform();

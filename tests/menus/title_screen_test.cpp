@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -188,6 +189,68 @@ TEST_F(TitleTest, TheRampIsLighterAtTheTopAndTheBandMoves) {
   Files::make_dirs(dir);
   a.save(QString::fromStdString(Files::join(dir, "title_gold_t1.png")));
   b.save(QString::fromStdString(Files::join(dir, "title_gold_t2.png")));
+}
+
+// Largest difference of one channel between two pictures of one size.
+int max_difference(const QImage& a, const QImage& b) {
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                        std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  return worst;
+}
+
+// The title's name drawn under a transform and a modulate, through its kept still picture or
+// straight (on a painter a hair short of opaque, which the picture never serves).
+QImage draw_gold_at(TitleGold& gold, const QTransform& xf, Color mod, bool straight) {
+  const QRectF box = xf.mapRect(gold.rect());
+  QImage img(static_cast<int>(box.right() + 20), static_cast<int>(box.bottom() + 20),
+             QImage::Format_ARGB32_Premultiplied);
+  img.fill(QColor(20, 14, 40));
+  QPainter p(&img);
+  p.setTransform(xf);
+  if (straight) p.setOpacity(0.99999);
+  Canvas c(p, mod);
+  gold.draw(c);
+  p.end();
+  return img;
+}
+
+// The shadow, outline and ramp are kept as one picture per transform, size and colour, and
+// each frame fills only the band through the body's coverage: at every case it looks as the
+// name drawn straight, and the picture is drawn again exactly when its key changes.
+TEST_F(TitleTest, TheKeptNameLooksAsDrawnStraightAndIsRedrawnOnlyForANewKey) {
+  TitleGold gold("ORVANDE", 112);
+  gold.set_rect(QRectF(QPointF(0, 0), gold.custom_minimum_size()));
+  const double w = gold.rect().width();
+  const double mid = (0.3 * w + 0.5 * w) / (1.6 * w * 1.2) / TitleGold::SHINE_RATE;
+  struct Case {
+    QTransform xf;
+    Color mod;
+    double t;
+    bool redraws;  // a new key for the still picture
+  };
+  const Case cases[] = {
+      {QTransform(), Color::white(), 0, true},
+      {QTransform(), Color::white(), mid, false},  // only the band moved
+      {QTransform::fromTranslate(30, 12), Color::white(), mid, false},  // whole pixels: reused
+      {QTransform::fromTranslate(30.5, 12.25), Color::white(), 0.7 * mid, true},
+      {QTransform::fromScale(1.5, 1.5) * QTransform::fromTranslate(4, 6), Color::white(), mid, true},
+      {QTransform::fromScale(1.5, 1.5) * QTransform::fromTranslate(4, 6), Color(0.6f, 0.8f, 1.0f), mid, true},
+      {QTransform::fromScale(0.75, 0.75), Color::white(), 1.3 * mid, true},
+      {QTransform::fromScale(0.75, 0.75), Color::white(), 0, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.xf.m11() << " at " << k.xf.dx() << "," << k.xf.dy() << " t " << k.t);
+    gold.set_time(k.t);
+    const int before = gold.still_renders();
+    const QImage kept = draw_gold_at(gold, k.xf, k.mod, false);
+    EXPECT_EQ(gold.still_renders(), before + (k.redraws ? 1 : 0));
+    EXPECT_LE(max_difference(kept, draw_gold_at(gold, k.xf, k.mod, true)), 2);
+  }
 }
 
 TEST_F(TitleTest, ShineCrossesOncePerPeriodAndScalesWithTheTitle) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <algorithm>
+
 #include "cards/media/custom_img.h"
 #include "tests/render/card_game_kit.h"
 #include "tests/render/render_test_kit.h"
@@ -181,6 +184,68 @@ TEST_F(MenuBackgroundTest, AThemeChangeShowsAtTheNextRedraw) {
   const QImage emerald = stage->grab_image();
   EXPECT_NE(classic.pixelColor(640, 10), emerald.pixelColor(640, 10));
   EXPECT_EQ(stage->grab(gallery_path("render_backdrop_quality0_emerald.png")), "");
+}
+
+// Largest difference of one channel between two pictures of one size.
+int max_difference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+  int worst = 0;
+  for (int r = 0; r < x.height(); ++r) {
+    const QRgb* ra = reinterpret_cast<const QRgb*>(x.constScanLine(r));
+    const QRgb* rb = reinterpret_cast<const QRgb*>(y.constScanLine(r));
+    for (int c = 0; c < x.width(); ++c)
+      for (int shift : {0, 8, 16, 24})
+        worst = std::max(worst, std::abs(static_cast<int>((ra[c] >> shift) & 0xff) -
+                                         static_cast<int>((rb[c] >> shift) & 0xff)));
+  }
+  return worst;
+}
+
+// The backdrop drawn at a window scale, through its kept picture or straight (every pool
+// layer declining, which also shows that a declined painter still gets the backdrop while a
+// picture is kept).
+QImage draw_backdrop(MenuBackground& bg, double scale, bool straight) {
+  QImage img(static_cast<int>(1280 * scale), static_cast<int>(720 * scale), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::black);
+  QPainter p(&img);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  p.scale(scale, scale);
+  PoolLayer::set_declined(straight);
+  Canvas c(p);
+  bg.draw(c);
+  PoolLayer::set_declined(false);
+  p.end();
+  return img;
+}
+
+// On the raster engine a step is composed once into a kept picture and copied until the next
+// step or redraw request: it looks as the backdrop drawn straight, follows every step, and is
+// composed again for another window scale, never for a frame without a change.
+TEST_F(MenuBackgroundTest, TheKeptStepPictureLooksAsDrawnStraightAndFollowsEveryStep) {
+  set_quality(2);
+  for (const char* slot : {"bg_menu", "bg_title"}) {
+    SCOPED_TRACE(slot);
+    if (std::string(slot) == "bg_title") put_picture("bg_title", QColor(40, 90, 160));
+    MenuBackground* bg = backdrop(slot);
+    for (int i = 0; i < 8; ++i) bg->advance(1.0 / 40);
+    for (double scale : {1.0, 1.5}) {
+      SCOPED_TRACE(scale);
+      const int before = bg->composes();
+      const QImage kept = draw_backdrop(*bg, scale, false);
+      EXPECT_EQ(bg->composes(), before + 1);
+      EXPECT_LE(max_difference(kept, draw_backdrop(*bg, scale, true)), 2);
+      // A frame with no step copies the same picture without composing it.
+      const int composed = bg->composes();
+      EXPECT_EQ(draw_backdrop(*bg, scale, false), kept);
+      EXPECT_EQ(bg->composes(), composed);
+      // A step moves the floaters: the next frame shows them where they are.
+      bg->advance(1.0 / 30);
+      const QImage stepped = draw_backdrop(*bg, scale, false);
+      EXPECT_EQ(bg->composes(), composed + 1);
+      EXPECT_GT(max_difference(stepped, kept), 8);
+      EXPECT_LE(max_difference(stepped, draw_backdrop(*bg, scale, true)), 2);
+    }
+  }
 }
 
 TEST_F(MenuBackgroundTest, GalleryPerTheme) {
