@@ -41,12 +41,19 @@ void CardView::force_shader_able(int on) {
 
 void CardView::set_card(const CardData* card) {
   _card = card ? std::make_shared<const CardData>(*card) : nullptr;
-  _full_pic = card ? ArtStore::full_texture_for(card) : QImage();
-  _art_pic = (card && _full_pic.isNull()) ? ArtStore::texture_for(card) : QImage();
+  _full_pic = _art_pic = QImage();
+  _pictures_due = card != nullptr;
   _eval_shine();
   _eval_frame();
   _eval_variant();
   _changed();
+}
+
+void CardView::_look_up_pictures() const {
+  if (!_pictures_due) return;
+  _pictures_due = false;
+  _full_pic = _card ? ArtStore::full_texture_for(_card.get()) : QImage();
+  _art_pic = (_card && _full_pic.isNull()) ? ArtStore::texture_for(_card.get()) : QImage();
 }
 
 void CardView::set_foil(bool on) {

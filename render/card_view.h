@@ -44,7 +44,8 @@ class CardView : public Control {
   explicit CardView(Node* parent = nullptr);
 
   // --- properties (each redraws and re-evaluates its finishes) ---
-  /// The card shown (copied); nullptr shows nothing. Looks the pictures up again.
+  /// The card shown (copied); nullptr shows nothing. Looks the pictures up again when the face
+  /// is next drawn, so a face never painted (off screen in a long grid) never decodes its art.
   void set_card(const CardData* card);
   const CardData* card() const { return _card.get(); }
   void set_foil(bool on);
@@ -146,7 +147,9 @@ class CardView : public Control {
   void _changed();
 
   std::shared_ptr<const CardData> _card;
-  QImage _full_pic, _art_pic;
+  void _look_up_pictures() const;
+  mutable QImage _full_pic, _art_pic;  // looked up at the first drawing after set_card
+  mutable bool _pictures_due = false;
   bool _foil = false, _foil_ok = true, _variant_auto = false, _dimmed = false;
   Record _cos = Record::object();
   int _copy_idx = 0;

@@ -207,6 +207,7 @@ void CardView::draw(Canvas& c) {
 
 void CardView::draw_face(Canvas& c) const {
   if (!_card) return;
+  _look_up_pictures();
   if (!_full_pic.isNull())
     _full_path(c);
   else

@@ -292,6 +292,40 @@ TEST_F(FullCardTest, PictureAloneAndTheStripOnlyWhenAValueDiffers) {
   EXPECT_TRUE(light) << "unchanged ATK in the light text colour";
 }
 
+// The pictures are looked up when the face is first drawn, not when the card is set (a face
+// never painted decodes nothing): a picture put in place or removed between the two shows as
+// it is at the drawing, and a later set_card looks again.
+TEST_F(FullCardTest, PicturesAreLookedUpAtTheFirstDrawingAfterTheCardIsSet) {
+  struct Case {
+    const char* what;
+    bool remove_full;  // before the first drawing
+    QColor at_art;     // the art box's centre at that drawing
+  };
+  const Case cases[] = {
+      {"the whole-card picture as it stands", false, QColor(40, 120, 200)},
+      {"the whole-card picture removed after set_card", true, QColor(220, 30, 30)},
+  };
+  for (const Case& k : cases) {  // in order: the second removes what the first shows
+    SCOPED_TRACE(k.what);
+    CardView v;
+    v.set_card(card(rarity_id(0)));
+    if (k.remove_full) {
+      ASSERT_EQ(Files::remove(Files::join(ArtStore::dir(), rarity_id(0) + "_full.png")), "");
+      ArtStore::invalidate(rarity_id(0));
+    }
+    EXPECT_TRUE(near(render(v, QSize(300, 436)), QPointF(150, 186), k.at_art, 3));
+  }
+  // Set again after the art-box picture is gone too: the drawn art box.
+  CardView v;
+  v.set_card(card(rarity_id(0)));
+  render(v, QSize(300, 436));
+  ArtStore::remove(rarity_id(0));
+  v.set_card(card(rarity_id(0)));
+  const QImage drawn = render(v, QSize(300, 436));
+  EXPECT_FALSE(near(drawn, QPointF(150, 186), QColor(40, 120, 200), 20));
+  EXPECT_FALSE(near(drawn, QPointF(150, 186), QColor(220, 30, 30), 20));
+}
+
 TEST_F(CardFaceTest, TheFaceIgnoresThePointerAndRedrawsOnlyOnChanges) {
   auto* v = new CardView(screen());
   v->set_rect(QRectF(100, 100, 150, 218));
