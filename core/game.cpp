@@ -549,6 +549,12 @@ bool Game::cosmetic_exists(const std::string& kind, const std::string& id) const
   return Cosmetics::exists(kind, id);
 }
 
+std::string Game::cosmetic_name(const std::string& kind_id) const {
+  std::string kind, id;
+  if (!Cosmetics::parse_id(kind_id, kind, id)) return "";
+  return get_str(Cosmetics::item(kind, id), "name", id);
+}
+
 void Game::grant_cosmetic(const std::string& kind_id) {
   owned_cosmetics.push_back(kind_id);
 }

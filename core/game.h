@@ -4,9 +4,9 @@
 // change), holds the settings and key bindings, plays music and sounds, changes screens
 // (goto_scene, the only way, with its wipe or fade), runs the economy, records duels and
 // unlocks achievements, answers the identity questions, and carries records between
-// screens (duel_opponent, online, the modes' after-duel results). It implements the card
-// model's GameAccess. Created second of the four services (after CardDB); a test makes its
-// own with a stage, a database and a user data root and installs it.
+// screens (duel_opponent, online; the modes' after-duel results through ModeHost). It
+// implements the card model's GameAccess. Created second of the four services (after
+// CardDB); a test makes its own with a stage, a database and a user data root and installs it.
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -71,10 +71,6 @@ class Game : public Node,
   // --- records carried between screens ---
   Record duel_opponent = Record::object();
   Record online = Record::object();
-  Record story_after = Record::object(), survival_after = Record::object(),
-         league_after = Record::object(), tournament_after = Record::object(),
-         draft_after = Record::object(), bosses_after = Record::object(),
-         daily_after = Record::object();
   bool cosmetics_shop_mode = false;
   Node* local_server = nullptr;
   Node* access = nullptr;
@@ -187,6 +183,7 @@ class Game : public Node,
   int64_t dp() const override { return duel_points; }
   void add_dp(int64_t amount) override;
   bool cosmetic_exists(const std::string& kind, const std::string& id) const override;
+  std::string cosmetic_name(const std::string& kind_id) const override;
   void grant_cosmetic(const std::string& kind_id) override;
 
   // --- records and achievements ---

@@ -8,6 +8,8 @@
 
 class CosmeticGrant {
  public:
+  /// Splits "kind:id" at its one ':' (false, leaving both alone, for any other text).
+  static bool split(const std::string& kind_id, std::string& kind, std::string& id);
   /// Grants the item (saves nothing); true when it was granted.
   static bool grant(const std::string& kind_id);
   /// Grants each text of a list in order; the list of those granted.

@@ -4,6 +4,7 @@
 
 #include "cards/card_db.h"
 #include "engine/base/saturating.h"
+#include "modes/cosmetic_grant.h"
 
 Record& MemoryModeHost::section(ModeSection which) {
   Record& s = sections[std::string(ModeSections::key(which))];
@@ -39,6 +40,12 @@ void MemoryModeHost::stat_max(const std::string& name, int value) {
 bool MemoryModeHost::cosmetic_exists(const std::string& kind, const std::string& id) const {
   if (catalogue) return catalogue(kind, id);
   return !kind.empty() && !id.empty();
+}
+
+std::string MemoryModeHost::cosmetic_name(const std::string& kind_id) const {
+  std::string kind, id;
+  if (!CosmeticGrant::split(kind_id, kind, id) || !cosmetic_exists(kind, id)) return "";
+  return id;
 }
 
 bool MemoryModeHost::owns_cosmetic(const std::string& kind, const std::string& id) const {

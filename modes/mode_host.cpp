@@ -1,6 +1,7 @@
 #include "modes/mode_host.h"
 
 #include "modes/memory_mode_host.h"
+#include "modes/mode_duels.h"
 
 namespace {
 ModeHost* g_host = nullptr;
@@ -14,4 +15,8 @@ ModeHost& ModeHost::get() {
 
 void ModeHost::install(ModeHost* host) {
   g_host = host;
+}
+
+Record ModeHost::after_duel(const DuelOutcome& outcome) {
+  return ModeDuels::record(*this, outcome);
 }

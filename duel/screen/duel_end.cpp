@@ -7,22 +7,17 @@
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
-#include "duel/screen/duel_mode_records.h"
 #include "duel/screen/duel_online.h"
 #include "duel/screen/online_end.h"
 #include "duel/screen/duel_result_panel.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
+#include "modes/duel_outcome.h"
+#include "modes/mode_duels.h"
 #include "render/fx/duel_fx.h"
 
 namespace {
-
-/// Modes by button precedence, with the marker that names them.
-constexpr std::pair<const char*, const char*> PRECEDENCE[] = {
-    {"story", "story_id"}, {"tournament", "tournament"}, {"daily", "daily"},
-    {"expedition", "exp"}, {"draft", "draft"},           {"boss", "boss_id"},
-    {"league", "league"},  {"survival", "survival"}};
 
 /// Result codes and their scenes.
 constexpr std::pair<int, const char*> SCENES[] = {
@@ -31,12 +26,6 @@ constexpr std::pair<int, const char*> SCENES[] = {
     {8, "reto"},     {11, "expedicion"}, {12, "liga"},     {13, "online_lobby"}};
 
 constexpr int SHARDS = 22;
-
-bool marked(const Record& opponent, const char* key) {
-  for (const DuelModeRecords::Marker& m : DuelModeRecords::MARKERS)
-    if (std::string_view(m.key) == key) return DuelModeRecords::has_marker(opponent, m);
-  return false;
-}
 
 Task<void> wait_scaled(DuelScreen& s, double seconds) {
   co_await Await::seconds(seconds / (s.speed > 0 ? s.speed : 1.0));
@@ -74,9 +63,7 @@ int DuelEnd::settle(DuelScreen& s, int winner) {
   g->stat_add("duels");
   if (won) {
     g->stat_add("won");
-    if (marked(s.opponent, "story_id")) g->stat_add("story_wins");
-    if (marked(s.opponent, "survival")) g->stat_add("surv_wins");
-    if (marked(s.opponent, "tournament")) g->stat_add("tour_wins");
+    for (const std::string& counter : ModeDuels::win_stats(s.opponent)) g->stat_add(counter);
     g->wins += 1;
     g->stat_add("streak");
     g->stat_max("best_streak", static_cast<int>(g->stat("streak")));
@@ -84,8 +71,8 @@ int DuelEnd::settle(DuelScreen& s, int winner) {
     g->losses += 1;
     g->stats["streak"] = 0;
   }
-  es.results = DuelModeRecords::record(*g, s.opponent, won);
-  g->record_duel(get_str(s.opponent, "name", "Rival"), DuelModeRecords::history_mode(s.opponent),
+  es.results = g->after_duel(DuelOutcome{s.opponent, winner});
+  g->record_duel(get_str(s.opponent, "name", "Rival"), ModeDuels::history_mode(s.opponent),
                  s.used_deck_name, won ? 0 : (lost ? 1 : 2), s.state->turn, s.state->sides[0].lp);
   g->save_profile();
   g->check_achievements();
@@ -134,9 +121,7 @@ std::string DuelEnd::scene_of(int code) {
 }
 
 std::string DuelEnd::line_mode(const Record& opponent) {
-  for (const auto& [mode, key] : PRECEDENCE)
-    if (marked(opponent, key)) return mode;
-  return "";
+  return ModeDuels::shown_mode(opponent);
 }
 
 std::vector<std::pair<std::string, int>> DuelEnd::buttons_for(const Record& opponent,

@@ -3,13 +3,13 @@
 #include "core/achievement_notice.h"
 #include "kit/juice.h"
 #include "kit/ui_style.h"
-#include "duel/screen/duel_result_texts.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/center_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "modes/mode_duels.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ std::string DuelResultPanel::reward_format(int64_t total) {
 }
 
 std::string DuelResultPanel::line_for(const std::string& mode, const Record& results) {
-  if (mode.empty()) return "";
-  return DuelResultTexts::for_mode(mode, get_obj(results, mode));
+  return ModeDuels::line(mode, results);
 }
 
 void DuelResultPanel::_build(const Content& c) {

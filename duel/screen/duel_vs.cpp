@@ -14,8 +14,7 @@
 #include "engine/ui/await.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
-#include "modes/league.h"
-#include "modes/story.h"
+#include "modes/mode_duels.h"
 #include "render/catalog/name_tag.h"
 
 namespace {
@@ -68,7 +67,7 @@ int DuelVS::name_size(const std::string& name) {
 
 std::string DuelVS::topline_for(const Record& r) {
   if (get_int(r, "league", 0, 0, 1000) > 0)
-    return ::tr("LIGA") + "  ·  " + ::tr(League::rank_name(League::rank()));
+    return ::tr("LIGA") + "  ·  " + ModeDuels::league_standing(0).rank;
   if (const int64_t round = get_int(r, "survival", 0, 0, 1000000); round > 0)
     return ::tr("SUPERVIVENCIA") + "  ·  " + ::tr("RONDA") + fmt(" %d", round);
   if (!get_str(r, "boss_id", "", 64).empty()) return "★ " + ::tr("JEFE") + " ★";
@@ -117,7 +116,7 @@ void DuelVS::setup(const Record& r) {
   std::string shown = get_str(r, "short_name", "", 80);
   if (shown.empty()) shown = name.empty() ? "Rival" : name;
   right.name = ::tr(shown);
-  right.sub = r.contains("title") ? Story::txt(r["title"]) : "";
+  right.sub = r.contains("title") ? ModeDuels::rival_text(r["title"]) : "";
   const std::string star_text = stars(get_num(r, "skill", 0.7, -10, 10));
   right.tag = fmt("%s   ·   LP %d", star_text, get_int(r, "lp", LP_DEFAULT, 1, 999999));
   const QColor col(QString::fromStdString(get_str(r, "color", "#c0392b", 16)));
@@ -137,12 +136,11 @@ void DuelVS::setup(const Record& r) {
     right.style.clear();
   }
   if (const int64_t league = get_int(r, "league", 0, 0, 1000); league > 0) {
-    const int rank = League::rank();
-    left.sub = trf("%s  ·  %d PL", ::tr(League::rank_name(rank)), League::pl());
-    const QColor rc(QString::fromStdString(League::rank_color(rank)));
+    const ModeDuels::LeagueStanding standing = ModeDuels::league_standing(league);
+    left.sub = trf("%s  ·  %d PL", standing.rank, standing.pl);
+    const QColor rc(QString::fromStdString(standing.color));
     if (rc.isValid()) left.color = Color::from_q(rc);
-    right.tag =
-        fmt("%s   ·   %s", star_text, ::tr(League::rank_name(static_cast<int>(league - 1))));
+    right.tag = fmt("%s   ·   %s", star_text, standing.rival_rank);
   }
   topline = topline_for(r);
 }

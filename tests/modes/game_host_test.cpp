@@ -137,6 +137,14 @@ TEST_F(ModesOnGame, GameIsTheHost) {
   EXPECT_FALSE(CosmeticGrant::grant("sleeve:no_such_item"));
   EXPECT_FALSE(CosmeticGrant::grant("sleeve"));
   EXPECT_FALSE(CosmeticGrant::grant(priced + ":x"));
+  // Item names come from the catalogue; a text that names no item has none.
+  const std::string priced_id = priced.substr(priced.find(':') + 1);
+  EXPECT_EQ(game->cosmetic_name(priced),
+            get_str(Cosmetics::item("sleeve", priced_id), "name", priced_id));
+  EXPECT_FALSE(game->cosmetic_name(priced).empty());
+  for (const std::string& bad :
+       std::vector<std::string>{"sleeve:no_such_item", "sleeve", priced + ":x", ""})
+    EXPECT_EQ(game->cosmetic_name(bad), "") << bad;
   save_and_reload(ModeSection::STORY);
   EXPECT_EQ(std::count(game->owned_cosmetics.begin(), game->owned_cosmetics.end(), priced), 1);
 }

@@ -6,15 +6,15 @@
 #include "duel/screen/duel_end.h"
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_modal.h"
-#include "duel/screen/duel_mode_records.h"
 #include "duel/screen/duel_result_panel.h"
-#include "duel/screen/duel_result_texts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "modes/bosses.h"
 #include "modes/draft.h"
 #include "modes/expedition.h"
 #include "modes/league.h"
+#include "modes/mode_duels.h"
+#include "modes/mode_result_texts.h"
 #include "modes/story.h"
 #include "modes/survival.h"
 #include "modes/tournament.h"
@@ -189,7 +189,7 @@ TEST_F(EndTest, MotionOffShowsTheFinalRewardAndMotionCountsUp) {
 }
 
 TEST_F(EndTest, SummaryTextsFromFixtureRecords) {
-  const std::string S = DuelResultTexts::SEP;
+  const std::string S = ModeResultTexts::SEP;
   struct Case {
     const char* mode;
     Record r;
@@ -240,7 +240,7 @@ TEST_F(EndTest, SummaryTextsFromFixtureRecords) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + c.r.dump());
-    EXPECT_EQ(DuelResultTexts::for_mode(c.mode, c.r), c.want);
+    EXPECT_EQ(ModeResultTexts::for_mode(c.mode, c.r), c.want);
   }
   EXPECT_EQ(DuelEnd::title_case("límite de TURNOS"), "Límite De Turnos");
   EXPECT_EQ(DuelEnd::title_case("ÉXITO  ñandú"), "Éxito  Ñandú");
@@ -294,8 +294,8 @@ TEST_F(EndTest, ButtonsByModeAndTheirScenes) {
       {9, "main_menu"}, {-4, "main_menu"}};
   for (const auto& [code, scene] : scenes) EXPECT_EQ(DuelEnd::scene_of(code), scene) << code;
   // History text of the first marker in table order.
-  EXPECT_EQ(DuelModeRecords::history_mode(Record{{"draft", true}, {"league", 2}}), "league");
-  EXPECT_EQ(DuelModeRecords::history_mode(Record{{"boss_id", "x"}}), "boss");
+  EXPECT_EQ(ModeDuels::history_mode(Record{{"draft", true}, {"league", 2}}), "league");
+  EXPECT_EQ(ModeDuels::history_mode(Record{{"boss_id", "x"}}), "boss");
 }
 
 TEST_F(EndTest, PressingAButtonPlaysAcceptAndChangesScene) {

@@ -1,13 +1,13 @@
-#include "duel/screen/duel_result_texts.h"
+#include "modes/mode_result_texts.h"
 
 #include <algorithm>
 
 #include "cards/card_db.h"
 #include "engine/base/translation.h"
 #include "modes/league.h"
+#include "modes/mode_host.h"
 #include "modes/survival.h"
 #include "modes/tournament.h"
-#include "render/catalog/cosmetics.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ int64_t num(const Record& r, std::string_view key, int64_t def = 0) {
 
 }  // namespace
 
-std::string DuelResultTexts::join(const std::vector<std::string>& parts) {
+std::string ModeResultTexts::join(const std::vector<std::string>& parts) {
   std::string out;
   for (const std::string& p : parts) {
     if (p.empty()) continue;
@@ -29,7 +29,7 @@ std::string DuelResultTexts::join(const std::vector<std::string>& parts) {
   return out;
 }
 
-std::string DuelResultTexts::card_part(const std::string& id) {
+std::string ModeResultTexts::card_part(const std::string& id) {
   if (id.empty()) return "";
   std::shared_ptr<CardDB> db = CardDB::installed();
   const CardData* c = db ? db->get_card(id) : nullptr;
@@ -37,13 +37,12 @@ std::string DuelResultTexts::card_part(const std::string& id) {
   return trf("Carta nueva: %s", c->card_name());
 }
 
-std::string DuelResultTexts::cosmetic_name(const std::string& cosmetic_id) {
-  std::string kind, id;
-  if (!Cosmetics::parse_id(cosmetic_id, kind, id)) return "";
-  return ::tr(get_str(Cosmetics::item(kind, id), "name", id));
+std::string ModeResultTexts::cosmetic_name(const std::string& cosmetic_id) {
+  const std::string name = ModeHost::get().cosmetic_name(cosmetic_id);
+  return name.empty() ? "" : ::tr(name);
 }
 
-std::vector<std::string> DuelResultTexts::cosmetic_parts(const Record& r) {
+std::vector<std::string> ModeResultTexts::cosmetic_parts(const Record& r) {
   std::vector<std::string> out;
   for (const std::string& c : get_str_list(r, "cosmetics", 16)) {
     const std::string name = cosmetic_name(c);
@@ -52,13 +51,13 @@ std::vector<std::string> DuelResultTexts::cosmetic_parts(const Record& r) {
   return out;
 }
 
-std::string DuelResultTexts::story_reward_text(const Record& r) {
+std::string ModeResultTexts::story_reward_text(const Record& r) {
   std::vector<std::string> parts{card_part(get_str(r, "card"))};
   for (std::string& p : cosmetic_parts(r)) parts.push_back(std::move(p));
   return join(parts);
 }
 
-std::string DuelResultTexts::survival_text(const Record& r) {
+std::string ModeResultTexts::survival_text(const Record& r) {
   std::vector<std::string> parts;
   if (get_bool(r, "over", false)) {
     parts.push_back(trf("Fin de la racha: ronda %d", num(r, "round", 1)));
@@ -72,7 +71,7 @@ std::string DuelResultTexts::survival_text(const Record& r) {
   return join(parts);
 }
 
-std::string DuelResultTexts::league_text(const Record& r) {
+std::string ModeResultTexts::league_text(const Record& r) {
   const int64_t gain = num(r, "gain");
   std::vector<std::string> parts{
       trf("%s: %s%d PL", ::tr("Liga"), gain >= 0 ? "+" : "", gain),
@@ -89,7 +88,7 @@ std::string DuelResultTexts::league_text(const Record& r) {
   return join(parts);
 }
 
-std::string DuelResultTexts::tournament_text(const Record& r) {
+std::string ModeResultTexts::tournament_text(const Record& r) {
   const Record& names = Tournament::ROUND_NAMES();
   const int64_t round = std::clamp<int64_t>(num(r, "round"), 0, 2);
   const std::string round_name = ::tr(names.at(static_cast<size_t>(round)).get<std::string>());
@@ -102,7 +101,7 @@ std::string DuelResultTexts::tournament_text(const Record& r) {
   return join({::tr("¡Pasas a la siguiente ronda!"), round_name});
 }
 
-std::string DuelResultTexts::draft_text(const Record& r) {
+std::string ModeResultTexts::draft_text(const Record& r) {
   std::string out = trf("Victorias: %d   ·   Derrotas: %d", num(r, "wins"), num(r, "losses"));
   if (!get_bool(r, "over", false)) return out;
   out += "\n";
@@ -112,7 +111,7 @@ std::string DuelResultTexts::draft_text(const Record& r) {
   return out;
 }
 
-std::string DuelResultTexts::boss_text(const Record& r) {
+std::string ModeResultTexts::boss_text(const Record& r) {
   if (!get_bool(r, "won", false))
     return ::tr("El jefe sigue en pie... prepárate mejor y vuelve a intentarlo.");
   std::vector<std::string> parts{
@@ -122,7 +121,7 @@ std::string DuelResultTexts::boss_text(const Record& r) {
   return join(parts);
 }
 
-std::string DuelResultTexts::daily_text(const Record& r) {
+std::string ModeResultTexts::daily_text(const Record& r) {
   if (!get_bool(r, "won", false)) return ::tr("Reto fallido... puedes intentarlo otra vez hoy.");
   if (!get_bool(r, "first", false)) return ::tr("Reto repetido: ya cobraste el premio de hoy.");
   std::vector<std::string> parts{::tr("¡RETO CUMPLIDO!"), trf("Racha: %d", num(r, "streak", 1))};
@@ -135,7 +134,7 @@ std::string DuelResultTexts::daily_text(const Record& r) {
   return join(parts);
 }
 
-std::string DuelResultTexts::exp_text(const Record& r) {
+std::string ModeResultTexts::exp_text(const Record& r) {
   if (!r.is_object() || r.empty()) return "";
   if (get_bool(r, "complete", false)) {
     return join({::tr("¡EXPEDICIÓN COMPLETADA!"), trf("+%d DP", num(r, "dp")),
@@ -150,7 +149,7 @@ std::string DuelResultTexts::exp_text(const Record& r) {
   return trf("Pierdes una vida. Vidas: %d", num(r, "lives"));
 }
 
-std::string DuelResultTexts::for_mode(const std::string& mode, const Record& r) {
+std::string ModeResultTexts::for_mode(const std::string& mode, const Record& r) {
   if (mode == "story") return story_reward_text(r);
   if (mode == "survival") return survival_text(r);
   if (mode == "league") return league_text(r);

@@ -1,14 +1,15 @@
 #pragma once
-// DuelResultTexts: the summary line of the result panel for each single-player mode, a pure
+// ModeResultTexts: the summary line of the duel's result for each single-player mode, a pure
 // function of the record the mode's record function returned (a record of defaults when the
 // mode found no run). Parts of a line are joined with SEP; a reward card is named only when
-// the card database holds its id, a cosmetic id "kind:id" by its catalogue item's name.
+// the card database holds its id, a cosmetic id "kind:id" by its catalogue item's name (asked
+// of the mode host, so the modes stay below the catalogue).
 #include <string>
 #include <vector>
 
 #include "engine/base/record.h"
 
-class DuelResultTexts {
+class ModeResultTexts {
  public:
   static constexpr const char* SEP = "   ·   ";
 
