@@ -6,6 +6,7 @@
 
 #include "kit/ui_style.h"
 #include "duel/presentation/duel_context.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_look.h"
 #include "duel/presentation/duel_visuals.h"
 #include "engine/ui/canvas.h"
@@ -24,7 +25,7 @@ DuelChain::DuelChain(DuelContext& ds, Node* parent) : Control(parent), _ds(ds) {
   set_name("chain_fx");
   set_mouse_filter(MouseFilter::Ignore);
   set_rect(QRectF(0, 0, 1280, 720));
-  set_z(40);
+  set_z(DuelDepth::CHAIN);
   set_process(true);
   // Redrawn every frame while a chain shows (the running dots): a cached picture of the
   // whole screen would be filled, drawn and blended each frame for a few arrows.

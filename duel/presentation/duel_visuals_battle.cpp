@@ -8,6 +8,7 @@
 #include "kit/juice.h"
 #include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_look.h"
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_visuals.h"
@@ -155,11 +156,11 @@ Task<void> DuelVisuals::_entrance_tier2(DuelContext& ds, CardRef c, QPointF p, C
   dark->set_name("entrance_dark");
   dark->set_mouse_filter(Control::MouseFilter::Ignore);
   dark->set_rect(QRectF(0, 0, 1280, 720));
-  dark->set_z(80);
+  dark->set_z(DuelDepth::ENTRANCE_DARK);
   dark->set_alpha(0);
   co_await Await::tween(create_tween_on(dark, "modulate:a", DARK_ALPHA, scaled(ds, DARK_IN)));
   QPointer<DuelCardNode> node = ds.node_of(c);
-  if (node) node->set_z(95);
+  if (node) node->set_z(DuelDepth::ENTRANCE_CARD);
   if (DuelFX* fx = ds.fxl) {
     fx->ring(p, k, 10, 260, 0.7, 10);
     fx->ring(p, Color::white(), 6, 170, 0.5, 5);
@@ -186,7 +187,7 @@ Task<void> DuelVisuals::_entrance_tier2(DuelContext& ds, CardRef c, QPointF p, C
   name->set_outline(12, Color::black());
   name->set_alignment(Qt::AlignCenter);
   name->set_mouse_filter(Control::MouseFilter::Ignore);
-  name->set_z(100);
+  name->set_z(DuelDepth::ENTRANCE_NAME);
   const double top = p.y() > 300 ? p.y() - 150 : p.y() + 120;
   name->set_rect(QRectF(190, top, 900, 70));
   name->set_pivot(QPointF(450, 35));
@@ -200,7 +201,7 @@ Task<void> DuelVisuals::_entrance_tier2(DuelContext& ds, CardRef c, QPointF p, C
   }
   if (dark) dark->queue_free();
   if (name) name->queue_free();
-  if (node) node->set_z(0);
+  if (node) node->set_z(DuelDepth::BOARD);
 }
 
 void DuelVisuals::land(DuelContext& ds, CardRef c, double strength) {
@@ -260,7 +261,7 @@ std::shared_ptr<Tween> DuelVisuals::fly_to_pile(DuelContext& ds, DuelCardNode* n
   const double spin = QRandomGenerator::global()->bounded(2) == 0 ? mag : -mag;
   Control* body = node->body();
   const double turn0 = body->rotation_rad();
-  node->set_z(60);
+  node->set_z(DuelDepth::FLUNG_CARD);
   body->set_pivot(QPointF(node->size().width() / 2, node->size().height() / 2));
   QPointer<DuelCardNode> g(node);
   // Bound to the screen, so a node freed in flight never leaves its awaiter hanging.
@@ -301,7 +302,7 @@ Task<void> DuelVisuals::anim_attack(DuelContext& ds, CardRef a, CardRef t) {
   const Color ac = card_color(ds, a);
   const Color e = attr_of(ds, a).empty() ? ac.lightened(0.3f) : attr_color(ds, a);
   const int old_z = node->z();
-  node->set_z(tier == 0 ? 20 : 90);
+  node->set_z(tier == 0 ? DuelDepth::ATTACKER : DuelDepth::ENTRANCE_ATTACKER);
   Node* owner = ds.screen ? static_cast<Node*>(ds.screen.data()) : node.data();
   auto centre = [&node] {
     return node ? node->to_stage(QPointF(node->size().width() / 2, node->size().height() / 2))

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_look.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/presentation/low_vignette.h"
@@ -205,7 +206,7 @@ void DuelVisuals::low_vignette(DuelContext& ds, int lp, bool active) {
   if (!v) {
     v = new LowVignette(ds.screen);
     v->set_name("low_vignette");
-    v->set_z(70);
+    v->set_z(DuelDepth::LOW_VIGNETTE);
     v->set_rect(QRectF(0, 0, 1280, 720));
     ds.vignette = v;
   }

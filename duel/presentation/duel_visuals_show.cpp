@@ -8,6 +8,7 @@
 #include "kit/gfx.h"
 #include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_look.h"
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_log.h"
@@ -162,7 +163,7 @@ void DuelVisuals::float_text(DuelContext& ds, int side, const std::string& text,
   l->set_font_size_override(float_size(text));
   l->set_color_override("font_color", color);
   l->set_outline(8, Color::black());
-  l->set_z(60);
+  l->set_z(DuelDepth::FLOAT_TEXT);
   l->set_mouse_filter(Control::MouseFilter::Ignore);
   QPointF at(0, 0);
   if (Label* lp = ds.lp_labels[static_cast<size_t>(side)])

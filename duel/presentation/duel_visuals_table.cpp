@@ -4,6 +4,7 @@
 #include "kit/ui_style.h"
 #include "duel/presentation/duel_chain.h"
 #include "duel/presentation/duel_coin.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_look.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/rules/duel_state.h"
@@ -65,7 +66,7 @@ Task<void> DuelVisuals::coin_toss(DuelContext& ds, const FxEvent& e) {
   layer->set_name("coin_layer");
   layer->set_mouse_filter(Control::MouseFilter::Ignore);
   layer->set_rect(QRectF(0, 0, 1280, 720));
-  layer->set_z(70);
+  layer->set_z(DuelDepth::COIN);
   auto* dim = new ColorRect(Color::black(), layer);
   dim->set_mouse_filter(Control::MouseFilter::Ignore);
   dim->set_rect(QRectF(0, 0, 1280, 720));

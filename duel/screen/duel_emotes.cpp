@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "kit/ui_style.h"
 #include "duel/presentation/duel_context.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/rules/duel_state.h"
 #include "duel/screen/duel_emote_bubble.h"
 #include "duel/screen/duel_emote_lines.h"
@@ -49,7 +50,7 @@ double chance_of(std::string_view situation) {
 DuelEmotes::DuelEmotes(Node* parent) : Control(parent) {
   set_name("DuelEmotes");
   set_mouse_filter(MouseFilter::Ignore);
-  set_z(DRAW_ORDER);
+  set_z(DuelDepth::EMOTES);
   set_rect(QRectF(0, 0, 1280, 720));
   _rng.seed(QRandomGenerator::system()->generate64());
 }

@@ -39,7 +39,6 @@ class DuelEmotes : public Control {
   static constexpr double AUTO_DELAY = 0.5;
   static constexpr double REPLY_CHANCE = 0.6, STICKER_REPLY_CHANCE = 0.5;
   static constexpr double REPLY_DELAY = 1.0, REPLY_SPREAD = 0.8;
-  static constexpr int DRAW_ORDER = 65;
   /// The wheel's least top and its gap above the emote button.
   static constexpr double WHEEL_TOP_MIN = 8, WHEEL_GAP = 6;
   /// The times of the last emote and automatic line before any (the first always passes).

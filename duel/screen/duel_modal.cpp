@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/label_fit.h"
 #include "duel/presentation/duel_visuals.h"
@@ -76,7 +77,7 @@ BoxContainer* DuelModal::make_modal(DuelScreen& s, const std::string& title,
   auto* layer = new Control(&s);
   layer->set_name("DuelModal");
   layer->set_rect(QRectF(0, 0, 1280, 720));
-  layer->set_z(100);
+  layer->set_z(DuelDepth::MODAL);
   layer->set_mouse_filter(Control::MouseFilter::Stop);
   auto* dim = new ColorRect(Color(0, 0, 0, DIM), layer);
   dim->set_rect(QRectF(0, 0, 1280, 720));

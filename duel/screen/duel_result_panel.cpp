@@ -3,6 +3,7 @@
 #include "core/achievement_notice.h"
 #include "kit/juice.h"
 #include "kit/ui_style.h"
+#include "duel/presentation/duel_depth.h"
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int Z_PANEL = 400;
 constexpr Color LOSS_RED = Color::hex(0xff7a6a);
 
 /// Modes whose line keeps to one row.
@@ -25,7 +25,7 @@ bool unwrapped(const std::string& mode) {
 
 DuelResultPanel::DuelResultPanel(const Content& content, Node* parent) : Control(parent) {
   set_name("DuelResult");
-  set_z(Z_PANEL);
+  set_z(DuelDepth::RESULT);
   set_anchors_preset(Preset::FullRect);
   _build(content);
 }

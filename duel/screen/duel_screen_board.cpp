@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_slot.h"
 #include "duel/presentation/duel_visuals.h"
@@ -259,7 +260,7 @@ Task<void> DuelScreen::_sync_board() {
     if (c.zone != Zone::HAND) n->set_raise(0);
     const auto [text, col] = _stat_for(c);
     n->set_stat(text, col);
-    n->set_z(hi >= 0 ? hi : 0);
+    n->set_z(DuelDepth::BOARD + (hi >= 0 ? hi : 0));
     // 5. A card new in the human's hand is drawn with its own tween, one after another.
     if (fresh && c.zone == Zone::HAND && c.owner == 0 && anim) {
       n->set_alpha(1);
@@ -348,7 +349,7 @@ void DuelScreen::_zoom_card() {
   if (!known || !c.data) return;
   auto* ov = new ColorRect(Color(0.01f, 0.0f, 0.04f, 0.92f), this);
   ov->set_rect(QRectF(0, 0, 1280, 720));
-  ov->set_z(400);
+  ov->set_z(DuelDepth::ZOOM);
   auto* face = new CardView(ov);
   face->set_custom_minimum_size(QSizeF(0, 0));
   face->set_rect(QRectF(60, 84, 380, 553));

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_slot.h"
 #include "duel/presentation/duel_log.h"
@@ -320,7 +321,7 @@ void DuelScreen::_build_ui() {
 
   auto* b = new Control(this);
   b->set_rect(QRectF(0, 0, 1280, 720));
-  b->set_z(50);
+  b->set_z(DuelDepth::BANNER);
   b->set_alpha(0);
   b->set_mouse_filter(MouseFilter::Ignore);
   auto* view = new CardView(b);
@@ -418,7 +419,7 @@ void DuelScreen::_make_fx_layer() {
   const Game* g = Game::get();
   auto* f = new DuelFX(this);
   f->set_rect(QRectF(0, 0, 1280, 720));
-  f->set_z(90);
+  f->set_z(DuelDepth::FX);
   f->set_mouse_filter(MouseFilter::Ignore);
   f->enabled = true;
   const std::string id = g ? g->fx_id : "classic";

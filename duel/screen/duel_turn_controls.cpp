@@ -8,6 +8,7 @@
 #include "kit/mobile.h"
 #include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_log.h"
 #include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_end_state.h"
@@ -74,7 +75,7 @@ PanelContainer* panel(DuelScreen& s, const QRectF& r, const char* name) {
   box.set_shadow(UI::GOLD.with_alpha(0.15f), 8);
   p->set_style_override("panel", box);
   p->set_rect(r);
-  p->set_z(60);
+  p->set_z(DuelDepth::TURN_PANEL);
   p->set_visible(false);
   return p;
 }

@@ -6,6 +6,7 @@
 #include "cards/media/custom_img.h"
 #include "core/game.h"
 #include "duel/ai/duel_ai.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_online.h"
 #include "duel/screen/duel_screen.h"
@@ -93,7 +94,7 @@ std::string DuelVS::portrait_slot(const Record& r) {
 DuelVS::DuelVS(Node* parent) : Control(parent) {
   set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
   set_mouse_filter(MouseFilter::Stop);
-  set_z(DEPTH);
+  set_z(DuelDepth::VERSUS);
   set_process(true);
   // Every frame of the splash differs: a cached picture of it would only add a full-screen
   // clear and copy per frame.

@@ -28,7 +28,6 @@ class DuelVS : public Control {
   static constexpr double HOLD = 1.35, FADE = 0.3, ZOOM = 2.6;
   static constexpr double TOTAL = SLIDE + VS_IN + HOLD + FADE;  // 2.48 s
   static constexpr int RAYS = 30, MOTES_MAX = 40;
-  static constexpr int DEPTH = 300;
 
   /// One side of the splash.
   struct Side {

@@ -7,6 +7,7 @@
 #include "cards/rivals_file.h"
 #include "core/game.h"
 #include "kit/ui_style.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_screen.h"
@@ -126,7 +127,7 @@ TutorialCoach::TutorialCoach(DuelScreen& s)
     : Control(&s), _screen(s), _steps(TutorialSteps::all()) {
   set_name("TutorialCoach");
   set_rect(QRectF(0, 0, 1280, 720));
-  set_z(DEPTH);
+  set_z(DuelDepth::COACH);
   set_mouse_filter(MouseFilter::Ignore);
   // The outlines change every frame: a cached picture would only be redrawn and copied.
   setCacheMode(QGraphicsItem::NoCache);

@@ -34,7 +34,6 @@ class TutorialCoach : public Control {
   Q_OBJECT
  public:
   static constexpr int REWARD_DP = 300;
-  static constexpr int DEPTH = 150;
   static constexpr const char* DECK_NAME = "Tutorial";
   static constexpr const char* STARTER_PATH = "data/starter_deck.json";
   static constexpr QPointF PANEL_POS{1022, 352};

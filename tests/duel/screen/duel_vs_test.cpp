@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_visuals.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/canvas.h"
@@ -155,7 +156,7 @@ TEST_F(DuelVSTest, TimelineRunsToTheEndBeforeTheDeal) {
   DuelVS* v = intro_on(rival());
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(scr->stage_reached, "setup");
-  EXPECT_EQ(v->z(), DuelVS::DEPTH);
+  EXPECT_EQ(v->z(), DuelDepth::VERSUS);
   auto s = sounds();
   EXPECT_NE(std::find(s.begin(), s.end(), "accept"), s.end());
   QPointer<DuelVS> guard(v);
