@@ -15,15 +15,34 @@
 #include "engine/ui/await.h"
 #include "modes/duel_outcome.h"
 #include "modes/mode_duels.h"
+#include "modes/play_modes.h"
 #include "render/fx/duel_fx.h"
 
 namespace {
 
+/// The scene of a mode's screen, from the mode table (a mode it lacks does not build).
+constexpr std::string_view mode_scene(std::string_view mode) {
+  return PlayModes::of_mode(mode)->scene;
+}
+
 /// Result codes and their scenes.
-constexpr std::pair<int, const char*> SCENES[] = {
-    {0, "duel"},     {1, "duel_select"}, {2, "main_menu"}, {3, "story"},
-    {4, "survival"}, {5, "tournament"},  {6, "draft"},     {7, "jefe"},
-    {8, "reto"},     {11, "expedicion"}, {12, "liga"},     {13, "online_lobby"}};
+struct CodeScene {
+  int code;
+  std::string_view scene;
+};
+constexpr CodeScene SCENES[] = {
+    {DuelEnd::REMATCH, Game::DUEL},
+    {DuelEnd::OTHER_RIVAL, "duel_select"},
+    {DuelEnd::MENU, PlayModes::HUB_SCENE},
+    {DuelEnd::STORY, mode_scene("story")},
+    {DuelEnd::SURVIVAL, mode_scene("survival")},
+    {DuelEnd::TOURNAMENT, mode_scene("tournament")},
+    {DuelEnd::DRAFT, mode_scene("draft")},
+    {DuelEnd::BOSS, mode_scene("boss")},
+    {DuelEnd::DAILY, mode_scene("daily")},
+    {DuelEnd::EXPEDITION, mode_scene("expedition")},
+    {DuelEnd::LEAGUE, mode_scene("league")},
+    {DuelEnd::ONLINE_LOBBY, "online_lobby"}};
 
 constexpr int SHARDS = 22;
 
@@ -110,14 +129,14 @@ void DuelEnd::on_result_button(DuelScreen& s, int code) {
   if (!g) return;
   g->play_sfx("accept");
   if (code == 14 || code == 15) return;  // online rematch and report stay on the panel
-  if (code == 0) g->duel_opponent = s.opponent;
+  if (code == REMATCH) g->duel_opponent = s.opponent;
   g->start(g->goto_scene(scene_of(code)));
 }
 
 std::string DuelEnd::scene_of(int code) {
   for (const auto& [c, scene] : SCENES)
-    if (c == code) return scene;
-  return "main_menu";
+    if (c == code) return std::string(scene);
+  return PlayModes::HUB_SCENE;
 }
 
 std::string DuelEnd::line_mode(const Record& opponent) {
@@ -127,26 +146,26 @@ std::string DuelEnd::line_mode(const Record& opponent) {
 std::vector<std::pair<std::string, int>> DuelEnd::buttons_for(const Record& opponent,
                                                               const Record& results, bool won) {
   const std::string mode = line_mode(opponent);
-  const std::string menu = "MENÚ PRINCIPAL";
+  const std::pair<std::string, int> menu{"MENÚ PRINCIPAL", MENU};
   if (mode == "story") {
-    if (won) return {{"CONTINUAR", 3}, {"REINTENTAR", 0}, {menu, 2}};
-    return {{"REINTENTAR", 0}, {"VOLVER A LA HISTORIA", 3}, {menu, 2}};
+    if (won) return {{"CONTINUAR", STORY}, {"REINTENTAR", REMATCH}, menu};
+    return {{"REINTENTAR", REMATCH}, {"VOLVER A LA HISTORIA", STORY}, menu};
   }
   if (mode == "tournament") {
     const bool champion = get_bool(get_obj(results, "tournament"), "champion", false);
-    if (won && !champion) return {{"CONTINUAR", 5}, {menu, 2}};
-    return {{"VOLVER AL TORNEO", 5}, {menu, 2}};
+    if (won && !champion) return {{"CONTINUAR", TOURNAMENT}, menu};
+    return {{"VOLVER AL TORNEO", TOURNAMENT}, menu};
   }
   if (mode == "daily") {
-    if (won) return {{"VOLVER AL RETO", 8}, {menu, 2}};
-    return {{"VOLVER AL RETO", 8}, {"REVANCHA", 0}, {menu, 2}};
+    if (won) return {{"VOLVER AL RETO", DAILY}, menu};
+    return {{"VOLVER AL RETO", DAILY}, {"REVANCHA", REMATCH}, menu};
   }
-  if (mode == "expedition") return {{"CONTINUAR", 11}, {menu, 2}};
-  if (mode == "draft") return {{"CONTINUAR", 6}, {menu, 2}};
-  if (mode == "boss") return {{"VOLVER AL MODO JEFE", 7}, {"REVANCHA", 0}, {menu, 2}};
-  if (mode == "league") return {{"SIGUIENTE DUELO", 12}, {menu, 2}};
-  if (mode == "survival") return {{"SEGUIR", 4}, {menu, 2}};
-  return {{"REVANCHA", 0}, {"ELEGIR OTRO RIVAL", 1}, {menu, 2}};
+  if (mode == "expedition") return {{"CONTINUAR", EXPEDITION}, menu};
+  if (mode == "draft") return {{"CONTINUAR", DRAFT}, menu};
+  if (mode == "boss") return {{"VOLVER AL MODO JEFE", BOSS}, {"REVANCHA", REMATCH}, menu};
+  if (mode == "league") return {{"SIGUIENTE DUELO", LEAGUE}, menu};
+  if (mode == "survival") return {{"SEGUIR", SURVIVAL}, menu};
+  return {{"REVANCHA", REMATCH}, {"ELEGIR OTRO RIVAL", OTHER_RIVAL}, menu};
 }
 
 std::string DuelEnd::title_case(const std::string& text) {

@@ -20,6 +20,21 @@ class DuelScreen;
 class DuelEnd {
  public:
   static constexpr double TUTORIAL_WAIT = 0.8, SETTLE_WAIT = 0.5;
+  /// The result buttons' codes; each leads to its scene (see `scene_of`).
+  enum Code : int {
+    REMATCH = 0,
+    OTHER_RIVAL = 1,
+    MENU = 2,
+    STORY = 3,
+    SURVIVAL = 4,
+    TOURNAMENT = 5,
+    DRAFT = 6,
+    BOSS = 7,
+    DAILY = 8,
+    EXPEDITION = 11,
+    LEAGUE = 12,
+    ONLINE_LOBBY = 13,
+  };
 
   /// The end of a duel (winner 0, 1 or 2); the screen has set `winner_shown` already.
   static Task<void> on_duel_over(DuelScreen& s, int winner);
@@ -34,7 +49,8 @@ class DuelEnd {
   /// expedition, draft, bosses, league, survival, free) and the mode results.
   static std::vector<std::pair<std::string, int>> buttons_for(const Record& opponent,
                                                               const Record& results, bool won);
-  /// The scene a code leads to ("duel" for 0; "main_menu" for unknown codes).
+  /// The scene a code leads to (the duel again for REMATCH, a mode's code its screen's scene
+  /// in the mode table, the hub for unknown codes).
   static std::string scene_of(int code);
   /// Each word's first letter upper-case, the rest lower-case (Unicode case mapping); a word of
   /// two or three capitals (an abbreviation such as "LP") stays as written.
