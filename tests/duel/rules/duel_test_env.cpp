@@ -45,6 +45,7 @@ Record card_list() {
       mon(tc::ZERO, "Test Nobody", 1, 0, 0),
       st(tc::FIRE_FIELD, "Test Volcano", "spell", "field", "field_fire_up"),
       st(tc::SPELL, "Test Spell", "spell", "normal"),
+      st(tc::EQUIP, "Test Blade", "spell", "equip", "equip_atk_500"),
       st(tc::TRAP, "Test Trap", "trap", "normal"),
       mon(tc::ZORVATH, "Zorvath the Sealed", 3, 1000, 1000, "dark", "effect", "zorvath"),
       mon(tc::PIECES[0], "Left Arm of Zorvath", 1, 200, 300, "dark"),

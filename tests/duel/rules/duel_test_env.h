@@ -32,6 +32,7 @@ inline const std::string FLIPPER = "10000014";    // L3 800/1000 effect flip_des
 inline const std::string ZERO = "10000015";       // L1 0/0
 inline const std::string FIRE_FIELD = "20000001"; // field spell field_fire_up
 inline const std::string SPELL = "20000002";      // normal spell
+inline const std::string EQUIP = "20000003";      // equip spell equip_atk_500
 inline const std::string TRAP = "30000001";       // normal trap
 inline const std::string ZORVATH = "10000016";    // effect zorvath (the head)
 inline const std::string PIECES[4] = {"10000017", "10000018", "10000019", "10000020"};

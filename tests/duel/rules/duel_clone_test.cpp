@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "duel/rules/duel_clone.h"
-#include "tests/duel/ai/ai_test_env.h"
+#include "tests/duel/rules/duel_test_env.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class DuelCloneTest : public ::testing::Test {
   DuelState d;
   Board b{d};
   void SetUp() override {
-    ASSERT_EQ(d.setup(plain_deck(), plain_deck(), 77, 0), "");
+    ASSERT_EQ(d.setup(vanilla_deck(), vanilla_deck(), 77, 0), "");
     b.at(3, 0, Phase::MAIN1);
   }
 };
@@ -61,8 +61,8 @@ TEST_F(DuelCloneTest, DrawingFromOneNeverAdvancesTheOther) {
 }
 
 TEST_F(DuelCloneTest, EquipLinksPointIntoTheCopy) {
-  CardRef host = b.monster(0, ac::KNIGHT);
-  CardRef eq = b.spell(0, ac::EQUIP, true);
+  CardRef host = b.monster(0, tc::GIANT);
+  CardRef eq = b.spell(0, tc::EQUIP, true);
   d.card(eq).host = host;
   d.card(host).equips.push_back(eq);
   DuelState c = DuelClone::of(d);
@@ -71,8 +71,8 @@ TEST_F(DuelCloneTest, EquipLinksPointIntoTheCopy) {
   EXPECT_NE(&c.card(host), &d.card(host));
   c.card(host).equips.clear();
   EXPECT_EQ(d.card(host).equips.size(), 1u);
-  EXPECT_EQ(c.atk_of(host), 1800) << "the copy's rules see the copy's links";
-  EXPECT_EQ(d.atk_of(host), 2300);
+  EXPECT_EQ(c.atk_of(host), 2400) << "the copy's rules see the copy's links";
+  EXPECT_EQ(d.atk_of(host), 2900);
 }
 
 TEST_F(DuelCloneTest, UidsAndDefinitionsKept) {

@@ -2,16 +2,24 @@
 // slot picture covering the square without distortion once present.
 #include "render/portrait.h"
 
-#include "tests/duel/presentation/pres_test_kit.h"
+#include "cards/media/custom_img.h"
+#include "engine/base/files.h"
+#include "tests/render/card_game_kit.h"
 
-class PortraitTest : public PresTest {
+class PortraitTest : public CardGameTest {
  protected:
+  void SetUp() override {
+    CardGameTest::SetUp();
+    scr = screen();
+  }
   static QRgb rgb(Color c) { return c.to_q().rgb() & 0xffffff; }
   QImage shot() {
     frames(1);
     return stage->grab_image();
   }
   static QRgb px(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xffffff; }
+
+  Control* scr = nullptr;
 };
 
 TEST_F(PortraitTest, BustPixelExact) {
