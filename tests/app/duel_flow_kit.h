@@ -90,14 +90,6 @@ class DuelFlowTest : public GameTestRoot {
       if (auto* v = dynamic_cast<DuelVS*>(n)) return v;
     return nullptr;
   }
-  /// Steps until the condition holds or `limit` virtual seconds pass; true when it held.
-  bool until(const std::function<bool()>& cond, double limit = 60, double dt = 1.0 / 30) {
-    for (double t = 0; t < limit; t += dt) {
-      if (cond()) return true;
-      stage->loop().step(dt);
-    }
-    return cond();
-  }
   /// Waits for a duel screen's versus intro (the decks already set up); with `previous`,
   /// for a new screen once that one is gone.
   DuelScreen* wait_intro(const QPointer<DuelScreen>& previous = nullptr) {

@@ -6,46 +6,26 @@
 #include <QTemporaryDir>
 
 #include "app/screen_registry.h"
-#include "cards/card_db.h"
-#include "cards/game_access.h"
-#include "core/game.h"
-#include "kit/mobile.h"
-#include "engine/base/paths.h"
-#include "engine/ui/stage.h"
 #include "menus/main_menu.h"
 #include "menus/title_screen.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
-#include "tests/engine/ui/stage_driver.h"
 
 namespace {
 
-struct FrontRun : StageDriver {
+// One run of the program on a user root that outlives it.
+struct FrontRun : GameWorld {
   explicit FrontRun(const QString& user_root) {
-    qputenv("ORVANDE_USER_DIR", user_root.toUtf8());
-    Paths::set_user_root(user_root.toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    stage = std::make_unique<Stage>(false);
+    enter_user_root(user_root);
+    use_packaged_cards();
+    make_stage();
     stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    stage->root()->add_child(new Mobile());
+    add_game();
     ScreenRegistry::register_screens(*stage);
     game->start(game->goto_scene(Game::TITLE));
     frames(60);
   }
-  ~FrontRun() {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Paths::set_user_root("");
-  }
-  std::string scene() const { return stage->current_screen_name(); }
+  ~FrontRun() { leave(); }
   MainMenu* hub() const { return dynamic_cast<MainMenu*>(stage->current_screen()); }
   /// The starter reveal standing over the hub, if any (found by its class name).
   Node* starter_reveal() const {
@@ -54,9 +34,6 @@ struct FrontRun : StageDriver {
       if (std::string(n->metaObject()->className()) == "StarterReveal") return n;
     return nullptr;
   }
-
-  std::shared_ptr<CardDB> db;
-  Game* game = nullptr;
 };
 
 TEST(FrontFlow, TitleHubPagesPlayListAndBackToTheTitle) {

@@ -7,67 +7,46 @@
 #include <QTemporaryDir>
 
 #include "app/screen_registry.h"
-#include "cards/card_db.h"
-#include "cards/game_access.h"
-#include "core/game.h"
 #include "kit/gfx.h"
 #include "kit/mobile.h"
-#include "engine/base/paths.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/stage.h"
 #include "menus/key_rebind.h"
 #include "menus/main_menu.h"
 #include "menus/options_dialog.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
-#include "tests/engine/ui/stage_driver.h"
 
 namespace {
 
-struct HubRun : StageDriver {
+// One run of the program on a user root that outlives it, as far as the hub.
+struct HubRun : GameWorld {
   explicit HubRun(const QString& user_root) {
-    qputenv("ORVANDE_USER_DIR", user_root.toUtf8());
-    Paths::set_user_root(user_root.toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    stage = std::make_unique<Stage>(false);
+    Mobile::force(false);  // the desktop layout, in both runs (leave() lifts it)
+    enter_user_root(user_root);
+    use_packaged_cards();
+    make_stage();
     stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
+    add_game();
     // This flow is about the options: the first visit's starter reveal is taken as seen.
     game->profile_ext["starter_seen"] = true;
-    stage->root()->add_child(new Mobile());
     ScreenRegistry::register_screens(*stage);
     game->start(game->goto_scene(Game::TITLE));
     frames(60);
     key(Qt::Key_Return);
     frames(60);
   }
-  ~HubRun() {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Paths::set_user_root("");
-  }
+  ~HubRun() { leave(); }
   MainMenu* hub() const { return dynamic_cast<MainMenu*>(stage->current_screen()); }
   int index_of(const std::string& id) const {
     for (size_t i = 0; i < hub()->shown().size(); ++i)
       if (hub()->shown()[i].id == id) return static_cast<int>(i);
     return -1;
   }
-
-  std::shared_ptr<CardDB> db;
-  Game* game = nullptr;
 };
 
 TEST(OptionsHubFlow, MusicQualityAndUpKeyChangedInTheHubSurviveTheNextRun) {
   ui_test_app();
-  Mobile::force(false);
   MainMenu::force_display(true);
   QTemporaryDir user;
   {
@@ -116,7 +95,6 @@ TEST(OptionsHubFlow, MusicQualityAndUpKeyChangedInTheHubSurviveTheNextRun) {
     EXPECT_EQ(again.game->settings.binding("ui_up"), int(Qt::Key_I));
   }
   MainMenu::force_display(std::nullopt);
-  Mobile::force(std::nullopt);
 }
 
 }  // namespace

@@ -1,21 +1,15 @@
 #pragma once
-// The front-end tests' world: a temporary resource root (one card, the packaged opponents
-// file copied in, optional profile fixture), a fresh user root, a real Game on a raster (or
-// GL) stage with the title, the hub and the sign-in screen registered, and ScriptedAccount,
-// an account client whose answers a test lines up. Helpers step virtual time, press keys,
+// The front-end tests' world: the game tests' root over one card and a two-rival opponents
+// file (optional profile fixture), drawn without Mobile, on a raster (or GL) stage with the
+// title, the hub and the sign-in screen registered, and ScriptedAccount, an account client
+// whose answers a test lines up. Helpers step virtual time, press keys,
 // read the settings back from disk and grab PNGs into the build folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
 
-#include "cards/card_db.h"
-#include "cards/game_access.h"
-#include "cards/media/art_store.h"
-#include "cards/media/custom_img.h"
-#include "kit/access.h"
 #include "core/account_link.h"
 #include "core/game.h"
 #include "core/game_audio.h"
@@ -23,17 +17,15 @@
 #include "core/settings_file.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
-#include "engine/base/paths.h"
-#include "engine/base/translation.h"
 #include "engine/ui/await.h"
 #include "engine/ui/stage.h"
 #include "menus/login_screen.h"
 #include "menus/main_menu.h"
 #include "menus/quit_dialog.h"
 #include "menus/title_screen.h"
-#include "tests/engine/ui/stage_driver.h"
-#include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/core/game_kit/text_fit_audit.h"
+#include "tests/engine/ui/ui_test_kit.h"
 
 // An account client with scripted answers: each request takes `delay` seconds of frame time
 // and answers the next queued record ({"ok": false, "err": "bad_login"} when none is left).
@@ -92,66 +84,37 @@ class ScriptedAccount : public AccountLink {
   }
 };
 
-class HubTest : public ::testing::Test, public StageDriver {
+class HubTest : public GameTestRoot {
  protected:
+  HubTest() { with_mobile = false; }
   void SetUp() override {
     ui_test_app();
     Mobile::force(mobile);
     MainMenu::force_display(display);
-    char tmpl[] = "/tmp/orvande_hub_XXXXXX";
-    root = mkdtemp(tmpl);
-    res = root + "/res";
-    user = root + "/user";
-    Files::make_dirs(res + "/data");
-    Files::make_dirs(user);
-    setenv("ORVANDE_USER_DIR", user.c_str(), 1);
-    Paths::set_user_root(user);
-    AtomicFile::write(res + "/data/cards.json", R"({"cards": [{"id": "30000001", "name": "Vigía",
+    enter_user_root();
+    write_res("data/opponents.json",
+              R"({"opponents": [{"id": "r1", "name": "Primera", "skill": 0.6, "mirror": true,
+                        "main": {"30000001": 3}}, {"id": "r2", "name": "Segunda"}]})");
+    if (!profile.empty()) AtomicFile::write(user_path() + "/profile.json", profile);
+    use_fixture_cards(R"({"cards": [{"id": "30000001", "name": "Vigía",
       "kind": "monster", "frame": "normal", "attribute": "light", "race": "fairy", "level": 3,
       "atk": 900, "def": 900, "text": "Luz.", "rarity": "common"}]})");
-    AtomicFile::write(res + "/data/packs.json", R"({"packs": []})");
-    AtomicFile::write(
-        res + "/data/opponents.json",
-        R"({"opponents": [{"id": "r1", "name": "Primera", "skill": 0.6, "mirror": true,
-                        "main": {"30000001": 3}}, {"id": "r2", "name": "Segunda"}]})");
-    if (!profile.empty()) AtomicFile::write(user + "/profile.json", profile);
-    db = std::make_shared<CardDB>(res, user);
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    ArtStore::reset();
-    CustomImg::invalidate();
     AccountLink::install(&account);
     QuitDialog::set_exit_hook([this] { ++quits; });
     start_game();
   }
   void TearDown() override {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
+    leave();
     AccountLink::install(nullptr);
     QuitDialog::set_exit_hook(nullptr);
     MainMenu::force_display(std::nullopt);
     MainMenu::set_starter_hook(nullptr);
-    Translation::set_locale("es");
-    Access::set_state(1.0, false);
-    Mobile::force(std::nullopt);
-    ArtStore::reset();
-    CustomImg::invalidate();
-    Paths::set_user_root("");
-    Files::remove_tree(root);
   }
 
   void start_game() {
     stage = std::make_unique<Stage>(gl);
     stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    game = new Game(stage.get(), db, res, user);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    EnglishPass::apply(*game);
-    Access::set_state(1.0, false);
+    add_game();
     stage->register_screen(Game::TITLE, [] { return new TitleScreen(); });
     stage->register_screen(Game::MAIN_MENU, [] { return new MainMenu(); });
     stage->register_screen(LoginScreen::SCENE, [] { return new LoginScreen(); });
@@ -173,35 +136,26 @@ class HubTest : public ::testing::Test, public StageDriver {
   T* screen() const {
     return dynamic_cast<T*>(stage->current_screen());
   }
-  /// The sounds asked for since the last call.
-  std::vector<std::string> sounds() {
-    std::vector<std::string> out(game->audio().sfx_played().begin(),
-                                 game->audio().sfx_played().end());
-    game->audio().clear_sfx_played();
-    return out;
-  }
   /// The "settings" section as stored on disk.
   Record disk() const {
-    auto r = SettingsFile::read(user + "/" + Settings::FILE_NAME);
+    auto r = SettingsFile::read(user_path() + "/" + Settings::FILE_NAME);
     if (!r || !r->contains("settings")) return Record::object();
     return (*r)["settings"];
   }
   std::string grab(const std::string& name) {
     Control::flush_layout();
     frames();
-    const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", root), "gallery/menus");
+    const std::string dir =
+        Files::join(Files::env("ORVANDE_BUILD_DIR", user_path()), "gallery/menus");
     Files::make_dirs(dir);
     const std::string path = Files::join(dir, name + ".png");
     EXPECT_EQ(TextFitAudit::grab(*stage, path), "");
     return path;
   }
 
-  bool mobile = false, gl = false;
+  bool mobile = false;
   std::optional<bool> display = false;  // first-visit steps off unless a test turns them on
   std::string profile;                  // profile.json text written before the game starts
-  std::string root, res, user;
   ScriptedAccount account;
   int quits = 0;
-  std::shared_ptr<CardDB> db;
-  Game* game = nullptr;
 };

@@ -56,7 +56,7 @@ TEST_F(LoginTest, SendsTheTrimmedLowerCasedNameAndThePasswordAsTyped) {
   EXPECT_EQ(disk().value("acct_last_user", ""), "player_01");
   const std::string settings = [&] {
     std::string text;
-    Files::read(user + "/" + Settings::FILE_NAME, text);
+    Files::read(user_path() + "/" + Settings::FILE_NAME, text);
     return text;
   }();
   EXPECT_EQ(settings.find("pass word"), std::string::npos) << "the password is never stored";

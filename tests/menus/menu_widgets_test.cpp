@@ -182,12 +182,12 @@ TEST_F(MenuWidgetsTest, PatternShowsThreeDiamondsLightDarkLight) {
 
 TEST_F(MenuWidgetsTest, PictureOrderPlayerThenPairThenSceneThenPattern) {
   CardArt::clear_cache();
-  Files::make_dirs(res + "/menu_art");
+  Files::make_dirs(res_path() + "/menu_art");
   // Half a pair counts as none, and the answer is asked of the disk only once.
   ASSERT_TRUE(picture(Qt::darkBlue, Qt::black)
-                  .save(QString::fromStdString(res + "/menu_art/menu_shop_bg.png")));
+                  .save(QString::fromStdString(res_path() + "/menu_art/menu_shop_bg.png")));
   ASSERT_TRUE(picture(Qt::darkGreen, Qt::black)
-                  .save(QString::fromStdString(res + "/menu_art/menu_back_fg.png")));
+                  .save(QString::fromStdString(res_path() + "/menu_art/menu_back_fg.png")));
   CardArt art;
   art.set_entry("shop", "Tienda");
   EXPECT_EQ(art.picture(), CardArt::Picture::Scene);
@@ -199,7 +199,7 @@ TEST_F(MenuWidgetsTest, PictureOrderPlayerThenPairThenSceneThenPattern) {
   art.picture();
   EXPECT_EQ(CardArt::lookups(), asked) << "answers, missing ones too, are cached";
   ASSERT_TRUE(picture(Qt::darkGreen, Qt::black)
-                  .save(QString::fromStdString(res + "/menu_art/menu_shop_fg.png")));
+                  .save(QString::fromStdString(res_path() + "/menu_art/menu_shop_fg.png")));
   EXPECT_EQ(art.picture(), CardArt::Picture::Scene) << "kept for the run";
   CardArt::clear_cache();
   EXPECT_EQ(art.picture(), CardArt::Picture::Packaged);

@@ -209,7 +209,7 @@ TEST_F(OptionsTest, ResetRestoresOptionsAndKeysButKeepsLanguageAndTutorial) {
   open(5);
   auto* folder = find<Label>("data_folder");
   ASSERT_NE(folder, nullptr);
-  EXPECT_NE(folder->text().find(user), std::string::npos);
+  EXPECT_NE(folder->text().find(user_path()), std::string::npos);
   Button* reset = find("reset");
   ASSERT_NE(reset, nullptr);
   reset->press();

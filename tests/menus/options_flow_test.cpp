@@ -9,8 +9,8 @@
 using OptionsFlowTest = OptionsTest;
 
 TEST_F(OptionsFlowTest, MusicQualityAndARebindSurviveTheNextRun) {
-  EXPECT_FALSE(Files::exists(user + "/" + Settings::FILE_NAME) && disk().contains("gfx_quality") &&
-               disk()["gfx_quality"] != 2);
+  EXPECT_FALSE(Files::exists(user_path() + "/" + Settings::FILE_NAME) &&
+               disk().contains("gfx_quality") && disk()["gfx_quality"] != 2);
   open(0);
   find<Slider>("volume_music")->set_value(0.35);
   dialog->tab_buttons()[1]->press();

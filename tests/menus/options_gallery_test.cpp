@@ -137,7 +137,8 @@ void save_sheet(const std::vector<Entry>& cards, int first, const std::string& p
 }  // namespace
 
 TEST_F(OptionsGalleryTest, IllustrationsPatternFixturePairAndPlayerPicture) {
-  const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", root), "gallery/menus");
+  const std::string dir =
+      Files::join(Files::env("ORVANDE_BUILD_DIR", user_path()), "gallery/menus");
   Files::make_dirs(dir);
   CardArt::clear_cache();
   std::vector<Entry> scenes;
@@ -147,8 +148,8 @@ TEST_F(OptionsGalleryTest, IllustrationsPatternFixturePairAndPlayerPicture) {
   save_sheet(scenes, 0, dir + "/menu_cards_0.png");
   save_sheet(scenes, 10, dir + "/menu_cards_1.png");
 
-  Files::make_dirs(res + "/menu_art");
-  write_fixture_pair(res + "/menu_art", "story");
+  Files::make_dirs(res_path() + "/menu_art");
+  write_fixture_pair(res_path() + "/menu_art", "story");
   QImage own(436, 340, QImage::Format_ARGB32);
   QPainter p(&own);
   QRadialGradient g(218, 170, 260);
@@ -185,7 +186,8 @@ TEST_F(OptionsGalleryTest, IconsCoinAndAvatars) {
   a.draw(c);
   p.restore();
   p.end();
-  const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", root), "gallery/menus");
+  const std::string dir =
+      Files::join(Files::env("ORVANDE_BUILD_DIR", user_path()), "gallery/menus");
   Files::make_dirs(dir);
   EXPECT_TRUE(img.scaled(img.size() * 2).save(QString::fromStdString(dir + "/menu_icons.png")));
 }

@@ -1,87 +1,49 @@
 #pragma once
-// The options tests' world: a temporary resource root with one card, a fresh user root, a
-// real Game on a raster stage, and a host screen that shows an OptionsDialog (or the quit
-// dialog) the way the hub does: centred on a panel, every input event offered to the
-// dialog's capture hook first, the close storing the settings. Helpers read settings.cfg
-// back from the disk and grab PNGs into the build folder.
+// The options tests' world: the game tests' root over one card, drawn without Mobile, on a
+// raster stage, and a host screen that shows an OptionsDialog (or the quit dialog) the way
+// the hub does: centred on a panel, every input event offered to the dialog's capture hook
+// first, the close storing the settings. Helpers read settings.cfg back from the disk and
+// grab PNGs into the build folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "cards/card_db.h"
-#include "cards/game_access.h"
-#include "cards/media/art_store.h"
-#include "cards/media/custom_img.h"
-#include "kit/access.h"
 #include "core/game.h"
 #include "kit/mobile.h"
 #include "core/settings_file.h"
 #include "kit/ui_style.h"
-#include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
-#include "engine/base/paths.h"
-#include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
 #include "menus/key_rebind.h"
 #include "menus/options_dialog.h"
 #include "menus/options_tabs.h"
-#include "tests/engine/ui/stage_driver.h"
-#include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/core/game_kit/text_fit_audit.h"
+#include "tests/engine/ui/ui_test_kit.h"
 
-class OptionsTest : public ::testing::Test, public StageDriver {
+class OptionsTest : public GameTestRoot {
  protected:
+  OptionsTest() { with_mobile = false; }
   void SetUp() override {
     ui_test_app();
     Mobile::force(mobile);
-    char tmpl[] = "/tmp/orvande_menus_XXXXXX";
-    root = mkdtemp(tmpl);
-    res = root + "/res";
-    user = root + "/user";
-    Files::make_dirs(res + "/data");
-    Files::make_dirs(user);
-    setenv("ORVANDE_USER_DIR", user.c_str(), 1);
-    Paths::set_user_root(user);
-    AtomicFile::write(res + "/data/cards.json", R"({"cards": [{"id": "30000001", "name": "Vigía",
+    enter_user_root();
+    use_fixture_cards(R"({"cards": [{"id": "30000001", "name": "Vigía",
       "kind": "monster", "frame": "normal", "attribute": "light", "race": "fairy", "level": 3,
       "atk": 900, "def": 900, "text": "Luz.", "rarity": "common"}]})");
-    AtomicFile::write(res + "/data/packs.json", R"({"packs": []})");
-    db = std::make_shared<CardDB>(res, user);
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    ArtStore::reset();
-    CustomImg::invalidate();
     start_game();
   }
   void TearDown() override {
     dialog = nullptr;
     if (_observer) stage->remove_observer(_observer);
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Translation::set_locale("es");
-    Access::set_state(1.0, false);
-    Mobile::force(std::nullopt);
-    ArtStore::reset();
-    CustomImg::invalidate();
-    Paths::set_user_root("");
-    Files::remove_tree(root);
+    leave();
   }
 
   void start_game() {
-    stage = std::make_unique<Stage>();
-    game = new Game(stage.get(), db, res, user);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    EnglishPass::apply(*game);
-    Access::set_state(1.0, false);
+    start_stage_and_game();
     host = new Control();
     host->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
     host->set_mouse_filter(Control::MouseFilter::Ignore);
@@ -96,8 +58,7 @@ class OptionsTest : public ::testing::Test, public StageDriver {
     dialog = nullptr;
     stage->remove_observer(_observer);
     _observer = 0;
-    stage.reset();
-    Game::install(nullptr);
+    drop_stage();
     start_game();
   }
 
@@ -142,7 +103,7 @@ class OptionsTest : public ::testing::Test, public StageDriver {
 
   /// The "settings" (or "keys") section as stored on disk.
   Record disk(const char* section = "settings") const {
-    auto r = SettingsFile::read(user + "/" + Settings::FILE_NAME);
+    auto r = SettingsFile::read(user_path() + "/" + Settings::FILE_NAME);
     if (!r || !r->contains(section)) return Record::object();
     return (*r)[section];
   }
@@ -159,7 +120,8 @@ class OptionsTest : public ::testing::Test, public StageDriver {
   std::string grab(const std::string& name) {
     settle();
     frames();
-    const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", root), "gallery/menus");
+    const std::string dir =
+        Files::join(Files::env("ORVANDE_BUILD_DIR", user_path()), "gallery/menus");
     Files::make_dirs(dir);
     const std::string path = Files::join(dir, name + ".png");
     EXPECT_EQ(TextFitAudit::grab(*stage, path), "");
@@ -167,9 +129,6 @@ class OptionsTest : public ::testing::Test, public StageDriver {
   }
 
   bool mobile = false;  // a touch test sets it before SetUp
-  std::string root, res, user;
-  std::shared_ptr<CardDB> db;
-  Game* game = nullptr;
   Control* host = nullptr;
   PanelContainer* panel = nullptr;
   OptionsDialog* dialog = nullptr;

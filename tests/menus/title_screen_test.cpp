@@ -185,7 +185,8 @@ TEST_F(TitleTest, TheRampIsLighterAtTheTopAndTheBandMoves) {
   EXPECT_GT(body_light(a, mid0, mid1, left0, left1), body_light(b, mid0, mid1, left0, left1) + 10);
   EXPECT_GT(body_light(b, mid0, mid1, right0, right1),
             body_light(a, mid0, mid1, right0, right1) + 10);
-  const std::string dir = Files::join(Files::env("ORVANDE_BUILD_DIR", root), "gallery/menus");
+  const std::string dir =
+      Files::join(Files::env("ORVANDE_BUILD_DIR", user_path()), "gallery/menus");
   Files::make_dirs(dir);
   a.save(QString::fromStdString(Files::join(dir, "title_gold_t1.png")));
   b.save(QString::fromStdString(Files::join(dir, "title_gold_t2.png")));

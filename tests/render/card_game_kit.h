@@ -1,31 +1,18 @@
 #pragma once
-// The card-face tests' world: a temporary resource root with a small card set (one monster
-// per rarity, a level-0 and a level-12 monster, spells, a trap, a fusion and a ritual), a
-// temporary user root, the card database over them and a real Game on a raster stage,
-// installed for the test (on the GL viewport when `gl` is set first). The shine switch, foils,
-// variants and cosmetics are set through the game's own profile and settings.
+// The card-face tests' world: the game tests' root over a small card set (one monster per
+// rarity, a level-0 and a level-12 monster, spells, a trap, a fusion and a ritual), drawn
+// without Mobile, on a raster stage (on the GL viewport when `gl` is set first). The shine
+// switch, foils, variants and cosmetics are set through the game's own profile and settings.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "cards/card_db.h"
-#include "cards/game_access.h"
-#include "cards/media/art_store.h"
-#include "cards/media/custom_img.h"
-#include "kit/access.h"
-#include "core/game.h"
-#include "engine/base/atomic_file.h"
-#include "engine/base/files.h"
-#include "engine/base/paths.h"
-#include "engine/base/translation.h"
 #include "render/card_view.h"
-#include "tests/engine/ui/stage_driver.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
-#include "tests/core/game_kit/text_fit_audit.h"
 
-class CardGameTest : public ::testing::Test, public StageDriver {
+class CardGameTest : public GameTestRoot {
  protected:
   // Ids of the set: rarities by their number, then the other shapes.
   static std::string rarity_id(int r) { return "2000000" + std::to_string(r); }
@@ -37,45 +24,17 @@ class CardGameTest : public ::testing::Test, public StageDriver {
   static constexpr const char* LONG_TEXT = "20000023";
   static constexpr const char* LIGHT = "20000024";
 
+  CardGameTest() { with_mobile = false; }
   void SetUp() override {
     if (!QApplication::instance()) ui_test_app();
-    char tmpl[] = "/tmp/orvande_render_XXXXXX";
-    root = mkdtemp(tmpl);
-    res = root + "/res";
-    user = root + "/user";
-    Files::make_dirs(res + "/data");
-    Files::make_dirs(user);
-    setenv("ORVANDE_USER_DIR", user.c_str(), 1);
-    Paths::set_user_root(user);
-    AtomicFile::write(res + "/data/cards.json", cards_json());
-    AtomicFile::write(res + "/data/packs.json", R"({"packs": []})");
-    db = std::make_shared<CardDB>(res, user);
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    ArtStore::reset();
-    CustomImg::invalidate();
-    stage = std::make_unique<Stage>(gl);
-    game = new Game(stage.get(), db, res, user);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    EnglishPass::apply(*game);
-    Access::set_state(1.0, false);
+    enter_user_root();
+    use_fixture_cards(cards_json());
+    start_stage_and_game();
     set_shine(true);
   }
   void TearDown() override {
     CardView::force_shader_able(-1);
-    Translation::set_locale("es");
-    Access::set_state(1.0, false);
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    ArtStore::reset();
-    CustomImg::invalidate();
-    Paths::set_user_root("");
-    Files::remove_tree(root);
+    leave();
   }
 
   void set_shine(bool on) { game->settings.values["fx_shine"] = on; }
@@ -123,9 +82,4 @@ class CardGameTest : public ::testing::Test, public StageDriver {
     for (int i = 0; i < 80; ++i) w += "palabra ";
     return w;
   }
-
-  bool gl = false;  // a GL test sets it before SetUp
-  std::string root, res, user;
-  std::shared_ptr<CardDB> db;
-  Game* game = nullptr;
 };

@@ -5,26 +5,19 @@
 // with the purchases, also in a new Game that reads the profile back from disk.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 #include "app/screen_registry.h"
-#include "cards/card_db.h"
-#include "cards/game_access.h"
-#include "core/game.h"
-#include "kit/mobile.h"
-#include "engine/base/paths.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/stage.h"
 #include "menus/main_menu.h"
 #include "shop/card_reveal.h"
 #include "shop/pack_ceremony.h"
 #include "shop/shop_screen.h"
 #include "shop/starter_reveal.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
-#include "tests/engine/ui/stage_driver.h"
 
 namespace {
 int64_t copies(const Record& collection) {
@@ -47,37 +40,20 @@ T* find_node(
 }
 }  // namespace
 
-class ShopFlow : public ::testing::Test, public StageDriver {
+class ShopFlow : public GameTestRoot {
  protected:
   void SetUp() override {
     ui_test_app();
     MainMenu::force_display(true);
-    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-    Paths::set_user_root(user.path().toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    stage = std::make_unique<Stage>(false);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    auto* mobile = new Mobile();
-    stage->root()->add_child(mobile);
+    enter_user_root();
+    use_packaged_cards();
+    start_stage_and_game();
     ScreenRegistry::register_screens(*stage);
   }
   void TearDown() override {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
+    leave();
     MainMenu::force_display(std::nullopt);
-    Paths::set_user_root("");
   }
-  QTemporaryDir user;
-  std::shared_ptr<CardDB> db;
-  Game* game = nullptr;
 };
 
 TEST_F(ShopFlow, NewPlayerBuysTearsTurnsAndBuysAgain) {

@@ -1,45 +1,36 @@
 #pragma once
-// The presentation tests' world: a temporary resource and user root with a small card set,
-// the card database, a real Game on a stage (raster, or GL when `gl` is set before SetUp),
-// and a bare duel screen — a 1280×720 root with the effect layer, banner, log, toast, LP
-// labels and bars, chain box, piles and card nodes — whose DuelContext the static
-// operations take. Events run as coroutines on the screen and are timed on virtual time.
+// The presentation tests' world: the game tests' root over a small card set, drawn without
+// Mobile, on a stage (raster, or GL when `gl` is set before SetUp), and a bare duel screen —
+// a 1280×720 root with the effect layer, banner, log, toast, LP labels and bars, chain box,
+// piles and card nodes — whose DuelContext the static operations take. Events run as
+// coroutines on the screen and are timed on virtual time.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "cards/card_db.h"
-#include "cards/game_access.h"
-#include "cards/media/art_store.h"
-#include "cards/media/custom_img.h"
-#include "kit/access.h"
 #include "core/game.h"
 #include "kit/ui_style.h"
 #include "duel/presentation/duel_card_node.h"
 #include "duel/presentation/duel_context.h"
-#include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_log.h"
+#include "duel/presentation/duel_pile.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/rules/duel_state.h"
-#include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
-#include "engine/base/paths.h"
-#include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
 #include "render/card_view.h"
 #include "render/fx/duel_fx.h"
-#include "tests/duel/kit/board_builder.h"
-#include "tests/engine/ui/stage_driver.h"
-#include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/core/game_kit/text_fit_audit.h"
+#include "tests/duel/kit/board_builder.h"
+#include "tests/engine/ui/ui_test_kit.h"
 
-class PresTest : public ::testing::Test, public StageDriver {
+class PresTest : public GameTestRoot {
  protected:
   // The card set.
   static constexpr const char* M1500 = "11000001";   // lv 4, 1500: tier 0
@@ -52,31 +43,12 @@ class PresTest : public ::testing::Test, public StageDriver {
   static constexpr const char* LONG = "21000002";    // a 300-character effect text
   static constexpr const char* TRAP = "31000001";    // counter trap
 
+  PresTest() { with_mobile = false; }
   void SetUp() override {
     if (!QApplication::instance()) ui_test_app();
-    char tmpl[] = "/tmp/orvande_pres_XXXXXX";
-    root = mkdtemp(tmpl);
-    res = root + "/res";
-    user = root + "/user";
-    Files::make_dirs(res + "/data");
-    Files::make_dirs(user);
-    setenv("ORVANDE_USER_DIR", user.c_str(), 1);
-    Paths::set_user_root(user);
-    AtomicFile::write(res + "/data/cards.json", cards_json());
-    AtomicFile::write(res + "/data/packs.json", R"({"packs": []})");
-    db = std::make_shared<CardDB>(res, user);
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    ArtStore::reset();
-    CustomImg::invalidate();
-    stage = std::make_unique<Stage>(gl);
-    game = new Game(stage.get(), db, res, user);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    EnglishPass::apply(*game);
-    Access::set_state(1.0, false);
+    enter_user_root();
+    use_fixture_cards(cards_json());
+    start_stage_and_game();
     d.player_names = {"Tú", "Kael"};
     d.turn = 3;
     build_screen();
@@ -84,16 +56,7 @@ class PresTest : public ::testing::Test, public StageDriver {
   }
   void TearDown() override {
     ds = DuelContext();
-    Translation::set_locale("es");
-    Access::set_state(1.0, false);
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    ArtStore::reset();
-    CustomImg::invalidate();
-    Paths::set_user_root("");
-    Files::remove_tree(root);
+    leave();
   }
 
   /// The bare duel screen: the members the presentation reads, laid as the board does.
@@ -271,10 +234,6 @@ class PresTest : public ::testing::Test, public StageDriver {
            "]}";
   }
 
-  bool gl = false;
-  std::string root, res, user;
-  std::shared_ptr<CardDB> db;
-  Game* game = nullptr;
   DuelState d;
   BoardBuilder bb{d};
   DuelContext ds;

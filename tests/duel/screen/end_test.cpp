@@ -137,7 +137,7 @@ TEST_F(EndTest, EndingsPayCountRecordAndSound) {
     EXPECT_EQ(panel->reward_line->text(), "+" + std::to_string(c.dp) + " DP     (total: " +
                                               std::to_string(game->dp()) + " DP)");
     // Saved: the profile on disk holds the new balance and the history line.
-    const Record saved = saved_profile(user);
+    const Record saved = saved_profile(user_path());
     EXPECT_EQ(get_int(saved, "duel_points", -1, -1, 1 << 30), game->dp());
   }
 }
@@ -349,7 +349,7 @@ TEST_F(EndTest, EachModeIsRecordedAndSavedAfterAWin) {
       else
         EXPECT_EQ(game->*c.after, results[c.mode]);
     }
-    const Record saved = saved_profile(user);
+    const Record saved = saved_profile(user_path());
     EXPECT_EQ(get_int(saved, "duel_points", -1, -1, 1 << 30), dp0 + 120);
     // The mode wrote its section, and the saved profile holds it.
     if (!(std::string(c.mode) == "story" && Story::nodes().empty())) {

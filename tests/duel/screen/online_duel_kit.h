@@ -55,7 +55,7 @@ class OnlineDuelTest : public ScreenTest {
     use_packaged = true;
     ScreenTest::SetUp();
     server = std::make_unique<kit::LiveServer>(kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()}});
-    ASSERT_EQ(DuelSim::load_deck(res + "/data/starter_deck.json", deck), "");
+    ASSERT_EQ(DuelSim::load_deck(res_path() + "/data/starter_deck.json", deck), "");
     rival = std::make_unique<Rival>(12);
     // The scenes the panel and the notices lead to; a new duel screen gets the same prep.
     for (const char* name : {"main_menu", "online_lobby", "title"})

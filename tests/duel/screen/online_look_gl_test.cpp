@@ -36,7 +36,7 @@ class OnlineLookGl : public ScreenTest {
 
 TEST_F(OnlineLookGl, RivalsLiveLookOnTheBoard) {
   DeckData deck;
-  ASSERT_EQ(DuelSim::load_deck(res + "/data/starter_deck.json", deck), "");
+  ASSERT_EQ(DuelSim::load_deck(res_path() + "/data/starter_deck.json", deck), "");
   const Record d{{"main", deck.main}, {"extra", deck.extra}};
   const Record look = NetClient::look_of("live_nebula", last_id("sleeve"), last_id("frame"),
                                          last_id("aura"), "", last_id("fx"), "");

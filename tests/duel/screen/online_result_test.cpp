@@ -29,7 +29,7 @@ class OnlineResult : public ScreenTest {
   void SetUp() override {
     use_packaged = true;
     ScreenTest::SetUp();
-    ASSERT_EQ(DuelSim::load_deck(res + "/data/starter_deck.json", deck), "");
+    ASSERT_EQ(DuelSim::load_deck(res_path() + "/data/starter_deck.json", deck), "");
   }
   Record match() const {
     const Record d{{"main", deck.main}, {"extra", deck.extra}};

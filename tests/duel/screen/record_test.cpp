@@ -72,12 +72,13 @@ TEST_F(RecordTest, ModeFollowsThePrecedence) {
 }
 
 TEST_F(RecordTest, FirstPackagedRivalElseTheBareOne) {
-  EXPECT_EQ(dump_record(OpponentRecord::first_or_bare(res)), dump_record(OpponentRecord::bare()));
-  AtomicFile::write(res + "/data/opponents.json",
+  EXPECT_EQ(dump_record(OpponentRecord::first_or_bare(res_path())),
+            dump_record(OpponentRecord::bare()));
+  AtomicFile::write(res_path() + "/data/opponents.json",
                     R"({"opponents": [7, {"id": "a", "name": "Ana"}]})");
-  EXPECT_EQ(get_str(OpponentRecord::first_or_bare(res), "name"), "Ana");
-  AtomicFile::write(res + "/data/opponents.json", "{broken");
-  EXPECT_EQ(get_str(OpponentRecord::first_or_bare(res), "name"), "Rival");
+  EXPECT_EQ(get_str(OpponentRecord::first_or_bare(res_path()), "name"), "Ana");
+  AtomicFile::write(res_path() + "/data/opponents.json", "{broken");
+  EXPECT_EQ(get_str(OpponentRecord::first_or_bare(res_path()), "name"), "Rival");
 }
 
 TEST(DuelLayoutTest, HandFansAndPlaces) {

@@ -15,7 +15,7 @@ class RivalsFlowTest : public ScreenTest {
   }
   Record rivals() const {
     std::string text;
-    EXPECT_EQ(Files::read(res + "/data/opponents.json", text), "");
+    EXPECT_EQ(Files::read(res_path() + "/data/opponents.json", text), "");
     const std::optional<Record> file = parse_record(text);
     return file ? get_arr(*file, "opponents", 100) : Record::array();
   }

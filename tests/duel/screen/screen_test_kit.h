@@ -1,84 +1,54 @@
 #pragma once
-// The duel screen tests' world: a temporary resource and user root with a small card set,
-// the card database and a real Game on a raster stage. `enter` puts a DuelScreen on the
-// stage with a rival record; `seat_computer` puts a rule-based computer player (skill 0.7,
-// "equilibrado") in the human's seat; `until` steps the frame loop on virtual time.
+// The duel screen tests' world: the game tests' root over a small card set (or the packaged
+// cards when `use_packaged` is set before SetUp), drawn without Mobile, on a raster stage.
+// `enter` puts a DuelScreen on the stage with a rival record; `seat_computer` puts a rule-based
+// computer player (skill 0.7, "equilibrado") in the human's seat; `until` steps the frame loop on
+// virtual time.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "cards/card_db.h"
-#include "cards/game_access.h"
-#include "cards/media/art_store.h"
-#include "cards/media/custom_img.h"
-#include "kit/access.h"
 #include "core/game.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
 #include "duel/presentation/duel_log.h"
 #include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_screen.h"
-#include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
-#include "engine/base/paths.h"
-#include "engine/base/translation.h"
 #include "engine/ui/stage.h"
-#include "tests/engine/ui/stage_driver.h"
-#include "tests/engine/ui/ui_test_kit.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/core/game_kit/text_fit_audit.h"
+#include "tests/engine/ui/ui_test_kit.h"
 
-class ScreenTest : public ::testing::Test, public StageDriver {
+class ScreenTest : public GameTestRoot {
  protected:
-  ScreenTest() { settle = 2; }  // the board settles two frames after an input
   static constexpr const char* M1500 = "11000001";
   static constexpr const char* M1800 = "11000002";
   static constexpr const char* M2600 = "11000005";
   static constexpr const char* SPELL = "21000001";
 
+  ScreenTest() {
+    settle = 2;  // the board settles two frames after an input
+    with_mobile = false;
+  }
   void SetUp() override {
     if (!QApplication::instance()) ui_test_app();
-    char tmpl[] = "/tmp/orvande_screen_XXXXXX";
-    root = mkdtemp(tmpl);
-    res = use_packaged ? std::string(std::getenv("ORVANDE_SOURCE_DIR")) : root + "/res";
-    user = root + "/user";
-    Files::make_dirs(user);
-    if (!use_packaged) {
-      Files::make_dirs(res + "/data");
-      AtomicFile::write(res + "/data/cards.json", cards_json());
-      AtomicFile::write(res + "/data/packs.json", R"({"packs": []})");
-      if (!opponents_json.empty()) AtomicFile::write(res + "/data/opponents.json", opponents_json);
+    enter_user_root();
+    if (use_packaged) {
+      use_packaged_cards();
+      forget_pictures();
+    } else {
+      if (!opponents_json.empty()) write_res("data/opponents.json", opponents_json);
+      use_fixture_cards(cards_json());
     }
-    setenv("ORVANDE_USER_DIR", user.c_str(), 1);
-    Paths::set_user_root(user);
-    db = std::make_shared<CardDB>(res, user);
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    ArtStore::reset();
-    CustomImg::invalidate();
-    stage = std::make_unique<Stage>(gl);
-    game = new Game(stage.get(), db, res, user);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    EnglishPass::apply(*game);
-    Access::set_state(1.0, false);
+    start_stage_and_game();
     game->audio().clear_sfx_played();
   }
   void TearDown() override {
-    Translation::set_locale("es");
-    Access::set_state(1.0, false);
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    ArtStore::reset();
-    CustomImg::invalidate();
-    Paths::set_user_root("");
-    Files::remove_tree(root);
+    leave();
+    forget_pictures();
   }
 
   /// A rival of the small set: 40 monsters.
@@ -154,11 +124,7 @@ class ScreenTest : public ::testing::Test, public StageDriver {
            monster(M2600, "Dragón Áureo", 6, 2600) + "]}";
   }
 
-  bool gl = false;
   bool use_packaged = false;
-  std::string opponents_json;
-  std::string root, res, user;
-  std::shared_ptr<CardDB> db;
-  Game* game = nullptr;
+  std::string opponents_json;  // the rivals file written beside the small set, when given
   DuelScreen* scr = nullptr;
 };

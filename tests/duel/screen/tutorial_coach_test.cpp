@@ -21,7 +21,7 @@ int total(const Record& counts) {
 
 TEST_F(TutorialTest, TheInstructorCopiesTheFirstRivalWithOnlyItsMonsters) {
   std::string text;
-  ASSERT_EQ(Files::read(res + "/data/opponents.json", text), "");
+  ASSERT_EQ(Files::read(res_path() + "/data/opponents.json", text), "");
   const Record first = get_arr(*parse_record(text), "opponents", 100)[0];
   const Record o = TutorialCoach::opponent();
   EXPECT_EQ(get_str(o, "name"), "Instructor");
@@ -281,7 +281,7 @@ TEST_F(TutorialSmallSetTest, RewardOnlyTheFirstTimeAndSeenEitherWay) {
     const Record p = profile_on_disk();
     EXPECT_EQ(get_int(p, "duel_points", -1, -1, 1 << 30), c.dp_after) << i;
     std::string cfg;
-    EXPECT_EQ(Files::read(user + "/settings.cfg", cfg), "");
+    EXPECT_EQ(Files::read(user_path() + "/settings.cfg", cfg), "");
     EXPECT_NE(cfg.find("tutorial_seen=true"), std::string::npos) << i;
     ++i;
   }

@@ -160,7 +160,7 @@ TEST_F(TutorialTest, LeavingMidDuelPaysNothingAndLeadsToTheMenu) {
   EXPECT_EQ(game->stat("tutorial_done"), 0);
   EXPECT_TRUE(get_bool(game->settings.values, "tutorial_seen", false));
   std::string cfg;
-  EXPECT_EQ(Files::read(user + "/settings.cfg", cfg), "");
+  EXPECT_EQ(Files::read(user_path() + "/settings.cfg", cfg), "");
   EXPECT_NE(cfg.find("tutorial_seen=true"), std::string::npos);
   ASSERT_TRUE(until([&] { return stage->current_screen_name() == Game::MAIN_MENU; }, 5));
   EXPECT_EQ(game->dp(), dp);

@@ -192,7 +192,7 @@ class TutorialTest : public ScreenTest {
   }
   Record profile_on_disk() const {
     std::string text;
-    EXPECT_EQ(Files::read(user + "/profile.json", text), "");
+    EXPECT_EQ(Files::read(user_path() + "/profile.json", text), "");
     return parse_object(text).value_or(Record::object());
   }
 

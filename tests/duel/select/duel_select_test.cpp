@@ -5,72 +5,39 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 
-#include "cards/card_db.h"
-#include "cards/game_access.h"
 #include "kit/access.h"
-#include "core/game.h"
 #include "kit/mobile.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/select/duel_select_tile.h"
 #include "duel/select/opponent_deck_view.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
-#include "engine/base/paths.h"
-#include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
-#include "engine/ui/stage.h"
 #include "render/portrait.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/core/game_kit/text_fit_audit.h"
 #include "tests/engine/ui/ui_test_kit.h"
-#include "tests/engine/ui/stage_driver.h"
 
-namespace {
-Control* stand_in() {
-  auto* c = new Control();
-  c->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  return c;
-}
-}  // namespace
-
-class DuelSelectTest : public ::testing::Test, public StageDriver {
+class DuelSelectTest : public GameTestRoot {
  protected:
   void SetUp() override {
     ui_test_app();
     Mobile::force(touch);
-    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-    Paths::set_user_root(user.path().toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->load_all();
-    CardDB::install(db);
+    enter_user_root();
+    use_packaged_cards(true);
     write_fixture();
-    stage = std::make_unique<Stage>(false);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    EnglishPass::apply(*game);
-    Access::set_state(text_scale, false);
-    stage->root()->add_child(new Mobile());
+    start_stage_and_game(text_scale);
     stage->register_screen(DuelSelect::SCENE, [] { return new DuelSelect(); });
-    for (const char* s : {Game::MAIN_MENU, "duel", "deck_builder"})
-      stage->register_screen(s, [] { return stand_in(); });
+    for (const char* s : {Game::MAIN_MENU, "duel", "deck_builder"}) stand_in(s);
   }
   void TearDown() override {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
+    leave();
     DuelSelect::set_opponents_file("");
-    Access::set_state(1.0, false);
-    Mobile::force(std::nullopt);
-    Paths::set_user_root("");
   }
   void write_fixture() {
     const Record packaged = get_arr(*db->read_json("data/opponents.json"), "opponents", 100);
@@ -87,7 +54,7 @@ class DuelSelectTest : public ::testing::Test, public StageDriver {
     main_a = a["main"];
     Record list = Record::array();
     for (const Record& r : {a, off, b, plain}) list.push_back(r);
-    const std::string path = Files::join(user.path().toStdString(), "rivales.json");
+    const std::string path = Files::join(user_path(), "rivales.json");
     ASSERT_EQ(AtomicFile::write(path, dump_record(Record{{"opponents", list}})), "");
     DuelSelect::set_opponents_file(path);
   }
@@ -99,12 +66,6 @@ class DuelSelectTest : public ::testing::Test, public StageDriver {
     sounds();
     return dynamic_cast<DuelSelect*>(stage->current_screen());
   }
-  std::vector<std::string> sounds() {
-    const auto& d = game->audio().sfx_played();
-    std::vector<std::string> out(d.begin(), d.end());
-    game->audio().clear_sfx_played();
-    return out;
-  }
   bool played(const std::string& s) {
     const auto v = sounds();
     return std::find(v.begin(), v.end(), s) != v.end();
@@ -115,7 +76,6 @@ class DuelSelectTest : public ::testing::Test, public StageDriver {
       if (stage->focused() == t[i]) return static_cast<int>(i);
     return -1;
   }
-  const std::string& scene() const { return stage->current_screen_name(); }
   /// Makes the active deck unusable (three cards only).
   void break_deck() {
     DeckData d = *game->active_deck();
@@ -132,11 +92,7 @@ class DuelSelectTest : public ::testing::Test, public StageDriver {
     EXPECT_EQ(TextFitAudit::grab(*stage, Files::join(dir, name)), "");
   }
 
-  bool touch = false;
   double text_scale = 1.0;
-  QTemporaryDir user;
-  std::shared_ptr<CardDB> db;
-  Game* game = nullptr;
   Record main_a;
 };
 
@@ -254,7 +210,7 @@ TEST_F(DuelSelectTest, SwitchingDecksCyclesSavesAndListsThem) {
   EXPECT_NE(s->desc_label()->text().find("►"), s->desc_label()->text().find("► " + first_name));
   EXPECT_NE(s->deck_label()->text().find("Tu mazo no se puede usar: "), std::string::npos);
   std::string text;
-  ASSERT_EQ(Files::read(Files::join(user.path().toStdString(), "profile.json"), text), "");
+  ASSERT_EQ(Files::read(Files::join(user_path(), "profile.json"), text), "");
   EXPECT_EQ(get_int(*parse_record(text), "active_deck_index", -1, -1, 100), 1);
   s->activate(3);
   EXPECT_EQ(game->active_index, 0);  // after the last comes the first
@@ -264,7 +220,7 @@ TEST_F(DuelSelectTest, SingleDeckSwitchKeepsItActiveAndStillSaves) {
   DuelSelect* s = open();
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(game->decks.size(), 1u);
-  const std::string profile = Files::join(user.path().toStdString(), "profile.json");
+  const std::string profile = Files::join(user_path(), "profile.json");
   Files::remove(profile);
   s->activate(3);
   EXPECT_EQ(game->active_index, 0);

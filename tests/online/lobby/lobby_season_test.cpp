@@ -300,8 +300,8 @@ TEST_F(LobbyTest, CredentialsGoOnlyToTheAccountsOwnServer) {
   }
   // The secret is kept in secrets.cfg only.
   std::string cfg, secrets;
-  ASSERT_EQ(Files::read(Files::join(user.path().toStdString(), "settings.cfg"), cfg), "");
-  ASSERT_EQ(Files::read(Files::join(user.path().toStdString(), "secrets.cfg"), secrets), "");
+  ASSERT_EQ(Files::read(Files::join(user_path(), "settings.cfg"), cfg), "");
+  ASSERT_EQ(Files::read(Files::join(user_path(), "secrets.cfg"), secrets), "");
   const std::string made = get_str(game->settings.values, "online_secret", "");
   EXPECT_EQ(cfg.find(made), std::string::npos);
   EXPECT_NE(secrets.find(made), std::string::npos);

@@ -82,7 +82,7 @@ class LobbyTest : public GameTestRoot {
   // Builds the resource root: the packaged tree with this server address file.
   std::string mirror_resources(const Record& server_cfg) {
     const std::string src = kit::source_dir();
-    const std::string res = res_dir.path().toStdString();
+    const std::string res = resources.path().toStdString();
     QDir top(QString::fromStdString(src));
     for (const QString& e : top.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
       if (e != "data")
@@ -102,15 +102,9 @@ class LobbyTest : public GameTestRoot {
   // account client reads them; then the lobby.
   void open(const Record& server_cfg = Record{{"url", ""}, {"required", false}},
             const Record& settings = Record::object(), bool enter = true) {
-    const std::string res = mirror_resources(server_cfg);
-    stage = std::make_unique<Stage>(gl);
-    game = new Game(stage.get(), db, res, user.path().toStdString());
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    EnglishPass::apply(*game);
-    auto* mobile = new Mobile();
-    stage->root()->add_child(mobile);
+    use_resource_root(mirror_resources(server_cfg));
+    make_stage();
+    add_game();
     for (auto it = settings.begin(); it != settings.end(); ++it)
       game->settings.values[it.key()] = it.value();
     game->save_settings();
@@ -172,7 +166,6 @@ class LobbyTest : public GameTestRoot {
     return d;
   }
 
-  QTemporaryDir res_dir;
   std::unique_ptr<Account> account;
 };
 

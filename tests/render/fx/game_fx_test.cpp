@@ -2,26 +2,24 @@
 
 #include <QApplication>
 
-#include "core/game.h"
-#include "engine/ui/stage.h"
 #include "render/fx/duel_fx.h"
-#include "tests/core/game/game_fixture.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/engine/ui/ui_test_kit.h"
 
 namespace {
 
 // The effect layer on a real game service over a temporary user root: the graphics
 // settings the layer obeys are the game's own, and the sounds a screen plays are on record.
-class GameFxTest : public GameFixture {
+class GameFxTest : public GameTestRoot {
  protected:
   void SetUp() override {
     ui_test_app();
-    GameFixture::SetUp();
-    stage = std::make_unique<Stage>(false);
-    game = new Game(stage.get(), db, res, user);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
+    enter_user_root();
+    use_fixture_cards(R"({"cards": [{"id": "10000001", "name": "Card 1", "kind": "monster",
+      "frame": "normal", "attribute": "dark", "race": "dragon", "level": 4, "atk": 1100,
+      "def": 1000, "text": "Sin efecto.", "rarity": "common"}]})");
+    with_mobile = false;
+    start_stage_and_game();
     auto* screen = new Control();
     screen->set_anchors_preset(Control::Preset::FullRect);
     stage->set_screen(screen, "fx");
@@ -29,13 +27,6 @@ class GameFxTest : public GameFixture {
     fx->seed(5);
     stage->loop().step(1.0 / 60);
   }
-  void TearDown() override {
-    Game::install(nullptr);
-    stage.reset();
-    GameFixture::TearDown();
-  }
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
   DuelFX* fx = nullptr;
 };
 
