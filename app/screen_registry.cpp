@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "duel/screen/duel_deck_choice.h"
+#include "duel/screen/duel_online.h"
 #include "duel/screen/duel_screen.h"
 #include "duel/select/duel_select.h"
 #include "engine/ui/stage.h"
@@ -34,7 +35,11 @@ void ScreenRegistry::register_screens(Stage& stage) {
   stage.register_screen(Game::MAIN_MENU, [] { return new MainMenu(); });
   stage.register_screen(LoginScreen::SCENE, [] { return new LoginScreen(); });
   stage.register_screen(CustomizeScreen::SCENE, [] { return new CustomizeScreen(); });
-  stage.register_screen(DuelScreen::SCENE, [] { return new DuelScreen(); });
+  stage.register_screen(DuelScreen::SCENE, [] {
+    auto* s = new DuelScreen();
+    DuelOnline::install(*s);  // a duel handed over by the online lobby plays online
+    return s;
+  });
   stage.register_screen(DuelSelect::SCENE, [] { return new DuelSelect(); });
   stage.register_screen(CollectionScreen::SCENE, [] { return new CollectionScreen(); });
   stage.register_screen(DeckBuilder::SCENE, [] { return new DeckBuilder(); });

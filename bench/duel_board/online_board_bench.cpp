@@ -54,6 +54,7 @@ void online_board(benchmark::State& state, bool gl) {
                      {"opp_rating", 1210}};
   OnlineSession::begin(*w.game, new NetClient(), match);
   auto* s = new DuelScreen();
+  DuelOnline::install(*s);
   w.stage->set_screen(s, DuelScreen::SCENE);
   // Through the intro and the deal, to the human's turn.
   for (double t = 0; t < 30 && !s->my_turn; t += 1.0 / 60) w.stage->loop().step(1.0 / 60);

@@ -7,8 +7,7 @@
 #include "duel/screen/duel_end_state.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
-#include "duel/screen/duel_online.h"
-#include "duel/screen/online_end.h"
+#include "duel/screen/duel_extension.h"
 #include "duel/screen/duel_result_panel.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/translation.h"
@@ -60,8 +59,8 @@ Task<void> DuelEnd::on_duel_over(DuelScreen& s, int winner) {
     co_return;
   }
   co_await wait_scaled(s, SETTLE_WAIT);
-  if (DuelOnline::of(s)) {
-    co_await OnlineEnd::over(s, winner);
+  if (s.extension) {
+    co_await s.extension->over(s, winner);
     co_return;
   }
   if (s.opp.online) co_return;

@@ -11,7 +11,7 @@
 #include "duel/presentation/duel_pile.h"
 #include "duel/presentation/label_fit.h"
 #include "duel/presentation/duel_visuals.h"
-#include "duel/screen/duel_online.h"
+#include "duel/screen/duel_extension.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
@@ -222,9 +222,9 @@ Task<void> DuelModal::open_pause(DuelScreen& s) {
   std::string t2 = ::tr("¿RENDIRSE?"), x2 = ::tr("Contará como una derrota.");
   const int b = co_await modal_buttons(*self, t2, x2, second);
   if (!self || b != 0 || !self->state || self->state->winner >= 0) co_return;
-  if (DuelOnline* online = DuelOnline::of(*self)) {
-    // Sent at once (the engine may be waiting for the peer) and settled as a loss.
-    co_await online->surrender(*self);
+  if (DuelExtension* extension = self->extension) {
+    // Online: sent at once (the engine may be waiting for the peer) and settled as a loss.
+    co_await extension->surrender(*self);
     co_return;
   }
   co_await self->state->surrender(0);

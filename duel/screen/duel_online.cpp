@@ -15,6 +15,7 @@
 #include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_screen.h"
 #include "duel/screen/online_act_buffer.h"
+#include "duel/screen/online_end.h"
 #include "duel/screen/online_session.h"
 #include "engine/base/log.h"
 #include "engine/base/translation.h"
@@ -40,7 +41,7 @@ constexpr std::pair<const char*, const char*> LEAVE_REASONS[] = {
 
 }  // namespace
 
-DuelOnline::DuelOnline(Node* parent) : Node(parent) {
+DuelOnline::DuelOnline(Node* parent) : DuelExtension(parent) {
   set_name("DuelOnline");
   set_process(true);
 }
@@ -52,9 +53,11 @@ DuelOnline::~DuelOnline() {
 }
 
 DuelOnline* DuelOnline::of(const DuelScreen& s) {
-  for (Node* n : s.children())
-    if (auto* o = dynamic_cast<DuelOnline*>(n)) return o;
-  return nullptr;
+  return dynamic_cast<DuelOnline*>(s.extension);
+}
+
+void DuelOnline::install(DuelScreen& s) {
+  s.extension_maker = [](DuelScreen& screen) -> DuelExtension* { return enter(screen); };
 }
 
 DuelOnline* DuelOnline::enter(DuelScreen& s) {
@@ -85,6 +88,10 @@ std::string DuelOnline::look_of(const std::string& key, const std::string& kind)
   return id;
 }
 
+std::string DuelOnline::rival_look(const std::string& kind) const {
+  return look_of(kind, kind);
+}
+
 std::string DuelOnline::rival_slot() const {
   if (!get_str(look, "img", "").empty()) return CustomImg::REMOTE_SLOT;
   const std::string avatar = get_str(look, "avatar", "", LOOK_ID_MAX);
@@ -100,10 +107,6 @@ void DuelOnline::fill_intro(std::string& my_sub, std::string& rival_sub,
   const int theirs = static_cast<int>(get_int(info, "opp_rating", 0, 0, 100000));
   if (theirs > 0) rival_sub = fmt("%s  ·  %d", ::tr(OnlineRank::tier_name(theirs)), theirs);
   if (mine > 0) my_sub = fmt("%s  ·  %d", ::tr(OnlineRank::tier_name(mine)), mine);
-}
-
-std::string DuelOnline::rival_fx() const {
-  return look_of("fx", "fx");
 }
 
 std::string DuelOnline::clock(double seconds) {
@@ -134,6 +137,22 @@ std::string DuelOnline::leave_reason(const std::string& name, const std::string&
 LockstepRules::SetupArgs DuelOnline::prepare(DuelState& st) {
   link.prepare(st, info);
   return OnlineLink::setup_args(info);
+}
+
+std::string DuelOnline::set_up(DuelScreen& s) {
+  if (!s.state) return "";
+  const LockstepRules::SetupArgs a = prepare(*s.state);
+  if (s.used_deck_name.empty()) s.used_deck_name = "Online";
+  return s.state->setup(a.own, a.opp, a.seed, a.first);
+}
+
+void DuelOnline::started(DuelScreen& s) {
+  after_setup(s);
+  attach(s);
+}
+
+Task<void> DuelOnline::over(DuelScreen& s, int winner) {
+  co_await OnlineEnd::over(s, winner);
 }
 
 void DuelOnline::after_setup(DuelScreen& s) {

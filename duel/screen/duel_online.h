@@ -1,7 +1,7 @@
 #pragma once
-// DuelOnline: what an online duel adds to the duel screen, held by an invisible child node
-// of the screen (made on entering when the rival record is online and Game holds a
-// session). It keeps the match record and the rival's look (each id checked against the
+// DuelOnline: what an online duel adds to the duel screen, its extension (made on entering,
+// by `enter` as the screen's extension maker, when the rival record is online and Game holds
+// a session). It keeps the match record and the rival's look (each id checked against the
 // cosmetics catalogue, "classic" otherwise; the sent picture goes to the remote portrait
 // slot or is dropped), prepares and attaches the lockstep link, reacts to the link's and
 // the connection's signals, runs the heads-up line and the turn clocks every frame, and
@@ -17,7 +17,7 @@
 #include "engine/base/record.h"
 #include "engine/base/task.h"
 #include "engine/ui/control.h"
-#include "engine/ui/node.h"
+#include "duel/screen/duel_extension.h"
 #include "online/net_client.h"
 #include "online/online_link.h"
 #include "server/lockstep_rules.h"
@@ -26,7 +26,7 @@ class DuelScreen;
 class Label;
 class PanelContainer;
 
-class DuelOnline : public Node {
+class DuelOnline : public DuelExtension {
   Q_OBJECT
  public:
   static constexpr double TURN_SECS = 90.0;
@@ -38,8 +38,10 @@ class DuelOnline : public Node {
   ~DuelOnline() override;
 
   /// Makes the screen's online part when the record is online and a session is set (else
-  /// nullptr): the match, the look, the remote picture.
+  /// nullptr): the match, the look, the remote picture. The duel screen's extension maker.
   static DuelOnline* enter(DuelScreen& s);
+  /// Gives the screen `enter` as its extension maker.
+  static void install(DuelScreen& s);
   /// The screen's online part, or nullptr offline.
   static DuelOnline* of(const DuelScreen& s);
   /// "%d:%02d" of the seconds rounded up, never below 0.
@@ -57,25 +59,34 @@ class DuelOnline : public Node {
 
   /// The look's id for a key when the catalogue knows it for the kind, else "classic".
   std::string look_of(const std::string& key, const std::string& kind) const;
+  /// The look's id of a kind ("mat", "sleeve", "aura", "fx"; "classic" when unknown).
+  std::string rival_look(const std::string& kind) const override;
   /// The rival's portrait slot: the remote picture, else the look's avatar, else "".
-  std::string rival_slot() const;
+  std::string rival_slot() const override;
   /// The versus intro's online lines: "tier  ·  rating" for each side with a rating, and
   /// the rival's portrait slot when the look gives one.
-  void fill_intro(std::string& my_sub, std::string& rival_sub, std::string& rival_portrait) const;
-  /// The rival's effect style id ("classic" when none or unknown).
-  std::string rival_fx() const;
+  void fill_intro(std::string& my_sub, std::string& rival_sub,
+                  std::string& rival_portrait) const override;
 
   /// Prepares the link over the state and gives the set-up (call before `setup`).
   LockstepRules::SetupArgs prepare(DuelState& st);
+  /// The match decides both decks, the seed and who begins (the deck's name "Online" when
+  /// the screen has none).
+  std::string set_up(DuelScreen& s) override;
   /// After `setup`: side 1's card cosmetics and the names.
   void after_setup(DuelScreen& s);
   /// Attaches the link with side 0's controllers as installed (the human's, or the
   /// computer's a test seated) and listens to the link and the connection.
   void attach(DuelScreen& s);
+  /// `after_setup`, then `attach`.
+  void started(DuelScreen& s) override;
   /// Unhooks the link from the state (after `run`).
   void detach();
+  void run_over(DuelScreen&) override { detach(); }
   /// The pause menu's surrender: sent at once, and the end settles as a loss.
-  Task<void> surrender(DuelScreen& s);
+  Task<void> surrender(DuelScreen& s) override;
+  /// The online end (OnlineEnd::over).
+  Task<void> over(DuelScreen& s, int winner) override;
   /// Ends the connection without a result and clears the session.
   void net_close();
   /// Takes the connection out of the session for the result (nullptr when there is none).

@@ -13,7 +13,7 @@
 #include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
-#include "duel/screen/duel_online.h"
+#include "duel/screen/duel_extension.h"
 #include "duel/screen/duel_turn_controls.h"
 #include "duel/screen/duel_end.h"
 #include "duel/screen/tutorial_coach.h"
@@ -45,8 +45,9 @@ DuelScreen::~DuelScreen() {
   // first, while the duel, the computer players and the widgets it points at still exist.
   _jobs.clear();
   _main.reset();
-  // The online part unhooks its link from the duel: it goes while the duel still exists.
-  delete DuelOnline::of(*this);
+  // The extension unhooks what it hung on the duel: it goes while the duel still exists.
+  delete extension;
+  extension = nullptr;
   if (state) {
     state->fx = nullptr;
     state->chooser = {};
@@ -61,7 +62,7 @@ void DuelScreen::ready() {
     opponent = OpponentRecord::first_or_bare(g ? g->resource_root() : std::string());
   }
   opp = OpponentRecord::read(opponent, g ? &g->db() : nullptr);
-  DuelOnline::enter(*this);  // an online duel's match, look and sent picture
+  if (extension_maker) extension = extension_maker(*this);  // online: the match and the look
   if (g) g->play_music_layers(opp.music, 0);
   _build_ui();
   DuelTurnControls::build(*this);
@@ -112,8 +113,9 @@ void DuelScreen::_install_controllers() {
     return DuelInput::human_choose(*this, s, std::move(r));
   };
   d.turn_ctrl[0] = [this](DuelState& s) { return _human_turn(s); };
-  if (DuelOnline::of(*this)) {
-    // Online the link plays side 1 from the peer's messages; a test may seat side 0.
+  if (extension) {
+    // The extension plays side 1 (online: the link, from the peer's messages); a test may
+    // seat side 0.
     if (seat_hook) {
       seat_hook(*this, d);
       seated_computer = true;
@@ -178,12 +180,9 @@ Task<void> DuelScreen::start_duel() {
   used_deck_name = human.deck_name;
   const DeckData rival = DuelDeckChoice::rival(opp, human);
   state = std::make_unique<DuelState>();
-  DuelOnline* online = DuelOnline::of(*this);
-  if (online) {
-    // The match decides both decks, the seed and who begins.
-    const LockstepRules::SetupArgs a = online->prepare(*state);
-    if (used_deck_name.empty()) used_deck_name = "Online";
-    setup_error = state->setup(a.own, a.opp, a.seed, a.first);
+  if (extension) {
+    // The extension decides both decks, the seed and who begins (online: the match).
+    setup_error = extension->set_up(*this);
   } else {
     setup_error = state->setup(human, rival, seed, opp.tutorial ? 0 : -1);
   }
@@ -205,10 +204,7 @@ Task<void> DuelScreen::start_duel() {
   _install_controllers();
   state->player_names[0] = g->display_name();
   state->player_names[1] = ::tr(opp.short_name);
-  if (online) {
-    online->after_setup(*this);
-    online->attach(*this);
-  }
+  if (extension) extension->started(*this);
   for (int p = 0; p < 2; ++p) {
     if (name_labels[static_cast<size_t>(p)])
       name_labels[static_cast<size_t>(p)]->set_text(
@@ -233,7 +229,7 @@ Task<void> DuelScreen::_deal_and_run() {
   co_await DuelVisuals::banner_text(*this, text, BANNER_FIRST);
   stage_reached = "running";
   const int w = co_await state->run(turn_limit);
-  if (DuelOnline* online = DuelOnline::of(*this)) online->detach();
+  if (extension) extension->run_over(*this);
   co_await _on_duel_over(w);
 }
 

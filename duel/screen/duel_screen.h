@@ -8,7 +8,9 @@
 // is the DuelContext the presentation's static operations take. The board's layout and
 // synchronisation live in duel_screen_board.cpp, the widgets in duel_screen_ui.cpp. The
 // human's controls come later; `_human_turn` and `_run` are built here. A duel with a
-// computer in the human's seat (`seat_hook`, tests only) counts, pays and saves nothing.
+// computer in the human's seat (`seat_hook`, tests only) counts, pays and saves nothing. A
+// duel played elsewhere (online) comes in as the screen's DuelExtension, from the maker the
+// program installs.
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -29,6 +31,7 @@ class Button;
 class CardBack;
 class DuelAI;
 class DuelEmotes;
+class DuelExtension;
 class DuelSlot;
 class MatLive;
 class Portrait;
@@ -54,6 +57,11 @@ class DuelScreen : public Control, public DuelContext {
   int64_t seed = -1;
   /// True when side 0 is played by a computer: the duel counts and saves nothing.
   bool seated_computer = false;
+  /// Asked on entering for the duel's extension (nullptr for a duel against the computer);
+  /// the program installs it.
+  std::function<DuelExtension*(DuelScreen&)> extension_maker;
+  /// The extension of this duel (a child node), or nullptr.
+  DuelExtension* extension = nullptr;
 
   // ---- state ----
   Record opponent;

@@ -30,7 +30,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
-#include "duel/screen/duel_online.h"
+#include "duel/screen/duel_extension.h"
 #include "render/aura_layer.h"
 #include "render/card_back.h"
 #include "render/card_view.h"
@@ -102,12 +102,17 @@ std::string tooltip_of(const std::string& title) {
   return DuelEnd::title_case(QString::fromStdString(title).toLower().toStdString());
 }
 
+// The rival's look of a kind the screen's extension gives ("" without one).
+std::string rival_look(const DuelScreen& s, const char* kind) {
+  return s.extension ? s.extension->rival_look(kind) : "";
+}
+
 }  // namespace
 
 std::string DuelScreen::_sleeve_of(int side) const {
   const Game* g = Game::get();
-  const DuelOnline* online = side == 1 ? DuelOnline::of(*this) : nullptr;
-  if (online) return online->look_of("sleeve", "sleeve");
+  if (const std::string theirs = side == 1 ? rival_look(*this, "sleeve") : ""; !theirs.empty())
+    return theirs;
   const std::string id = side == 0 ? (g ? g->sleeve_id : "classic") : opp.sleeve;
   return Cosmetics::exists("sleeve", id) ? id : "classic";
 }
@@ -120,21 +125,21 @@ void DuelScreen::_build_ui() {
   mats[0]->set_mat(my_mat);
   mats[1] = new MatLive(this);
   mats[1]->set_rect(QRectF(268, 0, 744, 292));
-  const DuelOnline* online = DuelOnline::of(*this);
-  mats[1]->set_mat(online ? online->look_of("mat", "mat") : "classic");
+  const std::string rival_mat = rival_look(*this, "mat");
+  mats[1]->set_mat(rival_mat.empty() ? "classic" : rival_mat);
   for (MatLive* m : mats) m->set_mouse_filter(MouseFilter::Ignore);
   aura = new AuraLayer(this);
   aura->set_rect(QRectF(0, 0, 1280, 720));
   aura->set_mouse_filter(MouseFilter::Ignore);
   aura->set_kind(g ? g->aura_id : "classic");
   aura->set_rects([this] { return _aura_rects(0); });
-  if (online) {
+  if (const std::string rival_aura = rival_look(*this, "aura"); !rival_aura.empty()) {
     // The rival's own aura over the rival's cards.
     auto* theirs = new AuraLayer(this);
     theirs->set_name("RivalAura");
     theirs->set_rect(QRectF(0, 0, 1280, 720));
     theirs->set_mouse_filter(MouseFilter::Ignore);
-    theirs->set_kind(online->look_of("aura", "aura"));
+    theirs->set_kind(rival_aura);
     theirs->set_rects([this] { return _aura_rects(1); });
   }
 
@@ -155,7 +160,9 @@ void DuelScreen::_build_ui() {
         side == 0 ? UI::GOLD : Color::from_q(QColor(QString::fromStdString(opp.color)));
     const std::string letter = side == 0 ? "" : Utf8::cut(opp.name, 1);
     std::string slot = side == 0 ? (g ? g->player_slot() : "") : "portrait_" + opp.id;
-    if (side == 1 && online && !online->rival_slot().empty()) slot = online->rival_slot();
+    if (const std::string own = side == 1 && extension ? extension->rival_slot() : "";
+        !own.empty())
+      slot = own;
     // The bust is drawn at its own fixed measures: a 64 px holder shows it scaled down.
     auto* face = new Control(lcol);
     face->set_rect(QRectF(0, y, PORTRAIT, PORTRAIT));
@@ -425,8 +432,7 @@ void DuelScreen::_make_fx_layer() {
   const std::string id = g ? g->fx_id : "classic";
   f->tint = Color::from_q(Cosmetics::fx_tint(id));
   f->style = Cosmetics::fx_style(id);
-  if (const DuelOnline* online = DuelOnline::of(*this)) {
-    const std::string theirs = online->rival_fx();
+  if (const std::string theirs = rival_look(*this, "fx"); !theirs.empty()) {
     f->opp_tint = Color::from_q(Cosmetics::fx_tint(theirs));
     f->opp_style = Cosmetics::fx_style(theirs);
   }
@@ -436,8 +442,8 @@ void DuelScreen::_make_fx_layer() {
 void DuelScreen::draw(Canvas& c) {
   const Game* g = Game::get();
   const std::string mine = g ? g->mat_id : "classic";
-  const DuelOnline* online = DuelOnline::of(*this);
-  const std::string theirs = online ? online->look_of("mat", "mat") : "classic";
+  const std::string rival_mat = rival_look(*this, "mat");
+  const std::string theirs = rival_mat.empty() ? "classic" : rival_mat;
   const bool live0 = mats[0] && mats[0]->live_running(), live1 = mats[1] && mats[1]->live_running();
   const std::string key =
       mine + "|" + theirs + "|" + (live0 ? "1" : "0") + (live1 ? "1" : "0") + ::tr("CAMPO");

@@ -8,7 +8,7 @@
 #include "duel/ai/duel_ai.h"
 #include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_visuals.h"
-#include "duel/screen/duel_online.h"
+#include "duel/screen/duel_extension.h"
 #include "duel/screen/duel_screen.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
@@ -150,8 +150,8 @@ Task<> DuelVS::play(DuelScreen& screen) {
   if (!wanted(screen.opponent)) co_return;
   auto* intro = new DuelVS();
   intro->setup(screen.opponent);
-  if (const DuelOnline* online = DuelOnline::of(screen))
-    online->fill_intro(intro->left.sub, intro->right.sub, intro->right.slot);
+  if (screen.extension)
+    screen.extension->fill_intro(intro->left.sub, intro->right.sub, intro->right.slot);
   screen.add_child(intro);
   if (!intro->done()) co_await Await::signal(intro, &DuelVS::finished);
   co_await Await::end_of_frame();

@@ -1,5 +1,5 @@
 #pragma once
-// The online duel tests' world: the screen world of ScreenTest on the packaged cards, the
+// The online duel tests' world: the screen world of OnlineScreenTest on the packaged cards, the
 // real servidor on a loopback port (LiveServer), the screen's own connection handed over
 // through OnlineSession::begin once the server pairs it (what the lobby does), and a rival
 // played by a HeadlessDuel on a second connection (or scripted by the test). `pump`
@@ -18,10 +18,10 @@
 #include "online/headless_duel.h"
 #include "online/net_client.h"
 #include "server/secure_random.h"
-#include "tests/duel/screen/screen_test_kit.h"
+#include "tests/duel/screen/online_screen_kit.h"
 #include "tests/server/server_test_kit.h"
 
-class OnlineDuelTest : public ScreenTest {
+class OnlineDuelTest : public OnlineScreenTest {
  protected:
   // The rival: a connection and, once matched, a computer-played side (unless scripted).
   struct Rival {
@@ -53,7 +53,7 @@ class OnlineDuelTest : public ScreenTest {
 
   void SetUp() override {
     use_packaged = true;
-    ScreenTest::SetUp();
+    OnlineScreenTest::SetUp();
     server = std::make_unique<kit::LiveServer>(kit::Env{{"ORVANDE_RESOURCES", kit::source_dir()}});
     ASSERT_EQ(DuelSim::load_deck(res_path() + "/data/starter_deck.json", deck), "");
     rival = std::make_unique<Rival>(12);
@@ -65,7 +65,7 @@ class OnlineDuelTest : public ScreenTest {
         return c;
       });
     stage->register_screen(DuelScreen::SCENE, [this] {
-      auto* s = new DuelScreen();
+      DuelScreen* s = online_screen();
       if (prep_again) prep_again(*s);
       return s;
     });
@@ -74,7 +74,7 @@ class OnlineDuelTest : public ScreenTest {
     rival.reset();
     stage.reset();
     server.reset();
-    ScreenTest::TearDown();
+    OnlineScreenTest::TearDown();
   }
   std::string url() const { return "ws://127.0.0.1:" + std::to_string(server->port); }
 

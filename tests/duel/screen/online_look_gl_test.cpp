@@ -9,19 +9,19 @@
 #include "online/net_client.h"
 #include "render/catalog/cosmetics.h"
 #include "render/mat_live.h"
-#include "tests/duel/screen/screen_test_kit.h"
+#include "tests/duel/screen/online_screen_kit.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
 
-class OnlineLookGl : public ScreenTest {
+class OnlineLookGl : public OnlineScreenTest {
  protected:
   void SetUp() override {
     GlTestApp::start("duel_screen_gl_tests");
     if (Stage::is_headless()) GTEST_SKIP() << "no display";
     gl = true;
     use_packaged = true;
-    ScreenTest::SetUp();
+    OnlineScreenTest::SetUp();
     ASSERT_TRUE(stage->is_gl());
     stage->resize(Stage::WIDTH, Stage::HEIGHT);
     stage->show();

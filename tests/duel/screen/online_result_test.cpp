@@ -15,7 +15,7 @@
 #include "engine/ui/label.h"
 #include "online/net_client.h"
 #include "online/ui/rank_badge.h"
-#include "tests/duel/screen/screen_test_kit.h"
+#include "tests/duel/screen/online_screen_kit.h"
 
 namespace {
 
@@ -24,11 +24,11 @@ class SignedIn : public NoAccount {
   bool logged_in() const override { return true; }
 };
 
-class OnlineResult : public ScreenTest {
+class OnlineResult : public OnlineScreenTest {
  protected:
   void SetUp() override {
     use_packaged = true;
-    ScreenTest::SetUp();
+    OnlineScreenTest::SetUp();
     ASSERT_EQ(DuelSim::load_deck(res_path() + "/data/starter_deck.json", deck), "");
   }
   Record match() const {

@@ -9,11 +9,11 @@
 
 #include "duel/screen/opponent_record.h"
 #include "online/net_client.h"
-#include "tests/duel/screen/screen_test_kit.h"
+#include "tests/duel/screen/online_screen_kit.h"
 
 namespace {
 
-class OnlineSessionTest : public ScreenTest {
+class OnlineSessionTest : public OnlineScreenTest {
  protected:
   static void flush_deletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

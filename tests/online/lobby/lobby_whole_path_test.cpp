@@ -9,6 +9,7 @@
 #include "core/online_standing.h"
 #include "duel/ai/duel_ai.h"
 #include "duel/ai/duel_ai_search.h"
+#include "duel/screen/duel_online.h"
 #include "duel/screen/duel_screen.h"
 #include "duel/screen/online_end.h"
 #include "duel/screen/online_result_panel.h"
@@ -45,6 +46,7 @@ class LobbyWholePath : public LobbyTest {
   void register_duel() {
     stage->register_screen(DuelScreen::SCENE, [] {
       auto* s = new DuelScreen();
+      DuelOnline::install(*s);
       s->seat_hook = [](DuelScreen& sc, DuelState& d) {
         std::unique_ptr<DuelAI> ai = DuelAISearch::make_for_level(0, 0.7, 0, "equilibrado");
         ai->install(d);
