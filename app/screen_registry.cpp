@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "duel/screen/duel_deck_choice.h"
-#include "duel/screen/duel_online.h"
 #include "duel/screen/duel_screen.h"
 #include "duel/select/duel_select.h"
 #include "engine/ui/stage.h"
@@ -14,6 +13,7 @@
 #include "menus/stats_screen.h"
 #include "menus/title_screen.h"
 #include "modes/draft.h"
+#include "online/duel/duel_online.h"
 #include "online/lobby/online_lobby.h"
 #include "mode_screens/boss_screen.h"
 #include "mode_screens/daily_screen.h"

@@ -13,11 +13,11 @@
 #include "bench/kit/screen_world.h"
 #include "core/game.h"
 #include "duel/rules/duel_sim.h"
-#include "duel/screen/duel_online.h"
 #include "duel/screen/duel_screen.h"
-#include "duel/screen/online_session.h"
 #include "engine/ui/label.h"
 #include "engine/ui/stage.h"
+#include "online/duel/duel_online.h"
+#include "online/duel/online_session.h"
 #include "online/net_client.h"
 #include "render/catalog/cosmetics.h"
 

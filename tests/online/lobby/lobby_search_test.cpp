@@ -7,8 +7,8 @@
 
 #include "core/game.h"
 #include "core/online_standing.h"
-#include "duel/screen/online_session.h"
 #include "engine/ui/progress_bar.h"
+#include "online/duel/online_session.h"
 #include "online/lobby/lobby_texts.h"
 #include "online/ui/rank_badge.h"
 #include "server/online_rank.h"

@@ -1,6 +1,6 @@
 // The online session on Game: the hand-off writes the match and the online rival record,
 // Game owns the connection, and clearing keeps or frees it.
-#include "duel/screen/online_session.h"
+#include "online/duel/online_session.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "duel/screen/opponent_record.h"
 #include "online/net_client.h"
-#include "tests/duel/screen/online_screen_kit.h"
+#include "tests/online/duel/online_screen_kit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "duel/screen/online_result_panel.h"
+#include "online/duel/online_result_panel.h"
 
 #include <QString>
 #include <algorithm>

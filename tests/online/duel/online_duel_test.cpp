@@ -9,7 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/popup_menu.h"
 #include "online/ui/rank_badge.h"
-#include "tests/duel/screen/online_duel_kit.h"
+#include "tests/online/duel/online_duel_kit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // asks DuelOnline for its extension.
 #include <functional>
 
-#include "duel/screen/duel_online.h"
+#include "online/duel/duel_online.h"
 #include "tests/duel/screen/screen_test_kit.h"
 
 class OnlineScreenTest : public ScreenTest {

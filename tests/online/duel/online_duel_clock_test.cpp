@@ -5,10 +5,10 @@
 
 #include "duel/screen/duel_emote_bubble.h"
 #include "duel/screen/duel_emotes.h"
-#include "engine/base/event.h"
 #include "duel/screen/duel_modal.h"
+#include "engine/base/event.h"
 #include "engine/ui/label.h"
-#include "tests/duel/screen/online_duel_kit.h"
+#include "tests/online/duel/online_duel_kit.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <memory>
 
 #include "duel/rules/duel_sim.h"
-#include "duel/screen/duel_online.h"
-#include "duel/screen/online_end.h"
-#include "duel/screen/online_result_panel.h"
-#include "duel/screen/online_session.h"
 #include "engine/ui/button.h"
+#include "online/duel/duel_online.h"
+#include "online/duel/online_end.h"
+#include "online/duel/online_result_panel.h"
+#include "online/duel/online_session.h"
 #include "online/headless_duel.h"
 #include "online/net_client.h"
 #include "server/secure_random.h"
-#include "tests/duel/screen/online_screen_kit.h"
+#include "tests/online/duel/online_screen_kit.h"
 #include "tests/server/server_test_kit.h"
 
 class OnlineDuelTest : public OnlineScreenTest {

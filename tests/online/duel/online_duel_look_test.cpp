@@ -14,7 +14,7 @@
 #include "render/fx/duel_fx.h"
 #include "render/portrait.h"
 #include "server/online_rank.h"
-#include "tests/duel/screen/online_duel_kit.h"
+#include "tests/online/duel/online_duel_kit.h"
 
 namespace {
 

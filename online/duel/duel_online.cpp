@@ -1,6 +1,6 @@
 // The online duel on the duel screen: set-up, the rival's look, the link's and the
 // connection's signals, the heads-up line with the turn clocks and the guarded ends.
-#include "duel/screen/duel_online.h"
+#include "online/duel/duel_online.h"
 
 #include <QString>
 #include <cmath>
@@ -14,13 +14,13 @@
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
 #include "duel/screen/duel_screen.h"
-#include "duel/screen/online_act_buffer.h"
-#include "duel/screen/online_end.h"
-#include "duel/screen/online_session.h"
 #include "engine/base/log.h"
 #include "engine/base/translation.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "online/duel/online_act_buffer.h"
+#include "online/duel/online_end.h"
+#include "online/duel/online_session.h"
 #include "online/net_client.h"
 #include "render/catalog/cosmetics.h"
 #include "server/online_rank.h"

@@ -1,9 +1,9 @@
-#include "duel/screen/online_session.h"
+#include "online/duel/online_session.h"
 
 #include <QString>
 
 #include "core/game.h"
-#include "duel/screen/online_act_buffer.h"
+#include "online/duel/online_act_buffer.h"
 #include "online/net_client.h"
 #include "render/catalog/name_tag.h"
 

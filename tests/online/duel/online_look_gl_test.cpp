@@ -4,20 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "duel/rules/duel_sim.h"
-#include "duel/screen/duel_online.h"
-#include "duel/screen/online_session.h"
+#include "online/duel/duel_online.h"
+#include "online/duel/online_session.h"
 #include "online/net_client.h"
 #include "render/catalog/cosmetics.h"
 #include "render/mat_live.h"
-#include "tests/duel/screen/online_screen_kit.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
+#include "tests/online/duel/online_screen_kit.h"
 
 namespace {
 
 class OnlineLookGl : public OnlineScreenTest {
  protected:
   void SetUp() override {
-    GlTestApp::start("duel_screen_gl_tests");
+    GlTestApp::start("online_duel_gl_tests");
     if (Stage::is_headless()) GTEST_SKIP() << "no display";
     gl = true;
     use_packaged = true;

@@ -7,15 +7,15 @@
 #include "core/no_account.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/rules/duel_sim.h"
-#include "duel/screen/duel_online.h"
-#include "duel/screen/online_end.h"
-#include "duel/screen/online_result_panel.h"
-#include "duel/screen/online_session.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "online/duel/duel_online.h"
+#include "online/duel/online_end.h"
+#include "online/duel/online_result_panel.h"
+#include "online/duel/online_session.h"
 #include "online/net_client.h"
 #include "online/ui/rank_badge.h"
-#include "tests/duel/screen/online_screen_kit.h"
+#include "tests/online/duel/online_screen_kit.h"
 
 namespace {
 

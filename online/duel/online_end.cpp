@@ -1,4 +1,4 @@
-#include "duel/screen/online_end.h"
+#include "online/duel/online_end.h"
 
 #include <QPointer>
 
@@ -9,16 +9,16 @@
 #include "duel/screen/duel_end.h"
 #include "duel/screen/duel_input.h"
 #include "duel/screen/duel_modal.h"
-#include "duel/screen/duel_online.h"
 #include "duel/screen/duel_screen.h"
-#include "duel/screen/online_result_panel.h"
-#include "duel/screen/online_session.h"
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
 #include "engine/ui/button.h"
 #include "engine/ui/frame_loop.h"
 #include "engine/ui/popup_menu.h"
 #include "engine/ui/stage.h"
+#include "online/duel/duel_online.h"
+#include "online/duel/online_result_panel.h"
+#include "online/duel/online_session.h"
 #include "online/net_client.h"
 #include "render/catalog/name_tag.h"
 

@@ -6,7 +6,7 @@
 
 #include "duel/screen/duel_modal.h"
 #include "engine/ui/label.h"
-#include "tests/duel/screen/online_duel_kit.h"
+#include "tests/online/duel/online_duel_kit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "duel/screen/online_act_buffer.h"
+#include "online/duel/online_act_buffer.h"
 
 #include "online/net_client.h"
 
