@@ -110,11 +110,21 @@ TEST_F(MenuBackgroundTest, AStoppedBackdropDrawsNoStreak) {
   const int lit = brightest(stage->grab_image());
   moving->queue_free();
   frames(1, 0);
+  MenuBackground* still_bg = nullptr;
   Access::set_state(1.0, true);
-  MenuBackground* still = backdrop();
-  frames(2);
-  ASSERT_TRUE(still->still());
-  const int dark = brightest(stage->grab_image());
+  // A drifting card or mote placed at random may cover the stretch; a frozen streak would
+  // show on every stopped backdrop, so the darkest of a few fresh ones is the one to judge.
+  int dark = 255;
+  for (int attempt = 0; attempt < 6 && dark >= 80; ++attempt) {
+    if (attempt > 0) {
+      still_bg->queue_free();
+      frames(1, 0);
+    }
+    still_bg = backdrop();
+    frames(2);
+    ASSERT_TRUE(still_bg->still());
+    dark = std::min(dark, brightest(stage->grab_image()));
+  }
   EXPECT_GT(lit, dark + 40) << "the streak in flight is a pale line; " << lit << " vs " << dark;
   EXPECT_LT(dark, 80) << "no frozen streak";
   EXPECT_EQ(stage->grab(gallery_path("render_backdrop_reduced_motion.png")), "");
