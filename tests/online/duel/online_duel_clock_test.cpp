@@ -123,10 +123,25 @@ TEST_F(OnlineClock, RivalsClockStartsWithTheRivalsTurnAndEachActionSetsItBack) {
     if (scr->my_turn && !scr->busy) scr->end_turn_event.fire();
     return scr->state->turn >= 1 && scr->state->turn_player == 1;
   }, 60000)) << where();
-  run_for(5);
-  EXPECT_TRUE(o->hud_box->is_visible());
+  // The rival's answers from before its turn may still come in over the socket (late on a
+  // loaded machine), each setting its clock back: judge five seconds in which none arrives.
   // (The turn may have begun a frame before the loop saw it.)
-  EXPECT_NEAR(o->rival_left, DuelOnline::TURN_SECS - 5, 0.5);
+  double from = o->rival_left;
+  int quiet = 0;
+  for (int i = 0; i < 600 && quiet < 50; ++i) {
+    const double before = o->rival_left;
+    run_for(0.1);
+    if (o->rival_left > before) {
+      from = o->rival_left;
+      quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+  ASSERT_EQ(quiet, 50) << "the rival's clock kept being set back while it waited";
+  EXPECT_NEAR(from, DuelOnline::TURN_SECS, 0.5);
+  EXPECT_TRUE(o->hud_box->is_visible());
+  EXPECT_NEAR(o->rival_left, from - 5, 0.3);
   EXPECT_EQ(o->hud->text(), trf("Turno del rival · %s", DuelOnline::clock(o->rival_left)));
   grab("online_hud_rival_clock");
   o->rival_left = 20;
