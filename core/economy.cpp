@@ -7,7 +7,7 @@
 #include "cards/variants_data.h"
 #include "engine/base/saturating.h"
 #include "engine/base/translation.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 
 namespace {
 struct FoilChance {

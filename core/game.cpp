@@ -34,8 +34,8 @@
 #include "engine/ui/stage.h"
 #include "engine/ui/style_box.h"
 #include "engine/ui/tween.h"
-#include "render/catalog/cosmetics.h"
-#include "render/catalog/name_tag.h"
+#include "catalog/cosmetics.h"
+#include "catalog/name_tag.h"
 
 namespace {
 Game* g_game = nullptr;

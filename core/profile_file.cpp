@@ -16,7 +16,7 @@
 #include "engine/base/object_builder.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 
 namespace {
 constexpr int64_t BIG = INT64_MAX;

@@ -14,7 +14,7 @@
 #include "modes/story.h"
 #include "modes/survival.h"
 #include "modes/tournament.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 
 namespace {
 using Chips = HubModes::Chips;

@@ -14,7 +14,7 @@
 #include "engine/ui/panel_container.h"
 #include "modes/daily.h"
 #include "modes/story.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/portrait.h"
 
 namespace {

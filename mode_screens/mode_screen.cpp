@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "mode_screens/mode_deck_check.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/menu_background.h"
 
 int ModeScreen::star_count(double skill) {

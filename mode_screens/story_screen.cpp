@@ -20,7 +20,7 @@
 #include "mode_screens/story_dialogue.h"
 #include "modes/mode_host.h"
 #include "modes/story.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/portrait.h"
 
 namespace {

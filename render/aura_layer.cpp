@@ -7,7 +7,7 @@
 
 #include "kit/gfx.h"
 #include "engine/ui/canvas.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 
 namespace {
 constexpr double PI = std::numbers::pi;

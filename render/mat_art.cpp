@@ -5,7 +5,7 @@
 
 #include "engine/base/rng.h"
 #include "engine/ui/canvas.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/scatter_points.h"
 
 namespace {

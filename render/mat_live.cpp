@@ -1,7 +1,7 @@
 #include "render/mat_live.h"
 
 #include "kit/gfx.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/mat_art.h"
 
 MatLive::MatLive(Node* parent) : ShaderRect("", parent) {

@@ -10,7 +10,7 @@
 #include "kit/gfx.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/stage.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
-#include "render/catalog/name_tag.h"
+#include "catalog/name_tag.h"
 
 Control* NameTagChip::chip(const Record& badge, int font_size) {
   const Record b = NameTag::clean(badge);

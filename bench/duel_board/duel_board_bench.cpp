@@ -32,7 +32,7 @@
 #include "engine/base/paths.h"
 #include "engine/ui/await.h"
 #include "engine/ui/stage.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/fx/duel_fx.h"
 #include "tests/duel/kit/board_builder.h"
 

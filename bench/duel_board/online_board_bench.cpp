@@ -19,7 +19,7 @@
 #include "online/duel/duel_online.h"
 #include "online/duel/online_session.h"
 #include "online/net_client.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/ui/input_map.h"
 #include "engine/ui/label.h"
 #include "engine/ui/stage.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 
 namespace {
 

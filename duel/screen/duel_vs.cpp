@@ -16,7 +16,7 @@
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
 #include "modes/mode_duels.h"
-#include "render/catalog/name_tag.h"
+#include "catalog/name_tag.h"
 
 namespace {
 constexpr int64_t LP_DEFAULT = 8000;

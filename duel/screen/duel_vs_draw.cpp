@@ -12,7 +12,7 @@
 #include "engine/base/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/stage.h"
-#include "render/catalog/name_tag.h"
+#include "catalog/name_tag.h"
 
 namespace {
 constexpr double W = Stage::WIDTH, H = Stage::HEIGHT;

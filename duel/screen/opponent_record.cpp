@@ -7,7 +7,7 @@
 #include "cards/card_db.h"
 #include "cards/rivals_file.h"
 #include "engine/base/files.h"
-#include "render/catalog/name_tag.h"
+#include "catalog/name_tag.h"
 
 namespace {
 

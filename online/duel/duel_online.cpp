@@ -22,7 +22,7 @@
 #include "online/duel/online_end.h"
 #include "online/duel/online_session.h"
 #include "online/net_client.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "server/online_rank.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "online/duel/online_result_panel.h"
 #include "online/duel/online_session.h"
 #include "online/net_client.h"
-#include "render/catalog/name_tag.h"
+#include "catalog/name_tag.h"
 
 const std::vector<std::string>& OnlineEnd::REPORT_REASONS() {
   static const std::vector<std::string> r = {"Trampas o jugadas imposibles",

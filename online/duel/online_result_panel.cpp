@@ -19,7 +19,7 @@
 #include "engine/ui/progress_bar.h"
 #include "online/ui/online_ui.h"
 #include "online/ui/rank_badge.h"
-#include "render/catalog/name_tag.h"
+#include "catalog/name_tag.h"
 #include "render/name_tag_chip.h"
 #include "render/portrait.h"
 #include "server/online_rank.h"

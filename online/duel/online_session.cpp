@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "online/duel/online_act_buffer.h"
 #include "online/net_client.h"
-#include "render/catalog/name_tag.h"
+#include "catalog/name_tag.h"
 
 void OnlineSession::begin(Game& game, NetClient* client, const Record& match) {
   Record info = match.is_object() ? match : Record::object();

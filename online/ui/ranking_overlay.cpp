@@ -17,7 +17,7 @@
 #include "online/ui/medal.h"
 #include "online/ui/online_ui.h"
 #include "online/ui/rank_badge.h"
-#include "render/catalog/name_tag.h"
+#include "catalog/name_tag.h"
 #include "render/name_tag_chip.h"
 #include "server/online_rank.h"
 

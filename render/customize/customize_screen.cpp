@@ -17,7 +17,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/customize/aura_preview.h"
 #include "render/customize/emoji_editor.h"
 #include "render/customize/frame_samples.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/center_container.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/customize/emoji_slot_button.h"
 #include "render/fx/sticker.h"
 

@@ -2,7 +2,7 @@
 
 #include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/fx/duel_fx.h"
 
 FxPreview::FxPreview(Node* parent) : CosmeticPreview(parent) {

@@ -11,7 +11,7 @@
 #include "engine/base/translation.h"
 #include "engine/ui/button.h"
 #include "menus/main_menu.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/customize/customize_screen.h"
 #include "render/customize/emoji_editor.h"
 #include "render/customize/emoji_slot_button.h"

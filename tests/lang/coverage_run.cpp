@@ -6,8 +6,8 @@
 #include "lang/lang_en.h"
 
 const std::vector<std::string>& CoverageRun::DIRS() {
-  static const std::vector<std::string> dirs{"engine",       "cards",  "duel", "kit", "core",
-                                             "render",       "menus",  "shop", "modes",
+  static const std::vector<std::string> dirs{"engine",       "cards",  "catalog", "duel", "kit",
+                                             "core",         "render", "menus",   "shop", "modes",
                                              "mode_screens", "online", "app"};
   return dirs;
 }

@@ -12,7 +12,7 @@
 #include "duel/ai/duel_ai.h"
 #include "duel/screen/duel_emote_lines.h"
 #include "modes/tournament.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "tests/lang/coverage_run.h"
 #include "tools/checkdata/english_card_texts.h"
 

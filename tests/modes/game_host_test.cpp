@@ -20,7 +20,7 @@
 #include "modes/story.h"
 #include "modes/survival.h"
 #include "modes/tournament.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "tests/modes/modes_test_kit.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "kit/access.h"
 #include "engine/ui/canvas.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "tests/kit/kit_test_kit.h"
 #include "tests/render/render_test_kit.h"
 

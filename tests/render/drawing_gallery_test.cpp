@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/frame_skin.h"
 #include "render/sleeve_art.h"
 #include "tests/render/render_test_kit.h"

@@ -6,7 +6,7 @@
 
 #include "engine/base/rng.h"
 #include "engine/base/text_hash.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/frame_skin.h"
 #include "render/scatter_points.h"
 #include "render/sleeve_art.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/shader_rect.h"
 #include "engine/ui/stage.h"
 #include "render/card_back.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/frame_skin.h"
 #include "render/live_shaders.h"
 #include "render/sleeve_art.h"

@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/scatter_points.h"
 #include "tests/render/render_test_kit.h"
 

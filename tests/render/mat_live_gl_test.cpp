@@ -11,7 +11,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/shader_rect.h"
 #include "engine/ui/stage.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/live_shaders.h"
 #include "render/mat_art.h"
 #include "render/mat_live.h"

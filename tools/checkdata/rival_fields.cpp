@@ -7,7 +7,7 @@
 #include "cards/card_db.h"
 #include "cards/deck_data.h"
 #include "engine/base/files.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 
 namespace {
 

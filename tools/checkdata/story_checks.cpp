@@ -4,7 +4,7 @@
 
 #include "cards/card_db.h"
 #include "modes/story.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "tools/checkdata/rival_fields.h"
 #ifdef ORVANDE_CHECKDATA_GOALS
 #include "core/achievements.h"

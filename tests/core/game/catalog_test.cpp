@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "render/catalog/cosmetics.h"
-#include "render/catalog/name_tag.h"
+#include "catalog/cosmetics.h"
+#include "catalog/name_tag.h"
 
 namespace {
 std::vector<std::string> ids(const Record& rows, size_t n) {

@@ -10,7 +10,7 @@
 #include "duel/presentation/duel_card_node.h"
 #include "duel/screen/duel_vs.h"
 #include "render/aura_layer.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/fx/duel_fx.h"
 #include "render/portrait.h"
 #include "server/online_rank.h"

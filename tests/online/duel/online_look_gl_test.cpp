@@ -7,7 +7,7 @@
 #include "online/duel/duel_online.h"
 #include "online/duel/online_session.h"
 #include "online/net_client.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/mat_live.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 #include "tests/online/duel/online_screen_kit.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/shader_rect.h"
 #include "render/card_back.h"
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 #include "render/customize/emoji_editor.h"
 #include "render/customize/emoji_slot_button.h"
 #include "render/customize/frame_samples.h"

@@ -1,4 +1,4 @@
-#include "render/catalog/cosmetics.h"
+#include "catalog/cosmetics.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "render/catalog/name_tag.h"
+#include "catalog/name_tag.h"
 
 #include <cctype>
 
