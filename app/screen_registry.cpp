@@ -26,7 +26,7 @@
 #include "mode_screens/tournament_screen.h"
 #include "online/trade/mailbox_screen.h"
 #include "online/trade/market_screen.h"
-#include "render/customize/customize_screen.h"
+#include "customize/customize_screen.h"
 #include "shop/shop_screen.h"
 #include "shop/starter_reveal.h"
 

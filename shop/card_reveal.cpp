@@ -25,7 +25,7 @@
 #include "engine/ui/tween.h"
 #include "render/card_back.h"
 #include "render/card_view.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 #include "shop/glow.h"
 #include "shop/pack_ceremony.h"
 #include "shop/press_catcher.h"

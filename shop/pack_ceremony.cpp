@@ -14,7 +14,7 @@
 #include "engine/ui/stage.h"
 #include "engine/ui/tween.h"
 #include "render/card_back.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 #include "shop/cer_motes.h"
 #include "shop/cer_spot.h"
 #include "shop/foil_shards.h"

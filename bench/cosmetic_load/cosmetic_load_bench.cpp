@@ -21,7 +21,7 @@
 #include "bench/kit/bench_app.h"
 #include "bench/kit/frame_stats.h"
 #include "engine/ui/stage.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 
 QApplication& cosmetic_app() {
   return BenchApp::get("cosmetic_load");

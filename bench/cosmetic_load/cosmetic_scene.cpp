@@ -23,9 +23,9 @@
 #include "engine/base/paths.h"
 #include "engine/ui/stage.h"
 #include "render/aura_layer.h"
-#include "render/customize/customize_screen.h"
-#include "render/fx/duel_fx.h"
-#include "render/fx/sticker.h"
+#include "customize/customize_screen.h"
+#include "fx/duel_fx.h"
+#include "fx/sticker.h"
 #include "render/mat_art.h"
 #include "render/mat_live.h"
 

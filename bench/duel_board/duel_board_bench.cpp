@@ -33,7 +33,7 @@
 #include "engine/ui/await.h"
 #include "engine/ui/stage.h"
 #include "catalog/cosmetics.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 #include "tests/duel/kit/board_builder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "duel/presentation/duel_visuals.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/tween.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 
 namespace {
 constexpr Color BADGE_RIVAL = Color::hex(0xe0574a);

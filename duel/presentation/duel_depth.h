@@ -4,7 +4,7 @@
 // its depth from here; layers that share a depth never show together or do not overlap. The
 // aura and effect layers keep the depth their own classes give them on entry, named here.
 #include "render/aura_layer.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 
 class DuelDepth {
  public:

@@ -13,7 +13,7 @@
 #include "engine/base/translation.h"
 #include "engine/ui/await.h"
 #include "engine/ui/control.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/ui/tween.h"
 #include "duel/presentation/label_fit.h"
 #include "render/card_view.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/tween.h"
-#include "render/fx/sticker.h"
+#include "fx/sticker.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
-#include "render/fx/sticker.h"
+#include "fx/sticker.h"
 
 namespace {
 

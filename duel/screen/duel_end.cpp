@@ -15,7 +15,7 @@
 #include "modes/duel_outcome.h"
 #include "modes/mode_duels.h"
 #include "modes/play_modes.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 
 namespace {
 

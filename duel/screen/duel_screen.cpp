@@ -24,7 +24,7 @@
 #include "engine/ui/input_event.h"
 #include "engine/ui/label.h"
 #include "engine/ui/stage.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 
 namespace {
 

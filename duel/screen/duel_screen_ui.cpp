@@ -36,7 +36,7 @@
 #include "render/card_view.h"
 #include "catalog/cosmetics.h"
 #include "catalog/name_tag.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 #include "render/mat_art.h"
 #include "render/mat_live.h"
 #include "render/name_tag_chip.h"

@@ -12,9 +12,9 @@
 #include "engine/ui/button.h"
 #include "menus/main_menu.h"
 #include "catalog/cosmetics.h"
-#include "render/customize/customize_screen.h"
-#include "render/customize/emoji_editor.h"
-#include "render/customize/emoji_slot_button.h"
+#include "customize/customize_screen.h"
+#include "customize/emoji_editor.h"
+#include "customize/emoji_slot_button.h"
 #include "tests/app/startup_kit.h"
 #include "tests/engine/ui/ui_test_kit.h"
 

@@ -6,9 +6,9 @@
 #include "lang/lang_en.h"
 
 const std::vector<std::string>& CoverageRun::DIRS() {
-  static const std::vector<std::string> dirs{"engine",       "cards",  "catalog", "duel", "kit",
-                                             "core",         "render", "menus",   "shop", "modes",
-                                             "mode_screens", "online", "app"};
+  static const std::vector<std::string> dirs{
+      "engine",    "cards", "catalog", "duel",  "kit",          "core",   "render", "fx",
+      "customize", "menus", "shop",    "modes", "mode_screens", "online", "app"};
   return dirs;
 }
 

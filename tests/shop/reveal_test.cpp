@@ -4,7 +4,7 @@
 #include "engine/base/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 #include "shop/shop_format.h"
 #include "tests/shop/shop_test_kit.h"
 

@@ -24,7 +24,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
 #include "render/card_view.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 #include "tests/core/game_kit/game_test_root.h"
 #include "tests/core/game_kit/text_fit_audit.h"
 #include "tests/duel/kit/board_builder.h"

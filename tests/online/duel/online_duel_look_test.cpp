@@ -11,7 +11,7 @@
 #include "duel/screen/duel_vs.h"
 #include "render/aura_layer.h"
 #include "catalog/cosmetics.h"
-#include "render/fx/duel_fx.h"
+#include "fx/duel_fx.h"
 #include "render/portrait.h"
 #include "server/online_rank.h"
 #include "tests/online/duel/online_duel_kit.h"
