@@ -41,9 +41,10 @@ FLOORS = [
     ("shop", "shop", 5),
     ("duel/screen", "duel_screen", 6),
     ("online/trade", "online_trade", 6),
+    ("online/duel", "online_duel", 7),
     ("duel/select", "duel_select", 7),
     ("menus", "menus", 7),
-    ("online/lobby", "online_lobby", 7),
+    ("online/lobby", "online_lobby", 8),
     ("mode_screens", "mode_screens", 8),
     ("app", "app_screens", 9),
     ("tools/artgen", "artgen_lib", 9),
@@ -52,15 +53,9 @@ FLOORS = [
     ("tools/audiogen", None, 9),
 ]
 
-# Pairs of top folders known to include each other until their own step lands. Each one
-# goes when its step lands: the check then says so.
-KNOWN_TANGLES = [
-    # The online duel still lives in duel/screen, over the connection in online/.
-    ("duel", "online"),
-    # duel/screen and online/ use the lockstep rules and rank tiers of server/, which holds
-    # the referee over duel/rules; they go to a wire library of their own.
-    ("duel", "server"),
-]
+# Pairs of top folders known to include each other while a move is under way (none today).
+# Each one goes when its move lands: the check then says so.
+KNOWN_TANGLES = []
 
 # Folders that are never included by production code.
 NOT_PRODUCTION = ("tests", "bench")
