@@ -87,6 +87,7 @@ void Game::install(Game* game) {
   GameAccess::install(game);
   KitContext::install(game);
   ShellHost::install(game ? &GameShellHost::instance() : nullptr);
+  PlayerLook::install(game);
   ModeHost::install(game);
 }
 

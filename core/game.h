@@ -5,8 +5,9 @@
 // (goto_scene, the only way, with its wipe or fade), runs the economy, records duels and
 // unlocks achievements, answers the identity questions, and carries records between
 // screens (duel_opponent, online; the modes' after-duel results through ModeHost). It
-// implements the card model's GameAccess. Created second of the four services (after
-// CardDB); a test makes its own with a stage, a database and a user data root and installs it.
+// implements the card model's GameAccess and the UI kit's KitContext and PlayerLook. Created
+// second of the four services (after CardDB); a test makes its own with a stage, a database
+// and a user data root and installs it.
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "cards/game_access.h"
 #include "core/game_audio.h"
 #include "kit/kit_context.h"
+#include "kit/player_look.h"
 #include "core/profile_state.h"
 #include "core/settings.h"
 #include "engine/base/event.h"
@@ -40,6 +42,7 @@ struct InputEvent;
 class Game : public Node,
              public GameAccess,
              public KitContext,
+             public PlayerLook,
              public ModeHost,
              public ProfileState {
   Q_OBJECT
@@ -145,6 +148,10 @@ class Game : public Node,
   void set_account(AccountLink* account) { _account = account; }
   /// The settings the UI kit reads.
   const Record& kit_settings() const override { return settings.values; }
+  /// The look the card faces and the menu backdrop draw (PlayerLook).
+  std::string look_frame() const override { return frame_id; }
+  std::string look_theme() const override { return theme_id; }
+  int64_t look_foils(const std::string& card_id) const override { return foil_count(card_id); }
 
   // --- audio ---
   GameAudio& audio() { return *_audio; }

@@ -4,7 +4,6 @@
 
 #include "cards/media/art_store.h"
 #include "cards/variants_data.h"
-#include "core/game.h"
 #include "kit/gfx.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/shader_rect.h"
@@ -97,6 +96,11 @@ void CardView::set_frame_override(const std::string& id) {
   _changed();
 }
 
+void CardView::set_look(const PlayerLook* look) {
+  _look = look;
+  refresh();
+}
+
 void CardView::set_dimmed(bool on) {
   _dimmed = on;
   _eval_shine();
@@ -146,16 +150,14 @@ std::string CardView::frame_color() const {
 
 std::string CardView::frame_in_use() const {
   if (!_frame_override.empty()) return _frame_override;
-  Game* g = Game::get();
-  return g ? g->frame_id : "classic";
+  return look().look_frame();
 }
 
 bool CardView::has_foil() const {
   if (_foil) return true;
   if (!_card) return false;
   if (!_cos.empty()) return _copy_idx < get_int(_cos, "f", 0, 0, 99);
-  Game* g = Game::get();
-  return _foil_ok && g && _copy_idx < g->foil_count(_card->id);
+  return _foil_ok && _copy_idx < look().look_foils(_card->id);
 }
 
 std::string CardView::current_variant() const {

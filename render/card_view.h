@@ -32,6 +32,7 @@
 #include "cards/card_data.h"
 #include "engine/base/record.h"
 #include "engine/ui/control.h"
+#include "kit/player_look.h"
 #include "render/card_view_cache.h"
 
 class ShaderRect;
@@ -63,6 +64,10 @@ class CardView : public Control {
   bool variant_auto() const { return _variant_auto; }
   void set_frame_override(const std::string& id);
   const std::string& frame_override() const { return _frame_override; }
+  /// The look this face reads the equipped frame and the foil holdings from (not owned;
+  /// nullptr = the installed PlayerLook).
+  void set_look(const PlayerLook* look);
+  const PlayerLook& look() const { return _look ? *_look : PlayerLook::get(); }
   void set_dimmed(bool on);
   bool dimmed() const { return _dimmed; }
   /// Current ATK and DEF in a duel; -1 shows the printed value.
@@ -152,6 +157,7 @@ class CardView : public Control {
   mutable bool _pictures_due = false;
   bool _foil = false, _foil_ok = true, _variant_auto = false, _dimmed = false;
   Record _cos = Record::object();
+  const PlayerLook* _look = nullptr;
   int _copy_idx = 0;
   std::string _variant_id, _frame_override;
   int _atk_now = -1, _def_now = -1;

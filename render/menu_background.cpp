@@ -6,7 +6,7 @@
 
 #include "cards/media/custom_img.h"
 #include "kit/access.h"
-#include "core/game.h"
+#include "kit/player_look.h"
 #include "kit/gfx.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/stage.h"
@@ -24,8 +24,7 @@ struct ThemeColors {
 };
 
 ThemeColors theme_colors() {
-  Game* g = Game::get();
-  const Record& row = Cosmetics::item("theme", g ? g->theme_id : "classic");
+  const Record& row = Cosmetics::item("theme", PlayerLook::get().look_theme());
   ThemeColors t;
   t.top = Color::from_q(Cosmetics::color_of(get_str(row, "top", "060413")));
   t.bottom = Color::from_q(Cosmetics::color_of(get_str(row, "bottom", "34174f")));
@@ -252,10 +251,9 @@ void MenuBackground::draw(Canvas& c) {
     return;
   // The theme and the picture are looked up at each redraw.
   const QImage pic = picture();
-  Game* g = Game::get();
   const std::string key = std::to_string(static_cast<int>(w)) + "x" +
                           std::to_string(static_cast<int>(h)) + ":" +
-                          (pic.isNull() ? "theme:" + (g ? g->theme_id : std::string("classic"))
+                          (pic.isNull() ? "theme:" + PlayerLook::get().look_theme()
                                         : "pic:" + std::to_string(pic.cacheKey()));
   if (_layers.key != key || _layers.star_shown.size() != _stars.size()) _build_layers(pic, key);
   const bool shown = !pic.isNull();

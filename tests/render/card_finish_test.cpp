@@ -186,6 +186,38 @@ TEST_F(CardFinishTest, FrameTable) {
   }
 }
 
+// A face given a look of its own reads the frame and the foils from it, never from the
+// player's profile; without one it follows the installed look, and with no game installed
+// the look is the classic frame without foils.
+TEST_F(CardFinishTest, AGivenLookReplacesThePlayersLook) {
+  struct OwnLook : PlayerLook {
+    std::string look_frame() const override { return "gold"; }
+    std::string look_theme() const override { return "classic"; }
+    int64_t look_foils(const std::string&) const override { return 1; }
+  } own;
+  const std::string id = rarity_id(3);
+  game->frame_id = "live_plasma";
+  game->foils = Record::object();
+  set_shine(true);
+  CardView::force_shader_able(1);
+  CardView* v = view();
+  v->set_card(card(id));
+  EXPECT_EQ(v->frame_in_use(), "live_plasma");
+  EXPECT_FALSE(v->has_foil());
+  v->set_look(&own);
+  EXPECT_EQ(v->frame_in_use(), "gold");
+  EXPECT_TRUE(v->has_foil());
+  EXPECT_TRUE(shown(v->foil_overlay())) << "the finishes follow the given look at once";
+  EXPECT_FALSE(shown(v->frame_overlay()));
+  v->set_look(nullptr);
+  EXPECT_EQ(v->frame_in_use(), "live_plasma");
+  EXPECT_FALSE(v->has_foil());
+  Game::install(nullptr);
+  EXPECT_EQ(v->frame_in_use(), "classic");
+  EXPECT_FALSE(v->has_foil());
+  Game::install(game);
+}
+
 TEST_F(CardFinishTest, MaterialsKeptOnRepeatsAndMadeOnAChangedId) {
   CardView::force_shader_able(1);
   CardView* v = view();
