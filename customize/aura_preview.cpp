@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "render/aura_layer.h"
 #include "render/card_back.h"
+#include "kit/ui_style.h"
 
 AuraPreview::AuraPreview(Node* parent) : CosmeticPreview(parent) {
   _back = new CardBack(this);
@@ -27,5 +28,5 @@ void AuraPreview::size_changed() {
 
 void AuraPreview::draw(Canvas& c) {
   c.rect(rect(), Color(0.05f, 0.05f, 0.12f));
-  c.rect_outline(rect(), Color::hex(0x8a7020), 2);
+  c.rect_outline(rect(), UI::GOLD_DIM, 2);
 }

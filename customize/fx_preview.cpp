@@ -40,7 +40,7 @@ void FxPreview::play() {
 void FxPreview::draw(Canvas& c) {
   const QRectF r = rect();
   c.rect(r, Color(0.05f, 0.04f, 0.12f));
-  c.rect_outline(r, Color::hex(0x8a7020), 2);
+  c.rect_outline(r, UI::GOLD_DIM, 2);
   const QRectF card(r.center().x() - 50, r.center().y() - 70, 100, 140);
   c.rect(card, Color(0.1f, 0.08f, 0.2f));
   c.rect_outline(card, UI::GOLD, 2);

@@ -9,14 +9,15 @@
 
 #include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "kit/ui_style.h"
 
 class Avatar : public Control {
   Q_OBJECT
  public:
   enum class Source { Portrait, FavouriteCard, Initial };
-  static constexpr Color RING = Color::hex(0xd4af37);
+  static constexpr Color RING = UI::GOLD;
   static constexpr Color DISC = Color::hex(0x34174f);
-  static constexpr Color LETTER = Color::hex(0xf3da85);
+  static constexpr Color LETTER = UI::GOLD_LIGHT;
   static constexpr double MIN_SIDE = 32;
 
   /// The name gives the letter (its first character, upper case; "?" when empty).

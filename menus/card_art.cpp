@@ -14,6 +14,7 @@
 #include "engine/base/translation.h"
 #include "engine/ui/canvas.h"
 #include "menus/menu_scene.h"
+#include "kit/ui_style.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void CardArt::draw(Canvas& c) {
 
   const QRectF box = text_box_rect();
   c.rect(box, Color(0.16f, 0.12f, 0.08f, 0.6f));
-  c.rect_outline(box, GOLD, 1.5f);
+  c.rect_outline(box, UI::GOLD, 1.5f);
   for (const auto& [y, short_line] : ruled_lines(box))
     c.line(QPointF(box.left() + 10, y), QPointF(box.right() - 10 - (short_line ? 50 : 0), y),
            Color(1, 1, 1, 0.18f), 2);
@@ -173,7 +174,7 @@ void CardArt::_draw_window(Canvas& c, const QRectF& w) const {
   switch (picture()) {
     case Picture::Player:
       CustomImg::draw_cover(c.painter(), CustomImg::texture(_art_slot), w);
-      c.rect_outline(w, GOLD, 2);
+      c.rect_outline(w, UI::GOLD, 2);
       return;
     case Picture::Packaged: {
       const auto& pair = packaged_pair(_art_id);
@@ -216,12 +217,12 @@ void CardArt::_draw_packaged(Canvas& c, const QRectF& w, const QImage& bg, const
              QPointF(top + 26 - slant, w.bottom()), QPointF(top - slant, w.bottom())},
             Color(1, 1, 1, 0.1f));
   c.restore();
-  c.rect_outline(w, GOLD, 2);
+  c.rect_outline(w, UI::GOLD, 2);
 }
 
 void CardArt::_draw_pattern(Canvas& c, const QRectF& w) const {
   c.gradient(w, _accent.with_alpha(0.15f), _accent.with_alpha(0.75f));
-  c.rect_outline(w, GOLD, 2);
+  c.rect_outline(w, UI::GOLD, 2);
   const double pulse = 1 + 0.06 * std::sin(2 * _t);
   const QPointF o = w.center();
   const std::pair<double, Color> rings[] = {

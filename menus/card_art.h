@@ -15,12 +15,12 @@
 
 #include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "kit/ui_style.h"
 
 class CardArt : public Control {
   Q_OBJECT
  public:
   enum class Picture { Player, Packaged, Scene, Pattern };
-  static constexpr Color GOLD = Color::hex(0xd4af37);
   static constexpr Color BODY = Color::hex(0x0d0a1c);
   static constexpr double MIN_W = 250, MIN_H = 360;
   static constexpr double WINDOW_H = 170;
@@ -68,7 +68,7 @@ class CardArt : public Control {
   void _draw_pattern(Canvas& c, const QRectF& w) const;
 
   std::string _art_id, _art_slot, _title;
-  Color _accent = GOLD;
+  Color _accent = UI::GOLD;
   QFont _font;
   bool _has_font = false;
   double _t = 0;

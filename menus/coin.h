@@ -3,13 +3,14 @@
 // dark diamond, drawn centred on its widget. No state; ignores the mouse.
 #include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "kit/ui_style.h"
 
 class Coin : public Control {
   Q_OBJECT
  public:
-  static constexpr Color FACE = Color::hex(0xd4af37);
-  static constexpr Color RING = Color::hex(0xf3da85);
-  static constexpr Color MARK = Color::hex(0x8a7020);
+  static constexpr Color FACE = UI::GOLD;
+  static constexpr Color RING = UI::GOLD_LIGHT;
+  static constexpr Color MARK = UI::GOLD_DIM;
   static constexpr double MIN_SIDE = 26;
 
   explicit Coin(Node* parent = nullptr);

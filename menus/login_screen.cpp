@@ -102,7 +102,7 @@ void LoginScreen::ready() {
   chips->set_separation(10);
   chips->set_alignment(BoxContainer::Align::Center);
   chips->add_child(OnlineUI::chip(::tr("Guardado en la nube"), Color::hex(0x6fb8ff)));
-  chips->add_child(OnlineUI::chip(::tr("Ranking global"), Color::hex(0xd4af37)));
+  chips->add_child(OnlineUI::chip(::tr("Ranking global"), UI::GOLD));
   chips->add_child(OnlineUI::chip(::tr("Perfil protegido"), Color::hex(0x7fe0a0)));
   _chips = chips;
 
@@ -121,8 +121,8 @@ void LoginScreen::_build_card(BoxContainer* column) {
   col->set_separation(14);
   auto* tabs = new BoxContainer(false, col);
   tabs->set_separation(8);
-  _tab_login = OnlineUI::glass_button(::tr("ENTRAR"), 20, Color::hex(0xd4af37), 10);
-  _tab_register = OnlineUI::glass_button(::tr("CREAR CUENTA"), 20, Color::hex(0xd4af37), 10);
+  _tab_login = OnlineUI::glass_button(::tr("ENTRAR"), 20, UI::GOLD, 10);
+  _tab_register = OnlineUI::glass_button(::tr("CREAR CUENTA"), 20, UI::GOLD, 10);
   for (Button* b : {_tab_login, _tab_register}) {
     b->set_h_size_flags(SIZE_EXPAND_FILL);
     b->set_focus_mode(FocusMode::None);
@@ -169,7 +169,7 @@ void LoginScreen::_build_form(BoxContainer* card_col) {
   pass_row->add_child(_eye);
   connect(_eye, &BaseButton::toggled, this, [this](bool on) {
     _pass->set_secret(!on);
-    _eye_icon->set_color(on ? OnlineUI::GOLD_LIGHT : OnlineUI::ICON_DIM);
+    _eye_icon->set_color(on ? UI::GOLD_LIGHT : OnlineUI::ICON_DIM);
   });
   Game* g = Game::get();
   _remember = new CheckBox(::tr("Recordarme en este equipo"));

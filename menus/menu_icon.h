@@ -9,13 +9,14 @@
 
 #include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "kit/ui_style.h"
 
 class Canvas;
 
 class MenuIcon : public Control {
   Q_OBJECT
  public:
-  static constexpr Color DIM = Color::hex(0x9d96c0);
+  static constexpr Color DIM = UI::TEXT_DIM;
   static constexpr double MIN_SIDE = 28;
 
   /// The 17 kinds with a shape of their own.

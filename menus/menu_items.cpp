@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/translation.h"
+#include "kit/ui_style.h"
 
 // The daily, boss and tournament descriptions name cosmetic prizes those modes grant once they
 // leave the disabled list; the texts stay as they are meanwhile.
@@ -12,7 +13,7 @@ const std::vector<MenuItem>& MenuItems::ITEMS() {
       {"daily", "RETO DIARIO", Color::hex(0x3fa7d6), "reto",
        "Cada día, un rival y una condición especial nuevos (vida reducida, monstruos acorazados, "
        "auras...). Gana para mantener tu racha y cobrar hitos con cosméticos."},
-      {"story", "MODO HISTORIA", Color::hex(0xd4af37), "story",
+      {"story", "MODO HISTORIA", UI::GOLD, "story",
        "Una historia de misterio en 5 capítulos: vence a rivales cada vez más fuertes, descubre "
        "qué "
        "pasa en Hollowmere y gana cartas en el camino."},

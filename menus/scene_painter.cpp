@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/canvas.h"
+#include "kit/ui_style.h"
 
 ScenePainter::ScenePainter(Canvas& c, const QRectF& window, Color acc, double time, const QFont& f)
     : t(time),
@@ -109,7 +110,7 @@ void ScenePainter::background() {
 }
 
 void ScenePainter::frame() {
-  _c.rect_outline(QRectF(-w / 2 + 1, -h / 2 + 1, w - 2, h - 2), GOLD, 2);
+  _c.rect_outline(QRectF(-w / 2 + 1, -h / 2 + 1, w - 2, h - 2), UI::GOLD, 2);
   ++count;
 }
 

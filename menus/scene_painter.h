@@ -15,7 +15,6 @@ class Canvas;
 class ScenePainter {
  public:
   using Pts = std::vector<QPointF>;
-  static constexpr Color GOLD = Color::hex(0xd4af37);
 
   /// Moves the canvas origin to the window centre (restore() puts it back).
   ScenePainter(Canvas& c, const QRectF& window, Color accent, double t, const QFont& font);

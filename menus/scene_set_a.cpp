@@ -4,11 +4,11 @@
 
 #include "menus/scene_painter.h"
 #include "menus/scene_set.h"
+#include "kit/ui_style.h"
 
 namespace {
 
 using Pts = ScenePainter::Pts;
-constexpr Color GOLD = ScenePainter::GOLD;
 double frac(double x) {
   return x - std::floor(x);
 }
@@ -22,12 +22,12 @@ void sword(ScenePainter& p, double angle) {
          Color::hex(0xc9d3de));
   p.poly(o, {at(0, -60), at(7, -50), at(6, 38), at(0, 38)}, angle, Color::hex(0xf4f8fc));
   p.outline(o, {at(0, -48), at(0, 34)}, angle, Color::hex(0x8d9bab), 1.5f, false);
-  p.rect_r(ScenePainter::pt(o, at(0, 41), angle), 52 * k, 6 * k, angle, GOLD);
+  p.rect_r(ScenePainter::pt(o, at(0, 41), angle), 52 * k, 6 * k, angle, UI::GOLD);
   p.rect_r(ScenePainter::pt(o, at(0, 56), angle), 8 * k, 24 * k, angle, Color::hex(0x5a2d1a));
   for (int i = 0; i < 3; ++i)
     p.rect_r(ScenePainter::pt(o, at(0, 48 + 7 * i), angle), 8 * k, 2 * k, angle,
              Color::hex(0x2e170d));
-  p.disc(ScenePainter::pt(o, at(0, 73), angle), 6 * k, GOLD);
+  p.disc(ScenePainter::pt(o, at(0, 73), angle), 6 * k, UI::GOLD);
   p.disc(ScenePainter::pt(o, at(0, 73), angle), 2.5 * k, Color::hex(0xc0392b));
 }
 
@@ -92,7 +92,7 @@ void calendar(ScenePainter& p) {
       p.outline({0, 0}, {c + QPointF(-4, 0), c + QPointF(-1, 3), c + QPointF(4, -4)}, 0,
                 Color::hex(0x27ae60), 2.5f, false);
   }
-  p.poly({24 + 1.5 * std::sin(3 * t), 22}, ScenePainter::star_pts(11, 5, 5), 0.7 * t, GOLD);
+  p.poly({24 + 1.5 * std::sin(3 * t), 22}, ScenePainter::star_pts(11, 5, 5), 0.7 * t, UI::GOLD);
 }
 
 void book(ScenePainter& p) {
@@ -150,13 +150,13 @@ void cup_wreath(ScenePainter& p) {
       p.poly(c, {{0, -7}, {5, 0}, {0, 7}, {-5, 0}}, side * (0.6 + 0.12 * i),
              Color::hex(0x5ab45a).darkened(float(0.1 * (i % 3))));
     }
-  p.poly({0, b}, {{-34, -52}, {34, -52}, {24, -8}, {0, 12}, {-24, -8}}, 0, GOLD);
-  p.poly({0, b}, {{-34, -52}, {-8, -52}, {-6, 8}, {-24, -8}}, 0, GOLD.lightened(0.35f));
-  p.ring({-42, -32 + b}, 13, GOLD, 5);
-  p.ring({42, -32 + b}, 13, GOLD, 5);
-  p.rect_r({0, 22 + b}, 12, 20, 0, GOLD.darkened(0.2f));
-  p.rect_r({0, 40 + b}, 64, 16, 0, GOLD.darkened(0.4f));
-  p.rect_r({0, 14 + b}, 48, 6, 0, GOLD.darkened(0.2f));
+  p.poly({0, b}, {{-34, -52}, {34, -52}, {24, -8}, {0, 12}, {-24, -8}}, 0, UI::GOLD);
+  p.poly({0, b}, {{-34, -52}, {-8, -52}, {-6, 8}, {-24, -8}}, 0, UI::GOLD.lightened(0.35f));
+  p.ring({-42, -32 + b}, 13, UI::GOLD, 5);
+  p.ring({42, -32 + b}, 13, UI::GOLD, 5);
+  p.rect_r({0, 22 + b}, 12, 20, 0, UI::GOLD.darkened(0.2f));
+  p.rect_r({0, 40 + b}, 64, 16, 0, UI::GOLD.darkened(0.4f));
+  p.rect_r({0, 14 + b}, 48, 6, 0, UI::GOLD.darkened(0.2f));
   p.poly({0, -28 + b}, ScenePainter::star_pts(14, 6, 5), 0, Color::white());
   for (int i = 0; i < 4; ++i) {
     const double a = 0.8 * t + 1.6 * i;
@@ -188,7 +188,7 @@ void boss(ScenePainter& p) {
   p.poly({0, 14}, {{0, -6}, {6, 6}, {-6, 6}}, 0, p.dark);
   for (int i = 0; i < 5; ++i) p.line({-20.0 + 10 * i, 30}, {-20.0 + 10 * i, 50}, p.dark, 2);
   p.poly({0, -50}, {{-26, 10}, {-26, -8}, {-13, 2}, {0, -14}, {13, 2}, {26, -8}, {26, 10}}, 0,
-         GOLD);
+         UI::GOLD);
 }
 
 void mountains(ScenePainter& p) {
@@ -201,7 +201,7 @@ void mountains(ScenePainter& p) {
   p.poly({0, 0}, {{-30, 85}, {36, -50}, {100, 85}}, 0, p.dark.lightened(0.28f));
   p.poly({0, 0}, {{36, -50}, {46, -30}, {36, -34}, {26, -30}}, 0, Color::white());
   p.line({36, -50}, {36, -80}, Color::hex(0x3b2a1a), 2);
-  p.poly({0, 0}, {{36, -80}, {54 + 2.5 * std::sin(5 * t), -75}, {36, -70}}, 0, GOLD);
+  p.poly({0, 0}, {{36, -80}, {54 + 2.5 * std::sin(5 * t), -75}, {36, -70}}, 0, UI::GOLD);
   Pts path;
   const QPointF from(-50, 62), to(30, -38);
   for (int i = 0; i < 9; ++i) {
@@ -212,7 +212,7 @@ void mountains(ScenePainter& p) {
   const double u = frac(t / 2.5);
   p.disc(lerp(from, to, u) + QPointF(6 * std::sin(9 * u), 0), 4, Color::white());
   p.disc({-58, 40}, 15, Color::hex(0x1b1230));
-  p.ring({-58, 40}, 15, GOLD, 2);
+  p.ring({-58, 40}, 15, UI::GOLD, 2);
   const double a = 0.5 * std::sin(1.5 * t);
   p.poly({-58, 40}, {{0, -11}, {3, 0}, {-3, 0}}, a, Color::hex(0xe74c3c));
   p.poly({-58, 40}, {{0, 11}, {3, 0}, {-3, 0}}, a, Color::hex(0xecf0f1));

@@ -5,11 +5,11 @@
 
 #include "menus/scene_painter.h"
 #include "menus/scene_set.h"
+#include "kit/ui_style.h"
 
 namespace {
 
 using Pts = ScenePainter::Pts;
-constexpr Color GOLD = ScenePainter::GOLD;
 constexpr Color CARD = Color::hex(0x17102c);
 double frac(double x) {
   return x - std::floor(x);
@@ -29,11 +29,11 @@ void sheen(ScenePainter& p, const QRectF& r, double width, double period, float 
 
 void cup(ScenePainter& p, double width, double b) {
   const double hw = width / 2;
-  p.poly({0, b}, {{-hw, -52}, {hw, -52}, {hw * 0.7, -10}, {0, 5}, {-hw * 0.7, -10}}, 0, GOLD);
+  p.poly({0, b}, {{-hw, -52}, {hw, -52}, {hw * 0.7, -10}, {0, 5}, {-hw * 0.7, -10}}, 0, UI::GOLD);
   p.poly({0, b}, {{-hw, -52}, {-hw * 0.25, -52}, {-hw * 0.2, 4}, {-hw * 0.7, -10}}, 0,
-         GOLD.lightened(0.35f));
-  p.rect_r({0, 13 + b}, 10, 16, 0, GOLD.darkened(0.2f));
-  p.rect_r({0, 27 + b}, 44, 12, 0, GOLD.darkened(0.4f));
+         UI::GOLD.lightened(0.35f));
+  p.rect_r({0, 13 + b}, 10, 16, 0, UI::GOLD.darkened(0.2f));
+  p.rect_r({0, 27 + b}, 44, 12, 0, UI::GOLD.darkened(0.4f));
   p.poly({0, -28 + b}, ScenePainter::star_pts(11, 4.5, 5), 0, Color::white());
 }
 
@@ -69,7 +69,7 @@ void card_fan(ScenePainter& p, bool draft) {
     const double a = (draft ? 0.3 : 0.22) * f + 0.025 * std::sin(1.4 * t + i);
     QPointF c((draft ? 28 : 20) * f, 10 + 6 * std::abs(f));
     if (draft && i == count - 1) c.ry() -= 8;
-    p.rect_r(c, 56, 84, a, CARD, GOLD);
+    p.rect_r(c, 56, 84, a, CARD, UI::GOLD);
     p.rect_r(ScenePainter::pt(c, {0, -12}, a), 44, 46, a, pictures[i].darkened(0.1f));
     p.poly(ScenePainter::pt(c, {0, -12}, a), ScenePainter::star_pts(11, 4.5, 4), a,
            Color(1, 1, 1, 0.55f));
@@ -83,7 +83,7 @@ void card_fan(ScenePainter& p, bool draft) {
       p.text({66 * std::cos(ang), 50 * std::sin(ang)}, "?", 22, Color(1, 1, 0.8f, 0.8f));
     }
   } else {
-    p.rect_r({52, -48}, 40, 22, 0, p.dark.with_alpha(0.92f), GOLD);
+    p.rect_r({52, -48}, 40, 22, 0, p.dark.with_alpha(0.92f), UI::GOLD);
     p.text({52, -48}, "40", 16, Color::white());
   }
 }
@@ -94,15 +94,15 @@ void pack(ScenePainter& p) {
   for (int i = 0; i < 3; ++i) {
     const double f = i - 1;
     const QPointF c(24 * f, -34 - (22 + 6 * std::sin(2 * t + i)) / 2);
-    p.rect_r(c, 38, 54, 0.25 * f, CARD, GOLD);
+    p.rect_r(c, 38, 54, 0.25 * f, CARD, UI::GOLD);
     p.poly(c, ScenePainter::star_pts(9, 4, 4), 0.25 * f, Color(1, 1, 1, 0.6f));
   }
   const QPointF o(0, 14 + b);
   p.rect_r(o, 80, 90, 0, p.accent.darkened(0.1f));
   for (int i = 0; i < 8; ++i)
     p.poly(o + QPointF(-40 + 10 * i, -45), {{0, 0}, {5, -6}, {10, 0}}, 0, p.accent.lightened(0.2f));
-  p.outline(o, {{-40, -45}, {40, -45}, {40, 45}, {-40, 45}}, 0, GOLD, 2);
-  p.poly(o, ScenePainter::star_pts(24, 10, 5), 0, GOLD);
+  p.outline(o, {{-40, -45}, {40, -45}, {40, 45}, {-40, 45}}, 0, UI::GOLD, 2);
+  p.poly(o, ScenePainter::star_pts(24, 10, 5), 0, UI::GOLD);
   sheen(p, QRectF(o.x() - 40, o.y() - 45, 80, 90), 14, 2.8, 0.3f);
   for (int i = 0; i < 6; ++i) {
     const QPointF c(-66 + 26 * i, -70 + 140 * frac(0.6 * t + 0.17 * i));
@@ -114,12 +114,12 @@ void pack(ScenePainter& p) {
 void binder(ScenePainter& p) {
   const double t = p.t;
   p.glow({0, 0}, 80, p.light);
-  p.rect_r({0, 0}, 150, 112, 0, Color::hex(0x2a1650), GOLD);
-  p.line({0, -56}, {0, 56}, GOLD, 2);
+  p.rect_r({0, 0}, 150, 112, 0, Color::hex(0x2a1650), UI::GOLD);
+  p.line({0, -56}, {0, 56}, UI::GOLD, 2);
   const int lit = int(std::floor(1.2 * t)) % 6;
   for (int i = 0; i < 6; ++i) {
     const QPointF c(-46 + 46 * (i % 3), -26 + 52 * (i / 3));
-    p.rect_r(c, 38, 46, 0, CARD, GOLD.with_alpha(i == lit ? 1.0f : 0.5f));
+    p.rect_r(c, 38, 46, 0, CARD, UI::GOLD.with_alpha(i == lit ? 1.0f : 0.5f));
     p.rect_r(c + QPointF(0, -4), 30, 26, 0, hue(0.16 * i + 0.05 * t, 0.5, 0.7));
     if (i == lit) p.poly(c, ScenePainter::star_pts(8, 3.5, 4), t, Color(1, 1, 1, 0.9f));
   }
@@ -165,7 +165,7 @@ void gears(ScenePainter& p) {
   p.poly({-20, -8}, ScenePainter::gear_pts(52, 42, 10), 0.5 * t, Color::hex(0xc9d1d6));
   p.disc({-20, -8}, 17, p.dark);
   p.ring({-20, -8}, 30, p.dark.with_alpha(0.5f), 3);
-  p.poly({40, -42}, ScenePainter::gear_pts(28, 22, 7), 0.2 - 1.43 * 0.5 * t, GOLD);
+  p.poly({40, -42}, ScenePainter::gear_pts(28, 22, 7), 0.2 - 1.43 * 0.5 * t, UI::GOLD);
   p.disc({40, -42}, 8, p.dark);
   for (int i = 0; i < 4; ++i) {
     const double hgt = 14 + 12 * std::sin(3 * t + 1.5 * i);
@@ -174,7 +174,7 @@ void gears(ScenePainter& p) {
   for (int i = 0; i < 3; ++i) {
     const double y = 10 + 18 * i;
     p.line({48 - 15, y}, {48 + 15, y}, p.dark.with_alpha(0.7f), 3);
-    p.disc({48 - 15 + 8 + 14 * (0.5 + 0.5 * std::sin(1.5 * t + 2 * i)), y}, 5, GOLD);
+    p.disc({48 - 15 + 8 + 14 * (0.5 + 0.5 * std::sin(1.5 * t + 2 * i)), y}, 5, UI::GOLD);
   }
 }
 
@@ -188,10 +188,10 @@ void door(ScenePainter& p) {
   p.poly({0, 0}, {{-44, 64}, {44, 64}, {90, 85}, {-10, 85}}, 0,
          Color(1, 0.9f, 0.55f, float(0.12 + 0.2 * q)));
   p.rect_r({0, 0}, 88, 128, 0, p.dark.with_alpha(float(0.55 - 0.2 * q)));
-  p.outline({0, 0}, {{-44, -64}, {44, -64}, {44, 64}, {-44, 64}}, 0, GOLD.darkened(0.2f), 3);
+  p.outline({0, 0}, {{-44, -64}, {44, -64}, {44, 64}, {-44, 64}}, 0, UI::GOLD.darkened(0.2f), 3);
   const double leaf = 56 * (1 - 0.65 * q);
   p.rect_r({-44 + leaf / 2, 0}, leaf, 124, 0, p.accent.lightened(0.05f));
-  p.disc({-44 + leaf - 6, 4}, 3, GOLD);
+  p.disc({-44 + leaf - 6, 4}, 3, UI::GOLD);
   const double dx = 4 * std::sin(3 * t);
   p.line({-6 + dx, 0}, {30 + dx, 0}, Color::white(), 4);
   p.outline({0, 0}, {{22 + dx, -8}, {30 + dx, 0}, {22 + dx, 8}}, 0, Color::white(), 4, false);

@@ -11,6 +11,7 @@
 
 #include "engine/base/record.h"
 #include "mode_screens/mode_screen.h"
+#include "kit/ui_style.h"
 
 class DailyScreen : public ModeScreen {
   Q_OBJECT
@@ -23,9 +24,9 @@ class DailyScreen : public ModeScreen {
   class Cal : public Control {
    public:
     static constexpr int DAYS = 14, GAP = 6, BOX_H = 34;
-    static constexpr Color WON = Color::hex(0xd4af37), DARK = Color(0.12f, 0.1f, 0.24f),
-                           TODAY_BORDER = Color::hex(0xf3da85), BORDER = Color(0.35f, 0.28f, 0.55f),
-                           NUMBER = Color::hex(0x9d96c0), TICK = Color::hex(0x1c1638);
+    static constexpr Color WON = UI::GOLD, DARK = Color(0.12f, 0.1f, 0.24f),
+                           TODAY_BORDER = UI::GOLD_LIGHT, BORDER = Color(0.35f, 0.28f, 0.55f),
+                           NUMBER = UI::TEXT_DIM, TICK = Color::hex(0x1c1638);
     struct Box {
       int64_t day;
       QRectF rect;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mode_screens/mode_screen.h"
+#include "kit/ui_style.h"
 
 class MissionsScreen : public ModeScreen {
   Q_OBJECT
@@ -35,7 +36,7 @@ class MissionsScreen : public ModeScreen {
   class Bar : public Control {
    public:
     static constexpr Color TRACK = Color(0.08f, 0.06f, 0.16f, 0.95f);
-    explicit Bar(double value, Color color = Color::hex(0xd4af37), Node* parent = nullptr);
+    explicit Bar(double value, Color color = UI::GOLD, Node* parent = nullptr);
     double value() const { return _value; }
     Color color() const { return _color; }
     void draw(Canvas& c) override;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr Color BODY = Color::hex(0x120e0a);
 constexpr Color INK = Color::hex(0x1a1410);
-constexpr Color GOLD = Color::hex(0xd4af37);
 constexpr Color LIGHT_TEXT = Color::hex(0xf3e9c8);
 constexpr Color PAPER = Color::hex(0xefe3c2);
 constexpr Color VALUE_UP = Color::hex(0x7fe08a);
@@ -247,7 +246,7 @@ void CardView::_drawn_path(Canvas& c) const {
   if (k.is_monster()) {
     for (int i = 0; i < std::clamp(k.level, 0, 12); ++i) {
       const QPointF at(272 - 17 * i, 71);
-      diamond(c, at, 7, GOLD);
+      diamond(c, at, 7, UI::GOLD);
       diamond_outline(c, at, 7, INK, 1);
     }
   } else {
@@ -269,7 +268,7 @@ void CardView::_drawn_path(Canvas& c) const {
       diamond(c, art.center(), halves[i],
               i % 2 == 0 ? Color(1, 1, 1, 0.10f) : Color(0, 0, 0, 0.28f));
   }
-  c.rect_outline(art, GOLD, 2.5f);
+  c.rect_outline(art, UI::GOLD, 2.5f);
   // 6. Type line.
   if (k.is_monster()) {
     const QFont f = title_px(14);
@@ -306,7 +305,7 @@ void CardView::_full_path(Canvas& c) const {
   if (!k.is_monster() || !(atk_moved || def_moved)) return;
   const QRectF strip(60, 402, 180, 26);
   c.rect(strip, Color(0, 0, 0, 0.78f));
-  c.rect_outline(strip, GOLD, 1.5f);
+  c.rect_outline(strip, UI::GOLD, 1.5f);
   const QFont f = title_px(15);
   text_narrowed(c, QPointF(66, 421), fmt("ATK %d", _atk_now >= 0 ? _atk_now : k.atk), f,
                 Color::from_q(value_color(_atk_now, k.atk)), 80);
@@ -331,9 +330,9 @@ void CardView::_dim_layer(Canvas& c) const {
   c.rect(QRectF(0, 0, W, H), Color(0.02f, 0.01f, 0.06f, 0.62f));
   const QRectF band(0, 186, 300, 64);
   c.rect(band, Color(0, 0, 0, 0.8f));
-  c.rect_outline(band, GOLD, 2);
+  c.rect_outline(band, UI::GOLD, 2);
   const std::string text = ::tr("NO OBTENIDA");
   const QFont f = title_px(28);
   const std::string shown = fit_line(f, text, 296);
-  c.text_at(QPointF((W - width_of(f, shown)) / 2, 228), shown, f, GOLD);
+  c.text_at(QPointF((W - width_of(f, shown)) / 2, 228), shown, f, UI::GOLD);
 }

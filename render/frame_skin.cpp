@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "catalog/cosmetics.h"
 #include "render/sleeve_art.h"
+#include "kit/ui_style.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void neon(Canvas& c, Color col) {
 }
 
 void royal(Canvas& c, Color col) {
-  const Color trim = Color::hex(0xf3da85);
+  const Color trim = UI::GOLD_LIGHT;
   outline(c, QRectF(1.5, 1.5, 297, 433), col, 4);
   outline(c, QRectF(7, 7, 286, 422), trim, 1.5f);
   for (QPointF p : {QPointF(10, 10), QPointF(290, 10), QPointF(10, 426), QPointF(290, 426)})

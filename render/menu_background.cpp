@@ -11,11 +11,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/stage.h"
 #include "catalog/cosmetics.h"
+#include "kit/ui_style.h"
 
 namespace {
 
 constexpr double TAU = 6.283185307179586;
-constexpr Color GOLD = Color::hex(0xd4af37);
 constexpr Color PYRAMID_DARK = Color::hex(0x0f0820);
 constexpr Color GROUND = Color::hex(0x090514);
 
@@ -257,7 +257,7 @@ void MenuBackground::draw(Canvas& c) {
                                         : "pic:" + std::to_string(pic.cacheKey()));
   if (_layers.key != key || _layers.star_shown.size() != _stars.size()) _build_layers(pic, key);
   const bool shown = !pic.isNull();
-  const Color dust = shown ? GOLD : theme_colors().dust;
+  const Color dust = shown ? UI::GOLD : theme_colors().dust;
   const auto compose = [&](QPainter& on) {
     Canvas pc(on, c.modulate());
     _compose(pc, shown, dust);
@@ -305,11 +305,11 @@ void MenuBackground::_draw_floaters(Canvas& c, bool picture, Color dust_col) con
     c.transform(f.pos, static_cast<float>(f.rot));
     const QRectF r(-31 * s, -45 * s, 62 * s, 90 * s);
     c.rect(r, Color(0.09f, 0.07f, 0.17f, 3 * a));
-    c.rect_outline(r, GOLD.with_alpha(2.5f * a), 2);
-    c.rect_outline(r.adjusted(6 * s, 6 * s, -6 * s, -6 * s), GOLD.with_alpha(1.5f * a), 1);
+    c.rect_outline(r, UI::GOLD.with_alpha(2.5f * a), 2);
+    c.rect_outline(r.adjusted(6 * s, 6 * s, -6 * s, -6 * s), UI::GOLD.with_alpha(1.5f * a), 1);
     const double d = 14 * s;
     c.polygon({QPointF(0, -d), QPointF(d, 0), QPointF(0, d), QPointF(-d, 0)},
-              GOLD.with_alpha(2 * a));
+              UI::GOLD.with_alpha(2 * a));
     c.restore();
   }
   for (int i = 0; i < 5; ++i) {

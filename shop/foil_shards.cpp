@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "kit/ui_style.h"
 
 FoilShards::FoilShards(QPointF c, Color rarity, int n, uint64_t seed, Node* parent) : Node(parent) {
   Rng rng;
   rng.seed(seed);
-  const Color cycle[4] = {rarity.lightened(0.5f), Color::white(), Color::hex(0xf3da85), rarity};
+  const Color cycle[4] = {rarity.lightened(0.5f), Color::white(), UI::GOLD_LIGHT, rarity};
   for (int k = 0; k < n; ++k) {
     Shard s;
     s.color = cycle[k % 4];

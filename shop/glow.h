@@ -4,6 +4,7 @@
 // in the ceremony and behind revealed cards. Transparent to the pointer; drawn once per change
 // (the control's cached picture is kept otherwise).
 #include "engine/ui/control.h"
+#include "kit/ui_style.h"
 
 class Glow : public Control {
   Q_OBJECT
@@ -23,6 +24,6 @@ class Glow : public Control {
   float overdraw() const override { return 25; }
 
  private:
-  Color _color = Color::hex(0xf3da85);
+  Color _color = UI::GOLD_LIGHT;
   int _draws = 0;
 };

@@ -1,6 +1,7 @@
 #include "shop/ornament.h"
 
 #include "engine/ui/canvas.h"
+#include "kit/ui_style.h"
 
 Ornament::Ornament(Node* parent) : Control(parent) {
   set_mouse_filter(MouseFilter::Ignore);
@@ -8,7 +9,7 @@ Ornament::Ornament(Node* parent) : Control(parent) {
 
 void Ornament::draw(Canvas& c) {
   const QPointF o(size().width() / 2, size().height() / 2);
-  const Color gold = Color::hex(0xd4af37);
+  const Color gold = UI::GOLD;
   const double room = size().width() / 2 - 16;
   for (int side : {-1, 1})
     for (int i = 0; i < 40; ++i) {

@@ -18,7 +18,6 @@
 namespace {
 constexpr double CX = 110, BAG_TOP = 6, BAG_BOTTOM = 324;
 constexpr int BANDS = 30;
-constexpr Color GOLD = Color::hex(0xf3da85);
 constexpr double TWINKLES[5][3] = {
     {40, 90, 0}, {178, 120, 1.7}, {52, 205, 3.1}, {172, 232, 4.4}, {100, 78, 5.5}};
 constexpr Color SHEEN_STOPS[5] = {Color(1, 0.35f, 0.55f, 0), Color(1, 0.9f, 0.4f, 0.11f),
@@ -335,8 +334,8 @@ void PackArt::_draw_title(Canvas& c) {
   const QFont font = sized(UI::title_font(), 12);
   centred_text(c, ::tr("DUELO DE ORVANDE"), font, CX, 46, Color(1, 0.97f, 0.85f), 4,
                Color(0.08f, 0.05f, 0.02f, 0.9f));
-  c.line(QPointF(40, 52), QPointF(180, 52), GOLD.with_alpha(0.55f), 1);
-  c.polygon(diamond(QPointF(CX, 52), 4, 3), GOLD);
+  c.line(QPointF(40, 52), QPointF(180, 52), UI::GOLD_LIGHT.with_alpha(0.55f), 1);
+  c.polygon(diamond(QPointF(CX, 52), 4, 3), UI::GOLD_LIGHT);
 }
 
 void PackArt::_draw_window(Canvas& c, Color col) {
@@ -384,10 +383,10 @@ void PackArt::_draw_window(Canvas& c, Color col) {
   c.gradient(QRectF(win.left(), win.bottom() - 34, win.width(), 34), Color(0, 0, 0, 0),
              Color(0, 0, 0, 0.3f));
   p.restore();
-  c.rect_outline(win, GOLD, 2);
-  c.rect_outline(win.adjusted(-4, -4, 4, 4), GOLD.with_alpha(0.45f), 1);
+  c.rect_outline(win, UI::GOLD_LIGHT, 2);
+  c.rect_outline(win.adjusted(-4, -4, 4, 4), UI::GOLD_LIGHT.with_alpha(0.45f), 1);
   for (QPointF corner : {win.topLeft(), win.topRight(), win.bottomLeft(), win.bottomRight()})
-    c.polygon(diamond(corner, 6, 6), GOLD);
+    c.polygon(diamond(corner, 6, 6), UI::GOLD_LIGHT);
 }
 
 void PackArt::_draw_plate(Canvas& c) {
@@ -414,7 +413,7 @@ void PackArt::_draw_plate(Canvas& c) {
 void PackArt::_draw_count_and_stars(Canvas& c) {
   centred_text(c, trf("%d CARTAS", _pack.card_count), sized(UI::title_font(), 12), CX, 296,
                Color(1, 1, 1, 0.9f));
-  const Color line = GOLD.with_alpha(0.6f);
+  const Color line = UI::GOLD_LIGHT.with_alpha(0.6f);
   c.line(QPointF(CX - 76, 292), QPointF(CX - 46, 292), line, 1);
   c.line(QPointF(CX + 46, 292), QPointF(CX + 76, 292), line, 1);
   for (int k = 0; k < 5; ++k) {
@@ -424,7 +423,7 @@ void PackArt::_draw_count_and_stars(Canvas& c) {
       const double a = -M_PI / 2 + i * M_PI / 4;
       pts.emplace_back(CX + (k - 2) * 16 + r * std::cos(a), 219 + r * std::sin(a));
     }
-    c.polygon(pts, GOLD.with_alpha(0.95f));
+    c.polygon(pts, UI::GOLD_LIGHT.with_alpha(0.95f));
   }
 }
 

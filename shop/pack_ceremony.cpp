@@ -46,7 +46,7 @@ PackCeremony::Tier PackCeremony::tier(Rarity best) {
 }
 
 Color PackCeremony::glow_color(Rarity best) {
-  return best == Rarity::COMMON ? Color::hex(0xf3da85) : ShopFormat::rarity_color(best);
+  return best == Rarity::COMMON ? UI::GOLD_LIGHT : ShopFormat::rarity_color(best);
 }
 
 double PackCeremony::peel_for(double dx) {

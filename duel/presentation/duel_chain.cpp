@@ -15,7 +15,7 @@
 
 namespace {
 constexpr Color BADGE_RIVAL = Color::hex(0xe0574a);
-constexpr Color BADGE_PLAYER = Color::hex(0xd4af37);
+constexpr Color BADGE_PLAYER = UI::GOLD;
 constexpr QPointF BADGE_OFFSET(-30, -44);
 constexpr int SAMPLES = 21;
 constexpr double POP_TIME = 0.35;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ui/color.h"
+#include "kit/ui_style.h"
 
 struct DuelLook {
   // ---- durations (s) ----
@@ -57,7 +58,7 @@ struct DuelLook {
   static constexpr Color BAND_AMBER = Color::hex(0xf0b429);
   static constexpr Color BAND_RED = Color::hex(0xee4b3e);
   static constexpr Color RIVAL_LINK = Color::hex(0xff9a7a);
-  static constexpr Color NO_ATTRIBUTE = Color::hex(0xf3da85);
+  static constexpr Color NO_ATTRIBUTE = UI::GOLD_LIGHT;
   static constexpr Color VIGNETTE_RED = Color(0.85f, 0.05f, 0.05f);
 
   // ---- life points ----

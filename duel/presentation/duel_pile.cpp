@@ -25,8 +25,8 @@ constexpr int BADGE_PX = 16;
 constexpr int BADGE_SMALL_PX = 13;
 constexpr double BADGE_TOP = 24;    // the badge spans from this far above the lower edge
 constexpr double BADGE_BOTTOM = 2;  // to this far above it
-constexpr Color RING_INNER = Color::hex(0xf3da85, 0.95f);
-constexpr Color RING_OUTER = Color::hex(0xd4af37, 0.35f);
+constexpr Color RING_INNER = UI::GOLD_LIGHT.with_alpha(0.95f);
+constexpr Color RING_OUTER = UI::GOLD.with_alpha(0.35f);
 
 }  // namespace
 

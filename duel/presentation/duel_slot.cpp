@@ -4,11 +4,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
+#include "kit/ui_style.h"
 
 namespace {
-constexpr Color RING_INNER = Color::hex(0xf3da85, 0.95f);
-constexpr Color RING_OUTER = Color::hex(0xd4af37, 0.35f);
-constexpr Color FOCUS_FILL = Color::hex(0xf3da85, 0.08f);
+constexpr Color RING_INNER = UI::GOLD_LIGHT.with_alpha(0.95f);
+constexpr Color RING_OUTER = UI::GOLD.with_alpha(0.35f);
+constexpr Color FOCUS_FILL = UI::GOLD_LIGHT.with_alpha(0.08f);
 }  // namespace
 
 DuelSlot::DuelSlot(int zone, int owner, int slot, Node* parent)

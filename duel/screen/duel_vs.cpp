@@ -17,6 +17,7 @@
 #include "engine/ui/stage.h"
 #include "modes/mode_duels.h"
 #include "catalog/name_tag.h"
+#include "kit/ui_style.h"
 
 namespace {
 constexpr int64_t LP_DEFAULT = 8000;
@@ -108,7 +109,7 @@ void DuelVS::setup(const Record& r) {
   left.name = me;
   left.sub = g ? ::tr(g->current_title()) : "";
   left.tag = fmt("LP %d", get_int(r, "lp_player", LP_DEFAULT, 1, 999999));
-  left.color = g ? Color::from_q(g->accent_color()) : Color::hex(0xd4af37);
+  left.color = g ? Color::from_q(g->accent_color()) : UI::GOLD;
   left.letter = first_letter(me);
   left.slot = g ? g->player_slot() : "";
   left.badge = g ? g->my_badge() : Record::object();

@@ -137,7 +137,7 @@ void OnlineResultPanel::_build(const Content& c) {
   auto* rec_row = new BoxContainer(false, col);
   rec_row->set_alignment(BoxContainer::Align::Center);
   rec_row->add_child(
-      OnlineUI::chip(record_text(c.won, c.lost), OnlineUI::GOLD));
+      OnlineUI::chip(record_text(c.won, c.lost), UI::GOLD));
   record = first_label(rec_row);
 
   std::vector<std::pair<std::string, int>> list = {{"REVANCHA", REMATCH},
@@ -215,7 +215,7 @@ Control* OnlineResultPanel::_duelist(Control* row_parent, const Duelist& d, bool
   row->set_alignment(BoxContainer::Align::Center);
   row->set_separation(NAME_GAP);
   row->set_mouse_filter(MouseFilter::Ignore);
-  Label* name = UI::label(d.name, 24, winner ? OnlineUI::GOLD_LIGHT : UI::TEXT, true);
+  Label* name = UI::label(d.name, 24, winner ? UI::GOLD_LIGHT : UI::TEXT, true);
   name->set_alignment(Qt::AlignCenter);
   name->set_clip_text(true);
   row->add_child(name);

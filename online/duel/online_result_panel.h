@@ -21,6 +21,7 @@
 #include "engine/base/record.h"
 #include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "kit/ui_style.h"
 
 class Button;
 class Label;
@@ -38,7 +39,7 @@ class OnlineResultPanel : public Control {
   /// Width of each duelist block, and the notice band's height at the screen's bottom.
   static constexpr double BLOCK_W = 330, NOTICE_BAND = 48, BUTTON_W = 370;
   static constexpr Color WIN = Color::hex(0xf1c94a), LOSS = Color::hex(0xe0605a),
-                         DRAW = Color::hex(0x9d96c0), LOSER = Color::hex(0x6a6480);
+                         DRAW = UI::TEXT_DIM, LOSER = Color::hex(0x6a6480);
 
   struct Duelist {
     std::string name, slot, tag;

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/ui/color.h"
+#include "kit/ui_style.h"
 
 class LobbyTexts {
  public:
   static constexpr const char* DEFAULT_URL = "ws://127.0.0.1:8910";
-  static constexpr Color DIM = Color::hex(0x9d96c0);
+  static constexpr Color DIM = UI::TEXT_DIM;
 
   /// What the rank area shows for a rating (0 or less: no rating yet).
   struct RankView {

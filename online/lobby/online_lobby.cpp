@@ -152,7 +152,7 @@ Control* OnlineLobby::_build_rank_panel() {
   info->set_h_size_flags(SIZE_EXPAND_FILL);
   auto* name_row = new BoxContainer(false, info);
   name_row->set_separation(8);
-  Label* name_label = UI::label(name, 26, OnlineUI::GOLD_LIGHT, true);
+  Label* name_label = UI::label(name, 26, UI::GOLD_LIGHT, true);
   name_label->set_clip_text(true);
   name_row->add_child(name_label);
   Control* chip = g ? NameTagChip::apply(name_label, g->my_badge(), 14) : nullptr;
@@ -196,9 +196,9 @@ Control* OnlineLobby::_build_friend_panel() {
   col->add_child(OnlineUI::caption(::tr("JUEGA CON UN AMIGO")));
   auto* head = new BoxContainer(false, col);
   head->set_separation(10);
-  auto* sword = new Icon("sword", OnlineUI::GOLD_LIGHT, head);
+  auto* sword = new Icon("sword", UI::GOLD_LIGHT, head);
   sword->set_custom_minimum_size(QSizeF(36, 36));
-  head->add_child(UI::label(::tr("Sala privada"), 26, OnlineUI::GOLD_LIGHT, true));
+  head->add_child(UI::label(::tr("Sala privada"), 26, UI::GOLD_LIGHT, true));
   Label* text = UI::label(
       ::tr("Crea una sala y pásale el código, o escribe el código que te dieron. No afecta a "
            "tu ranking."),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "kit/ui_style.h"
 
 Crest::Crest(Node* parent) : Control(parent) {
   set_mouse_filter(MouseFilter::Ignore);
@@ -31,11 +32,11 @@ void Crest::draw(Canvas& c) {
   const QSizeF sz = rect().size();
   const double s = std::min(sz.width(), sz.height()) / 96.0;
   const QPointF o(sz.width() / 2, sz.height() / 2);
-  c.polygon(shield(o, 34 * s, 40 * s), GOLD);
-  c.polyline(shield(o, 34 * s, 40 * s), LIGHT, static_cast<float>(2 * s), true);
+  c.polygon(shield(o, 34 * s, 40 * s), UI::GOLD);
+  c.polyline(shield(o, 34 * s, 40 * s), UI::GOLD_LIGHT, static_cast<float>(2 * s), true);
   c.polygon(shield(o, 27 * s, 33 * s), FIELD);
   const double r = 17 * s, q = 5 * s;
   c.polygon({o + QPointF(0, -r), o + QPointF(q, -q), o + QPointF(r, 0), o + QPointF(q, q),
              o + QPointF(0, r), o + QPointF(-q, q), o + QPointF(-r, 0), o + QPointF(-q, -q)},
-            LIGHT);
+            UI::GOLD_LIGHT);
 }

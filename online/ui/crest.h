@@ -8,8 +8,6 @@
 class Crest : public Control {
   Q_OBJECT
  public:
-  static constexpr Color GOLD = Color::hex(0xd4af37);
-  static constexpr Color LIGHT = Color::hex(0xf3da85);
   static constexpr Color FIELD = Color::hex(0x1a1033);
 
   explicit Crest(Node* parent = nullptr);

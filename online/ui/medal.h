@@ -4,12 +4,13 @@
 // widget (54 x 54 by default, centred horizontally in its container). Ignores the mouse.
 #include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "kit/ui_style.h"
 
 class Medal : public Control {
   Q_OBJECT
  public:
   static constexpr Color INK = Color(0.04f, 0.03f, 0.09f, 1);
-  static constexpr Color DEFAULT_TINT = Color::hex(0xd4af37);
+  static constexpr Color DEFAULT_TINT = UI::GOLD;
 
   /// A medal showing the place number n in the tint.
   explicit Medal(int n = 1, Color tint = DEFAULT_TINT, Node* parent = nullptr);

@@ -40,10 +40,10 @@ BoxContainer* OnlineUI::banner(const std::string& title, const std::string& subt
   row->set_alignment(BoxContainer::Align::Center);
   row->set_mouse_filter(Control::MouseFilter::Ignore);
   new Orn(false, row);
-  Label* t = UI::label(title, size, GOLD_LIGHT, true);
+  Label* t = UI::label(title, size, UI::GOLD_LIGHT, true);
   t->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   t->set_outline(6, Color(0.16f, 0.09f, 0.02f, 0.95f));
-  t->set_shadow(QPointF(0, 3), GOLD.with_alpha(0.45f));
+  t->set_shadow(QPointF(0, 3), UI::GOLD.with_alpha(0.45f));
   row->add_child(t);
   new Orn(true, row);
   if (!subtitle.empty()) {
@@ -80,7 +80,7 @@ StyleBox OnlineUI::_btn_box(Color fill, Color border, float glow_alpha, float gl
   StyleBox box = UI::box(fill, border, 2, 10, 18);
   box.border_bottom = 5;
   box.margin_top = box.margin_bottom = static_cast<float>(v_margin);
-  box.set_shadow(GOLD.with_alpha(glow_alpha), glow_size);
+  box.set_shadow(UI::GOLD.with_alpha(glow_alpha), glow_size);
   return box;
 }
 
@@ -112,8 +112,8 @@ OnlineUI::Field OnlineUI::field(const std::string& icon_kind, const std::string&
   Field f;
   f.panel = new PanelContainer();
   const StyleBox rest = UI::box(FIELD_BG, FIELD_EDGE, 2, 10, 10);
-  StyleBox lit = UI::box(FIELD_BG, GOLD, 2, 10, 10);
-  lit.set_shadow(GOLD.with_alpha(0.3f), 10);
+  StyleBox lit = UI::box(FIELD_BG, UI::GOLD, 2, 10, 10);
+  lit.set_shadow(UI::GOLD.with_alpha(0.3f), 10);
   f.panel->set_style_override("panel", rest);
   auto* row = new BoxContainer(false, f.panel);
   row->set_separation(10);
@@ -132,7 +132,7 @@ OnlineUI::Field OnlineUI::field(const std::string& icon_kind, const std::string&
   row->add_child(f.edit);
   PanelContainer* panel = f.panel;
   QObject::connect(f.edit, &Control::focus_entered, icon, [icon, panel, lit] {
-    icon->set_color(GOLD_LIGHT);
+    icon->set_color(UI::GOLD_LIGHT);
     panel->set_style_override("panel", lit);
   });
   QObject::connect(f.edit, &Control::focus_exited, icon, [icon, panel, rest] {

@@ -9,6 +9,7 @@
 
 #include "engine/ui/color.h"
 #include "engine/ui/style_box.h"
+#include "kit/ui_style.h"
 
 class BoxContainer;
 class Button;
@@ -18,8 +19,6 @@ class PanelContainer;
 
 class OnlineUI {
  public:
-  static constexpr Color GOLD = Color::hex(0xd4af37);
-  static constexpr Color GOLD_LIGHT = Color::hex(0xf3da85);
   static constexpr Color GOLD_DEEP = Color::hex(0xa8801c);
   static constexpr Color INK = Color(0.04f, 0.03f, 0.09f, 1);
   static constexpr Color CARD_BG = Color(0.07f, 0.055f, 0.15f, 0.93f);
@@ -36,9 +35,9 @@ class OnlineUI {
   };
 
   /// The panel style: dark fill, accent border (4 on top), radius 14, margin 22, soft glow.
-  static StyleBox card_style(Color accent = GOLD);
+  static StyleBox card_style(Color accent = UI::GOLD);
   /// An empty panel in `card_style(accent)`; the caller puts one child in it.
-  static PanelContainer* card(Color accent = GOLD);
+  static PanelContainer* card(Color accent = UI::GOLD);
   /// A row of an ornament, the title and a flipped ornament; the subtitle under it when set.
   static BoxContainer* banner(const std::string& title, const std::string& subtitle = "",
                               int size = 52);
@@ -53,7 +52,7 @@ class OnlineUI {
   static Field field(const std::string& icon_kind, const std::string& placeholder,
                      bool masked = false);
   /// A pill with a gem icon in the colour and the text.
-  static PanelContainer* chip(const std::string& text, Color color = GOLD);
+  static PanelContainer* chip(const std::string& text, Color color = UI::GOLD);
   /// The colour of a rating's tier.
   static Color tier_color(int rating);
   /// Fits a one-line label into `width` (stage pixels): its font shrinks, never below
@@ -61,7 +60,7 @@ class OnlineUI {
   /// force for the label, so call it once the label is in the tree.
   static void fit_line(Label* label, double width, int min_size);
   /// A colour from "rrggbb" or "#rrggbb" text (`fallback` when it is not one).
-  static Color hex_text(const std::string& text, Color fallback = GOLD);
+  static Color hex_text(const std::string& text, Color fallback = UI::GOLD);
 
  private:
   static StyleBox _btn_box(Color fill, Color border, float glow_alpha, float glow_size,

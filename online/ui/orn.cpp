@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "online/ui/online_ui.h"
+#include "kit/ui_style.h"
 
 Orn::Orn(bool flip, Node* parent) : Control(parent), _flip(flip) {
   set_mouse_filter(MouseFilter::Ignore);
@@ -16,10 +17,10 @@ void Orn::draw(Canvas& c) {
     const double a = i * w / SEGMENTS, b = (i + 1) * w / SEGMENTS;
     const float alpha = static_cast<float>(i + 1) / SEGMENTS;
     const double x0 = _flip ? w - a : a, x1 = _flip ? w - b : b;
-    c.line(QPointF(x0, mid), QPointF(x1, mid), OnlineUI::GOLD.with_alpha(alpha), 2);
+    c.line(QPointF(x0, mid), QPointF(x1, mid), UI::GOLD.with_alpha(alpha), 2);
   }
   const double cx = _flip ? w - DIAMOND / 2 : DIAMOND / 2, h = DIAMOND / 2;
   c.polygon(
       {QPointF(cx, mid - h), QPointF(cx + h, mid), QPointF(cx, mid + h), QPointF(cx - h, mid)},
-      OnlineUI::GOLD_LIGHT);
+      UI::GOLD_LIGHT);
 }

@@ -8,11 +8,12 @@
 
 #include "engine/ui/color.h"
 #include "engine/ui/control.h"
+#include "kit/ui_style.h"
 
 class RankBadge : public Control {
   Q_OBJECT
  public:
-  static constexpr Color NO_TIER = Color::hex(0x9d96c0);
+  static constexpr Color NO_TIER = UI::TEXT_DIM;
 
   explicit RankBadge(Node* parent = nullptr);
   /// Stores the rating; the tint and tier text follow the rating's tier (none at 0 or less).

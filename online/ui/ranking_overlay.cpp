@@ -64,7 +64,7 @@ Control* podium_column(const Record& r, int place, const std::string& my_name) {
   auto* medal = new Medal(place, pc, col);
   medal->set_custom_minimum_size(QSizeF(44, 44));
   Label* name =
-      text(row.name, 20, is_me(r, my_name) ? RankingOverlay::ME : OnlineUI::GOLD_LIGHT, true);
+      text(row.name, 20, is_me(r, my_name) ? RankingOverlay::ME : UI::GOLD_LIGHT, true);
   name->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   name->set_clip_text(true);
   // The badge chip goes right after the name; a row keeps both centred.
@@ -126,7 +126,7 @@ Control* line_of(const Record& r, int place, const std::string& my_name) {
   wl->set_alignment(Qt::AlignRight | Qt::AlignVCenter);
   wl->set_custom_minimum_size(QSizeF(110, 0));
   h->add_child(wl);
-  Label* rating = text(std::to_string(row.rating), 17, OnlineUI::GOLD_LIGHT, true);
+  Label* rating = text(std::to_string(row.rating), 17, UI::GOLD_LIGHT, true);
   rating->set_alignment(Qt::AlignRight | Qt::AlignVCenter);
   rating->set_custom_minimum_size(QSizeF(70, 0));
   h->add_child(rating);
@@ -137,7 +137,7 @@ Control* own_panel(const Record& you) {
   const int yr = static_cast<int>(get_int(you, "rating", 1000, -100000, 100000));
   const int rank = static_cast<int>(get_int(you, "rank", 0, -1, 1000000000));
   const Color tc = RankingOverlay::tier_color(yr);
-  StyleBox own = UI::box(Color(0.05f, 0.04f, 0.11f, 0.9f), tc, 2, 10, 12);
+  StyleBox own = UI::box(UI::PANEL_BG.with_alpha(0.9f), tc, 2, 10, 12);
   own.margin_top = own.margin_bottom = 4;
   PanelContainer* p = UI::boxed(own);
   p->set_mouse_filter(Control::MouseFilter::Ignore);
@@ -155,7 +155,7 @@ Control* own_panel(const Record& you) {
   col->set_h_size_flags(Control::SIZE_EXPAND_FILL);
   col->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
   col->add_child(text(trf("TU PUESTO: %s", rank > 0 ? std::to_string(rank) : std::string("—")), 20,
-                      OnlineUI::GOLD_LIGHT, true));
+                      UI::GOLD_LIGHT, true));
   auto* bar = new ProgressBar(col);
   bar->set_range(0, 1);
   bar->set_show_percentage(false);

@@ -101,17 +101,17 @@ TEST_F(WidgetKit, OrnamentFadesAwayFromTheTitle) {
   // Unflipped: bright next to the title (right end), faint far from it; the diamond left.
   const QColor inner = img.pixelColor(336, 110), outer = img.pixelColor(130, 110);
   EXPECT_GT(inner.red(), outer.red() + 60);
-  EXPECT_TRUE(near(img.pixelColor(106, 110), OnlineUI::GOLD_LIGHT.to_q(), 20));
+  EXPECT_TRUE(near(img.pixelColor(106, 110), UI::GOLD_LIGHT.to_q(), 20));
   // Flipped: the mirror image.
   EXPECT_GT(img.pixelColor(404, 210).red(), img.pixelColor(610, 210).red() + 60);
-  EXPECT_TRUE(near(img.pixelColor(634, 210), OnlineUI::GOLD_LIGHT.to_q(), 20));
+  EXPECT_TRUE(near(img.pixelColor(634, 210), UI::GOLD_LIGHT.to_q(), 20));
   EXPECT_TRUE(near(img.pixelColor(370, 110), bg));
 }
 
 TEST_F(WidgetKit, BuildersFollowThePalette) {
-  const StyleBox card = OnlineUI::card_style(OnlineUI::GOLD);
+  const StyleBox card = OnlineUI::card_style(UI::GOLD);
   EXPECT_EQ(card.bg, OnlineUI::CARD_BG);
-  EXPECT_EQ(card.border, OnlineUI::GOLD.with_alpha(0.75f));
+  EXPECT_EQ(card.border, UI::GOLD.with_alpha(0.75f));
   EXPECT_EQ(card.border_top, 4);
   EXPECT_EQ(card.border_left, 2);
   EXPECT_EQ(card.radius_tl, 14);
@@ -140,7 +140,7 @@ TEST_F(WidgetKit, GalleryOfEveryPiece) {
   icons->set_separation(18);
   for (const std::string& k : Icon::KINDS()) {
     auto* cell = new BoxContainer(true, icons);
-    auto* ic = new Icon(k, OnlineUI::GOLD_LIGHT, cell);
+    auto* ic = new Icon(k, UI::GOLD_LIGHT, cell);
     ic->set_custom_minimum_size(QSizeF(48, 48));
     cell->add_child(UI::label(k, 13, UI::TEXT_DIM));
   }
@@ -151,7 +151,7 @@ TEST_F(WidgetKit, GalleryOfEveryPiece) {
   chips->add_child(OnlineUI::chip("Racha", Color::hex(0xffb86b)));
   auto* row = new BoxContainer(false, col);
   row->set_separation(24);
-  PanelContainer* card = OnlineUI::card(OnlineUI::GOLD);
+  PanelContainer* card = OnlineUI::card(UI::GOLD);
   row->add_child(card);
   auto* inner = new BoxContainer(true, card);
   inner->set_separation(10);
