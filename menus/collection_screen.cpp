@@ -229,7 +229,7 @@ void CollectionScreen::_build_bottom(BoxContainer* column) {
   PanelContainer* bottom = UI::boxed(UI::box(UI::PANEL_BG, UI::GOLD_DIM, 1, 4, 8), column);
   BoxContainer* line = UI::stack(false, 20, bottom);
   Game* g = Game::get();
-  Label* who = UI::label(line, g ? fmt("%s     DP %d", g->display_name(), g->duel_points) : "", 17,
+  Label* who = UI::label(line, g ? fmt("%s     DP %d", g->display_name(), g->dp()) : "", 17,
                          UI::GOLD_LIGHT);
   who->set_h_size_flags(SIZE_EXPAND_FILL);
   Label* hint = UI::label(line, g ? g->hint(::tr(HINT)) : ::tr(HINT), 17, UI::TEXT_DIM);

@@ -160,7 +160,7 @@ HubModes::Chips HubModes::chips(const std::string& id, Game& g) {
   if (id == "duel") return duel_chips(g);
   if (id == "deck") return deck_chips(g);
   if (id == "shop")
-    return Chips{{{"DP", num(g.duel_points)}, {::tr("Sobres abiertos"), num(g.stat("packs"))}}, ""};
+    return Chips{{{"DP", num(g.dp())}, {::tr("Sobres abiertos"), num(g.stat("packs"))}}, ""};
   if (id == "collection") return collection_chips(g);
   if (id == "customize")
     return Chips{{{::tr("Funda"), cosmetic_name("sleeve", g.sleeve_id)},

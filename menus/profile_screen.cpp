@@ -135,7 +135,7 @@ std::vector<std::pair<std::string, std::string>> ProfileScreen::stats_list() {
           {"Cartas distintas", fmt("%d / %d", distinct, CardDB::get().count())},
           {"Cartas en total", n(total)},
           {"Sobres abiertos", n(g->stat("packs"))},
-          {"DP", n(g->duel_points)},
+          {"DP", n(g->dp())},
           {"Duelos jugados", n(duels)},
           {"Cartas destruidas", n(g->stat("cards_destroyed"))},
           {"Logros", fmt("%d / %d", unlocked, static_cast<int64_t>(active.size()))},

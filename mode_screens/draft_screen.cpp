@@ -358,7 +358,7 @@ void DraftScreen::new_draft() {
   if (!why.empty()) {
     sfx("deny");
     Game* g = Game::get();
-    show_toast(trf("Te faltan %d DP.", Draft::FEE - (g ? g->duel_points : 0)));
+    show_toast(trf("Te faltan %d DP.", Draft::FEE - (g ? g->dp() : 0)));
     return;
   }
   sfx("accept");

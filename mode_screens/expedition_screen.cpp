@@ -162,7 +162,7 @@ void ExpeditionScreen::_header(Control* layer, const Record& run) {
   chip->set_v_size_flags(SIZE_SHRINK_CENTER);
   if (run.empty()) {
     Game* g = Game::get();
-    UI::label(chip, dp_text(g ? g->duel_points : 0), 22, UI::GOLD_LIGHT, true);
+    UI::label(chip, dp_text(g ? g->dp() : 0), 22, UI::GOLD_LIGHT, true);
     return;
   }
   _status =

@@ -252,7 +252,7 @@ void StoryScreen::_build_list() {
   Game* g = Game::get();
   dp_label()->set_text(fmt("%d / %d     DP  %d", Story::completed(),
                            static_cast<int64_t>(Story::nodes().size()),
-                           g ? g->duel_points : int64_t(0)));
+                           g ? g->dp() : int64_t(0)));
   BoxContainer* content = UI::row(col, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
   auto* frame = new PanelContainer(content);

@@ -452,7 +452,7 @@ void CardReveal::_show_actions() {
   _hint->set_text(ShopFormat::new_cards_line(fresh, variants));
   _hint->set_color_override("font_color", fresh > 0 ? ShopFormat::COL_NEW : UI::TEXT_DIM);
   Game* g = game();
-  const int64_t dp = g ? g->duel_points : 0;
+  const int64_t dp = g ? g->dp() : 0;
   const int count = ShopFormat::buy_again_count(dp, _pack.price, _bought);
   _again = UI::menu_button(ShopFormat::buy_again_label(count, _pack.price), 22, 10);
   _again->set_custom_minimum_size(QSizeF(300, 0));
@@ -479,7 +479,7 @@ void CardReveal::close() {
 
 void CardReveal::buy_again() {
   Game* g = game();
-  const int64_t dp = g ? g->duel_points : 0;
+  const int64_t dp = g ? g->dp() : 0;
   const int count = ShopFormat::buy_again_count(dp, _pack.price, _bought);
   ShopScreen* shop = _shop;
   const int pack = _pack_index;

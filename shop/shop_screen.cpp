@@ -69,7 +69,7 @@ void ShopScreen::ready() {
   if (CardDB* db = &CardDB::get())
     for (const PackData& p : db->packs())
       if (!p.hidden) _packs.push_back(p);
-  _shown_dp = game ? static_cast<double>(game->duel_points) : 0;
+  _shown_dp = game ? static_cast<double>(game->dp()) : 0;
   _bg = new MenuBackground(this);
 
   auto* margin = new MarginContainer(this);
@@ -282,7 +282,7 @@ void ShopScreen::show_pack(int i) {
 
 void ShopScreen::refresh_prices() {
   Game* g = Game::get();
-  const int64_t dp = g ? g->duel_points : 0;
+  const int64_t dp = g ? g->dp() : 0;
   for (size_t i = 0; i < _prices.size(); ++i) {
     _prices[i]->set_text(trf("%d DP", _packs[i].price));
     _prices[i]->set_color_override("font_color",
@@ -326,7 +326,7 @@ int ShopScreen::purchase(int i, int count) {
   Game* g = Game::get();
   if (!g || i < 0 || i >= static_cast<int>(_packs.size())) return 0;
   const PackData& pack = _packs[i];
-  const int64_t before = g->duel_points;
+  const int64_t before = g->dp();
   Record pulls = Record::array();
   int bought = 0;
   for (int k = 0; k < count; ++k) {
@@ -345,7 +345,7 @@ int ShopScreen::purchase(int i, int count) {
   // buy_pack saved before the counter rose and stat_add does not save: keep the count.
   g->save_profile();
   g->check_achievements();
-  tween_dp(before, g->duel_points);
+  tween_dp(before, g->dp());
   refresh_prices();
   open_reveal(i, pulls, bought);
   return bought;
@@ -379,10 +379,10 @@ bool ShopScreen::_debug_key(const InputEvent& ev) {
   if (!ev.is_key() || !ev.pressed || ev.echo || ev.key != Qt::Key_F10) return false;
   Game* g = Game::get();
   if (!g) return true;
-  const int64_t before = g->duel_points;
+  const int64_t before = g->dp();
   g->add_dp(DEBUG_DP);
   g->save_profile();
-  tween_dp(before, g->duel_points);
+  tween_dp(before, g->dp());
   refresh_prices();
   show_toast(::tr("(prueba) +1000 DP"));
   return true;

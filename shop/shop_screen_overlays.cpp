@@ -36,13 +36,13 @@ void ShopScreen::ask_to_buy(int i) {
   Game* g = Game::get();
   if (!g) return;
   const PackData& pack = _packs[i];
-  if (g->duel_points < pack.price) {
+  if (g->dp() < pack.price) {
     g->play_sfx("deny");
-    show_toast(ShopFormat::missing_text(g->duel_points, pack.price));
+    show_toast(ShopFormat::missing_text(g->dp(), pack.price));
     return;
   }
   _modal_pack = i;
-  _options = ShopFormat::qty_options(g->duel_points, pack.price);
+  _options = ShopFormat::qty_options(g->dp(), pack.price);
   _choice = 0;
   auto* body = new BoxContainer(true);
   body->set_separation(12);
@@ -88,7 +88,7 @@ void ShopScreen::_refresh_dialog() {
   _qty->set_text(trf("×%d", n));
   _less->set_disabled(_choice == 0);
   _more->set_disabled(_choice + 1 >= static_cast<int>(_options.size()));
-  _question->set_text(ShopFormat::question(n, pack.pack_name, pack.price, g ? g->duel_points : 0));
+  _question->set_text(ShopFormat::question(n, pack.pack_name, pack.price, g ? g->dp() : 0));
 }
 
 bool ShopScreen::_modal_pack_valid() const {

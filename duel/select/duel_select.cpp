@@ -190,7 +190,7 @@ void DuelSelect::_build_layout() {
   UI::label(heading, ::tr("DUELO LIBRE"), 34, UI::GOLD, true);
   auto* rule = new ColorRect(UI::GOLD_DIM, heading);
   rule->set_custom_minimum_size(QSizeF(0, 2));
-  UI::dp_chip(header, fmt("DP  %d", g ? g->duel_points : 0));
+  UI::dp_chip(header, fmt("DP  %d", g ? g->dp() : 0));
 
   BoxContainer* content = UI::row(column, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);

@@ -15,7 +15,7 @@
 void OnlineLobby::_on_claimed(int season, int rating) {
   Game* g = Game::get();
   if (!g) return;
-  g->duel_points += OnlineRank::reward(rating);
+  g->add_dp(OnlineRank::reward(rating));
   g->save_profile();
   _status->set_text(LobbyTexts::reward_status(season, rating));
   g->play_sfx("win");

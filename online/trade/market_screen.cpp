@@ -157,7 +157,7 @@ void MarketScreen::buy() {
   const Record* offer = _held_offer();
   if (!offer || get_bool(*offer, "mine", false)) return;
   Game* g = Game::get();
-  if (!g || g->duel_points < get_int(*offer, "price", 0, 0, INT64_MAX)) return;
+  if (!g || g->dp() < get_int(*offer, "price", 0, 0, INT64_MAX)) return;
   _start_run("buy", Record{{"id", _sel_offer}}, "¡Compra hecha!");
 }
 

@@ -33,7 +33,7 @@ const std::vector<std::pair<std::string, std::string>>& TABS() {
 
 int64_t dp_now() {
   Game* g = Game::get();
-  return g ? g->duel_points : 0;
+  return g ? g->dp() : 0;
 }
 }  // namespace
 
