@@ -10,8 +10,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
-#include "server/online_server.h"
-#include "server/secure_random.h"
+#include "protocol/wire_version.h"
+#include "protocol/secure_random.h"
 
 namespace {
 
@@ -93,11 +93,11 @@ void NetClient::drop_socket_for_test() {
 
 void NetClient::_request(const char* type, const DeckData& deck, const std::string& name, const std::string* code) {
   Record m{{"t", type},
-           {"ver", OnlineServer::VERSION},
-           {"build", OnlineServer::BUILD},
+           {"ver", WireVersion::VERSION},
+           {"build", WireVersion::BUILD},
            {"pid", player_id},
            {"secret", secret},
-           {"hash", OnlineServer::hash_of_cards()},
+           {"hash", WireVersion::hash_of_cards()},
            {"name", name},
            {"cos", cos},
            {"look", look},

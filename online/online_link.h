@@ -25,7 +25,7 @@
 #include "engine/base/record.h"
 #include "engine/base/task.h"
 #include "online/link_transport.h"
-#include "server/lockstep_rules.h"
+#include "protocol/lockstep_rules.h"
 
 class NetClient;
 

@@ -11,7 +11,7 @@
 #include "engine/base/sha256.h"
 #include "engine/base/utf8.h"
 #include "server/profile_check.h"
-#include "server/secure_random.h"
+#include "protocol/secure_random.h"
 
 namespace {
 

@@ -38,11 +38,7 @@ OnlineServer::~OnlineServer() {
   if (_running) stop();
 }
 
-std::string OnlineServer::hash_of_cards() {
-  std::string bytes;
-  Files::read(Paths::resource("data/cards.json"), bytes);
-  return Sha256::hex(bytes);
-}
+std::string OnlineServer::hash_of_cards() { return WireVersion::hash_of_cards(); }
 
 double OnlineServer::_now() const { return static_cast<double>(Clock::ticks_usec()) / 1e6; }
 

@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "protocol/wire_version.h"
 #include "engine/base/record.h"
 #include "engine/base/rng.h"
 #include "server/card_catalog.h"
@@ -46,8 +47,8 @@ class OnlineServer : public QObject {
   friend class ServerStores;
 
  public:
-  static constexpr int VERSION = 2;
-  static constexpr int BUILD = 262;
+  static constexpr int VERSION = WireVersion::VERSION;
+  static constexpr int BUILD = WireVersion::BUILD;
   static constexpr int DEFAULT_PORT = 8910;
   static constexpr int MAX_PACKET = 65536;
   static constexpr int MAX_BUFFER = 131072;

@@ -10,7 +10,7 @@
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
 #include "engine/base/zip_archive.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 #include "server/estadisticas.h"
 #include "server/online_server.h"
 #include "server/wire_clean.h"

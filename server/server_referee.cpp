@@ -3,7 +3,7 @@
 #include "server/server_referee.h"
 
 #include "engine/base/translation.h"
-#include "server/lockstep_rules.h"
+#include "protocol/lockstep_rules.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "engine/base/event.h"
 #include "engine/base/record.h"
 #include "engine/base/task.h"
-#include "server/lockstep_rules.h"
+#include "protocol/lockstep_rules.h"
 #include "server/room_referee.h"
 
 class ServerReferee : public RoomReferee {

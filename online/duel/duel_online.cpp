@@ -23,7 +23,7 @@
 #include "online/duel/online_session.h"
 #include "online/net_client.h"
 #include "catalog/cosmetics.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "duel/screen/duel_extension.h"
 #include "online/net_client.h"
 #include "online/online_link.h"
-#include "server/lockstep_rules.h"
+#include "protocol/lockstep_rules.h"
 
 class DuelScreen;
 class Label;

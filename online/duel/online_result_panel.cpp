@@ -22,7 +22,7 @@
 #include "catalog/name_tag.h"
 #include "render/name_tag_chip.h"
 #include "render/portrait.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "engine/base/record.h"
-#include "server/secure_random.h"
+#include "protocol/secure_random.h"
 
 std::string GuestIdentity::id(Game& game) {
   return _ensure(game, ID_KEY, ID_DIGITS);

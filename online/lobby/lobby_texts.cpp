@@ -4,7 +4,7 @@
 
 #include "engine/base/translation.h"
 #include "online/lobby/server_texts.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 
 namespace {
 Color tier_color(int rating) {

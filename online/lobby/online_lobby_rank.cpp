@@ -10,7 +10,7 @@
 #include "online/lobby/online_lobby.h"
 #include "online/net_client.h"
 #include "online/ui/ranking_overlay.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 
 void OnlineLobby::_on_claimed(int season, int rating) {
   Game* g = Game::get();

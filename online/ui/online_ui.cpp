@@ -16,7 +16,7 @@
 #include "engine/ui/panel_container.h"
 #include "online/ui/icon.h"
 #include "online/ui/orn.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 
 StyleBox OnlineUI::card_style(Color accent) {
   StyleBox b = UI::box(CARD_BG, accent.with_alpha(0.75f), 2, 14, 22);

@@ -7,7 +7,7 @@
 #include "kit/ui_style.h"
 #include "engine/ui/canvas.h"
 #include "online/ui/online_ui.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 
 RankBadge::RankBadge(Node* parent) : Control(parent) {
   set_mouse_filter(MouseFilter::Ignore);

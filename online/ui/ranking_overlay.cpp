@@ -19,7 +19,7 @@
 #include "online/ui/rank_badge.h"
 #include "catalog/name_tag.h"
 #include "render/name_tag_chip.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 
 namespace {
 constexpr size_t MAX_ROWS = 10;

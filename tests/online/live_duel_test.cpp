@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "online/net_client.h"
-#include "server/secure_random.h"
+#include "protocol/secure_random.h"
 #include "tests/online/mem_relay.h"
 #include "tests/server/server_test_kit.h"
 

@@ -6,7 +6,7 @@
 #include "engine/base/clock.h"
 #include "server/admin_client.h"
 #include "server/moderation.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 #include "server/online_server.h"
 #include "server/proxy_header.h"
 #include "server/ranking.h"

@@ -10,7 +10,7 @@
 
 #include "online/headless_duel.h"
 #include "online/net_client.h"
-#include "server/secure_random.h"
+#include "protocol/secure_random.h"
 
 namespace {
 

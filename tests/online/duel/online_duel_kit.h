@@ -17,7 +17,7 @@
 #include "online/duel/online_session.h"
 #include "online/headless_duel.h"
 #include "online/net_client.h"
-#include "server/secure_random.h"
+#include "protocol/secure_random.h"
 #include "tests/online/duel/online_screen_kit.h"
 #include "tests/server/server_test_kit.h"
 

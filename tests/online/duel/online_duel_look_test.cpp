@@ -13,7 +13,7 @@
 #include "catalog/cosmetics.h"
 #include "fx/duel_fx.h"
 #include "render/portrait.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 #include "tests/online/duel/online_duel_kit.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "online/duel/online_session.h"
 #include "online/lobby/lobby_texts.h"
 #include "online/ui/rank_badge.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 #include "tests/online/lobby/lobby_test_kit.h"
 
 using lobbykit::LobbyTest;

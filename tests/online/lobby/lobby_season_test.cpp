@@ -15,7 +15,7 @@
 #include "online/ui/medal.h"
 #include "online/ui/rank_badge.h"
 #include "online/ui/ranking_overlay.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 #include "tests/online/lobby/lobby_test_kit.h"
 
 using lobbykit::LobbyTest;

@@ -15,8 +15,8 @@
 #include "online/duel/online_result_panel.h"
 #include "online/duel/online_session.h"
 #include "online/headless_duel.h"
-#include "server/online_rank.h"
-#include "server/secure_random.h"
+#include "protocol/online_rank.h"
+#include "protocol/secure_random.h"
 #include "tests/online/lobby/lobby_test_kit.h"
 
 using lobbykit::LobbyTest;

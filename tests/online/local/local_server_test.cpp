@@ -15,7 +15,7 @@
 #include "online/headless_duel.h"
 #include "online/net_client.h"
 #include "server/online_server.h"
-#include "server/secure_random.h"
+#include "protocol/secure_random.h"
 #include "tests/online/mem_relay.h"
 #include "tests/server/server_test_kit.h"
 

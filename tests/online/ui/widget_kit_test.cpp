@@ -15,7 +15,7 @@
 #include "online/ui/online_ui.h"
 #include "online/ui/orn.h"
 #include "online/ui/rank_badge.h"
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 #include "tests/kit/kit_test_kit.h"
 
 namespace {

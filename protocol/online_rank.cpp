@@ -1,4 +1,4 @@
-#include "server/online_rank.h"
+#include "protocol/online_rank.h"
 
 #include <algorithm>
 

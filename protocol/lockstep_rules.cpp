@@ -1,5 +1,5 @@
 // The lockstep duel's shared rules: action table, argument checks, decision checks, digest.
-#include "server/lockstep_rules.h"
+#include "protocol/lockstep_rules.h"
 
 #include <charconv>
 #include <cstdint>

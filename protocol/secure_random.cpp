@@ -1,4 +1,4 @@
-#include "server/secure_random.h"
+#include "protocol/secure_random.h"
 
 #include <sodium.h>
 
