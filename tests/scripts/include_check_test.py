@@ -68,10 +68,10 @@ CASES = [
 
 
 def load(root):
-    spec = importlib.util.spec_from_file_location("include_check",
-                                                  os.path.join(root, "scripts", "include_check.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("include_check",
+                                                   os.path.join(root, "scripts", "include_check.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
