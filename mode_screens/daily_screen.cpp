@@ -20,15 +20,6 @@
 namespace {
 constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
 
-void collect(const Node* n, std::vector<std::string>& out) {
-  if (!n) return;
-  for (Node* c : n->children()) {
-    if (auto* l = dynamic_cast<Label*>(c)) out.push_back(l->text());
-    if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b->text());
-    collect(c, out);
-  }
-}
-
 std::vector<int64_t> won_days(int64_t today) {
   std::vector<int64_t> out;
   for (int64_t d = today - DailyScreen::Cal::DAYS + 1; d <= today; ++d)
@@ -227,13 +218,9 @@ Control* DailyScreen::refocus_target() {
 }
 
 std::vector<std::string> DailyScreen::left_texts() const {
-  std::vector<std::string> out;
-  collect(_left_panel, out);
-  return out;
+  return texts_below(_left_panel);
 }
 
 std::vector<std::string> DailyScreen::right_texts() const {
-  std::vector<std::string> out;
-  collect(_right_panel, out);
-  return out;
+  return texts_below(_right_panel);
 }

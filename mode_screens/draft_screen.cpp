@@ -42,16 +42,6 @@ constexpr Color CARD_FILL = Color(0.08f, 0.06f, 0.16f, 0.6f);
 constexpr Color CARD_BORDER = Color(0.3f, 0.24f, 0.48f);
 constexpr Color CARD_ACTIVE = Color(0.3f, 0.21f, 0.07f, 0.8f);
 
-void collect(const Node* n, std::vector<std::string>& out) {
-  if (!n) return;
-  for (Node* c : n->children()) {
-    if (auto* l = dynamic_cast<Label*>(c)) out.push_back(l->text());
-    if (auto* b = dynamic_cast<Button*>(c))
-      if (!b->text().empty()) out.push_back(b->text());
-    collect(c, out);
-  }
-}
-
 Label* wrapped(Node* parent, const std::string& text, int size, Color color, double width) {
   Label* l = UI::label(text, size, color);
   l->set_wrap(true);
@@ -464,19 +454,13 @@ std::vector<std::string> DraftScreen::details() const {
 }
 
 std::vector<std::string> DraftScreen::left_texts() const {
-  std::vector<std::string> out;
-  collect(_left_panel, out);
-  return out;
+  return texts_below(_left_panel);
 }
 
 std::vector<std::string> DraftScreen::right_texts() const {
-  std::vector<std::string> out;
-  collect(_right_panel, out);
-  return out;
+  return texts_below(_right_panel);
 }
 
 std::vector<std::string> DraftScreen::modal_texts() const {
-  std::vector<std::string> out;
-  collect(modal(), out);
-  return out;
+  return texts_below(modal());
 }

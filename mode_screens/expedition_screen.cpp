@@ -33,15 +33,6 @@ constexpr const char* RARITY_MARKS[] = {"", " ★", " ★★", " ★★★", " �
 constexpr std::pair<const char*, const char*> BONUSES[] = {
     {"lp", "LP"}, {"atk", "ATK"}, {"draw", "carta/turno"}, {"regen", "LP/turno"}};
 
-void collect(const Node* n, std::vector<std::string>& out) {
-  if (!n) return;
-  for (Node* c : n->children()) {
-    if (auto* l = dynamic_cast<Label*>(c)) out.push_back(l->text());
-    if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b->text());
-    collect(c, out);
-  }
-}
-
 Label* placed(Control* layer, const std::string& text, int size, Color color, QPointF at) {
   Label* l = UI::label(text, size, color);
   layer->add_child(l);
@@ -302,15 +293,11 @@ Label* ExpeditionScreen::detail() const {
 }
 
 std::vector<std::string> ExpeditionScreen::modal_texts() const {
-  std::vector<std::string> out;
-  collect(modal(), out);
-  return out;
+  return texts_below(modal());
 }
 
 std::vector<std::string> ExpeditionScreen::relic_texts() const {
-  std::vector<std::string> out;
-  collect(_relics, out);
-  return out;
+  return texts_below(_relics);
 }
 
 std::vector<std::string> ExpeditionScreen::relic_tips() const {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "mode_screens/mode_deck_check.h"
 #include "catalog/cosmetics.h"
 #include "render/menu_background.h"
@@ -25,6 +27,23 @@ Color ModeScreen::record_color(const Record& rec, Color def) {
   if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
   const QColor q = Cosmetics::color_of(hex);
   return q.alpha() == 0 ? def : Color::from_q(q);
+}
+
+namespace {
+void collect(const Node* n, std::vector<std::string>& out) {
+  if (!n) return;
+  for (Node* c : n->children()) {
+    if (auto* l = dynamic_cast<Label*>(c)) out.push_back(l->text());
+    if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b->text());
+    collect(c, out);
+  }
+}
+}  // namespace
+
+std::vector<std::string> ModeScreen::texts_below(const Node* n) {
+  std::vector<std::string> out;
+  collect(n, out);
+  return out;
 }
 
 ModeScreen::ModeScreen(Node* parent) : ScreenShell(parent) {}

@@ -1,9 +1,11 @@
 #pragma once
 // ModeScreen: the screen shell (ScreenShell) of the single-player mode screens, over the menu
 // backdrop, with what the modes share besides: the stars of a skill (round(skill × 5)
-// clamped to 1..5), a rival record's colour, and the one way a mode starts its duel (the
+// clamped to 1..5), a rival record's colour, the texts shown in a part of the screen (what
+// the screens' text accessors answer), and the one way a mode starts its duel (the
 // deck check, the refusal with its toast, the sound, the rival handed to the duel screen).
 #include <string>
+#include <vector>
 
 #include "engine/base/record.h"
 #include "kit/screen_shell.h"
@@ -20,6 +22,8 @@ class ModeScreen : public ScreenShell {
   static std::string stars(double skill);
   /// The colour of a record's "color" ("#rrggbb" or "rrggbb"), else `def`.
   static Color record_color(const Record& rec, Color def);
+  /// The texts of the labels and buttons below `n` (none when null), depth first in tree order.
+  static std::vector<std::string> texts_below(const Node* n);
 
   explicit ModeScreen(Node* parent = nullptr);
 

@@ -32,15 +32,6 @@ Color color_of(const Record& rec, Color def) {
   return ModeScreen::record_color(rec, def);
 }
 
-void collect(const Node* n, std::vector<std::string>& out) {
-  if (!n) return;
-  for (Node* c : n->children()) {
-    if (auto* l = dynamic_cast<Label*>(c)) out.push_back(l->text());
-    if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b->text());
-    collect(c, out);
-  }
-}
-
 Record& progress() {
   return ModeHost::get().section(ModeSection::STORY);
 }
@@ -377,13 +368,9 @@ void StoryScreen::_fill_detail() {
 }
 
 std::vector<std::string> StoryScreen::list_texts() const {
-  std::vector<std::string> out;
-  collect(_list, out);
-  return out;
+  return texts_below(_list);
 }
 
 std::vector<std::string> StoryScreen::detail_texts() const {
-  std::vector<std::string> out;
-  collect(_detail, out);
-  return out;
+  return texts_below(_detail);
 }

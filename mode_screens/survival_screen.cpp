@@ -19,15 +19,6 @@
 namespace {
 constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
 
-void collect(const Node* n, std::vector<std::string>& out) {
-  if (!n) return;
-  for (Node* c : n->children()) {
-    if (auto* l = dynamic_cast<Label*>(c)) out.push_back(l->text());
-    if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b->text());
-    collect(c, out);
-  }
-}
-
 Label* wrapped(Node* parent, const std::string& text, int size, Color color) {
   Label* l = UI::label(text, size, color);
   l->set_wrap(true);
@@ -244,13 +235,9 @@ Control* SurvivalScreen::refocus_target() {
 }
 
 std::vector<std::string> SurvivalScreen::left_texts() const {
-  std::vector<std::string> out;
-  collect(_left_panel, out);
-  return out;
+  return texts_below(_left_panel);
 }
 
 std::vector<std::string> SurvivalScreen::right_texts() const {
-  std::vector<std::string> out;
-  collect(_right_panel, out);
-  return out;
+  return texts_below(_right_panel);
 }
