@@ -1,9 +1,12 @@
 #pragma once
 // The one stage driver of the screen tests: frame stepping on virtual time, keys, clicks and
-// typed text fed through Stage::feed. A fixture derives from it and owns its stage here; a
-// helper that drives a stage someone else owns calls the static forms. Header-only.
+// typed text fed through Stage::feed, and frames beside the real event loop for tests whose
+// screens talk to a server. A fixture derives from it and owns its stage here; a helper that
+// drives a stage someone else owns calls the static forms. Header-only.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -46,12 +49,35 @@ class StageDriver {
     s.feed(InputEvent::mouse_button(p, button, false));
     step(s, settle);
   }
+  /// Steps frames of dt virtual seconds through `advance`, each after `real_ms` of the real
+  /// event loop (so frame time never outruns a real exchange by more than dt per real_ms),
+  /// until the condition holds or `limit` virtual seconds of frames pass; true when it held.
+  static bool live_until(const std::function<void(double)>& advance,
+                         const std::function<bool()>& cond, double limit, double dt,
+                         int real_ms) {
+    for (double t = 0; t < limit; t += dt) {
+      QElapsedTimer wall;
+      wall.start();
+      while (wall.elapsed() < real_ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+      if (cond()) return true;
+      advance(dt);
+    }
+    return cond();
+  }
   static QPointF centre(const Control* c) { return c->stage_rect().center(); }
 
   void frames(int n = 1, double dt = FRAME) { step(*stage, n, dt); }
   void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
   bool until(const std::function<bool()>& cond, double limit = 60, double dt = 1.0 / 30) {
     return step_until(*stage, cond, limit, dt);
+  }
+  /// The stage's frames beside the real event loop (each after ~4 ms of real events).
+  bool live_until(const std::function<bool()>& cond, double limit = 20, double dt = FRAME) {
+    return live_until([this](double d) { step(*stage, 1, d); }, cond, limit, dt, 4);
+  }
+  /// Seconds of frames beside the real event loop.
+  void live_seconds(double s) {
+    live_until([] { return false; }, s);
   }
   void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     press(*stage, k, mods, false, settle);

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "engine/ui/stage.h"
 #include "online/account/account.h"
+#include "tests/engine/ui/stage_driver.h"
 
 namespace acctkit {
 
@@ -60,18 +61,14 @@ struct Device {
   }
   // Steps frames of `dt` beside the event loop until done or `limit` seconds of frames.
   // Each frame follows 10 ms of the real event loop, so frame time never runs ahead of
-  // the real exchange by more than dt / 0.01.
-  template <class F>
-  bool until(F done, double limit = 30, double dt = 0.01) {
-    for (double t = 0; t < limit; t += dt) {
-      QElapsedTimer wall;
-      wall.start();
-      while (wall.elapsed() < 10) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      if (done()) return true;
-      // Frame waits resume on the newest stage's loop: every device steps together.
-      for (Device* d : all()) d->stage->loop().step(dt);
-    }
-    return done();
+  // the real exchange by more than dt / 0.01. Frame waits resume on the newest stage's
+  // loop: every device steps together.
+  bool until(const std::function<bool()>& done, double limit = 30, double dt = 0.01) {
+    return StageDriver::live_until(
+        [](double d) {
+          for (Device* x : all()) x->stage->loop().step(d);
+        },
+        done, limit, dt, 10);
   }
   template <class T>
   T run(Task<T> task, double limit = 30, double dt = 0.01) {

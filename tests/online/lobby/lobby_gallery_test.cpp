@@ -17,13 +17,13 @@ TEST_F(LobbyTest, GalleryAtRestSearchingAndRanking) {
   ASSERT_NE(l, nullptr);
   grab("gallery_lobby_rest");
   l->search("queue");
-  ASSERT_TRUE(until([&] { return rec.first("queue") != nullptr; }));
-  pass(0.5);
+  ASSERT_TRUE(live_until([&] { return rec.first("queue") != nullptr; }));
+  live_seconds(0.5);
   grab("gallery_lobby_searching");
   l->cancel_search();
-  pass(0.3);
+  live_seconds(0.3);
   l->open_ranking();
-  pass(0.5);
+  live_seconds(0.5);
   grab("gallery_lobby_ranking_connecting");
 }
 

@@ -66,7 +66,7 @@ TEST_F(LobbyTest, SearchingStateTableAcrossSearchCancelAndEachEnd) {
     l->search("queue");
     EXPECT_EQ(status(), "Conectando…");
     expect_state(*l, true, false);
-    ASSERT_TRUE(until([&] { return rec.first("queue") != nullptr; }));
+    ASSERT_TRUE(live_until([&] { return rec.first("queue") != nullptr; }));
     EXPECT_EQ(status(), "Buscando rival…");
     NetClient* c = l->client();
     ASSERT_TRUE(c);
@@ -97,7 +97,7 @@ TEST_F(LobbyTest, SearchAgainstASilentServerGivesUpWithAReason) {
   EXPECT_EQ(status(), "Conectando…");
   const std::string reason = LobbyTexts::closed_status(NetClient::NO_ANSWER);
   // The time-out runs on the connection's own clock (real time); frames only show it.
-  ASSERT_TRUE(until([&] { return status() == reason; }, 600)) << status();
+  ASSERT_TRUE(live_until([&] { return status() == reason; }, 600)) << status();
   EXPECT_EQ(l->client(), nullptr);
   expect_state(*l, false, false);
   grab("search_no_answer");
@@ -153,7 +153,7 @@ TEST_F(LobbyTest, JoinCodeAndAddressRules) {
   l->code_field()->set_text(" abcd ");
   l->search("join");
   EXPECT_EQ(get_str(game->settings.values, "online_url", ""), rec.url());
-  ASSERT_TRUE(until([&] { return rec.first("room_join") != nullptr; }));
+  ASSERT_TRUE(live_until([&] { return rec.first("room_join") != nullptr; }));
   EXPECT_EQ(status(), "Entrando en la sala…");
   EXPECT_EQ(get_str(*rec.first("room_join"), "code"), "ABCD");
   EXPECT_EQ(l->join_code(), "ABCD");
@@ -234,7 +234,7 @@ TEST_F(LobbyTest, RatingsAreKeptPerServerAddress) {
   l->address_field()->set_text(b.url());
   EXPECT_EQ(l->rank_label()->text(), LobbyTexts::rank_view(0).line);
   l->search("queue");
-  ASSERT_TRUE(until([&] { return b.first("queue") != nullptr; }));
+  ASSERT_TRUE(live_until([&] { return b.first("queue") != nullptr; }));
   ASSERT_TRUE(l->client());
   l->client()->my_rating = 987;
   emit l->client()->stats(1, 0);
@@ -293,7 +293,7 @@ TEST_F(LobbyTest, RequiredServerHidesAddressAndServerControls) {
   EXPECT_EQ(l->server_url(), rec.url());
   l->search("queue");
   expect_state(*l, true, true);
-  ASSERT_TRUE(until([&] { return rec.first("queue") != nullptr; }));
+  ASSERT_TRUE(live_until([&] { return rec.first("queue") != nullptr; }));
   l->cancel_search();
   expect_state(*l, false, true);
   // Nothing starts a server here.
@@ -309,15 +309,15 @@ TEST_F(LobbyTest, MatchHandOffIgnoresCancelAndBackForItsWait) {
   OnlineLobby* l = lobby();
   l->address_field()->set_text(url);
   l->search("queue");
-  ASSERT_TRUE(until([&] { return l->client() && l->client()->is_open; }));
+  ASSERT_TRUE(live_until([&] { return l->client() && l->client()->is_open; }));
   NetClient rival;
   rival.secret = "0123456789abcdef0123456789abcdef";
   rival.player_id = "feedfacefeedface";
   rival.start_timer(5);
   ASSERT_EQ(rival.connect_to(url), "");
-  ASSERT_TRUE(until([&] { return rival.is_open; }));
+  ASSERT_TRUE(live_until([&] { return rival.is_open; }));
   rival.find_match(starter(), "Rivalia");
-  ASSERT_TRUE(until([&] { return l->going(); })) << server.out;
+  ASSERT_TRUE(live_until([&] { return l->going(); })) << server.out;
   EXPECT_EQ(status(), "¡Rival encontrado: Rivalia!");
   grab("rival_found");
   // The session and the rival record are written at once.
@@ -339,7 +339,7 @@ TEST_F(LobbyTest, MatchHandOffIgnoresCancelAndBackForItsWait) {
   EXPECT_EQ(scene(), OnlineLobby::SCENE);
   EXPECT_TRUE(handed->is_open);
   frames(40);
-  ASSERT_TRUE(until([&] { return scene() == OnlineLobby::DUEL_SCENE; }, 3));
+  ASSERT_TRUE(live_until([&] { return scene() == OnlineLobby::DUEL_SCENE; }, 3));
   EXPECT_EQ(OnlineSession::client(*game), handed);
   EXPECT_TRUE(handed->is_open);
 }
@@ -404,7 +404,7 @@ TEST_F(LobbyTest, GuestIdentityMadeWhenMissingOrShortAndKeptOtherwise) {
       game->settings.values[it.key()] = it.value();
     rec.got.clear();
     l->search("queue");
-    ASSERT_TRUE(until([&] { return rec.first("queue") != nullptr; }));
+    ASSERT_TRUE(live_until([&] { return rec.first("queue") != nullptr; }));
     const std::string id = get_str(game->settings.values, "online_id", "");
     const std::string secret = get_str(game->settings.values, "online_secret", "");
     EXPECT_EQ(id.size(), 16u);

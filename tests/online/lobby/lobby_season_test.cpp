@@ -89,9 +89,9 @@ TEST_F(LobbyTest, RankingClaimsAnUnclaimedSeasonOnItsOwnConnection) {
   const int64_t dp = game->duel_points;
   l->open_ranking();
   EXPECT_EQ(status(), "Conectando…");
-  ASSERT_TRUE(until([&] { return l->rank_panel() != nullptr; })) << server.out;
+  ASSERT_TRUE(live_until([&] { return l->rank_panel() != nullptr; })) << server.out;
   // The claim keeps the ranking connection open until its answer.
-  ASSERT_TRUE(until([&] { return l->rank_client() == nullptr; })) << server.out;
+  ASSERT_TRUE(live_until([&] { return l->rank_client() == nullptr; })) << server.out;
   EXPECT_EQ(status(), "¡Recompensa de la temporada 12/2025: Maestro · +2500 DP");
   EXPECT_EQ(game->duel_points, dp + 2500);
   std::string saved;
@@ -113,10 +113,10 @@ TEST_F(LobbyTest, RankingClaimsAnUnclaimedSeasonOnItsOwnConnection) {
   EXPECT_TRUE(l->ranking_button()->has_focus());
   // Opened again (nothing left to claim), the cancel key leaves even over the overlay.
   l->open_ranking();
-  ASSERT_TRUE(until([&] { return l->rank_panel() != nullptr; })) << server.out;
+  ASSERT_TRUE(live_until([&] { return l->rank_panel() != nullptr; })) << server.out;
   EXPECT_EQ(game->duel_points, dp + 2500);
   key(Qt::Key_Escape);
-  ASSERT_TRUE(until([&] { return scene() == OnlineLobby::MENU_SCENE; }, 3));
+  ASSERT_TRUE(live_until([&] { return scene() == OnlineLobby::MENU_SCENE; }, 3));
 }
 
 TEST_F(LobbyTest, SeasonRewardOfferedToASearchIsClaimedOnThatConnection) {
@@ -129,7 +129,7 @@ TEST_F(LobbyTest, SeasonRewardOfferedToASearchIsClaimedOnThatConnection) {
   OnlineLobby* l = lobby();
   const int64_t dp = game->duel_points;
   l->search("queue");
-  ASSERT_TRUE(until([&] { return game->duel_points != dp; })) << server.out;
+  ASSERT_TRUE(live_until([&] { return game->duel_points != dp; })) << server.out;
   EXPECT_EQ(game->duel_points, dp + 2500);
   EXPECT_EQ(status(), "¡Recompensa de la temporada 12/2025: Maestro · +2500 DP");
   EXPECT_TRUE(l->searching());  // the search goes on
@@ -281,7 +281,7 @@ TEST_F(LobbyTest, CredentialsGoOnlyToTheAccountsOwnServer) {
     SCOPED_TRACE(c.name);
     l->address_field()->set_text(c.to->url());
     l->search("queue");
-    ASSERT_TRUE(until([&] { return c.to->first("queue") != nullptr; }));
+    ASSERT_TRUE(live_until([&] { return c.to->first("queue") != nullptr; }));
     const Record& m = *c.to->first("queue");
     EXPECT_EQ(m.contains("user"), c.account);
     EXPECT_EQ(m.contains("rt"), c.account);
@@ -307,7 +307,7 @@ TEST_F(LobbyTest, CredentialsGoOnlyToTheAccountsOwnServer) {
   EXPECT_NE(secrets.find(made), std::string::npos);
   // Signing out leads to the sign-in screen.
   l->sign_out();
-  ASSERT_TRUE(until([&] { return scene() == OnlineLobby::LOGIN_SCENE; }, 5));
+  ASSERT_TRUE(live_until([&] { return scene() == OnlineLobby::LOGIN_SCENE; }, 5));
   EXPECT_FALSE(account->logged_in());
 }
 

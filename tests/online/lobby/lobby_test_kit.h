@@ -6,7 +6,6 @@
 // Qt event loop, and a recording WebSocket server on loopback.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -137,22 +136,6 @@ class LobbyTest : public GameTestRoot {
   OnlineLobby* lobby() { return dynamic_cast<OnlineLobby*>(stage->current_screen()); }
   std::string status() { return lobby() ? lobby()->status_label()->text() : ""; }
 
-  // Frames of dt beside the event loop (each after about 4 ms of real events, so frame time
-  // never outruns the real exchange) until done or `limit` seconds of frames.
-  bool until(const std::function<bool()>& done, double limit = 20, double dt = 1.0 / 60) {
-    for (double t = 0; t < limit; t += dt) {
-      QElapsedTimer wall;
-      wall.start();
-      while (wall.elapsed() < 4) QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      if (done()) return true;
-      stage->loop().step(dt);
-    }
-    return done();
-  }
-  // Frame time passing with the event loop running (seconds of frames).
-  void pass(double seconds) {
-    until([] { return false; }, seconds);
-  }
   // A grab of the stage under the build folder's gallery.
   void grab(const std::string& name) {
     frames(2);

@@ -4,6 +4,7 @@
 // new rating, then a private room joined by the code read from the status line.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include "core/online_standing.h"
@@ -89,13 +90,13 @@ TEST_F(LobbyWholePath, QueueDuelRatingAnotherDuelAndAPrivateRoomByItsCode) {
 
   // 1. A ranked search and a rival in the queue of this computer's server.
   lobby()->search("queue");
-  ASSERT_TRUE(until([&] { return lobby()->client() && lobby()->client()->is_open; }));
+  ASSERT_TRUE(live_until([&] { return lobby()->client() && lobby()->client()->is_open; }));
   Rival rival(21, "cafe0000cafe0000");
   ASSERT_EQ(rival.net.connect_to(url), "");
-  ASSERT_TRUE(until([&] { return rival.net.is_open; }));
+  ASSERT_TRUE(live_until([&] { return rival.net.is_open; }));
   DeckData deck = starter();
   rival.net.find_match(deck, "Rivalia");
-  ASSERT_TRUE(until([&] { return lobby() && lobby()->going(); }));
+  ASSERT_TRUE(live_until([&] { return lobby() && lobby()->going(); }));
   grab("hand_off");
 
   // 2. The duel screen takes over and plays to the end.
@@ -126,16 +127,16 @@ TEST_F(LobbyWholePath, QueueDuelRatingAnotherDuelAndAPrivateRoomByItsCode) {
 
   // 4. A private room; a friend joins with the code read from the status line.
   lobby()->search("create");
-  ASSERT_TRUE(until([&] { return status().rfind("Código de tu sala: ", 0) == 0; }));
+  ASSERT_TRUE(live_until([&] { return status().rfind("Código de tu sala: ", 0) == 0; }));
   grab("room_code");
   const QRegularExpressionMatch m =
       QRegularExpression("^Código de tu sala: (\\S+)\\n").match(QString::fromStdString(status()));
   ASSERT_TRUE(m.hasMatch()) << status();
   Rival friend_(22, "beef0000beef0000");
   ASSERT_EQ(friend_.net.connect_to(url), "");
-  ASSERT_TRUE(until([&] { return friend_.net.is_open; }));
+  ASSERT_TRUE(live_until([&] { return friend_.net.is_open; }));
   friend_.net.join_room(m.captured(1).toStdString(), deck, "Amigo");
-  ASSERT_TRUE(until([&] { return lobby() && lobby()->going(); }));
+  ASSERT_TRUE(live_until([&] { return lobby() && lobby()->going(); }));
   EXPECT_TRUE(friend_.matched);
   EXPECT_EQ(status(), "¡Rival encontrado: Amigo!");
   EXPECT_TRUE(OnlineSession::active(*game));

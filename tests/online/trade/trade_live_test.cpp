@@ -114,7 +114,7 @@ TEST_F(TradeLive, SaleBoughtByAnotherAccountAndProceedsClaimed) {
   const int64_t dp = game->duel_points;
   MailboxScreen* box = open<MailboxScreen>(MailboxScreen::SCENE);
   ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(until([&] { return !box->rows().empty() && box->claim_button(); }));
+  ASSERT_TRUE(live_until([&] { return !box->rows().empty() && box->claim_button(); }));
   settle();
   ASSERT_NE(box->gift_label(), nullptr);
   EXPECT_NE(box->gift_label()->text().find("143 DP"), std::string::npos)
@@ -122,7 +122,7 @@ TEST_F(TradeLive, SaleBoughtByAnotherAccountAndProceedsClaimed) {
   EXPECT_EQ(box->delete_button(), nullptr);  // a pending gift offers no delete
   press(box->claim_button());
   EXPECT_TRUE(box->busy());
-  ASSERT_TRUE(until([&] { return !box->busy(); }));
+  ASSERT_TRUE(live_until([&] { return !box->busy(); }));
   settle();
   EXPECT_EQ(toast_text(box->toast()), "¡Regalo recibido!");
   EXPECT_EQ(game->duel_points, dp + 143);
@@ -137,7 +137,7 @@ TEST_F(TradeLive, AdminGiftsClaimedAndDeletedKeepingTheIndex) {
   sign_up("gifts_03");
   MailboxScreen* box = open<MailboxScreen>(MailboxScreen::SCENE);
   ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(until([&] { return box->empty_label() != nullptr; }));
+  ASSERT_TRUE(live_until([&] { return box->empty_label() != nullptr; }));
   settle();
   EXPECT_EQ(box->empty_label()->text(), "No tienes mensajes.");
   EXPECT_EQ(box->detail_title(), nullptr);
@@ -147,11 +147,11 @@ TEST_F(TradeLive, AdminGiftsClaimedAndDeletedKeepingTheIndex) {
   gift("gifts_03", "Solo aviso", 0);
   gift("gifts_03", "Dos cartas", 0, Record{{X, 1}, {Y, 2}});
   gift("gifts_03", "Puntos", 75);
-  ASSERT_TRUE(until([&] { return account->mail_unread() == 3; }, 10));
+  ASSERT_TRUE(live_until([&] { return account->mail_unread() == 3; }, 10));
   game->start(game->goto_scene(Game::MAIN_MENU));
   frames(60);
   box = open<MailboxScreen>(MailboxScreen::SCENE);
-  ASSERT_TRUE(until([&] { return box->rows().size() == 3; }));
+  ASSERT_TRUE(live_until([&] { return box->rows().size() == 3; }));
   settle();
   EXPECT_EQ(box->detail_title()->text(), "Puntos");
   EXPECT_EQ(box->gift_label()->text(), "Regalo: 75 DP");
@@ -182,7 +182,7 @@ TEST_F(TradeLive, AdminGiftsClaimedAndDeletedKeepingTheIndex) {
   box->claim(as_int(account->mail()[1]["id"], 0, 0, INT64_MAX));
   box->claim(
       as_int(account->mail()[0]["id"], 0, 0, INT64_MAX));  // a second claim waits its turn: ignored
-  ASSERT_TRUE(until([&] { return !box->busy(); }));
+  ASSERT_TRUE(live_until([&] { return !box->busy(); }));
   settle();
   EXPECT_EQ(toast_text(box->toast()), "¡Regalo recibido!");
   EXPECT_EQ(game->owned_copies(X), copies_x + 1);
@@ -205,7 +205,7 @@ TEST_F(TradeLive, AdminGiftsClaimedAndDeletedKeepingTheIndex) {
   sounds();
   press(box->delete_button());
   EXPECT_EQ(sounds(), std::vector<std::string>({"back"}));
-  ASSERT_TRUE(until([&] { return box->rows().size() == 2; }));
+  ASSERT_TRUE(live_until([&] { return box->rows().size() == 2; }));
   settle();
   EXPECT_EQ(box->sel(), 1);
   EXPECT_EQ(box->detail_title()->text(), "Solo aviso");
@@ -214,14 +214,14 @@ TEST_F(TradeLive, AdminGiftsClaimedAndDeletedKeepingTheIndex) {
   EXPECT_EQ(box->claimed_label(), nullptr);  // no gift: only BORRAR
   // Deleting the last message selects the new last one.
   press(box->delete_button());
-  ASSERT_TRUE(until([&] { return box->rows().size() == 1; }));
+  ASSERT_TRUE(live_until([&] { return box->rows().size() == 1; }));
   settle();
   EXPECT_EQ(box->sel(), 0);
   EXPECT_EQ(box->detail_title()->text(), "Puntos");
 
   // A pushed notice only recounts; the list waits for the next fetch.
   gift("gifts_03", "Nuevo", 5);
-  ASSERT_TRUE(until([&] { return account->mail_unread() == 2; }, 10));
+  ASSERT_TRUE(live_until([&] { return account->mail_unread() == 2; }, 10));
   settle();
   EXPECT_EQ(box->rows().size(), 1u);
 
@@ -262,7 +262,7 @@ TEST_F(TradeLive, RefusalsBusyAndThePagerFollowingTheServedPage) {
   const int fetches = m->fetches();
   kit::WsClient::wait([] { return false; }, 250);  // past the server's pace between trades
   m->sell();
-  ASSERT_TRUE(until([&] { return !m->busy(); }));
+  ASSERT_TRUE(live_until([&] { return !m->busy(); }));
   settle(2);
   EXPECT_EQ(toast_text(m->toast()), "Precio fuera de los límites del mercado.");
   EXPECT_EQ(m->sel_id(), Y);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <memory>
 #include <string>
 
@@ -102,31 +101,19 @@ class TradeTest : public GameTestRoot {
   }
 
   // ---- time ----
-  /// Frames of virtual time, each after ~4 ms of the real event loop, until done or limit s.
-  template <class F>
-  bool until(F done, double limit = 20) {
-    for (double t = 0; t < limit; t += 1.0 / 60) {
-      QElapsedTimer wall;
-      wall.start();
-      while (wall.elapsed() < 4) QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-      if (done()) return true;
-      frames();
-    }
-    return done();
-  }
   template <class T>
   T run(Task<T> task) {
-    until([&] { return task.done(); });
+    live_until([&] { return task.done(); });
     EXPECT_TRUE(task.done());
     return task.done() ? task.result() : T{};
   }
   void run(Task<> task) {
-    until([&] { return task.done(); });
+    live_until([&] { return task.done(); });
     EXPECT_TRUE(task.done());
   }
   /// Lets the screen settle: real events and frames until idle, then a layout pass.
   void settle(int n = 12) {
-    until([] { return false; }, n / 60.0);
+    live_seconds(n / 60.0);
     Control::flush_layout();
     frames(2);
   }
@@ -145,7 +132,7 @@ class TradeTest : public GameTestRoot {
   MarketScreen* market() const { return dynamic_cast<MarketScreen*>(stage->current_screen()); }
   /// Waits for the market's list requests and operation to end.
   bool market_idle(int fetches_at_least = 1) {
-    return until([&] {
+    return live_until([&] {
       MarketScreen* m = market();
       return m && !m->loading() && !m->busy() && m->fetches() >= fetches_at_least;
     });

@@ -98,10 +98,10 @@ class TradeUnsynced : public TradeTest {
 TEST_F(TradeUnsynced, ClaimDoneButNotReloaded) {
   sign_in_at(script->url());
   MailboxScreen* box = open<MailboxScreen>(MailboxScreen::SCENE);
-  ASSERT_TRUE(until([&] { return box->claim_button() != nullptr; }));
+  ASSERT_TRUE(live_until([&] { return box->claim_button() != nullptr; }));
   settle(2);
   press(box->claim_button());
-  ASSERT_TRUE(until([&] { return !box->busy(); }, 30));
+  ASSERT_TRUE(live_until([&] { return !box->busy(); }, 30));
   EXPECT_EQ(script->loads, 1);
   EXPECT_EQ(toast_text(box->toast()),
             "Hecho en el servidor; tu perfil se pondrá al día al volver a conectar.");
@@ -117,7 +117,7 @@ TEST_F(TradeUnsynced, TradeDoneButNotReloaded) {
   ASSERT_EQ(m->rows().size(), 1u);
   press(m->rows()[0]);
   press(m->buy_button());
-  ASSERT_TRUE(until([&] { return !m->busy(); }, 30));
+  ASSERT_TRUE(live_until([&] { return !m->busy(); }, 30));
   EXPECT_EQ(toast_text(m->toast()),
             "Hecho en el servidor; tu perfil se pondrá al día al volver a conectar.");
   EXPECT_EQ(m->sel_offer(), 0);
