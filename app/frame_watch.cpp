@@ -62,6 +62,8 @@ bool FrameWatch::eventFilter(QObject* watched, QEvent* event) {
 void FrameWatch::_first_frame_done() {
   if (_print) {
     std::fprintf(stderr, "frame_stats first_frame %.1f\n", ms_since_process_start());
+    const bool gl = parent() && parent()->inherits("QOpenGLWidget");
+    std::fprintf(stderr, "frame_stats viewport %s\n", gl ? "gl" : "raster");
     std::fflush(stderr);
   }
   _last_cpu = _cpu_usec();

@@ -3,7 +3,7 @@
 // the first frame is on screen it runs a step once (the program starts the title music
 // there, so decoding a track never delays the first frame). With ORVANDE_FRAME_STATS set it
 // also prints, on standard error, "frame_stats first_frame <ms>" (milliseconds since the
-// program started) after that frame, and "frame_stats frame <cpu µs> <wall µs>" for every
+// program started) and "frame_stats viewport gl" (or "raster") after that frame, and "frame_stats frame <cpu µs> <wall µs>" for every
 // later one: the process's CPU time and the wall time since the frame before. The start-up
 // benchmark reads these lines.
 #include <QElapsedTimer>

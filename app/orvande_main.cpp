@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "app/frame_watch.h"
 #include "app/screen_registry.h"
@@ -25,6 +26,7 @@
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/translation.h"
+#include "engine/ui/gl_driver.h"
 #include "engine/ui/stage.h"
 #include "lang/lang_en.h"
 #include "online/account/account.h"
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("orvande");
   QApplication::setOrganizationName("orvande");
+  if (argc > 1 && std::string_view(argv[1]) == GlDriver::PROBE_ARG) return GlDriver::probe_main();
 
   // Held for the whole run; the system drops it when the process ends, however it ends.
   InstanceLock lock;
@@ -67,7 +70,9 @@ int main(int argc, char** argv) {
   if (locked == InstanceLock::BUSY) return already_running(user_root);
   if (!locked.empty()) Log::warn("", "sin bloqueo de la carpeta de datos: " + locked);
 
-  Stage stage(!Stage::is_headless());
+  // A software GL driver draws the scene several times slower than the raster engine.
+  bool driver_kept = false;
+  Stage stage(GlDriver::program_wants_gl(user_root, &driver_kept));
   stage.setWindowTitle("Orvande");
   stage.resize(Stage::WIDTH, Stage::HEIGHT);
 
@@ -97,7 +102,11 @@ int main(int argc, char** argv) {
     OnlineLobby::host_port = port;
   // Decoding the title track waits until the first frame is on screen.
   game->audio().hold_music(true);
-  new FrameWatch(stage.viewport(), [game] { game->audio().hold_music(false); });
+  // The driver's name kept from an earlier start is checked again, in a child, after it.
+  new FrameWatch(stage.viewport(), [game, &app, user_root, driver_kept] {
+    game->audio().hold_music(false);
+    if (driver_kept) GlDriver::refresh_later(user_root, QApplication::applicationFilePath(), &app);
+  });
   game->start(game->goto_scene(Game::TITLE));
   game->play_title_music();
   stage.show();

@@ -7,7 +7,8 @@
 // presented frame on the title and, for the game, on the hub, and the game's peak memory
 // after title → hub → free duel. Prints the median over the runs and median/p95 of the
 // frames. Options: --runs N (5), --seconds S of frames per screen (3), --game PATH (another
-// build of the game, to compare before and after a change).
+// build of the game, to compare before and after a change), --viewport gl|raster (the game's
+// viewport asked through ORVANDE_VIEWPORT instead of chosen by the GL driver).
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -53,7 +54,7 @@ std::string xdotool(const QStringList& args) {
 // One started program with the frame lines it prints.
 class Program {
  public:
-  Program(const char* path, const QString& user_root) {
+  Program(const char* path, const QString& user_root, const std::string& viewport = "") {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ORVANDE_FRAME_STATS", "1");
     env.insert("ORVANDE_RESOURCES", ORVANDE_SOURCE_DIR);
@@ -61,6 +62,7 @@ class Program {
     env.insert("ALSOFT_DRIVERS", "null");
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("XDG_RUNTIME_DIR", user_root);
+    if (!viewport.empty()) env.insert("ORVANDE_VIEWPORT", QString::fromStdString(viewport));
     _proc.setProcessEnvironment(env);
     _proc.setProcessChannelMode(QProcess::MergedChannels);
     _clock.start();
@@ -123,14 +125,18 @@ class Program {
   }
 
   double first_reported_ms = -1, first_seen_ms = -1;
+  std::string viewport;
   Samples frames_cpu, frames_wall;
 
  private:
   void _line(const std::string& line) {
     double a = 0, b = 0;
+    char word[16] = {};
     if (std::sscanf(line.c_str(), "frame_stats first_frame %lf", &a) == 1) {
       first_reported_ms = a;
       first_seen_ms = static_cast<double>(_clock.nsecsElapsed()) / 1e6;
+    } else if (std::sscanf(line.c_str(), "frame_stats viewport %15s", word) == 1) {
+      viewport = word;
     } else if (std::sscanf(line.c_str(), "frame_stats frame %lf %lf", &a, &b) == 2) {
       frames_cpu.v.push_back(a / 1000.0);
       frames_wall.v.push_back(b / 1000.0);
@@ -141,9 +147,9 @@ class Program {
 };
 
 // A user root whose first visit to the hub is behind it (starter shown, pages read, Spanish).
-void prepare(const char* game, const QString& root) {
+void prepare(const char* game, const QString& root, const std::string& viewport) {
   {
-    Program first(game, root);
+    Program first(game, root, viewport);
     first.read(WAIT_MS, true);
   }
   const std::string dir = root.toStdString();
@@ -167,11 +173,12 @@ void frames_line(const char* what, const Samples& cpu, const Samples& wall) {
 int main(int argc, char** argv) {
   int runs = 5;
   double seconds = 3;
-  std::string game_path = ORVANDE_GAME_PROGRAM;
+  std::string game_path = ORVANDE_GAME_PROGRAM, viewport;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
     if (std::string(argv[i]) == "--seconds") seconds = std::max(0.5, std::atof(argv[i + 1]));
     if (std::string(argv[i]) == "--game") game_path = argv[i + 1];
+    if (std::string(argv[i]) == "--viewport") viewport = argv[i + 1];
   }
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
     std::printf("startup_bench needs an X display: run it under xvfb-run -a\n");
@@ -181,9 +188,10 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int sample_ms = static_cast<int>(seconds * 1000);
   QTemporaryDir bare_root, game_root;
-  prepare(game_path.c_str(), game_root.path());
+  prepare(game_path.c_str(), game_root.path(), viewport);
 
   Samples bare_first, bare_seen, game_first, game_seen, game_picture, bare_peak, game_peak;
+  std::string game_viewport;
   Samples bare_cpu, bare_wall, title_cpu, title_wall, hub_cpu, hub_wall;
   for (int r = 0; r < runs; ++r) {
     {
@@ -198,7 +206,7 @@ int main(int argc, char** argv) {
       bare_wall.v.insert(bare_wall.v.end(), bare.frames_wall.v.begin(), bare.frames_wall.v.end());
       bare_peak.v.push_back(bare.peak_mb());
     }
-    Program game(game_path.c_str(), game_root.path());
+    Program game(game_path.c_str(), game_root.path(), viewport);
     game.read(WAIT_MS, true);
     game_first.v.push_back(game.first_reported_ms);
     game_seen.v.push_back(game.first_seen_ms);
@@ -209,6 +217,7 @@ int main(int argc, char** argv) {
     game.read(sample_ms);
     title_cpu.v.insert(title_cpu.v.end(), game.frames_cpu.v.begin(), game.frames_cpu.v.end());
     title_wall.v.insert(title_wall.v.end(), game.frames_wall.v.begin(), game.frames_wall.v.end());
+    game_viewport = game.viewport;
     game.key(w, "Return");
     game.read(2000);
     game.begin_frames();
@@ -235,6 +244,8 @@ int main(int argc, char** argv) {
               bare_first.median() > 0 ? game_first.median() / bare_first.median() : 0);
   std::printf("  game's window first shows a picture %7.1f ms (grabbed from here)\n",
               game_picture.median());
+  std::printf("  game's viewport                   %s%s\n", game_viewport.c_str(),
+              viewport.empty() ? " (chosen by the GL driver)" : " (asked)");
   frames_line("bare GL window", bare_cpu, bare_wall);
   frames_line("game, title", title_cpu, title_wall);
   frames_line("game, hub", hub_cpu, hub_wall);

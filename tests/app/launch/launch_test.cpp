@@ -22,6 +22,7 @@
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "engine/base/record.h"
+#include "engine/ui/gl_driver.h"
 #include "engine/ui/stage.h"
 #include "tests/app/launch/launch_kit.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
@@ -80,6 +81,8 @@ TEST_F(LaunchTest, StartsDrawsQuitsOnEscAndStartsAgainOnItsOwnFiles) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(Files::exists(user_file("settings.cfg")));
   ASSERT_TRUE(Files::exists(user_file("profile.json")));
+  // The first start asked the GL driver for its name and kept it.
+  EXPECT_EQ(GlDriver::stored(_user.path().toStdString()), GlDriver::renderer());
 
   // Mark both files, so the second run's saves show it read them back.
   std::string settings = read_user_file("settings.cfg");
@@ -99,6 +102,28 @@ TEST_F(LaunchTest, StartsDrawsQuitsOnEscAndStartsAgainOnItsOwnFiles) {
   ASSERT_TRUE(again.has_value());
   EXPECT_EQ(get_str(*again, "player_name", "", 64), "SEGUNDA");
   EXPECT_TRUE(moved_aside().isEmpty()) << moved_aside().join(" ").toStdString();
+}
+
+// A start that takes the driver's name kept by an earlier one asks the driver again after its
+// first frame and keeps the answer for the next start.
+TEST_F(LaunchTest, AKeptDriverNameIsAskedAgainAfterTheFirstFrame) {
+  const std::string root = _user.path().toStdString();
+  const std::string real = GlDriver::renderer();
+  ASSERT_NE(real, "Stand-in GPU 1");
+  ASSERT_EQ(GlDriver::store(root, "Stand-in GPU 1"), "");
+  GameProcess game(_user.path());
+  ASSERT_TRUE(game.started());
+  const std::string window = game.wait_window();
+  ASSERT_FALSE(window.empty()) << game.output();
+  EXPECT_GT(share_off_main_colour(game.wait_drawn(window)), 0.01) << "the first screen was never drawn";
+  QElapsedTimer clock;
+  clock.start();
+  while (GlDriver::stored(root) != real && clock.elapsed() < launchkit::SETTLE_WAIT_MS && game.running())
+    QThread::msleep(launchkit::POLL_MS);
+  EXPECT_EQ(GlDriver::stored(root), real) << game.output();
+  game.quit_from_title(window);
+  ASSERT_TRUE(game.wait_exit()) << game.output();
+  EXPECT_EQ(game.exit_code(), 0) << game.output();
 }
 
 // Two starts on one user root: the second says the game is already running and ends, the
