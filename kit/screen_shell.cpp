@@ -17,10 +17,10 @@
 
 namespace {
 // Frame controls that can take the focus, so that a modal keeps arrow moves to itself.
-void focusable_in(Node* n, std::vector<QPointer<Control>>& out) {
+void focusable_in(Node* n, std::vector<std::pair<QPointer<Control>, Control::FocusMode>>& out) {
   for (Node* c : n->children()) {
     if (auto* ctl = dynamic_cast<Control*>(c))
-      if (ctl->focus_mode() != Control::FocusMode::None) out.push_back(ctl);
+      if (ctl->focus_mode() != Control::FocusMode::None) out.emplace_back(ctl, ctl->focus_mode());
     focusable_in(c, out);
   }
 }
@@ -37,11 +37,25 @@ ScreenShell::ScreenShell(Node* parent) : Control(parent) {
 }
 
 void ScreenShell::ready() {
-  if (ShellHost* h = ShellHost::get()) h->play_music("menu");
+  if (ShellHost* h = ShellHost::get()) h->play_music(music());
   _bg = make_backdrop(this);
   _band = toast_band();
   _toast = new Toast(_band.top_from_bottom, _band.bottom_from_bottom, _band.z, this);
   build();
+}
+
+void ScreenShell::exiting() {
+  if (_captures)
+    if (Stage* s = stage()) s->remove_capture(this);
+  _captures = false;
+  Control::exiting();
+}
+
+void ScreenShell::capture_input() {
+  Stage* s = stage();
+  if (!s || _captures) return;
+  s->push_capture(this, false);
+  _captures = true;
 }
 
 Control* ScreenShell::make_backdrop(Node*) {
@@ -87,10 +101,22 @@ BoxContainer* ScreenShell::top_bar(const std::string& title, int spacing) {
 
 BoxContainer* ScreenShell::begin_frame(const std::string& title) {
   begin_column();
-  BoxContainer* top = top_bar(title);
-  ShellHost* h = ShellHost::get();
-  _dp = UI::dp_chip(top, dp_text(h ? h->duel_points() : 0), 22);
+  add_dp_chip(top_bar(title));
   return _column;
+}
+
+Label* ScreenShell::add_dp_chip(Node* row, int font_size) {
+  ShellHost* h = ShellHost::get();
+  _dp = UI::dp_chip(row, dp_text(h ? h->duel_points() : 0), font_size);
+  return _dp;
+}
+
+Button* ScreenShell::add_bar_button(Node* row, const std::string& caption) {
+  Button* b = UI::menu_button(caption, 18, 8);
+  b->set_focus_mode(FocusMode::None);
+  b->set_v_size_flags(SIZE_SHRINK_CENTER);
+  row->add_child(b);
+  return b;
 }
 
 Button* ScreenShell::add_back_button(Node* row, int font_size) {
@@ -133,7 +159,9 @@ void ScreenShell::show_toast(const std::string& text) {
 }
 
 void ScreenShell::show_toast(const std::string& text, double hold, double fade) {
-  if (_toast) _toast->show_for(text, hold, fade);
+  if (!_toast) return;
+  place_toast(_toast);
+  _toast->show_for(text, hold, fade);
 }
 
 bool ScreenShell::open_modal(ShellModal* m) {
@@ -146,7 +174,7 @@ bool ScreenShell::open_modal(ShellModal* m) {
     if (Control* f = s->focused()) f->release_focus();
   _parked.clear();
   if (_frame) focusable_in(_frame, _parked);
-  for (Control* c : _parked) c->set_focus_mode(FocusMode::None);
+  for (auto& p : _parked) p.first->set_focus_mode(FocusMode::None);
   _modal = m;
   add_child(m);
   m->focus_first();
@@ -155,13 +183,15 @@ bool ScreenShell::open_modal(ShellModal* m) {
 
 void ScreenShell::close_modal(bool sound) {
   if (!_modal) return;
+  const std::string closing = _modal->closing_sound();
   remove_child(_modal);
   _modal->queue_free();
   _modal = nullptr;
-  for (Control* c : _parked)
-    if (c) c->set_focus_mode(FocusMode::All);
+  for (auto& [c, mode] : _parked)
+    if (c) c->set_focus_mode(mode);
   _parked.clear();
-  if (sound) sfx("back");
+  if (sound && !closing.empty()) sfx(closing);
+  modal_closed();
   if (Control* c = refocus_target()) c->grab_focus_deferred();
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 // ScreenShell: what every menu and mode screen shares, set once; it reaches the game through
-// the installed ShellHost. On entry it plays the menu music, adds the screen's backdrop first
-// (make_backdrop), then the toast, and calls build(). begin_column() (re)makes the frame: a
+// the installed ShellHost. On entry it plays the screen's music (the menu's unless told), adds
+// the screen's backdrop first (make_backdrop), then the toast, and calls build(); a screen
+// that reads keys before the focus does asks for capture_input() and the shell gives the
+// capture back on exit. A screen that moves its toast (place_toast) has it placed before
+// every show. begin_column() (re)makes the frame: a
 // margin (36 px unless told) around a column of spacing 14; top_bar() adds the row that holds
 // the title in upper case over a 2 px rule, where the screen adds what its bar shows;
-// begin_frame() is both, with the DP chip closing the bar. add_hint_row() closes the column
+// begin_frame() is both, with the DP chip (add_dp_chip) closing the bar; add_bar_button() adds
+// a pointer-only link to a sibling screen. add_hint_row() closes the column
 // with the hint (in the player's keys) and, when asked, the VOLVER button (add_back_button),
 // which leaves. One modal at a time: the first enabled button of a new modal takes the focus,
-// the frame's controls give theirs up while it shows, and closing it gives the focus back to
-// the screen's control (refocus_target). Cancel is always consumed: it closes the open modal
+// the frame's controls give theirs up while it shows, and closing it gives them back, tells
+// the screen (modal_closed) and gives the focus back to the screen's control (refocus_target). Cancel is always consumed: it closes the open modal
 // ("back"), else asks the screen's cancel() hook, else plays "back" and goes to the main menu.
 #include <QPointer>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/control.h"
@@ -50,7 +55,8 @@ class ScreenShell : public Control {
   Toast* toast() const { return _toast; }
   /// Shows the modal; refused (the modal freed, false) while another one is open.
   bool open_modal(ShellModal* m);
-  /// Closes the open modal (with "back" when `sound`) and refocuses the screen's control.
+  /// Closes the open modal (with its closing sound when `sound`) and refocuses the screen's
+  /// control.
   void close_modal(bool sound = true);
   ShellModal* modal() const { return _modal; }
   /// Plays "back" and changes to the main menu.
@@ -66,6 +72,9 @@ class ScreenShell : public Control {
 
  protected:
   void ready() override;
+  void exiting() override;
+  /// The key of the music played on entry.
+  virtual std::string music() const { return "menu"; }
   /// Builds the screen's widgets (after the backdrop and the toast exist).
   virtual void build() = 0;
   /// The backdrop under everything else, made on entry (nullptr: none).
@@ -76,6 +85,13 @@ class ScreenShell : public Control {
   virtual bool cancel() { return false; }
   /// The control that takes the focus back after a modal closes (nullptr: none).
   virtual Control* refocus_target();
+  /// Called once a modal has closed, before the refocus.
+  virtual void modal_closed() {}
+  /// Places the toast before each show (the band's place unless a screen moves it).
+  virtual void place_toast(Toast* toast) { (void)toast; }
+  /// Makes this screen a (non-exclusive) capture node of the stage, so that its input() sees
+  /// every event before the focus does, until it leaves the tree.
+  void capture_input();
   /// Removes the previous frame and makes a new one: `margin` pixels around an empty column
   /// of the given spacing; returns the column.
   BoxContainer* begin_column(int margin = MARGIN, int spacing = SPACING);
@@ -84,6 +100,10 @@ class ScreenShell : public Control {
   BoxContainer* top_bar(const std::string& title, int spacing = 12);
   /// begin_column() and top_bar(title) closed by the DP chip; returns the column.
   BoxContainer* begin_frame(const std::string& title);
+  /// Adds the DP chip (the balance now) to the row and returns its label (dp_label()).
+  Label* add_dp_chip(Node* row, int font_size = 22);
+  /// Adds a bar button that the keys pass by (no focus), centred across the row; returns it.
+  Button* add_bar_button(Node* row, const std::string& caption);
   /// Adds the VOLVER button, which leaves, to the row (centred across it) and returns it.
   Button* add_back_button(Node* row, int font_size = 20);
   /// Removes the previous frame and makes an empty full-screen layer the new one, for a
@@ -106,5 +126,7 @@ class ScreenShell : public Control {
   BoxContainer* _column = nullptr;
   Button* _back = nullptr;
   Label* _dp = nullptr;
-  std::vector<QPointer<Control>> _parked;  // frame controls unfocusable under a modal
+  bool _captures = false;
+  // Frame controls made unfocusable under a modal, with the focus mode they had.
+  std::vector<std::pair<QPointer<Control>, FocusMode>> _parked;
 };

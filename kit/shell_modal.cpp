@@ -35,15 +35,16 @@ ShellModal::ShellModal(const std::string& title, Look look, Node* parent) : Cont
   centre->set_mouse_filter(MouseFilter::Ignore);
   auto* panel = new PanelContainer(centre);
   panel->set_style_override("panel", UI::glow_box(Color(0.06f, 0.05f, 0.13f, 0.97f), UI::GOLD,
-                                                  UI::GOLD.with_alpha(0.25f)));
+                                                  UI::GOLD.with_alpha(st.glow)));
+  _panel = panel;
   _column = new BoxContainer(true, panel);
-  _column->set_separation(16);
-  _column->set_custom_minimum_size(QSizeF(460, 0));
+  _column->set_separation(st.spacing);
+  _column->set_custom_minimum_size(QSizeF(st.width, 0));
   if (!title.empty()) {
-    Label* heading = UI::label(_column, title, 30, UI::GOLD, true);
-    heading->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    _title = UI::label(_column, title, st.title_size, UI::GOLD, true);
+    _title->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   }
-  Juice::pop_in(panel, 0, 0.9, 0.25);
+  if (st.pop) Juice::pop_in(panel, 0, 0.9, 0.25);
 }
 
 Button* ShellModal::add_button(const std::string& text, Control* row) {
@@ -57,7 +58,8 @@ Button* ShellModal::first_enabled() const {
 }
 
 bool ShellModal::focus_first() {
-  Button* b = first_enabled();
-  if (b) b->grab_focus_deferred();
-  return b != nullptr;
+  Control* c = _first && _first->focus_mode() != FocusMode::None ? _first.data() : nullptr;
+  if (!c) c = first_enabled();
+  if (c) c->grab_focus_deferred();
+  return c != nullptr;
 }

@@ -51,38 +51,26 @@ bool ShopScreen::dev_keys() {
 #endif
 }
 
-ShopScreen::ShopScreen(Node* parent) : Control(parent) {
-  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
-  set_process(true);
-}
+ShopScreen::ShopScreen(Node* parent) : ScreenShell(parent) {}
 
 ShopScreen::~ShopScreen() {
   if (_dp_tween) _dp_tween->kill();
-  if (_toast_tween) _toast_tween->kill();
 }
 
-void ShopScreen::ready() {
+Control* ShopScreen::make_backdrop(Node* parent) {
+  return new MenuBackground(parent);
+}
+
+void ShopScreen::build() {
   Game* game = Game::get();
-  if (game) game->play_music("shop");
   if (CardDB* db = &CardDB::get())
     for (const PackData& p : db->packs())
       if (!p.hidden) _packs.push_back(p);
   _shown_dp = game ? static_cast<double>(game->dp()) : 0;
-  _bg = new MenuBackground(this);
-
-  auto* margin = new MarginContainer(this);
-  margin->set_anchors_preset(Preset::FullRect);
-  margin->set_margin_all(40);
-  margin->set_mouse_filter(MouseFilter::Ignore);
-  auto* column = new BoxContainer(true, margin);
-  column->set_separation(16);
-  column->set_mouse_filter(MouseFilter::Ignore);
-  _build_top(column);
+  BoxContainer* column = begin_column(40, 16);
+  _build_top();
   _build_content(column);
   _build_bottom(column);
-  _build_toast();
   refresh_prices();
   if (!_packs.empty()) {
     select(0);
@@ -92,39 +80,23 @@ void ShopScreen::ready() {
     _desc->set_text(::tr("No hay sobres en data/packs.json."));
     _art->set_visible(false);
   }
-  if (Stage* s = stage()) s->push_capture(this, false);
+  capture_input();
   set_alpha(0);
   Tween::create(this)->alpha(this, 1.0, 0.3);
 }
 
-void ShopScreen::exiting() {
-  if (Stage* s = stage()) s->remove_capture(this);
-  Control::exiting();
-}
-
-void ShopScreen::_build_top(BoxContainer* column) {
-  auto* top = new BoxContainer(false, column);
-  top->set_separation(12);
-  top->set_mouse_filter(MouseFilter::Ignore);
-  auto* heading = new BoxContainer(true, top);
-  heading->set_separation(4);
-  heading->set_h_size_flags(SIZE_EXPAND_FILL);
-  heading->set_mouse_filter(MouseFilter::Ignore);
-  heading->add_child(UI::label(::tr("TIENDA"), 34, UI::GOLD, true));
-  rule(heading);
-  Button* cosmetics = UI::menu_button(::tr("COSMÉTICOS"), 18, 8);
-  cosmetics->set_focus_mode(FocusMode::None);
-  cosmetics->set_v_size_flags(SIZE_SHRINK_CENTER);
+void ShopScreen::_build_top() {
+  BoxContainer* top = top_bar(::tr("TIENDA"));
+  Button* cosmetics = add_bar_button(top, ::tr("COSMÉTICOS"));
   connect(cosmetics, &Button::pressed, this, [this] {
-    if (_modal || _reveal) return;
+    if (modal() || _reveal) return;
     Game* g = Game::get();
     if (!g) return;
     g->play_sfx("accept");
     g->cosmetics_shop_mode = true;
     g->start(g->goto_scene(CUSTOMIZE));
   });
-  top->add_child(cosmetics);
-  _dp = UI::dp_chip(top, trf("DP  %d", static_cast<int64_t>(_shown_dp)));
+  add_dp_chip(top, 24);
 }
 
 void ShopScreen::_build_content(BoxContainer* column) {
@@ -160,7 +132,7 @@ void ShopScreen::_build_content(BoxContainer* column) {
     const int idx = static_cast<int>(i);
     connect(b, &Control::focus_entered, this, [this, idx] { select(idx); });
     connect(b, &Control::mouse_entered, b, [this, b] {
-      if (!_modal && !_reveal) b->grab_focus();
+      if (!modal() && !_reveal) b->grab_focus();
     });
     connect(b, &Button::pressed, this, [this, idx] { ask_to_buy(idx); });
     list->add_child(b);
@@ -230,26 +202,6 @@ void ShopScreen::_build_bottom(BoxContainer* column) {
   row->add_child(UI::label(game ? game->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM));
 }
 
-void ShopScreen::_build_toast() {
-  _toast = UI::label("", 22, UI::GOLD_LIGHT, true);
-  _toast->set_outline(6, Color::black());
-  _toast->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  _toast->set_mouse_filter(MouseFilter::Ignore);
-  _toast->set_rect(QRectF(0, Stage::HEIGHT - 135, Stage::WIDTH, 35));
-  _toast->set_alpha(0);
-  _toast->set_z(200);
-  add_child(_toast);
-}
-
-void ShopScreen::show_toast(const std::string& text) {
-  _toast->set_text(text);
-  _toast->set_alpha(1);
-  if (_toast_tween) _toast_tween->kill();
-  _toast_tween = Tween::create(_toast);
-  _toast_tween->interval(TOAST_HOLD);
-  _toast_tween->alpha(_toast, 0.0, TOAST_FADE);
-}
-
 void ShopScreen::select(int i) {
   if (i < 0 || i >= static_cast<int>(_packs.size()) || i == _selected) return;
   Game* g = Game::get();
@@ -293,12 +245,12 @@ void ShopScreen::refresh_prices() {
 void ShopScreen::tween_dp(int64_t from, int64_t to) {
   if (_dp_tween) _dp_tween->kill();
   _shown_dp = static_cast<double>(from);
-  _dp->set_text(trf("DP  %d", from));
+  dp_label()->set_text(dp_text(from));
   _dp_tween = Tween::create(this);
   _dp_tween->method(
       [this](double v) {
         _shown_dp = v;
-        _dp->set_text(trf("DP  %d", static_cast<int64_t>(std::llround(v))));
+        dp_label()->set_text(dp_text(static_cast<int64_t>(std::llround(v))));
       },
       static_cast<double>(from), static_cast<double>(to), DP_TWEEN);
   _dp_tween->trans(Tween::Trans::Quad).ease(Tween::Ease::Out);
@@ -314,7 +266,7 @@ void ShopScreen::restore_list_focus() {
   if (Stage* s = stage())
     s->loop().call_deferred(
         [self] {
-          if (!self || self->_reveal || self->_modal) return;
+          if (!self || self->_reveal || self->modal()) return;
           const int i = self->_selected;
           if (i >= 0 && i < static_cast<int>(self->_buttons.size()))
             self->_buttons[i]->grab_focus();
@@ -397,7 +349,7 @@ bool ShopScreen::input(const InputEvent& ev) {
   if (!s) return false;
   if (_debug_key(ev)) return true;
   if (ev.type == InputEvent::Type::Wheel) {
-    if (_modal || _reveal || _card_info || !_detail_scroll) return false;
+    if (modal() || _reveal || _card_info || !_detail_scroll) return false;
     if (ev.delta.y() == 0) return false;
     const double notches = ev.delta.y() > 0 ? -1 : 1;
     _detail_scroll->set_scroll_v(_detail_scroll->scroll_v() + notches * WHEEL_STEP);
@@ -432,21 +384,3 @@ bool ShopScreen::input(const InputEvent& ev) {
   return false;
 }
 
-bool ShopScreen::unhandled_input(const InputEvent& ev) {
-  Stage* s = stage();
-  if (!s || !s->input_map().is_action_pressed(ev, "ui_cancel")) return false;
-  if (_modal) {
-    close_modal();
-    return true;
-  }
-  Game* g = Game::get();
-  if (g) {
-    g->play_sfx("back");
-    g->start(g->goto_scene(Game::MAIN_MENU));
-  }
-  return true;
-}
-
-void ShopScreen::process(double dt) {
-  (void)dt;
-}

@@ -5,15 +5,16 @@
 // rarity, how many of its cards the player owns, and every card it can hold grouped by
 // rarity). Pressing a pack asks how many to buy; buying calls Game::buy_pack once per pack,
 // stopping at the first refusal, and opens the card reveal (with its opening ceremony) on this
-// screen. The screen also owns the card detail popup, the toast line and the routing of keys
-// to its overlays: ceremony, popup, reveal, dialog, then leaving to the main menu. A build
-// with ORVANDE_DEV_KEYS adds F10: +1000 DP, saved.
+// screen. It stands on the screen shell (backdrop, frame, top bar, toast, the dialog as a
+// ShellModal of the offer look, cancel); it owns the card detail popup and the routing of keys
+// to its overlays: ceremony, popup, reveal, then the shell's dialog and leaving to the main
+// menu. A build with ORVANDE_DEV_KEYS adds F10: +1000 DP, saved.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cards/pack_data.h"
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 
 class BoxContainer;
 class CardData;
@@ -22,17 +23,18 @@ class Button;
 class CardReveal;
 class GridContainer;
 class Label;
-class MenuBackground;
 class PackArt;
 class ScrollContainer;
 class Tween;
 
-class ShopScreen : public Control {
+class ShopScreen : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "shop";
   static constexpr const char* CUSTOMIZE = "customize";
-  static constexpr double TOAST_HOLD = 2.0, TOAST_FADE = 0.6, DP_TWEEN = 0.6, WHEEL_STEP = 80;
+  static constexpr double DP_TWEEN = 0.6, WHEEL_STEP = 80;
+  /// The toast: the full width 135 to 100 px above the bottom edge, over the reveal.
+  static constexpr ToastBand TOAST{135, 100, 200, 2.0, 0.6};
   static constexpr int DEBUG_DP = 1000;
   /// The detail's card grid: six cards of 88 × 128 a row fit inside the detail panel.
   static constexpr int GRID_COLUMNS = 6, GRID_CARD_W = 88, GRID_CARD_H = 128, GRID_GAP = 8;
@@ -55,18 +57,14 @@ class ShopScreen : public Control {
   void tween_dp(int64_t from, int64_t to);
   /// Gives the list its focus back (when no dialog and no reveal is open).
   void restore_list_focus();
-  /// Shows a one-line message.
-  void show_toast(const std::string& text);
 
   // --- buying ---
   /// The purchase dialog for pack i (or "deny" and the missing-DP toast).
   void ask_to_buy(int i);
   /// Steps the dialog's quantity by −1 or +1.
   void step_quantity(int step);
-  /// The dialog's COMPRAR.
+  /// The dialog's COMPRAR (the dialog closes with the shell's close_modal()).
   void confirm_purchase();
-  /// Closes the dialog.
-  void close_modal();
   /// The generator of the pack rolls (not owned; nullptr: a fresh random one per pack).
   void set_rng(Rng* rng) { _rng = rng; }
   /// Buys up to count packs of pack i and opens the reveal; the number bought.
@@ -82,14 +80,13 @@ class ShopScreen : public Control {
   // --- for tests ---
   const std::vector<Button*>& pack_buttons() const { return _buttons; }
   const std::vector<Label*>& price_labels() const { return _prices; }
-  Control* modal() const { return _modal; }
   Control* card_info() const { return _card_info; }
   CardReveal* reveal() const { return _reveal; }
   const std::vector<int>& qty_options() const { return _options; }
   int qty_choice() const { return _choice; }
   Label* question_label() const { return _question; }
   Label* qty_label() const { return _qty; }
-  Label* modal_title() const { return _modal_title; }
+  Label* modal_title() const;
   Button* qty_less() const { return _less; }
   Button* qty_more() const { return _more; }
   Button* buy_button() const { return _buy; }
@@ -98,8 +95,6 @@ class ShopScreen : public Control {
   Label* info_label() const { return _info; }
   Label* odds_label() const { return _odds; }
   Label* owned_label() const { return _owned; }
-  Label* dp_label() const { return _dp; }
-  Label* toast_label() const { return _toast; }
   PackArt* pack_art() const { return _art; }
   ScrollContainer* detail_scroll() const { return _detail_scroll; }
   ScrollContainer* list_scroll() const { return _list_scroll; }
@@ -110,21 +105,21 @@ class ShopScreen : public Control {
   std::vector<Control*> grid_holders() const;
   double shown_dp() const { return _shown_dp; }
 
-  void process(double dt) override;
   bool input(const InputEvent& ev) override;
-  bool unhandled_input(const InputEvent& ev) override;
 
  protected:
-  void ready() override;
-  void exiting() override;
+  std::string music() const override { return "shop"; }
+  Control* make_backdrop(Node* parent) override;
+  ToastBand toast_band() const override { return TOAST; }
+  void build() override;
+  Control* refocus_target() override { return nullptr; }
+  void modal_closed() override;
 
  private:
-  void _build_top(BoxContainer* column);
+  void _build_top();
   void _build_content(BoxContainer* column);
   void _build_bottom(BoxContainer* column);
-  void _build_toast();
   void _rebuild_grid(const PackData& pack);
-  void _show_modal(const std::string& title, Control* body, Control* focus);
   void _refresh_dialog();
   void _set_buttons_focusable(bool on);
   void _place_art();
@@ -139,24 +134,19 @@ class ShopScreen : public Control {
   std::string _cards_for;
   int _grid_builds = 0;
   double _shown_dp = 0;
-  std::shared_ptr<Tween> _dp_tween, _toast_tween;
+  std::shared_ptr<Tween> _dp_tween;
 
-  MenuBackground* _bg = nullptr;
-  Label* _dp = nullptr;
   Label* _title = nullptr;
   Label* _desc = nullptr;
   Label* _info = nullptr;
   Label* _odds = nullptr;
   Label* _owned = nullptr;
-  Label* _toast = nullptr;
   PackArt* _art = nullptr;
   Control* _art_wrap = nullptr;
   BoxContainer* _grid_box = nullptr;
   ScrollContainer* _detail_scroll = nullptr;
   ScrollContainer* _list_scroll = nullptr;
 
-  Control* _modal = nullptr;
-  Label* _modal_title = nullptr;
   Label* _question = nullptr;
   Label* _qty = nullptr;
   Button* _less = nullptr;

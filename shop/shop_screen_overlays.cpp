@@ -1,4 +1,5 @@
-// ShopScreen: the purchase dialog, the card detail popup and the card grid of the detail panel.
+// ShopScreen: the purchase dialog (a ShellModal of the offer look), the card detail popup and
+// the card grid of the detail panel.
 #include <algorithm>
 
 #include "cards/card_data.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
+#include "kit/shell_modal.h"
 #include "render/card_view.h"
 #include "shop/press_catcher.h"
 #include "shop/shop_format.h"
@@ -32,7 +34,7 @@ Control* full_layer(Node* parent) {
 // --- purchase dialog ---
 
 void ShopScreen::ask_to_buy(int i) {
-  if (_modal || _reveal || i < 0 || i >= static_cast<int>(_packs.size())) return;
+  if (modal() || _reveal || i < 0 || i >= static_cast<int>(_packs.size())) return;
   Game* g = Game::get();
   if (!g) return;
   const PackData& pack = _packs[i];
@@ -44,8 +46,9 @@ void ShopScreen::ask_to_buy(int i) {
   _modal_pack = i;
   _options = ShopFormat::qty_options(g->dp(), pack.price);
   _choice = 0;
-  auto* body = new BoxContainer(true);
-  body->set_separation(12);
+  auto* m = new ShellModal(ShopFormat::dialog_title(_options.size()), ShellModal::Look::Offer);
+  m->set_closing_sound("");
+  BoxContainer* body = UI::column(m->column(), 12);
   _question = UI::label("", 19, UI::TEXT);
   _question->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
   _question->set_wrap(true);
@@ -74,10 +77,16 @@ void ShopScreen::ask_to_buy(int i) {
     b->set_h_size_flags(SIZE_EXPAND_FILL);
     buttons->add_child(b);
   }
-  connect(cancel, &Button::pressed, this, [this] { close_modal(); });
+  connect(cancel, &Button::pressed, this, [this] { close_modal(false); });
   connect(_buy, &Button::pressed, this, [this] { confirm_purchase(); });
   _refresh_dialog();
-  _show_modal(ShopFormat::dialog_title(_options.size()), body, _buy);
+  m->set_first(_buy);
+  open_modal(m);
+  g->play_sfx("accept");
+}
+
+Label* ShopScreen::modal_title() const {
+  return modal() ? modal()->title_label() : nullptr;
 }
 
 void ShopScreen::_refresh_dialog() {
@@ -97,7 +106,7 @@ bool ShopScreen::_modal_pack_valid() const {
 }
 
 void ShopScreen::step_quantity(int step) {
-  if (!_modal || _options.empty()) return;
+  if (!modal() || _options.empty()) return;
   const int next = std::clamp(_choice + step, 0, static_cast<int>(_options.size()) - 1);
   if (next == _choice) return;
   _choice = next;
@@ -106,47 +115,14 @@ void ShopScreen::step_quantity(int step) {
 }
 
 void ShopScreen::confirm_purchase() {
-  if (!_modal || _options.empty()) return;
+  if (!modal() || _options.empty()) return;
   const int pack = _modal_pack, count = _options[_choice];
-  close_modal();
+  close_modal(false);
   purchase(pack, count);
 }
 
-void ShopScreen::_show_modal(const std::string& title, Control* body, Control* focus) {
-  if (_modal) {
-    body->queue_free();
-    return;
-  }
-  _set_buttons_focusable(false);
-  _modal = full_layer(this);
-  _modal->set_z(50);
-  auto* dim = new ColorRect(Color(0, 0, 0, 0.62f), _modal);
-  dim->set_anchors_preset(Preset::FullRect);
-  dim->set_mouse_filter(MouseFilter::Stop);
-  auto* centre = new CenterContainer(_modal);
-  centre->set_anchors_preset(Preset::FullRect);
-  centre->set_mouse_filter(MouseFilter::Ignore);
-  PanelContainer* box = UI::boxed(
-      UI::glow_box(Color(0.06f, 0.05f, 0.13f, 0.97f), UI::GOLD, UI::GOLD.with_alpha(0.25f)));
-  box->set_mouse_filter(MouseFilter::Stop);
-  auto* col = new BoxContainer(true, box);
-  col->set_separation(16);
-  col->set_custom_minimum_size(QSizeF(440, 0));
-  _modal_title = UI::label(title, 28, UI::GOLD, true);
-  _modal_title->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  col->add_child(_modal_title);
-  col->add_child(body);
-  centre->add_child(box);  // filled first, so the centre places it at its full size
-  if (Game* g = Game::get()) g->play_sfx("accept");
-  if (focus) focus->grab_focus_deferred();
-}
-
-void ShopScreen::close_modal() {
-  if (!_modal) return;
-  remove_child(_modal);
-  _modal->queue_free();
-  _modal = nullptr;
-  _modal_title = _question = _qty = nullptr;
+void ShopScreen::modal_closed() {
+  _question = _qty = nullptr;
   _less = _more = _buy = nullptr;
   _options.clear();
   _modal_pack = -1;
@@ -295,7 +271,7 @@ void ShopScreen::_rebuild_grid(const PackData& pack) {
       if (!g || g->owned_copies(card->id) == 0) view->set_modulate(Color(0.5f, 0.5f, 0.55f));
       const std::string id = card->id;
       connect(holder, &PressCatcher::pressed, this, [this, id](int button) {
-        if (button == Qt::LeftButton && !_modal && !_reveal) show_card_info(id, "");
+        if (button == Qt::LeftButton && !modal() && !_reveal) show_card_info(id, "");
       });
     }
     at = end;

@@ -13,7 +13,7 @@ TEST_F(ShopTest, F10AddsAThousandDpAndSavesInEveryState) {
   ShopScreen* s = open();
   key(Qt::Key_F10);
   EXPECT_EQ(game->duel_points, 1050);
-  EXPECT_EQ(s->toast_label()->text(), "(prueba) +1000 DP");
+  EXPECT_EQ(s->toast()->text(), "(prueba) +1000 DP");
   std::ifstream in(game->profile_path());
   std::stringstream ss;
   ss << in.rdbuf();

@@ -50,12 +50,12 @@ TEST_F(ShopTest, PricesTurnRedWhenUnaffordableAndTheDialogIsRefused) {
   s->ask_to_buy(elite);
   EXPECT_EQ(s->modal(), nullptr);
   EXPECT_EQ(sounds(), std::vector<std::string>{"deny"});
-  EXPECT_EQ(s->toast_label()->text(), "Te faltan 280 DP para este sobre.");
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 1.0f);
+  EXPECT_EQ(s->toast()->text(), "Te faltan 280 DP para este sobre.");
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 1.0f);
   seconds(2.0);
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 1.0f);
   seconds(0.7);
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 0.0f);
 }
 
 TEST_F(ShopTest, DialogOffersWhatTheDpPaysForWithItsEnds) {
@@ -118,7 +118,7 @@ TEST_F(ShopTest, NothingBoughtIsRefusedWithItsToast) {
   EXPECT_EQ(s->purchase(0, 1), 0);
   EXPECT_EQ(s->reveal(), nullptr);
   EXPECT_EQ(sounds(), std::vector<std::string>{"deny"});
-  EXPECT_EQ(s->toast_label()->text(), "No se pudo comprar el sobre.");
+  EXPECT_EQ(s->toast()->text(), "No se pudo comprar el sobre.");
   EXPECT_EQ(game->duel_points, 50);
 }
 
@@ -254,7 +254,7 @@ TEST_F(ShopTest, NoDeveloperKeyInAnOrdinaryBuild) {
   const int64_t before = game->duel_points;
   key(Qt::Key_F10);
   EXPECT_EQ(game->duel_points, before);
-  EXPECT_EQ(s->toast_label()->alpha(), 0.0f);
+  EXPECT_EQ(s->toast()->alpha(), 0.0f);
 }
 
 TEST_F(ShopTest, CosmeticsLeadsToTheCustomisationShop) {

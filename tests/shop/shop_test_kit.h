@@ -14,6 +14,7 @@
 #include "cards/card_db.h"
 #include "cards/game_access.h"
 #include "kit/access.h"
+#include "kit/toast.h"
 #include "core/game.h"
 #include "kit/mobile.h"
 #include "engine/base/files.h"
