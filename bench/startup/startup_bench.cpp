@@ -146,11 +146,14 @@ class Program {
   QElapsedTimer _clock;
 };
 
-// A user root whose first visit to the hub is behind it (starter shown, pages read, Spanish).
-void prepare(const char* game, const QString& root, const std::string& viewport) {
+// A user root whose first visit to the hub is behind it (starter shown, pages read, Spanish);
+// the first start's first frame (it also asks the GL driver for its name and keeps it).
+double prepare(const char* game, const QString& root, const std::string& viewport) {
+  double first_frame = -1;
   {
     Program first(game, root, viewport);
     first.read(WAIT_MS, true);
+    first_frame = first.first_reported_ms;
   }
   const std::string dir = root.toStdString();
   std::string text;
@@ -160,6 +163,7 @@ void prepare(const char* game, const QString& root, const std::string& viewport)
   AtomicFile::write(Files::join(dir, "profile.json"), p.dump(1, '\t'));
   AtomicFile::write(Files::join(dir, "settings.cfg"),
                     "[settings]\ntutorial_seen=true\nlang=\"es\"\n");
+  return first_frame;
 }
 
 void frames_line(const char* what, const Samples& cpu, const Samples& wall) {
@@ -188,7 +192,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int sample_ms = static_cast<int>(seconds * 1000);
   QTemporaryDir bare_root, game_root;
-  prepare(game_path.c_str(), game_root.path(), viewport);
+  const double first_start_ms = prepare(game_path.c_str(), game_root.path(), viewport);
 
   Samples bare_first, bare_seen, game_first, game_seen, game_picture, bare_peak, game_peak;
   std::string game_viewport;
@@ -244,7 +248,9 @@ int main(int argc, char** argv) {
               bare_first.median() > 0 ? game_first.median() / bare_first.median() : 0);
   std::printf("  game's window first shows a picture %7.1f ms (grabbed from here)\n",
               game_picture.median());
-  std::printf("  game's viewport                   %s%s\n", game_viewport.c_str(),
+  std::printf("  game's first start, first frame   %7.1f ms (one run, on an empty user root)\n",
+              first_start_ms);
+  std::printf("  %-34s %s%s\n", "game's viewport", game_viewport.c_str(),
               viewport.empty() ? " (chosen by the GL driver)" : " (asked)");
   frames_line("bare GL window", bare_cpu, bare_wall);
   frames_line("game, title", title_cpu, title_wall);
