@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "kit/mobile.h"
+#include "kit/toast.h"
 #include "kit/ui_style.h"
 #include "engine/base/translation.h"
 #include "engine/base/utf8.h"
@@ -44,12 +45,7 @@ const std::vector<std::pair<std::string, std::string>>& CustomizeScreen::TABS() 
   return t;
 }
 
-CustomizeScreen::CustomizeScreen(Node* parent) : Control(parent) {
-  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
-  set_process(true);
-}
+CustomizeScreen::CustomizeScreen(Node* parent) : ScreenShell(parent) {}
 
 CustomizeScreen::~CustomizeScreen() = default;
 
@@ -57,71 +53,38 @@ EmojiEditor* CustomizeScreen::editor() const {
   return dynamic_cast<EmojiEditor*>(_preview);
 }
 
-void CustomizeScreen::ready() {
-  Game* game = Game::get();
-  if (game) {
+Control* CustomizeScreen::make_backdrop(Node* parent) {
+  _bg = new MenuBackground(parent);
+  return _bg;
+}
+
+void CustomizeScreen::build() {
+  if (Game* game = Game::get()) {
     _shop_mode = game->cosmetics_shop_mode;
     game->cosmetics_shop_mode = false;
-    game->play_music("menu");
   }
-  _bg = new MenuBackground(this);
-
-  auto* margin = new MarginContainer(this);
-  margin->set_anchors_preset(Preset::FullRect);
-  margin->set_margin_all(40);
-  margin->set_mouse_filter(MouseFilter::Ignore);
-  auto* column = new BoxContainer(true, margin);
-  column->set_separation(16);
-  column->set_mouse_filter(MouseFilter::Ignore);
-  _build_top(column);
+  BoxContainer* column = begin_column(40, 16);
+  _build_top();
   _build_content(column);
   _build_bottom(column);
-
-  _toast = UI::label("", 22, UI::GOLD_LIGHT, true);
-  _toast->set_outline(6, Color::black());
-  _toast->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  _toast->set_wrap(true);
-  _toast->set_mouse_filter(MouseFilter::Ignore);
-  _toast->set_alpha(0);
-  _toast->set_z(10);
-  add_child(_toast);
-
-  if (Stage* s = stage()) s->push_capture(this, false);
+  toast()->set_wrap(true);
+  capture_input();
   show_kind("sleeve");
 }
 
-void CustomizeScreen::exiting() {
-  if (Stage* s = stage()) s->remove_capture(this);
-  Control::exiting();
-}
-
-void CustomizeScreen::_build_top(BoxContainer* column) {
-  auto* top = new BoxContainer(false, column);
-  top->set_separation(16);
-  top->set_mouse_filter(MouseFilter::Ignore);
-  auto* heading = new BoxContainer(true, top);
-  heading->set_separation(4);
-  heading->set_h_size_flags(SIZE_EXPAND_FILL);
-  heading->set_mouse_filter(MouseFilter::Ignore);
-  _title =
-      UI::label(_shop_mode ? ::tr("TIENDA: COSMÉTICOS") : ::tr("PERSONALIZAR"), 34, UI::GOLD, true);
-  heading->add_child(_title);
-  auto* rule = new ColorRect(UI::GOLD_DIM, heading);
-  rule->set_custom_minimum_size(QSizeF(0, 2));
-  rule->set_mouse_filter(MouseFilter::Ignore);
+void CustomizeScreen::_build_top() {
+  BoxContainer* top =
+      top_bar(_shop_mode ? ::tr("TIENDA: COSMÉTICOS") : ::tr("PERSONALIZAR"), 16);
   if (_shop_mode) {
-    _shop_button = UI::menu_button(::tr("SOBRES"), 18, 8);
-    _shop_button->set_focus_mode(FocusMode::None);
-    _shop_button->set_v_size_flags(SIZE_SHRINK_CENTER);
+    _shop_button = add_bar_button(top, ::tr("SOBRES"));
     connect(_shop_button, &Button::pressed, this, [this] {
       if (Game* g = Game::get()) {
         g->play_sfx("accept");
         g->start(g->goto_scene(SHOP));
       }
     });
-    top->add_child(_shop_button);
   }
-  _dp = UI::dp_chip(top, "");
+  add_dp_chip(top, 24);
 }
 
 void CustomizeScreen::_build_content(BoxContainer* column) {
@@ -293,7 +256,8 @@ void CustomizeScreen::_rebuild_preview() {
     p = new AuraPreview();
   else {
     auto* editor = new EmojiEditor();
-    connect(editor, &EmojiEditor::notify, this, [this](const std::string& text) { toast(text); });
+    connect(editor, &EmojiEditor::notify, this,
+            [this](const std::string& text) { show_toast(text); });
     p = editor;
   }
   _preview = p;
@@ -339,7 +303,7 @@ void CustomizeScreen::_refresh_action() {
 void CustomizeScreen::_refresh() {
   for (size_t i = 0; i < _rows.size(); ++i) _rows[i]->set_text(row_text(_ids[i]));
   Game* g = Game::get();
-  _dp->set_text(trf("DP  %d", g ? g->dp() : 0));
+  dp_label()->set_text(dp_text(g ? g->dp() : 0));
   _refresh_action();
 }
 
@@ -360,54 +324,39 @@ void CustomizeScreen::act(int i) {
       } else {
         g->equip_cosmetic(_kind, id);
       }
-      toast(trf(feminine(_kind) ? "¡%s comprada y equipada!" : "¡%s comprado y equipado!", name));
+      show_toast(
+          trf(feminine(_kind) ? "¡%s comprada y equipada!" : "¡%s comprado y equipado!", name));
     }
   } else if (state == "owned") {
     refusal = g->equip_cosmetic(_kind, id);
     if (refusal.empty()) {
       g->play_sfx("accept");
-      toast(trf("Equipado: %s", name));
+      show_toast(trf("Equipado: %s", name));
     }
   }
   if (!refusal.empty()) {
     g->play_sfx("deny");
-    toast(refusal);
+    show_toast(refusal);
   }
   if (EmojiEditor* e = editor()) e->refresh();
   _refresh();
 }
 
-void CustomizeScreen::_place_toast() {
+void CustomizeScreen::place_toast(Toast* toast) {
   constexpr double GAP = 24;
   Control::flush_layout();
-  const QRectF title = _title->stage_rect();
-  const double text_w = QFontMetricsF(_title->font()).horizontalAdvance(QString::fromStdString(_title->text()));
+  Label* title = bar_title();
+  const QRectF rect = title->stage_rect();
+  const double text_w =
+      QFontMetricsF(title->font()).horizontalAdvance(QString::fromStdString(title->text()));
   // The first control right of the title: the shop button, else the DP chip.
-  const auto* chip = dynamic_cast<const Control*>(_dp->parent_node());
+  const auto* chip = dynamic_cast<const Control*>(dp_label()->parent_node());
   const Control* right = _shop_button ? static_cast<const Control*>(_shop_button) : chip;
-  const double x0 = title.left() + text_w + GAP, x1 = right ? right->stage_rect().left() - GAP : Stage::WIDTH - GAP;
+  const double x0 = rect.left() + text_w + GAP,
+               x1 = right ? right->stage_rect().left() - GAP : Stage::WIDTH - GAP;
   // Up to two lines (wrapped) centred on the title row.
-  const double h = std::max(title.height(), 2 * QFontMetricsF(_toast->font()).lineSpacing());
-  _toast->set_rect(QRectF(x0, title.center().y() - h / 2, std::max(0.0, x1 - x0), h));
-}
-
-void CustomizeScreen::toast(const std::string& text) {
-  _place_toast();
-  _toast->set_text(text);
-  _toast->set_alpha(1);
-  _toast_age = 0;
-}
-
-void CustomizeScreen::process(double dt) {
-  if (_toast_age < 0) return;
-  _toast_age += dt;
-  const double fade = (_toast_age - TOAST_HOLD) / TOAST_FADE;
-  if (fade >= 1) {
-    _toast->set_alpha(0);
-    _toast_age = -1;
-  } else if (fade > 0) {
-    _toast->set_alpha(static_cast<float>(1 - fade));
-  }
+  const double h = std::max(rect.height(), 2 * QFontMetricsF(toast->font()).lineSpacing());
+  toast->set_rect(QRectF(x0, rect.center().y() - h / 2, std::max(0.0, x1 - x0), h));
 }
 
 void CustomizeScreen::_change_tab(int step) {
@@ -435,14 +384,10 @@ bool CustomizeScreen::input(const InputEvent& ev) {
   return false;
 }
 
-bool CustomizeScreen::unhandled_input(const InputEvent& ev) {
-  Stage* s = stage();
-  if (s && s->input_map().is_action_pressed(ev, "ui_cancel")) {
-    if (Game* g = Game::get()) g->play_sfx("back");
-    _leave();
-    return true;
-  }
-  return false;
+bool CustomizeScreen::cancel() {
+  sfx("back");
+  _leave();
+  return true;
 }
 
 void CustomizeScreen::_leave() {

@@ -9,10 +9,11 @@
 // leads back to the shop; otherwise it leads back to the main menu. Keys: cancel leaves,
 // left and right change the tab from anywhere (taken before focus navigation), up and down
 // wrap through the rows, accept presses the focused row; the pointer focuses the row it enters.
+// The screen stands on the screen shell (backdrop, frame, top bar, toast, capture, cancel).
 #include <string>
 #include <vector>
 
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 
 class Button;
 class BoxContainer;
@@ -22,12 +23,13 @@ class Label;
 class MenuBackground;
 class ScrollContainer;
 
-class CustomizeScreen : public Control {
+class CustomizeScreen : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "customize";
   static constexpr const char* SHOP = "shop";
-  static constexpr double TOAST_HOLD = 1.8, TOAST_FADE = 0.6;
+  /// The toast: over the frame at z 10, 1.8 s and a 0.6 s fade, placed in the top row.
+  static constexpr ToastBand TOAST{120, 85, 10, 1.8, 0.6};
 
   /// The kinds in tab order and their tab titles.
   static const std::vector<std::pair<std::string, std::string>>& TABS();
@@ -41,9 +43,6 @@ class CustomizeScreen : public Control {
   void select(int i);
   /// Buys or equips the item of row i (the action button acts on the selected row).
   void act(int i);
-  /// Shows a toast (fully opaque; a running one is cut short) in the top row, between the
-  /// title and the DP chip, where it covers no button.
-  void toast(const std::string& text);
 
   /// The text of a row for an item of the current kind.
   std::string row_text(const std::string& id) const;
@@ -58,27 +57,26 @@ class CustomizeScreen : public Control {
   EmojiEditor* editor() const;
   Button* action_button() const { return _action; }
   Button* shop_button() const { return _shop_button; }
-  Label* title() const { return _title; }
-  Label* dp_label() const { return _dp; }
+  Label* title() const { return bar_title(); }
   Label* name_label() const { return _name; }
   Label* desc_label() const { return _desc; }
   Label* price_label() const { return _price; }
   Label* hint_label() const { return _hint; }
-  Label* toast_label() const { return _toast; }
-  /// Seconds the current toast has shown (negative: none).
-  double toast_age() const { return _toast_age; }
   MenuBackground* backdrop() const { return _bg; }
 
-  void process(double dt) override;
   bool input(const InputEvent& ev) override;
-  bool unhandled_input(const InputEvent& ev) override;
 
  protected:
-  void ready() override;
-  void exiting() override;
+  Control* make_backdrop(Node* parent) override;
+  ToastBand toast_band() const override { return TOAST; }
+  void build() override;
+  bool cancel() override;
+  /// The toast goes in the top row, between the title and the DP chip, where it covers no
+  /// button.
+  void place_toast(Toast* toast) override;
 
  private:
-  void _build_top(BoxContainer* column);
+  void _build_top();
   void _build_content(BoxContainer* column);
   void _build_bottom(BoxContainer* column);
   void _rebuild_rows();
@@ -87,7 +85,6 @@ class CustomizeScreen : public Control {
   void _refresh_action();
   void _change_tab(int step);
   void _leave();
-  void _place_toast();
   std::string _state_of(const std::string& id) const;
 
   std::string _kind = "sleeve";
@@ -97,16 +94,12 @@ class CustomizeScreen : public Control {
   int _selected = -1;
   bool _shop_mode = false;
   bool _first_select = true;
-  double _toast_age = -1;
 
   MenuBackground* _bg = nullptr;
-  Label* _title = nullptr;
-  Label* _dp = nullptr;
   Label* _name = nullptr;
   Label* _desc = nullptr;
   Label* _price = nullptr;
   Label* _hint = nullptr;
-  Label* _toast = nullptr;
   Button* _action = nullptr;
   Button* _shop_button = nullptr;
   BoxContainer* _row_box = nullptr;

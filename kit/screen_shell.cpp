@@ -75,6 +75,7 @@ void ScreenShell::_drop_frame() {
   _back = nullptr;
   _column = nullptr;
   _dp = nullptr;
+  _bar_title = nullptr;
 }
 
 BoxContainer* ScreenShell::begin_column(int margin, int spacing) {
@@ -92,7 +93,7 @@ BoxContainer* ScreenShell::top_bar(const std::string& title, int spacing) {
   BoxContainer* top = UI::row(_column, spacing);
   BoxContainer* heading = UI::column(top, 4);
   heading->set_h_size_flags(SIZE_EXPAND_FILL);
-  UI::label(heading, title, 34, UI::GOLD, true);
+  _bar_title = UI::label(heading, title, 34, UI::GOLD, true);
   auto* rule = new ColorRect(UI::GOLD_DIM, heading);
   rule->set_custom_minimum_size(QSizeF(0, 2));
   rule->set_mouse_filter(MouseFilter::Ignore);

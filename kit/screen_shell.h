@@ -67,6 +67,8 @@ class ScreenShell : public Control {
   Button* back_button() const { return _back; }
   /// The DP chip's label.
   Label* dp_label() const { return _dp; }
+  /// The top bar's title label (nullptr before the first top_bar()).
+  Label* bar_title() const { return _bar_title; }
 
   bool unhandled_input(const InputEvent& ev) override;
 
@@ -126,6 +128,7 @@ class ScreenShell : public Control {
   BoxContainer* _column = nullptr;
   Button* _back = nullptr;
   Label* _dp = nullptr;
+  Label* _bar_title = nullptr;
   bool _captures = false;
   // Frame controls made unfocusable under a modal, with the focus mode they had.
   std::vector<std::pair<QPointer<Control>, FocusMode>> _parked;

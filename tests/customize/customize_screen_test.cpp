@@ -151,7 +151,7 @@ TEST_F(CustomizeTest, BuyingEquipsAndARefusalKeepsTheDp) {
   EXPECT_EQ(game->dp(), 850);
   EXPECT_TRUE(game->owns_cosmetic("sleeve", "ruby"));
   EXPECT_EQ(game->sleeve_id, "ruby");
-  EXPECT_EQ(s->toast_label()->text(), "¡Rubí comprada y equipada!");
+  EXPECT_EQ(s->toast()->text(), "¡Rubí comprada y equipada!");
   EXPECT_TRUE(has(sounds(), "buy"));
   EXPECT_EQ(s->rows()[1]->text(), "Rubí   ·   EQUIPADA");
   EXPECT_EQ(s->dp_label()->text(), "DP  850");
@@ -159,7 +159,7 @@ TEST_F(CustomizeTest, BuyingEquipsAndARefusalKeepsTheDp) {
   // A mat is masculine in the toast.
   s->show_kind("mat");
   s->act(1);
-  EXPECT_EQ(s->toast_label()->text(), "¡Desierto comprado y equipado!");
+  EXPECT_EQ(s->toast()->text(), "¡Desierto comprado y equipado!");
   EXPECT_EQ(game->mat_id, "desert");
   // Not enough DP: the action button still tries, the DP stay, the reason is toasted.
   s->show_kind("sleeve");
@@ -171,14 +171,14 @@ TEST_F(CustomizeTest, BuyingEquipsAndARefusalKeepsTheDp) {
   click(centre(s->action_button()));
   EXPECT_EQ(game->dp(), before);
   EXPECT_FALSE(game->owns_cosmetic("sleeve", "live_holo"));
-  EXPECT_EQ(s->toast_label()->text(), trf("Te faltan %d DP", 1500 - before));
+  EXPECT_EQ(s->toast()->text(), trf("Te faltan %d DP", 1500 - before));
   EXPECT_TRUE(has(sounds(), "deny"));
   // The toast lies in the top row, clear of the title, the buttons and the DP chip.
-  const QRectF toast = s->toast_label()->stage_rect();
+  const QRectF toast = s->toast()->stage_rect();
   EXPECT_FALSE(toast.intersects(s->action_button()->stage_rect()));
   EXPECT_FALSE(toast.intersects(s->dp_label()->stage_rect()));
   for (const Button* row : s->rows()) EXPECT_FALSE(toast.intersects(row->stage_rect())) << row->text();
-  EXPECT_EQ(s->toast_label()->text_overflow(), "");
+  EXPECT_EQ(s->toast()->text_overflow(), "");
   EXPECT_EQ(game->sleeve_id, "ruby");
 }
 
@@ -191,7 +191,7 @@ TEST_F(CustomizeTest, EquippingAnOwnedItem) {
   sounds();
   s->act(neon);
   EXPECT_EQ(game->frame_id, "neon");
-  EXPECT_EQ(s->toast_label()->text(), "Equipado: Neón");
+  EXPECT_EQ(s->toast()->text(), "Equipado: Neón");
   EXPECT_TRUE(has(sounds(), "accept"));
   const int64_t dp = game->dp();
   s->act(neon);  // equipped: nothing happens
@@ -211,7 +211,7 @@ TEST_F(CustomizeTest, BuyingAStickerPackFillsOnlyTheEmptySlots) {
   EXPECT_EQ(game->emoji_id, "monsters");
   EXPECT_EQ(game->emoji_slots,
             (Strings{"grin", "dragon", "cool", "love", "angry", "skull", "joy", "cry"}));
-  EXPECT_EQ(s->toast_label()->text(), "¡Pack Monstruos comprado y equipado!");
+  EXPECT_EQ(s->toast()->text(), "¡Pack Monstruos comprado y equipado!");
   EXPECT_EQ(s->editor()->slot_stickers()[1]->id(), "dragon") << "the editor shows the new wheel";
   // An owned pack that is equipped from the list replaces the whole wheel.
   game->owned_cosmetics.push_back("emoji:symbols");
@@ -262,7 +262,7 @@ TEST_F(CustomizeTest, EveryClickOfTheEmoteEditor) {
   game->emoji_slots = {"grin", "cool", "love", "angry", "cry", "joy", "", ""};
   e->refresh();
   click(centre(e->grid_buttons()[cell("wink")]));  // not owned
-  EXPECT_EQ(s->toast_label()->text(), "Está en el Pack Reacciones (350 DP)");
+  EXPECT_EQ(s->toast()->text(), "Está en el Pack Reacciones (350 DP)");
   EXPECT_TRUE(has(sounds(), "deny"));
   EXPECT_EQ(game->emoji_slots[6], "");
   game->owned_cosmetics.push_back("emoji:reactions");
@@ -294,23 +294,23 @@ TEST_F(CustomizeTest, EveryClickOfTheEmoteEditor) {
 
 TEST_F(CustomizeTest, ASecondToastReplacesTheFirstAndFadesAfterItsOwnTime) {
   CustomizeScreen* s = open();
-  s->toast("uno");
+  s->show_toast("uno");
   frames(60);  // 1 s
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 1.0f);
-  s->toast("dos");
-  EXPECT_EQ(s->toast_label()->text(), "dos");
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 1.0f);
+  s->show_toast("dos");
+  EXPECT_EQ(s->toast()->text(), "dos");
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 1.0f);
   frames(90);  // 1.5 s after the second: still opaque although 2.5 s after the first
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 1.0f);
   frames(36);  // 2.1 s: halfway through the fade
-  EXPECT_NEAR(s->toast_label()->alpha(), 0.5f, 0.05f);
+  EXPECT_NEAR(s->toast()->alpha(), 0.5f, 0.05f);
   frames(30);
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 0.0f);
   // A toast cuts a fading one short.
-  s->toast("tres");
+  s->show_toast("tres");
   frames(120);
-  s->toast("cuatro");
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 1.0f);
+  s->show_toast("cuatro");
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 1.0f);
 }
 
 TEST_F(CustomizeTest, ShopModeTitlesTheScreenAndLeadsBackToTheShop) {
@@ -322,9 +322,9 @@ TEST_F(CustomizeTest, ShopModeTitlesTheScreenAndLeadsBackToTheShop) {
   ASSERT_NE(s->shop_button(), nullptr);
   EXPECT_EQ(s->shop_button()->text(), "SOBRES");
   // Between the longer title and SOBRES the longest toast still fits its band.
-  s->toast(trf("¡%s comprado y equipado!", ::tr("Pack Reacciones")));
-  EXPECT_FALSE(s->toast_label()->stage_rect().intersects(s->shop_button()->stage_rect()));
-  EXPECT_EQ(s->toast_label()->text_overflow(), "");
+  s->show_toast(trf("¡%s comprado y equipado!", ::tr("Pack Reacciones")));
+  EXPECT_FALSE(s->toast()->stage_rect().intersects(s->shop_button()->stage_rect()));
+  EXPECT_EQ(s->toast()->text_overflow(), "");
   grab("customize_shop_mode.png");
   sounds();
   key(Qt::Key_Escape);

@@ -13,6 +13,7 @@
 #include "kit/access.h"
 #include "core/game.h"
 #include "kit/mobile.h"
+#include "kit/toast.h"
 #include "engine/base/paths.h"
 #include "engine/ui/button.h"
 #include "engine/ui/stage.h"
