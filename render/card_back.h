@@ -6,8 +6,9 @@
 // on every resize); the back keeps that material while the sleeve id stays and makes a new
 // one only when the id changes. The still drawing leaves the pattern out only while the
 // overlay really runs (GL viewport, program compiled); elsewhere it shows the fallback.
-// A turned back (a set defence card) keeps its drawing in a CardViewCache keyed by the
-// sleeve, the live state and the size, so turning never draws the sleeve again.
+// A turned back (a set defence card) or a squeezed one (in the middle of a flip) keeps its
+// drawing in a CardViewCache keyed by the sleeve, the live state and the size, so turning or
+// flipping never draws the sleeve again.
 #include <string>
 
 #include "engine/ui/control.h"

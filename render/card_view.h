@@ -9,10 +9,10 @@
 // frame skin of the frame in use, the still variant ring and the dim layer. Names and texts
 // are plain text (never markup); a name still too wide at 11 px and an over-long text end
 // in "…". The face ignores the pointer and is cached: it is redrawn only when a property or
-// the size changes. A turned face (a defence-position card) keeps its still picture in a
-// CardViewCache keyed by a revision that every property, size change and refresh bumps, the
-// locale, the frame in use and its live state, the variant ring and the fonts, so turning
-// never draws the layers again.
+// the size changes. A turned face (a defence-position card) and a squeezed one (in the middle of
+// a flip) keep their still picture in a CardViewCache keyed by a revision that every property,
+// size change and refresh bumps, the locale, the frame in use and its live state, the variant
+// ring and the fonts, so turning or flipping never draws the layers again.
 //
 // Finishes: up to three ShaderRect children lie over the scaled face, made on first need and
 // refitted on every resize — the foil shine (mode 2–5 by rarity, its own random phase), the

@@ -197,7 +197,8 @@ void CardView::draw(Canvas& c) {
     draw_face(k);
     k.restore();
   };
-  if (!CardViewCache::turned(c)) {
+  if (!CardViewCache::pictured(c)) {
+    _still.rest();
     paint(c);
     return;
   }

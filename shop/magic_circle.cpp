@@ -19,6 +19,14 @@ void MagicCircle::process(double dt) {
 void MagicCircle::draw(Canvas& c) {
   if (power < 0.01) return;
   c.painter().setRenderHint(QPainter::Antialiasing, true);
+  const auto circle = [this, &c](QPainter& on) {
+    Canvas pc(on, c.modulate());
+    _draw_circle(pc);
+  };
+  if (!_layer.paint(c.painter(), circle)) _draw_circle(c);
+}
+
+void MagicCircle::_draw_circle(Canvas& c) {
   const QPointF o(size().width() / 2, size().height() / 2);
   const Color gold = Color::hex(0xe8c46a, static_cast<float>(std::clamp(0.8 * power, 0.0, 1.0)));
   const Color faint = gold.with_alpha(gold.a * 0.6f);

@@ -228,6 +228,18 @@ void PackArt::process(double dt) {
 
 void PackArt::draw(Canvas& c) {
   if (!_has_pack) return;
+  // The still layers (text among them) are drawn here on the main thread: text drawn on
+  // another thread is antialiased differently.
+  const QSizeF sz = size();
+  _static_layers(std::min(sz.width() / W, sz.height() / H));
+  const auto pack = [this, &c](QPainter& on) {
+    Canvas pc(on, c.modulate());
+    _draw_frame(pc);
+  };
+  if (!_layer.paint(c.painter(), pack)) _draw_frame(c);
+}
+
+void PackArt::_draw_frame(Canvas& c) {
   QPainter& p = c.painter();
   c.save();
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -480,15 +492,21 @@ void PackArt::_draw_twinkles(Canvas& c) {
 }
 
 void PackArt::_draw_torn_edge(Canvas& c) {
-  std::vector<QPointF> line;
-  for (double x = -4; x <= size().width() + 4; x += 1) line.emplace_back(x, tear_y(x, _tear_cut));
-  // Round joins: a mitred zig-zag would throw spikes past the edge's width.
-  QPainterPath path;
-  path.moveTo(line.front());
-  for (const QPointF& pt : line) path.lineTo(pt);
+  // The edge's outlines depend on the cut and the width only: stroked once (the round joins
+  // of some three hundred segments are most of the work), then filled every frame.
+  if (_edge_cut != _tear_cut || _edge_width != size().width()) {
+    _edge_cut = _tear_cut;
+    _edge_width = size().width();
+    QPainterPath path;
+    path.moveTo(-4, tear_y(-4, _tear_cut));
+    for (double x = -4; x <= _edge_width + 4; x += 1) path.lineTo(x, tear_y(x, _tear_cut));
+    // Round joins: a mitred zig-zag would throw spikes past the edge's width.
+    QPainterPathStroker wide(QPen(Qt::white, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPathStroker thin(QPen(Qt::white, 4.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    _edge_wide = wide.createStroke(path);
+    _edge_thin = thin.createStroke(path);
+  }
   QPainter& p = c.painter();
-  p.strokePath(path,
-               QPen(c.tint(Color(1, 1, 1, 0.25f)), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.strokePath(path, QPen(c.tint(Color(0.96f, 0.97f, 1.0f, 0.85f)), 4.4, Qt::SolidLine,
-                          Qt::RoundCap, Qt::RoundJoin));
+  p.fillPath(_edge_wide, c.tint(Color(1, 1, 1, 0.25f)));
+  p.fillPath(_edge_thin, c.tint(Color(0.96f, 0.97f, 1.0f, 0.85f)));
 }

@@ -7,13 +7,15 @@
 // the widget's scale (again when the pack, picture, size or mode changes), which each frame
 // draws through the tilt. The opening ceremony cuts two of them along a wavy tear line (tear mode
 // 1 keeps what lies above the line, mode 2 what lies below), each with the white torn edge, so
-// the two halves fit together. Transparent to the pointer; redrawn every frame.
+// the two halves fit together. Transparent to the pointer; redrawn every frame, on one thread of
+// the pool (PoolLayer) so the sheen's and the tear's fills run inline.
 #include <QImage>
 #include <QPainterPath>
 #include <string>
 
 #include "cards/pack_data.h"
 #include "engine/ui/control.h"
+#include "engine/ui/pool_layer.h"
 
 class PackArt : public Control {
   Q_OBJECT
@@ -62,6 +64,10 @@ class PackArt : public Control {
   void draw(Canvas& c) override;
 
  private:
+  void _draw_frame(Canvas& c);
+  PoolLayer _layer;
+  QPainterPath _edge_wide, _edge_thin;  // the torn edge's outlines, for:
+  double _edge_cut = -1, _edge_width = -1;
   void _draw_bag(Canvas& c, Color col);
   void _draw_crimps(Canvas& c);
   void _draw_title(Canvas& c);

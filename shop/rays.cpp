@@ -17,6 +17,14 @@ void Rays::process(double dt) {
 
 void Rays::draw(Canvas& c) {
   c.painter().setRenderHint(QPainter::Antialiasing, true);
+  const auto wedges = [this, &c](QPainter& on) {
+    Canvas pc(on, c.modulate());
+    _draw_wedges(pc);
+  };
+  if (!_layer.paint(c.painter(), wedges)) _draw_wedges(c);
+}
+
+void Rays::_draw_wedges(Canvas& c) {
   const Color fill = _color.with_alpha(static_cast<float>(0.09 * _intensity));
   for (int i = 0; i < WEDGES; ++i) {
     const double a = 0.6 * _t + 2 * M_PI * i / WEDGES;

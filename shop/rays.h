@@ -1,8 +1,9 @@
 #pragma once
 // Rays: light wedges turning about the node's origin behind the pack in the opening ceremony;
 // 14 wedges that turn at 0.6 rad/s and breathe in width, in one colour at an intensity.
-// Redrawn every frame.
+// Redrawn every frame, on one thread of the pool (PoolLayer) so the wedges' fills run inline.
 #include "engine/ui/node.h"
+#include "engine/ui/pool_layer.h"
 
 class Rays : public Node {
   Q_OBJECT
@@ -23,6 +24,8 @@ class Rays : public Node {
   void draw(Canvas& c) override;
 
  private:
+  void _draw_wedges(Canvas& c);
+  PoolLayer _layer;
   Color _color = Color::white();
   double _intensity = 0.5;
   double _t = 0;

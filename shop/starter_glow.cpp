@@ -17,6 +17,19 @@ void StarterGlow::process(double dt) {
 }
 
 void StarterGlow::draw(Canvas& c) {
+  _draw_discs(c);
+  _draw_pillar(c);
+  if (ring_a <= 0.01 && rays <= 0.01) return;
+  // A picture and three bands are a few large fills; the ring's and the rays' antialiased
+  // edges are many small ones, drawn inline on a pool thread.
+  const auto beams = [this, &c](QPainter& on) {
+    Canvas pc(on, c.modulate());
+    _draw_beams(pc);
+  };
+  if (!_layer.paint(c.painter(), beams)) _draw_beams(c);
+}
+
+void StarterGlow::_draw_discs(Canvas& c) {
   const QPointF centre(size().width() / 2, size().height() / 2);
   const double pulse = 0.85 + 0.15 * std::sin(2.2 * _t);
   const Color gold(0.95f, 0.75f, 0.25f);
@@ -38,6 +51,11 @@ void StarterGlow::draw(Canvas& c) {
   p.setOpacity(opacity * pulse);
   c.texture(_discs, QRectF(QPointF(0, 0), size()));
   p.setOpacity(opacity);
+}
+
+void StarterGlow::_draw_pillar(Canvas& c) {
+  const QPointF centre(size().width() / 2, size().height() / 2);
+  QPainter& p = c.painter();
   if (pillar > 0.01) {
     p.setPen(Qt::NoPen);
     for (int k = 0; k < 3; ++k) {
@@ -52,6 +70,11 @@ void StarterGlow::draw(Canvas& c) {
       p.drawRect(QRectF(centre.x() - half, 0, 2 * half, size().height()));
     }
   }
+}
+
+void StarterGlow::_draw_beams(Canvas& c) {
+  const QPointF centre(size().width() / 2, size().height() / 2);
+  const Color gold(0.95f, 0.75f, 0.25f);
   if (ring_a > 0.01) {
     c.circle_outline(centre, static_cast<float>(ring), gold.with_alpha(static_cast<float>(ring_a)),
                      5);

@@ -2,10 +2,12 @@
 // StarterGlow: the warm light behind the starter deck — nine pulsing soft discs, and on demand
 // a vertical pillar of three bands, a growing ring and fourteen slowly turning rays. The
 // starter reveal animates its fields; it ignores the pointer and redraws every frame (the discs
-// from a picture made once per size and power, drawn at the pulse's opacity).
+// from a picture made once per size and power, drawn at the pulse's opacity; the ring and the
+// rays on one thread of the pool, PoolLayer, so their many small fills run inline).
 #include <QImage>
 
 #include "engine/ui/control.h"
+#include "engine/ui/pool_layer.h"
 
 class StarterGlow : public Control {
   Q_OBJECT
@@ -18,7 +20,11 @@ class StarterGlow : public Control {
   void draw(Canvas& c) override;
 
  private:
+  void _draw_discs(Canvas& c);
+  void _draw_pillar(Canvas& c);
+  void _draw_beams(Canvas& c);
   double _t = 0;
+  PoolLayer _layer;
   QImage _discs;
   double _discs_power = -1;
 };

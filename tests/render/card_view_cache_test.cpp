@@ -1,6 +1,8 @@
 // The turned card face and back keep their still picture: drawn once while nothing changes,
 // drawn again for every change the picture shows (a table of changes), and the same picture,
-// within antialiasing, as drawing the face turned directly.
+// within antialiasing, as drawing the face turned directly. A flip (the face narrowed on one
+// axis) shows the face's picture at rest: drawn once for the whole flip, again for a change
+// in the middle of it, dropped at rest, and close to the face drawn narrowed.
 #include "render/card_view_cache.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 
 #include "engine/ui/canvas.h"
 #include "render/card_back.h"
+#include "tests/engine/ui/image_compare.h"
 #include "tests/render/card_game_kit.h"
 #include "tests/render/render_test_kit.h"
 
@@ -172,6 +175,97 @@ TEST_F(TurnedFace, GalleryTurnedFaceBackAndUpright) {
   EXPECT_FALSE(upright->still_cache().holds());
   EXPECT_TRUE(img.scaled(img.size() * 2)
                   .save(QString::fromStdString(gallery_path("render_turned_faces.png"))));
+}
+
+// A face in the middle of a flip: its holder narrows on x about its centre, as the shop's
+// reveal and the starter's flip turn a card over.
+class FlippedFace : public CardGameTest {
+ protected:
+  void SetUp() override {
+    CardGameTest::SetUp();
+    holder = new Control(screen());
+    holder->set_rect(QRectF(300, 200, 150, 218));
+    holder->set_pivot(QPointF(75, 109));
+    view = new CardView(holder);
+    view->set_custom_minimum_size(QSizeF(1, 1));
+    view->set_rect(QRectF(0, 0, 150, 218));
+    view->set_card(card(rarity_id(2)));
+    back = new CardBack(holder);
+    back->set_rect(QRectF(0, 0, 150, 218));
+    back->set_visible(false);
+  }
+  QImage shot() { return stage->grab_image().copy(QRect(280, 180, 190, 260)); }
+  void narrow(double sx) { holder->set_scale(QPointF(sx, 1)); }
+  Control* holder = nullptr;
+  CardView* view = nullptr;
+  CardBack* back = nullptr;
+};
+
+TEST_F(FlippedFace, AFlipDrawsTheFaceOnceAndAgainOnlyForAChange) {
+  const QImage rest = shot();
+  EXPECT_FALSE(view->still_cache().holds());
+  for (double sx : {0.9, 0.6, 0.3, 0.05}) {
+    narrow(sx);
+    shot();
+  }
+  EXPECT_EQ(view->still_cache().renders(), 1);
+  ASSERT_TRUE(view->still_cache().holds());
+  // A change in the middle of the flip is seen on the next frame, not the picture before it.
+  narrow(0.7);
+  const QImage before = shot();
+  view->set_card(card(LEVEL12));
+  const QImage after = shot();
+  EXPECT_EQ(view->still_cache().renders(), 2);
+  EXPECT_GT(max_channel_difference(before, after), 40);
+  // Back at rest: drawn directly (the exact pixels of a face never flipped) and the picture let go.
+  narrow(1);
+  const QImage end = shot();
+  EXPECT_FALSE(view->still_cache().holds());
+  view->set_card(card(rarity_id(2)));
+  EXPECT_EQ(max_channel_difference(shot(), rest), 0);
+  (void)end;
+}
+
+TEST_F(FlippedFace, TheBackAndTheFaceNarrowedLookAsDrawnNarrowed) {
+  view->set_visible(false);
+  back->set_visible(true);
+  shot();
+  narrow(0.5);
+  shot();
+  shot();
+  EXPECT_EQ(back->still_cache().renders(), 1);
+  for (double sx : {0.8, 0.45, 0.15}) {
+    SCOPED_TRACE(sx);
+    const QRectF r = view->face_rect();
+    const double s = view->face_scale();
+    auto face = [&](Canvas& k) {
+      k.save();
+      k.transform(r.topLeft(), 0, QPointF(s, s));
+      view->draw_face(k);
+      k.restore();
+    };
+    auto paint = [&](bool cached) {
+      QImage img(QSize(240, 300), QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      QPainter p(&img);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      Canvas c(p);
+      c.transform(QPointF(120, 30), 0, QPointF(1.25 * sx, 1.25));
+      c.transform(QPointF(-75, 0));
+      if (cached) {
+        CardViewCache cache;
+        cache.draw(c, r, "k", face);
+        EXPECT_EQ(cache.renders(), 1);
+      } else {
+        face(c);
+      }
+      p.end();
+      return img;
+    };
+    // Narrowed glyphs drawn narrowed and a narrowed picture differ at their edges only.
+    const Diff d = diff(paint(false), paint(true));
+    EXPECT_LT(d.share, 0.06) << "max " << d.max;
+  }
 }
 
 }  // namespace
