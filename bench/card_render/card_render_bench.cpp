@@ -5,23 +5,13 @@
 // drawn over every packaged card in turn, and one backdrop step at quality 2 with its drawing.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QPainter>
-#include <QTemporaryDir>
-#include <QThread>
-#include <algorithm>
-#include <memory>
 #include <vector>
 
-#include "bench/kit/bench_app.h"
-#include "cards/card_db.h"
-#include "cards/game_access.h"
+#include "bench/kit/frame_stats.h"
+#include "bench/kit/manual_time.h"
+#include "bench/kit/screen_world.h"
 #include "core/game.h"
-#include "engine/base/paths.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/stage.h"
 #include "render/card_back.h"
@@ -30,40 +20,14 @@
 
 namespace {
 
-QApplication& app() {
-  return BenchApp::get("card_render_bench");
-}
-
-// The packaged cards, a temporary user root and a game service on a stage.
-struct World {
-  explicit World(bool gl) {
-    app();
-    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-    Paths::set_user_root(user.path().toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    stage = std::make_unique<Stage>(gl);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
+// The packaged cards, a temporary user root and a game service on a stage, top quality with
+// shine and a live frame.
+struct World : ScreenWorld {
+  explicit World(bool gl) : ScreenWorld(gl, "card_render_bench") {
     game->settings.values["gfx_quality"] = 2;
     game->settings.values["fx_shine"] = true;
     game->frame_id = "live_plasma";
   }
-  ~World() {
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Paths::set_user_root("");
-  }
-  QTemporaryDir user;
-  std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
 };
 
 Control* board(const CardDB& db) {
@@ -103,54 +67,23 @@ Control* board(const CardDB& db) {
   return root;
 }
 
-void paint(Stage& stage) {
-  if (auto* w = qobject_cast<QOpenGLWidget*>(stage.viewport())) {
-    w->update();
-    QApplication::processEvents();
-    w->makeCurrent();
-    w->context()->functions()->glFinish();
-    return;
-  }
-  stage.viewport()->repaint();
-}
-
 void report(benchmark::State& state, const char* what, std::vector<double>& ms) {
-  if (ms.empty()) return;
-  std::sort(ms.begin(), ms.end());
-  const double med = ms[ms.size() / 2], p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-  fprintf(stderr, "%s: median %.3f ms, p95 %.3f ms over %zu runs\n", what, med, p95, ms.size());
-  state.counters["median_ms"] = med;
-  state.counters["p95_ms"] = p95;
+  const FrameStats f(ms);
+  if (!f.count()) return;
+  fprintf(stderr, "%s: median %.3f ms, p95 %.3f ms over %zu runs\n", what, f.median(), f.p95(),
+          f.count());
+  state.counters["median_ms"] = f.median();
+  state.counters["p95_ms"] = f.p95();
 }
 
 void run_board(benchmark::State& state, bool gl) {
   World w(gl);
-  if (gl && !w.stage->is_gl()) {
-    state.SkipWithError("no OpenGL display");
-    return;
-  }
-  w.stage->resize(Stage::WIDTH, Stage::HEIGHT);
-  w.stage->show();
-  auto* glw = qobject_cast<QOpenGLWidget*>(w.stage->viewport());
-  for (int i = 0; i < 200 && (i < 5 || (glw && !glw->isValid())); ++i) {
-    QApplication::processEvents();
-    QThread::msleep(5);
-  }
+  if (w.gl_missing(state)) return;
+  w.show();
   w.stage->set_screen(board(*w.db), "board");
-  for (int i = 0; i < 20; ++i) {
-    w.stage->loop().step(1.0 / 60);
-    paint(*w.stage);
-  }
+  for (int i = 0; i < 20; ++i) w.frame();
   std::vector<double> ms;
-  QElapsedTimer t;
-  for (auto _ : state) {
-    t.start();
-    w.stage->loop().step(1.0 / 60);
-    paint(*w.stage);
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1e3);
-  }
+  for (auto _ : state) ManualTime::iteration(state, ms, [&] { w.frame(); });
   report(state, gl ? "board gl" : "board raster", ms);
 }
 
@@ -171,19 +104,16 @@ void BM_UncachedFace(benchmark::State& state) {
   QImage img(150, 218, QImage::Format_ARGB32_Premultiplied);
   size_t i = 0;
   std::vector<double> ms;
-  QElapsedTimer t;
   for (auto _ : state) {
-    t.start();
-    v.set_card(cards[i++ % cards.size()]);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    Canvas c(p);
-    v.draw(c);
-    p.end();
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1e3);
+    ManualTime::iteration(state, ms, [&] {
+      v.set_card(cards[i++ % cards.size()]);
+      img.fill(Qt::transparent);
+      QPainter p(&img);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      Canvas c(p);
+      v.draw(c);
+      p.end();
+    });
   }
   report(state, "uncached face 150x218", ms);
 }
@@ -198,18 +128,15 @@ void BM_BackdropStep(benchmark::State& state) {
   w.stage->loop().step(0);
   QImage img(Stage::WIDTH, Stage::HEIGHT, QImage::Format_ARGB32_Premultiplied);
   std::vector<double> ms;
-  QElapsedTimer t;
   for (auto _ : state) {
-    t.start();
-    bg->advance(1.0 / 40);
-    QPainter p(&img);
-    p.setRenderHints(QPainter::Antialiasing);
-    Canvas c(p);
-    bg->draw(c);
-    p.end();
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1e3);
+    ManualTime::iteration(state, ms, [&] {
+      bg->advance(1.0 / 40);
+      QPainter p(&img);
+      p.setRenderHints(QPainter::Antialiasing);
+      Canvas c(p);
+      bg->draw(c);
+      p.end();
+    });
   }
   report(state, "backdrop step q2", ms);
 }

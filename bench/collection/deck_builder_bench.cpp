@@ -5,23 +5,17 @@
 // under xvfb-run for the GL stage (without a display the GL cases are skipped).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "bench/kit/bench_app.h"
 #include "bench/kit/frame_stats.h"
-#include "cards/card_db.h"
-#include "cards/game_access.h"
+#include "bench/kit/manual_time.h"
+#include "bench/kit/screen_world.h"
 #include "cards/media/art_store.h"
 #include "core/game.h"
-#include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
-#include "engine/base/paths.h"
 #include "engine/ui/stage.h"
 #include "menus/card_pool_filter.h"
 #include "menus/card_thumbs.h"
@@ -29,38 +23,8 @@
 
 namespace {
 
-QApplication& app() {
-  return BenchApp::get("deck_builder_bench");
-}
-
 double pct(std::vector<double> v, double p) {
   return FrameStats(std::move(v)).pct(p);
-}
-
-std::string generated_cards(const std::string& dir, int n) {
-  Record list = Record::array();
-  for (int i = 0; i < n; ++i) {
-    char id[16], name[40];
-    std::snprintf(id, sizeof id, "8%07d", i);
-    std::snprintf(name, sizeof name, "Carta %c%c %d", 'A' + i % 26, 'a' + (i / 26) % 26, i);
-    Record r = {{"id", id}, {"name", name}, {"text", "Texto"}, {"rarity", "common"}};
-    if (i % 3 == 2) {
-      r["kind"] = i % 2 ? "trap" : "spell";
-      r["type"] = "normal";
-    } else {
-      r["kind"] = "monster";
-      r["frame"] = i % 2 ? "effect" : "normal";
-      r["attribute"] = "fire";
-      r["race"] = "warrior";
-      r["level"] = 1 + i % 8;
-      r["atk"] = 100 * (i % 30);
-      r["def"] = 100 * (i % 20);
-    }
-    list.push_back(r);
-  }
-  const std::string path = Files::join(dir, "generated_cards.json");
-  AtomicFile::write(path, dump_record(Record{{"cards", list}}));
-  return path;
 }
 
 // Every card gets a picture of its own (a 240x320 gradient, one file per card).
@@ -74,45 +38,22 @@ void pictures(const CardDB& db) {
   ArtStore::invalidate();
 }
 
+// One world: a database (packaged, or n generated cards), every card owned and with its
+// picture, the first 40 cards the active deck, a Game.
 template <typename Body>
 void with_world(benchmark::State& state, int generated, bool gl, Body body) {
-  app();
-  QTemporaryDir user;
-  qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-  Paths::set_user_root(user.path().toStdString());
-  auto db = std::make_shared<CardDB>();
-  db->set_custom_enabled(false);
-  if (generated > 0)
-    db->load_all(generated_cards(user.path().toStdString(), generated));
-  else
-    db->start();
-  CardDB::install(db);
-  pictures(*db);
-  {
-    Stage stage(gl);
-    if (gl && !stage.is_gl()) {
-      state.SkipWithError("no OpenGL display");
-    } else {
-      stage.resize(Stage::WIDTH, Stage::HEIGHT);
-      auto* game = new Game(&stage, db);
-      stage.root()->add_child(game);
-      Game::install(game);
-      game->start_up();
-      for (const std::string& id : db->ids()) game->collection[id] = 2;
-      DeckData deck;
-      for (int i = 0; i < 40 && i < db->count(); ++i) deck.main.push_back(db->ids()[i]);
-      game->decks = {deck};
-      game->set_active_deck(0);
-      stage.register_screen(DeckBuilder::SCENE, [] { return new DeckBuilder(); });
-      body(stage, *db);
-      stage.set_screen(nullptr);
-      Game::install(nullptr);
-    }
+  ScreenWorld w(gl, "deck_builder_bench", generated, GeneratedCards::Kinds::SPELLS_AND_TRAPS);
+  pictures(*w.db);
+  if (!w.gl_missing(state)) {
+    for (const std::string& id : w.db->ids()) w.game->collection[id] = 2;
+    DeckData deck;
+    for (int i = 0; i < 40 && i < w.db->count(); ++i) deck.main.push_back(w.db->ids()[i]);
+    w.game->decks = {deck};
+    w.game->set_active_deck(0);
+    w.stage->register_screen(DeckBuilder::SCENE, [] { return new DeckBuilder(); });
+    body(*w.stage, *w.db);
   }
-  GameAccess::install(nullptr);
-  CardDB::install(nullptr);
   ArtStore::invalidate();
-  Paths::set_user_root("");
 }
 
 void report(benchmark::State& state, const char* what, const std::vector<double>& ms, int cards) {
@@ -129,12 +70,10 @@ void entry_and_thumbs(benchmark::State& state, int generated, bool gl) {
     QElapsedTimer t;
     for (auto _ : state) {
       ArtStore::invalidate();
-      t.start();
-      stage.change_screen(DeckBuilder::SCENE);
-      stage.loop().step(1.0 / 60);
-      const double e = t.nsecsElapsed() / 1e6;
-      entry.push_back(e);
-      state.SetIterationTime(e / 1e3);
+      ManualTime::iteration(state, entry, [&] {
+        stage.change_screen(DeckBuilder::SCENE);
+        stage.loop().step(1.0 / 60);
+      });
       auto* s = dynamic_cast<DeckBuilder*>(stage.current_screen());
       for (int i = 0; i < 100000 && s && (s->thumbs()->busy() || s->thumbs()->queued()); ++i) {
         t.start();
@@ -166,15 +105,9 @@ void search_refresh(benchmark::State& state, int generated, bool gl) {
     auto* s = dynamic_cast<DeckBuilder*>(stage.current_screen());
     const char* queries[] = {"c", "ca", "car", "cart", "", "a", ""};
     std::vector<double> ms;
-    QElapsedTimer t;
     int k = 0;
-    for (auto _ : state) {
-      t.start();
-      s->filter()->set_search(queries[k++ % 7]);
-      const double e = t.nsecsElapsed() / 1e6;
-      ms.push_back(e);
-      state.SetIterationTime(e / 1e3);
-    }
+    for (auto _ : state)
+      ManualTime::iteration(state, ms, [&] { s->filter()->set_search(queries[k++ % 7]); });
     report(state,
            gl ? "deck builder pool refresh per keystroke (gl)"
               : "deck builder pool refresh per keystroke",

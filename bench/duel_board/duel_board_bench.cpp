@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "bench/kit/frame_stats.h"
+#include "bench/kit/manual_time.h"
 #include "bench/kit/screen_world.h"
 #include "cards/card_db.h"
 #include "cards/game_access.h"
@@ -75,10 +75,7 @@ void step_until(World& w, const std::function<bool()>& cond, double limit) {
 
 void busiest(benchmark::State& state, bool gl, bool effects = true) {
   World w(gl);
-  if (gl && !w.stage->is_gl()) {
-    state.SkipWithError("no OpenGL display");
-    return;
-  }
+  if (w.gl_missing(state)) return;
   if (gl) {
     w.game->mat_id = "live_nebula";
     const Record& auras = Cosmetics::list("aura");
@@ -122,7 +119,6 @@ void busiest(benchmark::State& state, bool gl, bool effects = true) {
   DuelVisuals::update_lp_display(*s, 400, 0);
   DuelVisuals::update_low_lp(*s, 0, 400, true);
   std::vector<double> ms;
-  QElapsedTimer t;
   int frame = 0;
   for (auto _ : state) {
     if (effects && frame % 90 == 0) {
@@ -136,12 +132,7 @@ void busiest(benchmark::State& state, bool gl, bool effects = true) {
       s->fxl->burst(QPointF(300 + (frame * 37 + k * 91) % 700, 120 + (frame * 53) % 480),
                     Color::hex(0xffb040), 18, 260, 3, 1.2);
     }
-    t.start();
-    w.stage->loop().step(1.0 / 60);
-    w.paint();
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1000.0);
+    ManualTime::iteration(state, ms, [&] { w.frame(); });
     ++frame;
   }
   const char* what =
@@ -154,10 +145,7 @@ void busiest(benchmark::State& state, bool gl, bool effects = true) {
 
 void seated(benchmark::State& state, bool gl) {
   World w(gl);
-  if (gl && !w.stage->is_gl()) {
-    state.SkipWithError("no OpenGL display");
-    return;
-  }
+  if (w.gl_missing(state)) return;
   const Record list = w.rivals();
   w.game->duel_opponent = list.empty() ? Record::object() : list.back();
   bool thinking = false;
@@ -177,20 +165,14 @@ void seated(benchmark::State& state, bool gl) {
   w.stage->set_screen(s, DuelScreen::SCENE);
   std::vector<double> ms;
   double longest_thinking = 0;
-  QElapsedTimer t;
   for (auto _ : state) {
     if (s->stage_reached == "over") {
       state.SkipWithError("the duel ended before the frames were counted");
       break;
     }
     thinking = false;
-    t.start();
-    w.stage->loop().step(1.0 / 60);
-    w.paint();
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
+    const double e = ManualTime::iteration(state, ms, [&] { w.frame(); });
     if (thinking) longest_thinking = std::max(longest_thinking, e);
-    state.SetIterationTime(e / 1000.0);
   }
   char extra[96];
   snprintf(extra, sizeof extra, " (longest frame while the look-ahead AI thinks %.3f ms, turn %d)",
@@ -201,22 +183,13 @@ void seated(benchmark::State& state, bool gl) {
 
 void free_duel_screen(benchmark::State& state, bool gl) {
   World w(gl);
-  if (gl && !w.stage->is_gl()) {
-    state.SkipWithError("no OpenGL display");
-    return;
-  }
+  if (w.gl_missing(state)) return;
   auto* s = new DuelSelect();
   w.stage->set_screen(s, DuelSelect::SCENE);
   for (int i = 0; i < 90; ++i) w.stage->loop().step(1.0 / 60);  // the panel has faded in
   std::vector<double> ms;
-  QElapsedTimer t;
   for (auto _ : state) {
-    t.start();
-    w.stage->loop().step(1.0 / 60);
-    w.paint();
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1000.0);
+    ManualTime::iteration(state, ms, [&] { w.frame(); });
   }
   report(state, gl ? "free-duel screen, GL" : "free-duel screen, raster", ms,
          " (" + std::to_string(s->tiles().size()) + " tiles)");
@@ -230,10 +203,7 @@ DuelVS* intro_of(Node* screen) {
 
 void intro_slam(benchmark::State& state, bool gl) {
   World w(gl);
-  if (gl && !w.stage->is_gl()) {
-    state.SkipWithError("no OpenGL display");
-    return;
-  }
+  if (w.gl_missing(state)) return;
   const Record list = w.rivals();
   w.game->duel_opponent = list.empty() ? Record::object() : list.back();
   constexpr double FROM = DuelVS::SLIDE, TO = DuelVS::SLIDE + DuelVS::VS_IN + DuelVS::SHAKE;
@@ -250,19 +220,13 @@ void intro_slam(benchmark::State& state, bool gl) {
   };
   next_intro();
   std::vector<double> ms;
-  QElapsedTimer t;
   for (auto _ : state) {
     if (!v) {
       state.SkipWithError("no intro");
       break;
     }
     if (v->time() > TO) next_intro();
-    t.start();
-    w.stage->loop().step(1.0 / 60);
-    w.paint();
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1000.0);
+    ManualTime::iteration(state, ms, [&] { w.frame(); });
   }
   report(state, gl ? "versus intro at its slam, GL" : "versus intro at its slam, raster", ms,
          " (" + std::to_string(intros) + " intros)");

@@ -5,11 +5,11 @@
 // The offline board's figures come from the same program (duel_board_bench.cpp).
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <string>
 #include <vector>
 
 #include "bench/kit/frame_stats.h"
+#include "bench/kit/manual_time.h"
 #include "bench/kit/screen_world.h"
 #include "core/game.h"
 #include "duel/rules/duel_sim.h"
@@ -32,10 +32,7 @@ void online_board(benchmark::State& state, bool gl) {
   ScreenWorld w(gl, "duel_board");
   w.quality(true);
   w.show();
-  if (gl && !w.stage->is_gl()) {
-    state.SkipWithError("no OpenGL display");
-    return;
-  }
+  if (w.gl_missing(state)) return;
   DeckData deck;
   if (!DuelSim::load_deck(w.game->resource_root() + "/data/starter_deck.json", deck).empty()) {
     state.SkipWithError("no starter deck");
@@ -63,14 +60,8 @@ void online_board(benchmark::State& state, bool gl) {
     return;
   }
   std::vector<double> ms;
-  QElapsedTimer t;
   for (auto _ : state) {
-    t.start();
-    w.stage->loop().step(1.0 / 60);
-    w.paint();
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1000.0);
+    ManualTime::iteration(state, ms, [&] { w.frame(); });
   }
   const DuelOnline* o = DuelOnline::of(*s);
   const std::string hud = o && o->hud ? o->hud->text() : "";

@@ -1,5 +1,7 @@
 #include "bench/kit/screen_world.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QOpenGLContext>
@@ -11,13 +13,21 @@
 #include "cards/game_access.h"
 #include "engine/base/paths.h"
 
-ScreenWorld::ScreenWorld(bool gl, const char* app_name) {
+ScreenWorld::ScreenWorld(bool gl, const char* app_name)
+    : ScreenWorld(gl, app_name, 0, GeneratedCards::Kinds::SPELLS) {}
+
+ScreenWorld::ScreenWorld(bool gl, const char* app_name, int generated,
+                         GeneratedCards::Kinds kinds)
+    : _gl_asked(gl) {
   BenchApp::get(app_name);
   qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
   Paths::set_user_root(user.path().toStdString());
   db = std::make_shared<CardDB>();
   db->set_custom_enabled(false);
-  db->start();
+  if (generated > 0)
+    db->load_all(GeneratedCards::write(user.path().toStdString(), generated, kinds));
+  else
+    db->start();
   CardDB::install(db);
   stage = std::make_unique<Stage>(gl);
   stage->resize(Stage::WIDTH, Stage::HEIGHT);
@@ -28,11 +38,18 @@ ScreenWorld::ScreenWorld(bool gl, const char* app_name) {
 }
 
 ScreenWorld::~ScreenWorld() {
+  if (stage) stage->set_screen(nullptr);
   stage.reset();
   Game::install(nullptr);
   GameAccess::install(nullptr);
   CardDB::install(nullptr);
   Paths::set_user_root("");
+}
+
+bool ScreenWorld::gl_missing(benchmark::State& state) const {
+  if (!_gl_asked || stage->is_gl()) return false;
+  state.SkipWithError("no OpenGL display");
+  return true;
 }
 
 void ScreenWorld::quality(bool shine) {
@@ -60,6 +77,11 @@ void ScreenWorld::paint() {
     return;
   }
   stage->viewport()->repaint();
+}
+
+void ScreenWorld::frame() {
+  stage->loop().step(1.0 / 60);
+  paint();
 }
 
 void ScreenWorld::step(int n) {

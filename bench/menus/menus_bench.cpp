@@ -6,21 +6,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QPainter>
-#include <QTemporaryDir>
-#include <QThread>
-#include <algorithm>
 #include <vector>
 
 #include "bench/kit/bench_app.h"
 #include "bench/kit/frame_stats.h"
-#include "cards/card_db.h"
-#include "cards/game_access.h"
+#include "bench/kit/manual_time.h"
+#include "bench/kit/screen_world.h"
 #include "core/game.h"
-#include "engine/base/paths.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/stage.h"
 #include "menus/main_menu.h"
@@ -34,81 +27,30 @@ QApplication& app() {
   return BenchApp::get("menus_bench");
 }
 
-void paint(Stage& stage) {
-  if (auto* w = qobject_cast<QOpenGLWidget*>(stage.viewport())) {
-    w->update();
-    QApplication::processEvents();
-    w->makeCurrent();
-    w->context()->functions()->glFinish();
-    return;
-  }
-  stage.viewport()->repaint();
-}
-
 double pct(std::vector<double> v, double p) {
   return FrameStats(std::move(v)).pct(p);
 }
 
 void run(benchmark::State& state, bool gl, const char* scene) {
-  app();
-  QTemporaryDir user;
-  qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-  Paths::set_user_root(user.path().toStdString());
-  auto db = std::make_shared<CardDB>();
-  db->set_custom_enabled(false);
-  db->start();
-  CardDB::install(db);
-  {
-    Stage stage(gl);
-    if (gl && !stage.is_gl()) {
-      state.SkipWithError("no OpenGL display");
-      CardDB::install(nullptr);
-      return;
-    }
-    stage.resize(Stage::WIDTH, Stage::HEIGHT);
-    auto* game = new Game(&stage, db);
-    stage.root()->add_child(game);
-    Game::install(game);
-    game->start_up();
-    stage.register_screen(Game::TITLE, [] { return new TitleScreen(); });
-    stage.register_screen(Game::MAIN_MENU, [] { return new MainMenu(); });
-    stage.show();
-    auto* glw = qobject_cast<QOpenGLWidget*>(stage.viewport());
-    for (int i = 0; i < 200 && (i < 5 || (glw && !glw->isValid())); ++i) {
-      QApplication::processEvents();
-      QThread::msleep(5);
-    }
-    QElapsedTimer t;
-    t.start();
-    stage.change_screen(scene);
-    stage.loop().step(1.0 / 60);
-    paint(stage);
-    const double first = t.nsecsElapsed() / 1e6;
-    for (int i = 0; i < 30; ++i) {
-      stage.loop().step(1.0 / 60);
-      paint(stage);
-    }
-    std::vector<double> ms;
-    for (auto _ : state) {
-      t.start();
-      stage.loop().step(1.0 / 60);
-      paint(stage);
-      const double e = t.nsecsElapsed() / 1e6;
-      ms.push_back(e);
-      state.SetIterationTime(e / 1e3);
-    }
-    fprintf(stderr,
-            "%s %s: median %.3f ms, p95 %.3f ms over %zu frames; entering to first frame %.1f ms\n",
-            scene, gl ? "gl" : "raster", pct(ms, 0.5), pct(ms, 0.95), ms.size(), first);
-    state.counters["median_ms"] = pct(ms, 0.5);
-    state.counters["p95_ms"] = pct(ms, 0.95);
-    state.counters["first_frame_ms"] = first;
-    stage.set_screen(nullptr);
-    Game::install(nullptr);
-  }
-  GameAccess::install(nullptr);
-  CardDB::install(nullptr);
-  Paths::set_user_root("");
+  ScreenWorld w(gl, "menus_bench");
+  if (w.gl_missing(state)) return;
+  w.stage->register_screen(Game::TITLE, [] { return new TitleScreen(); });
+  w.stage->register_screen(Game::MAIN_MENU, [] { return new MainMenu(); });
+  w.show();
+  QElapsedTimer t;
+  t.start();
+  w.stage->change_screen(scene);
+  w.frame();
+  const double first = t.nsecsElapsed() / 1e6;
+  for (int i = 0; i < 30; ++i) w.frame();
+  std::vector<double> ms;
+  for (auto _ : state) ManualTime::iteration(state, ms, [&] { w.frame(); });
+  fprintf(stderr,
+          "%s %s: median %.3f ms, p95 %.3f ms over %zu frames; entering to first frame %.1f ms\n",
+          scene, gl ? "gl" : "raster", pct(ms, 0.5), pct(ms, 0.95), ms.size(), first);
+  state.counters["median_ms"] = pct(ms, 0.5);
+  state.counters["p95_ms"] = pct(ms, 0.95);
+  state.counters["first_frame_ms"] = first;
 }
 
 void BM_TitleRaster(benchmark::State& s) {

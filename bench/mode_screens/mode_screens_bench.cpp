@@ -7,18 +7,14 @@
 // prologue).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "cards/card_db.h"
-#include "cards/game_access.h"
+#include "bench/kit/frame_stats.h"
+#include "bench/kit/manual_time.h"
+#include "bench/kit/screen_world.h"
 #include "core/achievements.h"
 #include "core/game.h"
-#include "engine/base/paths.h"
 #include "engine/ui/stage.h"
 #include "mode_screens/boss_screen.h"
 #include "mode_screens/daily_screen.h"
@@ -37,44 +33,18 @@
 
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "mode_screens_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ALSOFT_DRIVERS", "null");
-    return new QApplication(argc, argv);
-  }();
-  return *a;
-}
+// Every mode open (no shipped lock) from before the world's Game starts until after it goes;
+// the story's state forgotten then.
+struct AllModesOpen {
+  AllModesOpen() { Achievements::set_shipped_list(false); }
+  ~AllModesOpen() {
+    Achievements::set_shipped_list(true);
+    Story::reset();
+  }
+};
 
-double pct(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[std::min(v.size() - 1, static_cast<size_t>(v.size() * p))];
-}
-
-struct World {
-  QTemporaryDir user;
-  std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
-
-  World() {
-    app();
-    Achievements::set_shipped_list(false);
-    qputenv("ORVANDE_USER_DIR", user.path().toUtf8());
-    Paths::set_user_root(user.path().toStdString());
-    db = std::make_shared<CardDB>();
-    db->set_custom_enabled(false);
-    db->start();
-    CardDB::install(db);
-    stage = std::make_unique<Stage>(false);
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    game = new Game(stage.get(), db);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
+struct World : AllModesOpen, ScreenWorld {
+  World() : ScreenWorld(false, "mode_screens_bench") {
     stage->register_screen(MissionsScreen::SCENE, [] { return new MissionsScreen(); });
     stage->register_screen(StoryScreen::SCENE, [] { return new StoryScreen(); });
     stage->register_screen(SurvivalScreen::SCENE, [] { return new SurvivalScreen(); });
@@ -85,24 +55,13 @@ struct World {
     stage->register_screen(ExpeditionScreen::SCENE, [] { return new ExpeditionScreen(); });
     stage->register_screen(DraftScreen::SCENE, [] { return new DraftScreen(); });
     stage->register_screen(Game::MAIN_MENU, [] { return new Control(); });
-    stage->show();
-    QApplication::processEvents();
-  }
-  ~World() {
-    stage->set_screen(nullptr);
-    stage.reset();
-    Game::install(nullptr);
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Paths::set_user_root("");
-    Achievements::set_shipped_list(true);
-    Story::reset();
-  }
-  void frame() {
-    stage->loop().step(1.0 / 60);
-    stage->viewport()->repaint();
+    show();
   }
 };
+
+double pct(std::vector<double> v, double p) {
+  return FrameStats(std::move(v)).pct(p);
+}
 
 void print(benchmark::State& state, const std::string& what, const std::vector<double>& ms,
            const char* unit) {
@@ -123,15 +82,12 @@ void enter(benchmark::State& state, const char* scene) {
     w.game->section(ModeSection::STORY)["prologue"] = true;
   }
   std::vector<double> ms;
-  QElapsedTimer t;
   for (auto _ : state) {
-    t.start();
-    w.stage->change_screen(scene);
-    w.frame();
-    if (std::string(scene) == StoryScreen::SCENE) w.frame();  // the list is built after a frame
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1e3);
+    ManualTime::iteration(state, ms, [&] {
+      w.stage->change_screen(scene);
+      w.frame();
+      if (std::string(scene) == StoryScreen::SCENE) w.frame();  // the list is built after a frame
+    });
   }
   fprintf(stderr, "%s build to first frame: median %.3f ms, p95 %.3f ms over %zu entries\n", scene,
           pct(ms, 0.5), pct(ms, 0.95), ms.size());
@@ -165,14 +121,11 @@ void rebuild(benchmark::State& state, const char* scene) {
     return;
   }
   std::vector<double> ms;
-  QElapsedTimer t;
   for (auto _ : state) {
-    t.start();
-    Rebuild::of(s);
-    w.frame();
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1e3);
+    ManualTime::iteration(state, ms, [&] {
+      Rebuild::of(s);
+      w.frame();
+    });
   }
   print(state, std::string(scene) + " rebuild to next frame", ms, "rebuilds");
 }
@@ -224,14 +177,7 @@ void screen_frames(benchmark::State& state, const char* scene, const std::string
     return;
   }
   std::vector<double> ms;
-  QElapsedTimer t;
-  for (auto _ : state) {
-    t.start();
-    w.frame();
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1e3);
-  }
+  for (auto _ : state) ManualTime::iteration(state, ms, [&] { w.frame(); });
   print(state, what, ms, "frames");
 }
 
@@ -274,7 +220,6 @@ void BM_TypingDialogueFrame(benchmark::State& state) {
   for (int i = 0; i < 5; ++i) w.frame();
   auto* s = dynamic_cast<StoryScreen*>(w.stage->current_screen());
   std::vector<double> ms;
-  QElapsedTimer t;
   int n = 0;
   for (auto _ : state) {
     if (s && s->dialogue() && s->dialogue()->visible() >= s->dialogue()->length() && ++n % 20 == 0)
@@ -283,11 +228,7 @@ void BM_TypingDialogueFrame(benchmark::State& state) {
       state.SkipWithError("the prologue ended");
       break;
     }
-    t.start();
-    w.frame();
-    const double e = t.nsecsElapsed() / 1e6;
-    ms.push_back(e);
-    state.SetIterationTime(e / 1e3);
+    ManualTime::iteration(state, ms, [&] { w.frame(); });
   }
   fprintf(stderr, "typing dialogue frame: median %.3f ms, p95 %.3f ms over %zu frames\n",
           pct(ms, 0.5), pct(ms, 0.95), ms.size());
