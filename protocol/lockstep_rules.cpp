@@ -120,6 +120,24 @@ void put_num(Out& out, int n) {
   out.put(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
 }
 
+// A number's decimal digits hashed without writing them: hashing the digits d1..dL after h
+// gives h·33^L + Σ (dk + '0')·33^(L−k) (mod 2^32), summed here from the last digit up.
+template <>
+void put_num(HashOut& out, int n) {
+  uint32_t u = static_cast<uint32_t>(n);
+  if (n < 0) {
+    out.put("-");
+    u = 0u - u;
+  }
+  uint32_t add = 0, pow = 1;
+  do {
+    add += (u % 10u + static_cast<uint32_t>('0')) * pow;
+    pow *= 33u;
+    u /= 10u;
+  } while (u);
+  out.h = out.h * pow + add;
+}
+
 template <class Out>
 void add_ids(Out& out, const DuelState& d, const std::vector<CardRef>& pile) {
   out.put("[");

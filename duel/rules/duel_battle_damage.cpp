@@ -195,8 +195,35 @@ Task<void> DuelState::_destroy_battle(CardRef c, CardRef killer) {
   }
 }
 
+namespace {
+
+// Whether a row holds a card the check below may destroy (it asks after every phase change,
+// and most boards hold none, so the lists it walks are made only when one is there).
+bool murlo_candidate(const DuelState& d) {
+  for (const Half& h : d.sides) {
+    for (CardRef m : h.monsters) {
+      if (!m) continue;
+      const DuelCard& c = d.card(m);
+      if (!c.face_up || c.zone != Zone::MONSTER) continue;
+      if ((c.defense && d.shows(m, "defdestroy")) || d.shows(m, "murlo")) return true;
+    }
+  }
+  return false;
+}
+
+bool scripted_spelltrap_up(const DuelState& d) {
+  for (const Half& h : d.sides) {
+    if (h.field && d.card(h.field).face_up && d.card(h.field).scripted()) return true;
+    for (CardRef st : h.spells)
+      if (st && d.card(st).face_up && d.card(st).scripted()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 Task<void> DuelState::_murlo_check() {
-  for (CardRef st : all_spelltraps_list()) {
+  for (CardRef st : scripted_spelltrap_up(*this) ? all_spelltraps_list() : std::vector<CardRef>{}) {
     if (winner >= 0) break;
     const DuelCard& s = card(st);
     if (!s.face_up || !s.scripted()) continue;
@@ -213,6 +240,7 @@ Task<void> DuelState::_murlo_check() {
       break;
     }
   }
+  if (winner >= 0 || !murlo_candidate(*this)) co_return;
   for (CardRef m : all_monsters()) {
     const DuelCard& c = card(m);
     if (winner >= 0 || !c.face_up || !c.defense || c.zone != Zone::MONSTER) continue;

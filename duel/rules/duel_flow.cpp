@@ -29,6 +29,8 @@ std::string DuelState::setup_ids(const std::array<std::vector<std::string>, 2>& 
   rng.seed(static_cast<uint64_t>(seed_used));
   first_player = first == 0 || first == 1 ? first : static_cast<int>(rng.next_u32() % 2);
   std::string err;
+  if (slot_of[0] >= 0 || slot_of[1] >= 0)
+    by_net_id.reserve(main[0].size() + main[1].size() + extra[0].size() + extra[1].size());
   for (int p = 0; p < 2; ++p) {
     Half& h = sides[static_cast<size_t>(p)];
     for (const std::string& id : main[static_cast<size_t>(p)]) {

@@ -22,10 +22,10 @@ CardRef DuelState::_new_card(const std::string& id, int side, int zone, std::str
   c.data = def;
   c.owner = side;
   c.zone = zone;
-  std::string key = std::to_string(side) + ":" + id;
+  const std::pair<int, const CardData*> key{side, def};
   auto it = std::lower_bound(_copy_count.begin(), _copy_count.end(), key,
-                             [](const std::pair<std::string, int>& e, const std::string& k) { return e.first < k; });
-  if (it == _copy_count.end() || it->first != key) it = _copy_count.insert(it, {std::move(key), 0});
+                             [](const auto& e, const std::pair<int, const CardData*>& k) { return e.first < k; });
+  if (it == _copy_count.end() || it->first != key) it = _copy_count.insert(it, {key, 0});
   c.copy_idx = it->second++;
   cards.push_back(std::move(c));
   _net_assign(cards.back().uid);

@@ -86,8 +86,9 @@ class DuelState {
   CardRef peeked = NO_CARD;
   std::vector<ChainLink> chain;
   int _next_uid = 1;
-  // Copies made so far per "side:id", sorted by key (a flat list copies far cheaper than a map).
-  std::vector<std::pair<std::string, int>> _copy_count;
+  // Copies made so far per side and card definition (one definition per id), sorted by key
+  // (a flat list copies far cheaper than a map).
+  std::vector<std::pair<std::pair<int, const CardData*>, int>> _copy_count;
   int no_trap_turn = -1;
   TriggerContext _pending_tctx;
   bool _defer_triggers = false;

@@ -63,8 +63,9 @@ bool DuelState::is_spell_immune(CardRef ref) const {
 }
 
 bool DuelState::field_has_effect(const char* id) const {
-  for (CardRef m : all_monsters())
-    if (card(m).face_up && card(m).has_effect(id)) return true;
+  for (const Half& h : sides)
+    for (CardRef m : h.monsters)
+      if (m && card(m).face_up && card(m).has_effect(id)) return true;
   return false;
 }
 
@@ -83,11 +84,15 @@ bool DuelState::st_negated(CardRef ref) const {
   if (!c.is_spell() && !c.is_trap()) return false;
   const char* key = c.is_spell() ? "nospells" : "notraps";
   if (_has_cont(ref, key)) return false;
-  auto lists_key = [&](CardRef x) { return x != ref && card(x).face_up && _has_cont(x, key); };
-  for (CardRef x : all_spelltraps_list())
-    if (lists_key(x)) return true;
-  for (CardRef x : all_monsters())
-    if (lists_key(x)) return true;
+  // Asked for every spell and trap the rules look at: the rows are read in place.
+  auto lists_key = [&](CardRef x) { return x && x != ref && card(x).face_up && _has_cont(x, key); };
+  for (const Half& h : sides) {
+    if (lists_key(h.field)) return true;
+    for (CardRef x : h.spells)
+      if (lists_key(x)) return true;
+    for (CardRef x : h.monsters)
+      if (lists_key(x)) return true;
+  }
   return false;
 }
 
@@ -113,10 +118,14 @@ std::string DuelState::pos_forced(CardRef ref) const {
 }
 
 void DuelState::_enforce_pos() {
-  for (CardRef m : all_monsters()) {
-    std::string forced = pos_forced(m);
-    if (forced == "def") card(m).defense = true;
-    else if (forced == "atk") card(m).defense = false;
+  // Only positions change here, never the rows, so they are walked in place.
+  for (int p : side_order()) {
+    for (CardRef m : sides[static_cast<size_t>(p)].monsters) {
+      if (!m) continue;
+      std::string forced = pos_forced(m);
+      if (forced == "def") card(m).defense = true;
+      else if (forced == "atk") card(m).defense = false;
+    }
   }
 }
 

@@ -14,8 +14,10 @@
 namespace {
 
 constexpr size_t GRAIN = 64;
-constexpr size_t CLASSES = 32;  // frames up to 2 KiB are pooled
-constexpr size_t KEEP = 256;    // frames kept per class
+// Frames up to 16 KiB are pooled: the rules' larger steps (the chain window, an attack, the
+// end of a turn) keep several kilobytes of locals, and a heap block that size is slow to get.
+constexpr size_t CLASSES = 256;
+constexpr size_t KEEP = 256;  // frames kept per class
 
 struct Node {
   Node* next;

@@ -180,7 +180,11 @@ double as_num(const Record& v, double def, double lo, double hi) {
 
 std::string as_str(const Record& v, std::string_view def, size_t max_chars) {
   if (!v.is_string()) return std::string(def);
-  return Utf8::cut(Utf8::valid(v.get_ref<const std::string&>()), max_chars);
+  const std::string& s = v.get_ref<const std::string&>();
+  // Well-formed text of at most max_chars bytes has at most that many code points: it is
+  // kept as it stands, with one copy and one pass.
+  if (s.size() <= max_chars && Utf8::is_valid(s)) return s;
+  return Utf8::cut(Utf8::valid(s), max_chars);
 }
 
 int64_t get_int(const Record& r, std::string_view key, int64_t def, int64_t lo, int64_t hi) {

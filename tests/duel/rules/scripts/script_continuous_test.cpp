@@ -154,4 +154,91 @@ TEST(Field, FieldBonusesStackWithAuras) {
   EXPECT_EQ(b.d.atk_of(w), 1000);
 }
 
+// Each phase change destroys what the board no longer allows, and only that: a passive that
+// forbids Defence Position or a missing home field, a spell whose chosen card left the field.
+TEST(PhaseCheck, DestroysWhatTheBoardNoLongerAllows) {
+  struct Case {
+    const char* name;
+    CardRef (*place)(ScriptBoard& b);  // gives the card to watch
+    bool destroyed;
+  };
+  const Case cases[] = {
+      {"face-up defence with defdestroy",
+       [](ScriptBoard& b) { return b.monster(0, b.mon("Brittle", 4, 1000, 1000, R"({"passive": ["defdestroy"]})"), true, true); },
+       true},
+      {"attack position with defdestroy",
+       [](ScriptBoard& b) { return b.monster(1, b.mon("Brittle", 4, 1000, 1000, R"({"passive": ["defdestroy"]})")); },
+       false},
+      {"face-down defence with defdestroy",
+       [](ScriptBoard& b) { return b.monster(0, b.mon("Brittle", 4, 1000, 1000, R"({"passive": ["defdestroy"]})"), false, true); },
+       false},
+      {"murlo without its world",
+       [](ScriptBoard& b) { return b.monster(1, b.mon("Wisp", 2, 1000, 800, R"({"passive": ["murlo"]})")); },
+       true},
+      {"murlo beside its world",
+       [](ScriptBoard& b) {
+         b.spell(1, b.st("Murlo World", "spell", "continuous"));
+         return b.monster(1, b.mon("Wisp", 2, 1000, 800, R"({"passive": ["murlo"]})"));
+       },
+       false},
+      {"murlo with the world on the other side",
+       [](ScriptBoard& b) {
+         b.spell(0, b.st("Murlo World", "spell", "continuous"));
+         return b.monster(1, b.mon("Wisp", 2, 1000, 800, R"({"passive": ["murlo"]})"));
+       },
+       true},
+      {"mask whose card left the field",
+       [](ScriptBoard& b) {
+         CardRef s = b.spell(0, b.st("Mask", "spell", "continuous", R"({"cont": {"maskdmg": 1}})"));
+         b.d.card(s).link_target = b.grave(0, b.st("Gone", "spell", "continuous"));
+         return s;
+       },
+       true},
+      {"mask whose card stays",
+       [](ScriptBoard& b) {
+         CardRef s = b.spell(0, b.st("Mask", "spell", "continuous", R"({"cont": {"maskdmg": 1}})"));
+         b.d.card(s).link_target = b.spell(1, b.st("Kept", "spell", "continuous"));
+         return s;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptBoard b;
+    b.decks(5);
+    CardRef watched = c.place(b);
+    b.monster(0, b.mon("Bystander", 4, 1200, 1000));
+    b.at(3, 0, Phase::MAIN1);
+    now(b.d._set_phase(Phase::BATTLE));
+    EXPECT_EQ(b.d.card(watched).zone == Zone::GRAVE, c.destroyed);
+    EXPECT_EQ(b.d.sides[0].monsters[0] != NO_CARD || b.d.sides[0].monsters[1] != NO_CARD, true) << "the bystander stays";
+  }
+}
+
+// A face-up card with the key negates the other spells (or traps) wherever it stands; a
+// face-down one, or the card itself, does not.
+TEST(PhaseCheck, NegatingKeysReachEveryRowButNotTheirOwnCard) {
+  struct Case {
+    const char* name;
+    const char* row;  // where the negating card stands
+    bool face_up;
+    bool negated;
+  };
+  const Case cases[] = {
+      {"spell row", "spell", true, true},   {"field zone", "field", true, true},
+      {"monster row", "monster", true, true}, {"face-down spell", "spell", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptBoard b;
+    const std::string row = c.row;
+    const char* key = R"({"cont": {"nospells": 1}})";
+    CardRef neg = row == "monster" ? b.monster(1, b.mon("Silencer", 4, 1000, 1000, key), c.face_up)
+                                   : b.spell(1, b.st("Silence", "spell", row == "field" ? "field" : "continuous", key), c.face_up);
+    CardRef target = b.spell(0, b.st("Banner", "spell", "continuous", R"({"aura": [["me", "", 300, 0]]})"));
+    EXPECT_EQ(b.d.st_negated(target), c.negated);
+    EXPECT_FALSE(b.d.st_negated(neg));
+  }
+}
+
 }  // namespace
