@@ -2,11 +2,12 @@
 
 #include <QApplication>
 
-QApplication& BenchApp::get(const char* name) {
+QApplication& BenchApp::get(const char* name, bool always_offscreen) {
   static int argc = 1;
   static char* argv[] = {const_cast<char*>(name), nullptr};
-  static QApplication* a = [] {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+  static QApplication* a = [always_offscreen] {
+    const bool display = !always_offscreen && !qEnvironmentVariableIsEmpty("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", display ? "xcb" : "offscreen");
     qputenv("ALSOFT_DRIVERS", "null");
     return new QApplication(argc, argv);
   }();

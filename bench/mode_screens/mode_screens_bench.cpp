@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/kit/bench_app.h"
 #include "bench/kit/frame_stats.h"
 #include "bench/kit/manual_time.h"
 #include "bench/kit/screen_world.h"
@@ -33,17 +34,20 @@
 
 namespace {
 
-// Every mode open (no shipped lock) from before the world's Game starts until after it goes;
-// the story's state forgotten then.
-struct AllModesOpen {
-  AllModesOpen() { Achievements::set_shipped_list(false); }
-  ~AllModesOpen() {
+// Before the world's Game starts: the application offscreen even under a display, and every
+// mode open (no shipped lock) until the world has gone; the story's state forgotten then.
+struct ModeBenchSetup {
+  ModeBenchSetup() {
+    BenchApp::get("mode_screens_bench", true);
+    Achievements::set_shipped_list(false);
+  }
+  ~ModeBenchSetup() {
     Achievements::set_shipped_list(true);
     Story::reset();
   }
 };
 
-struct World : AllModesOpen, ScreenWorld {
+struct World : ModeBenchSetup, ScreenWorld {
   World() : ScreenWorld(false, "mode_screens_bench") {
     stage->register_screen(MissionsScreen::SCENE, [] { return new MissionsScreen(); });
     stage->register_screen(StoryScreen::SCENE, [] { return new StoryScreen(); });
