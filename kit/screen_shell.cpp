@@ -40,7 +40,7 @@ void ScreenShell::ready() {
   if (ShellHost* h = ShellHost::get()) h->play_music(music());
   _bg = make_backdrop(this);
   _band = toast_band();
-  _toast = new Toast(_band.top_from_bottom, _band.bottom_from_bottom, _band.z, this);
+  _toast = new Toast(_band.top_from_bottom, _band.bottom_from_bottom, _band.z, this, _band.look);
   build();
 }
 

@@ -20,12 +20,21 @@
 #include <vector>
 
 #include "engine/ui/control.h"
+#include "kit/toast.h"
 
 class BoxContainer;
 class Button;
 class Label;
 class ShellModal;
-class Toast;
+
+/// Where a screen's toast stands (pixels above the bottom edge, depth), how long it holds and
+/// fades unless told otherwise, and its look.
+struct ShellToastBand {
+  double top_from_bottom, bottom_from_bottom;
+  int z;
+  double hold, fade;
+  Toast::Look look = Toast::Look::Line;
+};
 
 class ScreenShell : public Control {
   Q_OBJECT
@@ -33,13 +42,7 @@ class ScreenShell : public Control {
   static constexpr int MARGIN = 36;
   static constexpr int SPACING = 14;
 
-  /// Where a screen's toast stands (pixels above the bottom edge, depth) and how long it
-  /// holds and fades unless told otherwise.
-  struct ToastBand {
-    double top_from_bottom, bottom_from_bottom;
-    int z;
-    double hold, fade;
-  };
+  using ToastBand = ShellToastBand;
   /// The band of most screens: the full width 85 to 120 px above the bottom edge.
   static constexpr ToastBand TOAST_BAND{120, 85, 30, 2.0, 0.5};
 

@@ -22,10 +22,10 @@
 #include "engine/ui/input_event.h"
 #include "engine/ui/input_map.h"
 #include "engine/ui/label.h"
-#include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/stage.h"
+#include "kit/shell_host.h"
 #include "kit/ui_style.h"
 #include "render/menu_background.h"
 #include "render/portrait.h"
@@ -62,10 +62,6 @@ std::string text_of(const Record& rec, const char* key, size_t cap) {
     return local.empty() ? get_str(v, "es", "", cap) : local;
   }
   return ::tr(get_str(rec, key, "", cap));
-}
-
-void sfx(const std::string& key) {
-  if (Game* g = Game::get()) g->play_sfx(key);
 }
 }  // namespace
 
@@ -147,50 +143,32 @@ std::string DuelSelect::deck_line_text(const std::string& problem) {
              static_cast<int>(d->main.size()));
 }
 
-DuelSelect::DuelSelect(Node* parent) : Control(parent) {
-  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
+DuelSelect::DuelSelect(Node* parent) : ScreenShell(parent) {
   set_process(true);
 }
 
-void DuelSelect::ready() {
-  Game* g = Game::get();
-  if (g) g->play_music("menu");
+Control* DuelSelect::make_backdrop(Node* parent) {
+  return new MenuBackground(parent);
+}
+
+ScreenShell::ToastBand DuelSelect::toast_band() const {
+  // On its own dark box above the bottom of the content row, so it reads over the tiles and
+  // the deck line alike.
+  return {Stage::HEIGHT - TOAST_TOP, 0, 40, TOAST_HOLD, TOAST_FADE, Toast::Look::Boxed};
+}
+
+void DuelSelect::build() {
   _entries = entries_for(load_opponents());
-  new MenuBackground(this);
   _build_layout();
-  // The toast sits on its own dark box above the bottom of the content row, so it reads
-  // over the tiles and the deck line alike.
-  _toast_box = new PanelContainer(this);
-  _toast_box->set_style_override("panel", UI::box(UI::PANEL_BG, UI::GOLD_DIM, 2, 8, 12));
-  _toast_box->set_mouse_filter(MouseFilter::Ignore);
-  _toast_box->set_z(40);
-  _toast = UI::label("", 22, UI::GOLD_LIGHT, true);
-  _toast_box->add_child(_toast);
-  _toast->set_outline(4, Color::black());
-  _toast->set_mouse_filter(MouseFilter::Ignore);
-  _toast_box->set_alpha(0);
-  if (Stage* s = stage()) s->push_capture(this, false);
+  capture_input();
   select(0);
   if (!_tiles.empty()) _tiles.front()->grab_focus_deferred();
 }
 
 void DuelSelect::_build_layout() {
   Game* g = Game::get();
-  auto* margin = new MarginContainer(this);
-  margin->set_anchors_preset(Preset::FullRect);
-  margin->set_margin_all(40);
-  margin->set_mouse_filter(MouseFilter::Ignore);
-  BoxContainer* column = UI::column(margin, 16);
-
-  BoxContainer* header = UI::row(column, 12);
-  BoxContainer* heading = UI::column(header, 4);
-  heading->set_h_size_flags(SIZE_EXPAND_FILL);
-  UI::label(heading, ::tr("DUELO LIBRE"), 34, UI::GOLD, true);
-  auto* rule = new ColorRect(UI::GOLD_DIM, heading);
-  rule->set_custom_minimum_size(QSizeF(0, 2));
-  UI::dp_chip(header, fmt("DP  %d", g ? g->dp() : 0));
+  BoxContainer* column = begin_column(MARGIN, SPACING);
+  add_dp_chip(top_bar(::tr("DUELO LIBRE")), 24);
 
   BoxContainer* content = UI::row(column, 24);
   content->set_v_size_flags(SIZE_EXPAND_FILL);
@@ -219,7 +197,8 @@ void DuelSelect::_build_layout() {
                            20, UI::TEXT);
   stats->set_h_size_flags(SIZE_EXPAND_FILL);
   const std::string hint = ::tr("Flechas: mover     Enter: elegir     Esc: volver");
-  UI::label(bottom, g ? g->hint(hint) : hint, 18, UI::TEXT_DIM);
+  ShellHost* h = ShellHost::get();
+  UI::label(bottom, h ? h->hint(hint) : hint, 18, UI::TEXT_DIM);
 }
 
 void DuelSelect::_build_tiles(Control* grid) {
@@ -351,7 +330,7 @@ void DuelSelect::activate(int index) {
   } else if (e.kind == "deck") {
     _goto("deck_builder", "accept");
   } else {
-    _goto(Game::MAIN_MENU, "back");
+    leave();
   }
 }
 
@@ -379,27 +358,11 @@ void DuelSelect::close_opp_deck() {
   sfx("back");
 }
 
-void DuelSelect::show_toast(const std::string& text) {
-  _toast->set_text(text);
-  Control::flush_layout();
-  const QSizeF size = _toast_box->minimum_size();
-  _toast_box->set_rect(
-      QRectF((Stage::WIDTH - size.width()) / 2, TOAST_TOP, size.width(), size.height()));
-  _toast_box->set_alpha(1);
-  _toast_t = 0;
-}
-
 void DuelSelect::process(double dt) {
   if (_fade_t >= 0 && _info) {
     _fade_t += dt;
     _info->set_alpha(static_cast<float>(std::min(1.0, _fade_t / FADE_IN)));
     if (_fade_t >= FADE_IN) _fade_t = -1;
-  }
-  if (_toast_t >= 0 && _toast_box) {
-    _toast_t += dt;
-    const double a = _toast_t <= TOAST_HOLD ? 1.0 : 1.0 - (_toast_t - TOAST_HOLD) / TOAST_FADE;
-    _toast_box->set_alpha(static_cast<float>(std::clamp(a, 0.0, 1.0)));
-    if (a <= 0) _toast_t = -1;
   }
 }
 
@@ -438,14 +401,9 @@ bool DuelSelect::_view_key(const InputEvent& ev) {
 bool DuelSelect::unhandled_input(const InputEvent& ev) {
   Stage* s = stage();
   if (!s || _view) return false;
-  const InputMap& map = s->input_map();
   if (_is_v(ev)) {
     show_opp_deck();
     return true;
   }
-  if (map.is_action_pressed(ev, "ui_cancel")) {
-    _goto(Game::MAIN_MENU, "back");
-    return true;
-  }
-  return false;
+  return ScreenShell::unhandled_input(ev);
 }

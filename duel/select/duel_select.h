@@ -5,7 +5,7 @@
 // portrait (only with a picture), name, title, description and play style, rewards, the
 // rival-deck button and the player's deck line. Activating a rival with a usable deck puts
 // its record into Game::duel_opponent and changes to "duel"; a deck problem plays "deny"
-// and toasts instead. The wheel and Page keys scroll the panel; V opens OpponentDeckView, which
+// and toasts instead (the shell's boxed toast, over the content row). The wheel and Page keys scroll the panel; V opens OpponentDeckView, which
 // takes every key while it is open (cancel, accept and V close it).
 // The static operations also serve the duel screen, the tutorial and the mode screens.
 #include <QPointer>
@@ -15,7 +15,7 @@
 #include "cards/deck_data.h"
 #include "engine/base/record.h"
 #include "engine/ui/color.h"
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 
 class Button;
 class DuelSelectTile;
@@ -24,14 +24,15 @@ class OpponentDeckView;
 class Portrait;
 class ScrollContainer;
 
-class DuelSelect : public Control {
+class DuelSelect : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "duel_select";
   static constexpr int COLUMNS = 5;
   static constexpr double WHEEL_STEP = 70, PAGE_STEP = 220;
   static constexpr double FADE_IN = 0.2, TOAST_HOLD = 2.2, TOAST_FADE = 0.6;
-  static constexpr double TOAST_TOP = 520;
+  static constexpr double TOAST_TOP = 520;  // the toast box's top edge
+  static constexpr int MARGIN = 40, SPACING = 16;
   static constexpr Color READY_COLOR = Color::hex(0x7fd69a);
   static constexpr Color PROBLEM_COLOR = Color::hex(0xff9a7a);
 
@@ -69,8 +70,6 @@ class DuelSelect : public Control {
   Label* desc_label() const { return _desc; }
   Label* reward_label() const { return _reward; }
   Label* deck_label() const { return _deck_line; }
-  Label* toast_label() const { return _toast; }
-  Control* toast_box() const { return _toast_box; }
   Portrait* portrait() const { return _portrait; }
   Button* deck_button() const { return _deck_btn; }
   Control* info_panel() const { return _info; }
@@ -85,14 +84,13 @@ class DuelSelect : public Control {
   void show_opp_deck();
   /// Closes the deck view (plays "back").
   void close_opp_deck();
-  /// Shows the toast (already translated).
-  void show_toast(const std::string& text);
-
   bool input(const InputEvent& ev) override;
   bool unhandled_input(const InputEvent& ev) override;
 
  protected:
-  void ready() override;
+  void build() override;
+  Control* make_backdrop(Node* parent) override;
+  ToastBand toast_band() const override;
   void process(double dt) override;
 
  private:
@@ -113,12 +111,10 @@ class DuelSelect : public Control {
   Label* _desc = nullptr;
   Label* _reward = nullptr;
   Label* _deck_line = nullptr;
-  Label* _toast = nullptr;
-  Control* _toast_box = nullptr;
   Portrait* _portrait = nullptr;
   Button* _deck_btn = nullptr;
   Control* _info = nullptr;
   ScrollContainer* _info_scroll = nullptr;
   OpponentDeckView* _view = nullptr;  // a child, freed only by close_opp_deck
-  double _fade_t = -1, _toast_t = -1;
+  double _fade_t = -1;
 };

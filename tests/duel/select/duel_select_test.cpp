@@ -239,11 +239,12 @@ TEST_F(DuelSelectTest, DeckProblemDeniesTheDuelWithAToast) {
   frames(30);
   EXPECT_TRUE(played("deny"));
   EXPECT_EQ(scene(), DuelSelect::SCENE);
-  EXPECT_EQ(s->toast_label()->text(), "Arregla tu mazo primero: " + problem);
-  EXPECT_FLOAT_EQ(s->toast_box()->alpha(), 1.0f);
+  ASSERT_NE(s->toast()->box(), nullptr);  // boxed, so it reads over the tiles
+  EXPECT_EQ(s->toast()->text(), "Arregla tu mazo primero: " + problem);
+  EXPECT_FLOAT_EQ(s->toast()->box()->alpha(), 1.0f);
   grab("duel_select_deck_problem.png");
   frames(150);  // 2.2 s hold, then a 0.6 s fade
-  EXPECT_LT(s->toast_box()->alpha(), 0.01f);
+  EXPECT_LT(s->toast()->box()->alpha(), 0.01f);
   EXPECT_TRUE(game->duel_opponent.empty() || !game->duel_opponent.contains("main"));
 }
 
