@@ -1,7 +1,6 @@
 #include "cards/media/art_store.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
 #include <map>
@@ -9,6 +8,7 @@
 #include "cards/card_data.h"
 #include "cards/card_db.h"
 #include "cards/card_publisher.h"
+#include "cards/media/art_folders.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
@@ -26,9 +26,19 @@ constexpr const char* FULL_SUFFIX = "_full";
 
 struct CacheEntry {
   std::string path;
-  int64_t stamp = 0;
+  uint64_t stamp = 0;
+  bool settled = false;  // the file had been still long enough for its stamp to see a change
+  uint64_t bytes = 0;    // else the hash of the bytes decoded
   QImage texture;
 };
+
+uint64_t bytes_hash(const std::string& path) {
+  std::string data;
+  if (!Files::read(path, data).empty()) return 0;
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : data) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
 
 std::map<std::string, CacheEntry>& cache() {
   static std::map<std::string, CacheEntry> c;
@@ -48,12 +58,6 @@ struct PackIndex {
 PackIndex& pack_index() {
   static PackIndex p;
   return p;
-}
-
-// A missing file (an art-pack entry) gets stamp 0, so its texture is reused until invalidated.
-int64_t stamp_of(const std::string& path) {
-  QFileInfo info(QString::fromStdString(path));
-  return info.exists() ? info.lastModified().toSecsSinceEpoch() : 0;
 }
 
 bool is_file(const std::string& path) {
@@ -131,11 +135,11 @@ std::vector<std::string> ArtStore::_search_folders() {
 }
 
 std::string ArtStore::_find(const std::vector<std::string>& folders, const std::string& base) {
+  std::string names[EXTS.size()];
+  for (size_t i = 0; i < EXTS.size(); ++i) names[i] = base + "." + std::string(EXTS[i]);
   for (const std::string& folder : folders)
-    for (std::string_view ext : EXTS) {
-      const std::string path = Files::join(folder, base + "." + std::string(ext));
-      if (is_file(path)) return path;
-    }
+    if (const int i = ArtFolders::first_of(folder, names, static_cast<int>(EXTS.size())); i >= 0)
+      return Files::join(folder, names[i]);
   return "";
 }
 
@@ -247,14 +251,24 @@ QImage ArtStore::fit(const QImage& source, double zoom, double ox, double oy, bo
 }
 
 QImage ArtStore::_cached(const std::string& key, const std::string& path, bool full) {
-  const int64_t stamp = stamp_of(path);
+  // A missing file (an art-pack entry) gets stamp 0, so its texture is reused until invalidated.
+  bool settled = true;
+  const uint64_t stamp = ArtFolders::stamp(path, &settled);
   auto it = cache().find(key);
-  if (it != cache().end() && it->second.path == path && it->second.stamp == stamp)
-    return it->second.texture;
+  if (it != cache().end() && it->second.path == path && it->second.stamp == stamp) {
+    CacheEntry& e = it->second;
+    if (e.settled) return e.texture;
+    // Decoded within a timestamp tick of a change: the stamp may hide the next change, the
+    // bytes do not.
+    if (bytes_hash(path) == e.bytes) {
+      e.settled = settled;
+      return e.texture;
+    }
+  }
   QImage img = load_source(path);
   if (img.isNull()) return img;
   if (!near_aspect(img, full ? FULL_ASPECT : ASPECT)) img = fit(img, 1.0, 0.5, 0.5, full);
-  cache()[key] = {path, stamp, img};
+  cache()[key] = {path, stamp, settled, settled ? 0 : bytes_hash(path), img};
   return img;
 }
 
@@ -295,6 +309,7 @@ void ArtStore::invalidate(const std::string& id) {
 
 void ArtStore::reset() {
   cache().clear();
+  ArtFolders::forget();
   packaged().clear();
   pack_index() = PackIndex();
 }
@@ -314,6 +329,7 @@ void ArtStore::_remove_pictures(const std::string& id, const std::string& keep) 
       const std::string path = Files::join(dir(), id + suffix + "." + std::string(ext));
       if (path != keep && is_file(path)) Files::remove(path);
     }
+  ArtFolders::forget();
 }
 
 std::string ArtStore::save(const std::string& id, const QImage& picture, bool full) {
@@ -322,7 +338,9 @@ std::string ArtStore::save(const std::string& id, const QImage& picture, bool fu
   if (!Files::make_dirs(dir()).empty()) return tr(WRITE_FAILED);
   const std::string bytes = png_bytes(picture);
   const std::string path = Files::join(dir(), id + (full ? FULL_SUFFIX : "") + ".png");
-  if (bytes.empty() || !AtomicFile::write(path, bytes).empty()) return tr(WRITE_FAILED);
+  const std::string written = bytes.empty() ? tr(WRITE_FAILED) : AtomicFile::write(path, bytes);
+  ArtFolders::forget();
+  if (!written.empty()) return tr(WRITE_FAILED);
   _remove_pictures(id, path);
   invalidate(id);
   return "";

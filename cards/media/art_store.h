@@ -5,7 +5,8 @@
 // covers the whole face). Sources, in search order: the player's folder `dir` (switched off
 // by the edit lock), the packaged folder `pub_dir`, and for whole-card pictures the art
 // packs (ZIP archives in the "art_zips" folders, entries "<id>_full.jpg" at their top level).
-// Textures are QImages cached per card with the file's path and modification time. Card ids
+// Textures are QImages cached per card with the file's path and stamp (ArtFolders, which also
+// keeps the folders' listings, so a lookup costs one status call per folder). Card ids
 // become file names, so only ids of safe characters ([A-Za-z0-9_-]) are ever looked up or
 // written. Static operations over module-level state; everything runs on the game's thread.
 #include <QImage>

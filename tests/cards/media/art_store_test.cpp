@@ -1,6 +1,13 @@
 #include "cards/media/art_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "cards/card_db.h"
+#include "cards/media/art_folders.h"
+#include "engine/base/clock.h"
 #include "engine/base/zip_archive.h"
 #include "media_fixture.h"
 
@@ -234,6 +241,109 @@ TEST_F(ArtStoreTest, InvalidateDropsCachedTextures) {
   EXPECT_EQ(ArtStore::texture_for(card("10000001")).pixelColor(1, 1), QColor(Qt::red));
   ASSERT_EQ(ArtStore::save("10000001", picture(480, 392, Qt::blue)), "");
   EXPECT_EQ(ArtStore::texture_for(card("10000001")).pixelColor(1, 1), QColor(Qt::blue));
+}
+
+// Sets a file's or folder's modification time (ns since 1970); its status-change time becomes
+// now, as the system sets it.
+void set_mtime(const std::string& path, int64_t ns) {
+  const timespec t[2] = {{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)},
+                         {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), t, 0), 0) << path;
+}
+int64_t mtime_of(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return 0;
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// The listings and stamps the store keeps: a picture added, replaced or removed behind the
+// store's back between two lookups is seen at the second, also when the change keeps the
+// timestamps it had (two changes inside one timestamp tick), whether the folder had been still
+// for long (its listing trusted) or had just changed.
+TEST_F(ArtStoreTest, PicturesAddedReplacedOrRemovedBetweenLookupsAreSeen) {
+  const std::string file = art() + "/10000001.png";
+  auto colour = [&] {
+    const QImage t = ArtStore::texture_for(card("10000001"));
+    return t.isNull() ? QColor() : t.pixelColor(1, 1);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> before, change;
+    QColor seen;
+  };
+  const Case cases[] = {
+      {"added", [] {}, [&] { write_file(file, encoded(picture(480, 392, Qt::blue), "PNG")); },
+       QColor(Qt::blue)},
+      {"replaced, same size, same times",
+       [&] { write_file(file, encoded(picture(480, 392, Qt::red), "PNG")); },
+       [&] {
+         const int64_t m = mtime_of(file), folder = mtime_of(art());
+         write_file(file, encoded(picture(480, 392, Qt::green), "PNG"));
+         set_mtime(file, m);
+         set_mtime(art(), folder);
+       },
+       QColor(Qt::green)},
+      {"removed, folder time kept",
+       [&] { write_file(file, encoded(picture(480, 392, Qt::red), "PNG")); },
+       [&] {
+         const int64_t folder = mtime_of(art());
+         Files::remove(file);
+         set_mtime(art(), folder);
+       },
+       QColor()},
+      {"another extension", [&] { write_file(file, encoded(picture(480, 392, Qt::red), "PNG")); },
+       [&] {
+         Files::remove(file);
+         write_file(art() + "/10000001.webp", encoded(picture(480, 392, Qt::yellow), "WEBP"));
+       },
+       QColor(Qt::yellow)},
+  };
+  const int64_t real_now = Clock::unix_msec();
+  for (bool still_for_long : {false, true}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(k.what) + (still_for_long ? ", folder still for long" : ""));
+      for (const char* ext : {"png", "webp"}) Files::remove(art() + "/10000001." + ext);
+      ArtStore::reset();
+      Files::make_dirs(art());
+      k.before();
+      // Seen from far enough after the last change, the listing and the stamp are trusted.
+      if (still_for_long) Clock::set_fake_fixed(real_now + 60000);
+      colour();
+      const int listed = ArtFolders::listings();
+      colour();
+      if (still_for_long) {
+        EXPECT_EQ(ArtFolders::listings(), listed) << "a trusted listing is kept";
+      }
+      k.change();
+      if (still_for_long) Clock::set_fake_fixed(real_now + 120000);
+      const QColor seen = colour();
+      EXPECT_EQ(seen.isValid(), k.seen.isValid());
+      if (k.seen.isValid()) {
+        EXPECT_LE(std::abs(seen.red() - k.seen.red()) + std::abs(seen.green() - k.seen.green()) +
+                      std::abs(seen.blue() - k.seen.blue()),
+                  6);
+      }
+      Clock::set_fake(nullptr);
+    }
+  }
+}
+
+// A settled folder is listed once for any number of lookups, and the store's own write is
+// seen at once.
+TEST_F(ArtStoreTest, ASettledFolderIsListedOnceAndTheStoresWritesAreSeen) {
+  write_file(art() + "/10000001.png", encoded(picture(480, 392, Qt::red), "PNG"));
+  Clock::set_fake_fixed(Clock::unix_msec() + 60000);
+  ArtStore::reset();
+  const int before = ArtFolders::listings();
+  for (int i = 0; i < 20; ++i) {
+    ArtStore::texture_for(card("10000001"));
+    ArtStore::full_texture_for(card("10000001"));
+    ArtStore::texture_for(card("10000002"));
+  }
+  EXPECT_LE(ArtFolders::listings() - before, 2) << "one listing per folder";
+  ASSERT_EQ(ArtStore::save("10000002", picture(480, 392, Qt::blue)), "");
+  EXPECT_EQ(ArtStore::texture_for(card("10000002")).pixelColor(1, 1), QColor(Qt::blue));
+  Clock::set_fake(nullptr);
 }
 
 }  // namespace
