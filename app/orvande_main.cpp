@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <string_view>
 
@@ -55,9 +56,19 @@ int already_running(const std::string& root) {
     QMessageBox::warning(nullptr, "Orvande", QString::fromStdString(text));
   return 1;
 }
+
+// Memory a screen frees goes back to the system at once. By default the C library raises
+// the size it maps large blocks at to the largest block freed so far, so a screen's freed
+// pictures stay in the heap and the next screen adds to the peak; and every thread that
+// allocates (the software renderer starts one per core) gets an arena of its own.
+void tune_allocator() {
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 2);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  tune_allocator();
   QApplication app(argc, argv);
   QApplication::setApplicationName("orvande");
   QApplication::setOrganizationName("orvande");

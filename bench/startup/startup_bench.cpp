@@ -3,9 +3,9 @@
 // `taskset` to compare machines). Per run: the time from the process start to its first
 // frame on screen (as the program reports it and as seen from here; for the game also when a
 // grab of its window first shows a picture, not mostly one colour, as the title does and a
-// closed scene-change cover does not), the CPU time of each
-// presented frame on the title and, for the game, on the hub, and the game's peak memory
-// after title → hub → free duel. Prints the median over the runs and median/p95 of the
+// closed scene-change cover does not), the CPU time of each presented frame on the title
+// and, for the game, on the hub, and the game's memory: resident and peak so far on the
+// title, the hub and the free duel. Prints the median over the runs and median/p95 of the
 // frames. Options: --runs N (5), --seconds S of frames per screen (3), --game PATH (another
 // build of the game, to compare before and after a change), --viewport gl|raster (the game's
 // viewport asked through ORVANDE_VIEWPORT instead of chosen by the GL driver).
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -116,13 +117,16 @@ class Program {
     }
     return -1;
   }
-  // Peak resident memory in MB (VmHWM), 0 when unknown.
-  double peak_mb() const {
+  // A memory figure of the process's status in MB ("VmHWM:" the peak resident memory,
+  // "VmRSS:" the resident memory now), 0 when unknown.
+  double status_mb(const char* field) const {
     std::ifstream f("/proc/" + std::to_string(_proc.processId()) + "/status");
+    const size_t n = std::strlen(field);
     for (std::string line; std::getline(f, line);)
-      if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+      if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + n) / 1024.0;
     return 0;
   }
+  double peak_mb() const { return status_mb("VmHWM:"); }
 
   double first_reported_ms = -1, first_seen_ms = -1;
   std::string viewport;
@@ -197,6 +201,12 @@ int main(int argc, char** argv) {
   Samples bare_first, bare_seen, game_first, game_seen, game_picture, bare_peak, game_peak;
   std::string game_viewport;
   Samples bare_cpu, bare_wall, title_cpu, title_wall, hub_cpu, hub_wall;
+  // Resident memory now and the peak so far, after the title, the hub and the duel.
+  Samples rss[3], hwm[3];
+  const auto note_memory = [&](const Program& p, int at) {
+    rss[at].v.push_back(p.status_mb("VmRSS:"));
+    hwm[at].v.push_back(p.peak_mb());
+  };
   for (int r = 0; r < runs; ++r) {
     {
       Program bare(ORVANDE_BARE_WINDOW, bare_root.path());
@@ -222,12 +232,14 @@ int main(int argc, char** argv) {
     title_cpu.v.insert(title_cpu.v.end(), game.frames_cpu.v.begin(), game.frames_cpu.v.end());
     title_wall.v.insert(title_wall.v.end(), game.frames_wall.v.begin(), game.frames_wall.v.end());
     game_viewport = game.viewport;
+    note_memory(game, 0);
     game.key(w, "Return");
     game.read(2000);
     game.begin_frames();
     game.read(sample_ms);
     hub_cpu.v.insert(hub_cpu.v.end(), game.frames_cpu.v.begin(), game.frames_cpu.v.end());
     hub_wall.v.insert(hub_wall.v.end(), game.frames_wall.v.begin(), game.frames_wall.v.end());
+    note_memory(game, 1);
     // JUGAR, DUELO LIBRE, the first rival, its duel: the versus intro and the board.
     for (const char* k : {"Return", "Down", "Return", "Return", "Return"}) {
       game.key(w, k);
@@ -235,6 +247,7 @@ int main(int argc, char** argv) {
     }
     game.read(4000);
     game_peak.v.push_back(game.peak_mb());
+    note_memory(game, 2);
     if (r == 0 && QGuiApplication::primaryScreen() && !w.empty())
       QGuiApplication::primaryScreen()->grabWindow(std::stoul(w)).save("startup_bench_duel.png");
   }
@@ -260,6 +273,10 @@ int main(int argc, char** argv) {
                 title_cpu.median() / bare_cpu.median(), hub_cpu.median() / bare_cpu.median());
   std::printf("  peak memory (VmHWM): bare window %.0f MB, game title -> hub -> duel %.0f MB\n",
               bare_peak.median(), game_peak.median());
+  const char* places[3] = {"title", "hub", "duel"};
+  for (int at = 0; at < 3; ++at)
+    std::printf("  memory on the %-5s resident %4.0f MB, peak so far %4.0f MB\n", places[at],
+                rss[at].median(), hwm[at].median());
   std::printf("  (the first run's duel screen: startup_bench_duel.png)\n");
   return 0;
 }
