@@ -54,7 +54,7 @@ std::shared_ptr<AudioClip> AudioClip::from_samples(std::vector<int16_t> samples,
 
 AudioClip::~AudioClip() {
   AudioEngine* e = AudioEngine::existing();
-  if (_buffer && e && e->has_device()) alDeleteBuffers(1, &_buffer);
+  if (_buffer && e && e->device_open()) alDeleteBuffers(1, &_buffer);
 }
 
 unsigned AudioClip::al_buffer() const {

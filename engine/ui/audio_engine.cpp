@@ -20,8 +20,17 @@ AudioEngine& AudioEngine::get() {
 
 AudioEngine* AudioEngine::existing() { return g_engine; }
 
-AudioEngine::AudioEngine() {
-  g_engine = this;
+AudioEngine::AudioEngine() { g_engine = this; }
+
+AudioEngine::~AudioEngine() {
+  _cache.clear();
+  close_device();
+  g_engine = nullptr;
+}
+
+void AudioEngine::_open() const {
+  if (_tried) return;
+  _tried = true;
   ALCdevice* dev = alcOpenDevice(nullptr);
   if (!dev) return;
   ALCcontext* ctx = alcCreateContext(dev, nullptr);
@@ -36,15 +45,25 @@ AudioEngine::AudioEngine() {
   _device_name = name ? name : "";
 }
 
-AudioEngine::~AudioEngine() {
-  _cache.clear();
+bool AudioEngine::has_device() const {
+  _open();
+  return _device != nullptr;
+}
+
+const std::string& AudioEngine::device_name() const {
+  _open();
+  return _device_name;
+}
+
+void AudioEngine::close_device() {
   if (_context) {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(_context));
   }
   if (_device) alcCloseDevice(static_cast<ALCdevice*>(_device));
   _device = _context = nullptr;
-  g_engine = nullptr;
+  _device_name.clear();
+  _tried = false;
 }
 
 bool AudioEngine::bus_from_name(const std::string& name, Bus* out) {

@@ -2,8 +2,10 @@
 // AudioEngine: the process's audio device (OpenAL Soft) and its three buses, "Master",
 // "Music" and "SFX", each with a volume in dB and a mute. A player's gain is
 // 10^((player dB + bus dB + master dB) / 20), recomputed whenever any of them changes.
-// Opening the device is lazy (first use). With no device — none present, or opening it
-// failed — everything keeps working silently: players still "play" for their clip's
+// Opening the device waits for the first sound that needs it (a voice or a buffer): making
+// players, loading clips and setting buses never opens it, so the program's start-up (and
+// its first frame) does not wait for the audio device. With no device — none present, or
+// opening it failed — everything keeps working silently: players still "play" for their clip's
 // length on the frame clock and emit finished, so game logic never depends on hardware.
 // Tests run with ALSOFT_DRIVERS=null (OpenAL Soft's silent backend).
 //
@@ -24,15 +26,20 @@ class AudioEngine {
   /// Lowest volume in dB; at or below it a bus is silent.
   static constexpr double SILENT_DB = -80.0;
 
-  /// The engine (opens the device on first call).
+  /// The engine (made on first call; its device is not opened yet).
   static AudioEngine& get();
   /// The engine when it was already made, else nullptr (the frame loop uses this so it
   /// never opens a device by itself).
   static AudioEngine* existing();
-  /// True when an OpenAL device and context are open.
-  bool has_device() const { return _device != nullptr; }
-  /// The device's name ("" without one).
-  const std::string& device_name() const { return _device_name; }
+  /// True when an OpenAL device and context are open; the first call opens them.
+  bool has_device() const;
+  /// True when the device is open, without opening it.
+  bool device_open() const { return _device != nullptr; }
+  /// The device's name ("" without one; opens it like has_device()).
+  const std::string& device_name() const;
+  /// Closes the device and context (every source and buffer must be gone); the next sound
+  /// opens them again. For tests of when the device opens.
+  void close_device();
 
   /// Bus by name: "Master", "Music", "SFX" (false when unknown).
   static bool bus_from_name(const std::string& name, Bus* out);
@@ -69,9 +76,11 @@ class AudioEngine {
 
  private:
   AudioEngine();
-  void* _device = nullptr;
-  void* _context = nullptr;
-  std::string _device_name;
+  void _open() const;
+  mutable bool _tried = false;
+  mutable void* _device = nullptr;
+  mutable void* _context = nullptr;
+  mutable std::string _device_name;
   double _db[3] = {0, 0, 0};
   bool _mute[3] = {false, false, false};
   std::map<std::string, std::shared_ptr<AudioClip>> _cache;

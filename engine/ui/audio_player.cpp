@@ -13,7 +13,7 @@ AudioPlayer::AudioPlayer(AudioEngine::Bus bus, QObject* parent) : QObject(parent
 AudioPlayer::~AudioPlayer() {
   AudioEngine* e = AudioEngine::existing();
   if (e) e->remove_player(this);
-  if (_source && e && e->has_device()) {
+  if (_source && e && e->device_open()) {
     alSourceStop(_source);
     alDeleteSources(1, &_source);
   }

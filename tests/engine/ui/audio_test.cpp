@@ -76,6 +76,29 @@ TEST_F(AudioTest, ClipsDecodeAndTheCacheRemembersMissingFiles) {
   EXPECT_FALSE(err.empty());
 }
 
+// Players, clips and buses are set up long before the first sound (the game does it before
+// its first frame): none of that may wait for the device; the first sound opens it.
+TEST_F(AudioTest, TheDeviceOpensWithTheFirstSound) {
+  AudioEngine& a = AudioEngine::get();
+  a.clear_cache();
+  a.close_device();
+  auto clip = a.load(write_wav(dir, "first.wav", 800));
+  ASSERT_TRUE(clip);
+  AudioPlayer music(Bus::Music), sfx(Bus::Sfx);
+  a.set_bus_db(Bus::Music, -6);
+  music.set_clip(clip);
+  music.set_volume_db(-3);
+  music.set_loop(true);
+  sfx.set_clip(clip);
+  frames(3, 1.0 / 60);
+  EXPECT_FALSE(a.device_open());
+  music.play();
+  EXPECT_TRUE(a.device_open());  // the tests' silent driver is always there
+  EXPECT_TRUE(music.is_playing());
+  EXPECT_NE(clip->al_buffer(), 0u);
+  music.stop();
+}
+
 TEST_F(AudioTest, PlayersFinishLoopAndFadeOnTheFrameClock) {
   auto clip = AudioEngine::get().load(write_wav(dir, "short.wav", 800));  // 0.1 s
   ASSERT_TRUE(clip);
