@@ -37,8 +37,8 @@ bool CardViewCache::turned(Canvas& c) {
 
 bool CardViewCache::squeezed(Canvas& c) {
   const QTransform& t = c.painter().worldTransform();
-  if (t.type() != QTransform::TxScale) return false;
-  const double sx = std::abs(t.m11()), sy = std::abs(t.m22());
+  if (t.type() < QTransform::TxScale || !t.isAffine() || quarter(t)) return false;
+  const double sx = std::hypot(t.m11(), t.m12()), sy = std::hypot(t.m21(), t.m22());
   return std::abs(sx - sy) > 1e-6 * std::max(sx, sy);
 }
 
@@ -112,7 +112,7 @@ void CardViewCache::_draw_squeezed(Canvas& c, const QRectF& rect, const std::str
   QPainter& p = c.painter();
   const QTransform t = p.worldTransform();
   // The card at rest is as large as its wider axis: a flip narrows one axis only.
-  const double s = std::max(std::abs(t.m11()), std::abs(t.m22()));
+  const double s = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
   const int w = static_cast<int>(std::ceil(rect.width() * s)) + 2 * MARGIN;
   const int h = static_cast<int>(std::ceil(rect.height() * s)) + 2 * MARGIN;
   if (w > SQUEEZE_SIDE || h > SQUEEZE_SIDE) {

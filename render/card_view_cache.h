@@ -8,9 +8,10 @@
 //  - A quarter turn: the image is at the device scale and the device's sub-pixel phase and
 //    is shown turned without resampling (other angles would soften it; they pass only while
 //    a card turns, and are drawn directly).
-//  - A squeeze (an unturned painter whose two axes scale differently, as a flip narrows a
-//    card): the image is at the larger of the two scales — the card's size at rest — and is
-//    shown narrowed, so a flip draws the face once and a texture on every other frame. The
+//  - A squeeze (a painter whose two axes scale differently, as a flip narrows a card, also
+//    on a tilted card; not a quarter turn): the image is at the larger of the two scales — the
+//    card's size at rest — and is shown narrowed (and turned with the painter), so a flip
+//    draws the face once and a texture on every other frame. The
 //    image is dropped at the next drawing at rest, so only cards in the middle of a flip hold
 //    one (at most SQUEEZE_SIDE pixels a side; a larger one draws directly).
 // The key is the owner's text of everything its still drawing reads (the owner bumps a
@@ -48,7 +49,7 @@ class CardViewCache {
   const std::string& key() const { return _key; }
   /// True when the painter's transform is a quarter turn (the turned path is taken).
   static bool turned(Canvas& c);
-  /// True when the painter squeezes (unturned, the two axes scaled differently).
+  /// True when the painter squeezes (the two axes scaled differently; not a quarter turn).
   static bool squeezed(Canvas& c);
   /// True when draw would show an image (turned or squeezed) rather than draw directly.
   static bool pictured(Canvas& c) { return turned(c) || squeezed(c); }

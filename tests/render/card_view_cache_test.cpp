@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/ui/canvas.h"
 #include "render/card_back.h"
@@ -234,8 +236,10 @@ TEST_F(FlippedFace, TheBackAndTheFaceNarrowedLookAsDrawnNarrowed) {
   shot();
   shot();
   EXPECT_EQ(back->still_cache().renders(), 1);
-  for (double sx : {0.8, 0.45, 0.15}) {
-    SCOPED_TRACE(sx);
+  // Upright and on a tilted card (the starter's fan).
+  const std::pair<double, double> flips[] = {{0.8, 0}, {0.45, 0}, {0.15, 0}, {0.6, 0.2}, {0.3, -0.25}};
+  for (const auto& [sx, tilt] : flips) {
+    SCOPED_TRACE(std::to_string(sx) + " tilt " + std::to_string(tilt));
     const QRectF r = view->face_rect();
     const double s = view->face_scale();
     auto face = [&](Canvas& k) {
@@ -250,7 +254,7 @@ TEST_F(FlippedFace, TheBackAndTheFaceNarrowedLookAsDrawnNarrowed) {
       QPainter p(&img);
       p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
       Canvas c(p);
-      c.transform(QPointF(120, 30), 0, QPointF(1.25 * sx, 1.25));
+      c.transform(QPointF(120, 30), static_cast<float>(tilt), QPointF(1.25 * sx, 1.25));
       c.transform(QPointF(-75, 0));
       if (cached) {
         CardViewCache cache;
