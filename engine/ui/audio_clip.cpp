@@ -68,6 +68,9 @@ unsigned AudioClip::al_buffer() const {
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &_buffer);
     _buffer = 0;
+    return 0;
   }
+  // OpenAL keeps its own copy: the decoded samples would only double the clip's memory.
+  std::vector<int16_t>().swap(_samples);
   return _buffer;
 }

@@ -21,14 +21,16 @@ class AudioClip {
   int64_t frames() const { return _frames; }
   /// Length in seconds.
   double duration() const { return _rate > 0 ? static_cast<double>(_frames) / _rate : 0; }
+  /// The decoded samples until the clip's OpenAL buffer is made, empty after.
   const std::vector<int16_t>& samples() const { return _samples; }
-  /// The OpenAL buffer (made on first use when a device is open; 0 without one).
+  /// The OpenAL buffer (made on first use when a device is open; 0 without one). OpenAL
+  /// keeps the samples from then on, so the clip frees its own copy.
   unsigned al_buffer() const;
 
  private:
   AudioClip() = default;
   int _channels = 1, _rate = 44100;
   int64_t _frames = 0;
-  std::vector<int16_t> _samples;
+  mutable std::vector<int16_t> _samples;
   mutable unsigned _buffer = 0;
 };

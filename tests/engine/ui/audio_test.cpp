@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -97,6 +98,36 @@ TEST_F(AudioTest, TheDeviceOpensWithTheFirstSound) {
   EXPECT_TRUE(music.is_playing());
   EXPECT_NE(clip->al_buffer(), 0u);
   music.stop();
+}
+
+// Once OpenAL holds a clip's samples the clip drops its own copy; its length stays, and the
+// clip plays again, also on another player, from the device's copy.
+TEST_F(AudioTest, AClipOnTheDeviceKeepsNoSamplesOfItsOwn) {
+  AudioEngine& a = AudioEngine::get();
+  auto clip = a.load(write_wav(dir, "kept.wav", 1600));  // 0.2 s
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->samples().size(), 1600u);
+  AudioPlayer first(Bus::Sfx), second(Bus::Sfx);
+  first.set_clip(clip);
+  first.play();
+  ASSERT_TRUE(a.has_device());
+  EXPECT_TRUE(clip->samples().empty());
+  EXPECT_EQ(clip->frames(), 1600);
+  EXPECT_DOUBLE_EQ(clip->duration(), 0.2);
+  const unsigned buffer = clip->al_buffer();
+  EXPECT_NE(buffer, 0u);
+  first.stop();
+  second.set_clip(clip);
+  second.play();
+  EXPECT_TRUE(second.is_playing());
+  EXPECT_EQ(clip->al_buffer(), buffer);
+  QElapsedTimer waited;
+  waited.start();
+  while (second.is_playing() && waited.elapsed() < 10000) {
+    frames(1, 1.0 / 30);
+    QThread::msleep(5);
+  }
+  EXPECT_FALSE(second.is_playing());  // it ran to the clip's end
 }
 
 TEST_F(AudioTest, PlayersFinishLoopAndFadeOnTheFrameClock) {
