@@ -90,12 +90,8 @@ void BossScreen::ready() {
 void BossScreen::build() {
   _buttons.clear();
   _fight = nullptr;
-  BoxContainer* col = begin_frame(::tr("MODO JEFE"));
-  _content = UI::row(col, 24);
-  _content->set_v_size_flags(SIZE_EXPAND_FILL);
-  auto* panel = new PanelContainer(_content);
-  panel->set_style_override("panel",
-                            UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
+  _content = begin_panels(::tr("MODO JEFE"));
+  PanelContainer* panel = glow_panel(_content, UI::GOLD, 0.18f);
   panel->set_custom_minimum_size(QSizeF(400, 0));
   BoxContainer* list = UI::column(panel, 8);
   UI::label(list, ::tr("JEFES") + fmt("   %d / %d", Bosses::defeated_count(), boss_count()), 22,
@@ -118,17 +114,9 @@ void BossScreen::build() {
     list->add_child(b);
     _buttons.push_back(b);
   }
-  auto* spacer = new Control(list);
-  spacer->set_mouse_filter(MouseFilter::Ignore);
-  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
-  Button* decks = UI::menu_button(::tr("EDITAR MAZOS"), 20);
-  connect(decks, &Button::pressed, this, [] {
-    if (Game* g = Game::get()) g->start(g->goto_scene("deck_builder"));
-  });
-  list->add_child(decks);
-  Button* back = UI::menu_button(::tr("VOLVER"), 22);
-  connect(back, &Button::pressed, this, [this] { leave(); });
-  list->add_child(back);
+  filler(list);
+  add_deck_button(list, 20, 8);
+  add_column_back(list, 22, 8);
   UI::guard_all(_content);
   _detail = _right();
   add_hint_row(::tr(HINT), false);
@@ -141,8 +129,7 @@ Control* BossScreen::_right() {
   const bool open = Bosses::unlocked(id);
   const Color color = open ? record_color(boss, UI::GOLD) : LOCKED_COLOR;
   const std::string name = get_str(boss, "name", "?", 64);
-  auto* panel = new PanelContainer();
-  panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, color, color.with_alpha(0.25f)));
+  PanelContainer* panel = glow_panel(nullptr, color, 0.25f);
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   BoxContainer* list = UI::column(panel, 10);
   BoxContainer* head = UI::row(list, 16);
@@ -167,9 +154,7 @@ Control* BossScreen::_right() {
     for (size_t i = 0; i < phases.size(); ++i)
       UI::label(list, phases[i], 18, i == 0 ? UI::TEXT : color.lightened(0.4f))->set_wrap(true);
     UI::label(list, prize_line(boss, Bosses::kills(id)), 17, UI::GOLD_LIGHT)->set_wrap(true);
-    auto* spacer = new Control(list);
-    spacer->set_mouse_filter(MouseFilter::Ignore);
-    spacer->set_v_size_flags(SIZE_EXPAND_FILL);
+    filler(list);
     _fight = UI::menu_button(::tr("ENFRENTAR"), 26);
     connect(_fight, &Button::pressed, this, [this] { fight(); });
     list->add_child(_fight);

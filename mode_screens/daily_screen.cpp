@@ -101,20 +101,15 @@ DailyScreen::DailyScreen(Node* parent) : ModeScreen(parent) {}
 
 void DailyScreen::build() {
   if (Game* g = Game::get()) g->daily_after = Record::object();
-  BoxContainer* col = begin_frame(::tr("RETO DIARIO"));
-  BoxContainer* content = UI::row(col, 24);
-  content->set_v_size_flags(SIZE_EXPAND_FILL);
+  BoxContainer* content = begin_panels(::tr("RETO DIARIO"));
   _left(content);
   _right(content);
-  UI::guard_all(content);
-  add_hint_row(::tr(HINT), false);
+  end_panels(content, ::tr(HINT));
   _challenge->grab_focus_deferred();
 }
 
 void DailyScreen::_left(BoxContainer* content) {
-  auto* panel = new PanelContainer(content);
-  panel->set_style_override("panel",
-                            UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
+  PanelContainer* panel = glow_panel(content, UI::GOLD, 0.18f);
   panel->set_custom_minimum_size(QSizeF(430, 0));
   panel->set_clip_contents(true);
   _left_panel = panel;
@@ -140,17 +135,9 @@ void DailyScreen::_left(BoxContainer* content) {
     const bool paid = m.is_array() && !m.empty() && Daily::claimed(as_int(m[0], 0, 0, 100000));
     UI::label(body, milestone_line(m), 16, paid ? UI::GOLD_LIGHT : UI::TEXT)->set_clip_text(true);
   }
-  auto* spacer = new Control(body);
-  spacer->set_mouse_filter(MouseFilter::Ignore);
-  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
-  Button* decks = UI::menu_button(::tr("EDITAR MAZOS"), 20, 8);
-  connect(decks, &Button::pressed, this, [] {
-    if (Game* g = Game::get()) g->start(g->goto_scene("deck_builder"));
-  });
-  body->add_child(decks);
-  Button* back = UI::menu_button(::tr("VOLVER"), 22, 10);
-  connect(back, &Button::pressed, this, [this] { leave(); });
-  body->add_child(back);
+  filler(body);
+  add_deck_button(body, 20, 8);
+  add_column_back(body, 22, 10);
 }
 
 void DailyScreen::_right(BoxContainer* content) {
@@ -158,8 +145,7 @@ void DailyScreen::_right(BoxContainer* content) {
   const Record mod = Daily::mod_of(day);
   const Record rival = Daily::rival(day);
   const Color col = record_color(rival, UI::GOLD);
-  auto* panel = new PanelContainer(content);
-  panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, col, col.with_alpha(0.25f)));
+  PanelContainer* panel = glow_panel(content, col, 0.25f);
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   panel->set_clip_contents(true);
   _right_panel = panel;
@@ -193,9 +179,7 @@ void DailyScreen::_right(BoxContainer* content) {
   reward->set_custom_minimum_size(QSizeF(600, 0));
   if (Daily::tries_today() > 0)
     UI::label(body, ::tr("Intentos hoy") + fmt(": %d", Daily::tries_today()), 16, UI::TEXT_DIM);
-  auto* spacer = new Control(body);
-  spacer->set_mouse_filter(MouseFilter::Ignore);
-  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
+  filler(body);
   _challenge = UI::menu_button(
       ::tr(Daily::won_today() ? "REPETIR (SIN PREMIO)" : "ACEPTAR EL RETO"), 26, 12);
   connect(_challenge, &Button::pressed, this, [this] { press_challenge(); });
@@ -215,12 +199,4 @@ void DailyScreen::press_challenge() {
 
 Control* DailyScreen::refocus_target() {
   return _challenge;
-}
-
-std::vector<std::string> DailyScreen::left_texts() const {
-  return texts_below(_left_panel);
-}
-
-std::vector<std::string> DailyScreen::right_texts() const {
-  return texts_below(_right_panel);
 }

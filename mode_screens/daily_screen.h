@@ -58,8 +58,6 @@ class DailyScreen : public ModeScreen {
   void press_challenge();
   Button* challenge_button() const { return _challenge; }
   Cal* calendar() const { return _cal; }
-  std::vector<std::string> left_texts() const;
-  std::vector<std::string> right_texts() const;
 
  protected:
   void build() override;
@@ -69,8 +67,6 @@ class DailyScreen : public ModeScreen {
   void _left(BoxContainer* content);
   void _right(BoxContainer* content);
 
-  Control* _left_panel = nullptr;
-  Control* _right_panel = nullptr;
   Button* _challenge = nullptr;
   Cal* _cal = nullptr;
 };

@@ -50,12 +50,6 @@ Label* wrapped(Node* parent, const std::string& text, int size, Color color, dou
   return l;
 }
 
-void filler(Node* parent) {
-  auto* spacer = new Control(parent);
-  spacer->set_mouse_filter(Control::MouseFilter::Ignore);
-  spacer->set_v_size_flags(Control::SIZE_EXPAND_FILL);
-}
-
 std::string card_name_of(const std::string& id) {
   const CardData* c = CardDB::get().get_card(id);
   return c ? c->card_name() : id;
@@ -137,13 +131,10 @@ void DraftScreen::build() {
   _bars = nullptr;
   _first = nullptr;
   const Record run = Draft::run();
-  BoxContainer* col = begin_frame(::tr("MODO DRAFT"));
-  BoxContainer* content = UI::row(col, 24);
-  content->set_v_size_flags(SIZE_EXPAND_FILL);
+  BoxContainer* content = begin_panels(::tr("MODO DRAFT"));
   _left(content, run);
   _right(content, run);
-  UI::guard_all(content);
-  add_hint_row(::tr(HINT), false);
+  end_panels(content, ::tr(HINT));
   if (_first) _first->grab_focus_deferred();
   if (get_bool(_taken, "over", false)) {
     const Record result = _taken;
@@ -154,9 +145,7 @@ void DraftScreen::build() {
 }
 
 void DraftScreen::_left(BoxContainer* content, const Record& run) {
-  auto* panel = new PanelContainer(content);
-  panel->set_style_override("panel",
-                            UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
+  PanelContainer* panel = glow_panel(content, UI::GOLD, 0.2f);
   // Between drafts the other panel holds only text, so this one widens with larger text
   // to keep its heading and buttons inside; during a draft the offered cards need the room.
   const double scale = run.empty() ? Access::text_scale() : 1.0;
@@ -225,15 +214,11 @@ void DraftScreen::_left(BoxContainer* content, const Record& run) {
     body->add_child(_new);
     _first = _new;
   }
-  Button* back = UI::menu_button(::tr("VOLVER"), 22, 6);
-  connect(back, &Button::pressed, this, [this] { leave(); });
-  body->add_child(back);
+  add_column_back(body, 22, 6);
 }
 
 void DraftScreen::_right(BoxContainer* content, const Record& run) {
-  auto* panel = new PanelContainer(content);
-  panel->set_style_override(
-      "panel", UI::glow_box(UI::PANEL_BG, UI::GOLD_DIM, UI::GOLD_DIM.with_alpha(0.2f)));
+  PanelContainer* panel = glow_panel(content, UI::GOLD_DIM, 0.2f);
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   _right_panel = panel;
   BoxContainer* body = UI::column(panel, 12);
@@ -451,14 +436,6 @@ Control* DraftScreen::refocus_target() {
 std::vector<std::string> DraftScreen::details() const {
   if (!_name) return {};
   return {_name->text(), _type->text(), _desc->text()};
-}
-
-std::vector<std::string> DraftScreen::left_texts() const {
-  return texts_below(_left_panel);
-}
-
-std::vector<std::string> DraftScreen::right_texts() const {
-  return texts_below(_right_panel);
 }
 
 std::vector<std::string> DraftScreen::modal_texts() const {

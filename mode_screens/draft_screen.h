@@ -66,9 +66,8 @@ class DraftScreen : public ModeScreen {
   Bars* bars() const { return _bars; }
   /// The three detail labels' texts (name, type line, description).
   std::vector<std::string> details() const;
-  /// Label and button texts of the panels and of the open dialog, in tree order.
-  std::vector<std::string> left_texts() const;
-  std::vector<std::string> right_texts() const;
+  /// Label and button texts of the open dialog, in tree order (the panels': left_texts(),
+  /// right_texts()).
   std::vector<std::string> modal_texts() const;
 
  protected:
@@ -99,8 +98,6 @@ class DraftScreen : public ModeScreen {
   Label* _name = nullptr;
   Label* _type = nullptr;
   Label* _desc = nullptr;
-  Control* _left_panel = nullptr;
-  Control* _right_panel = nullptr;
   Control* _first = nullptr;
   Button* _play = nullptr;
   Button* _new = nullptr;

@@ -165,9 +165,7 @@ void ExpeditionScreen::_title_view(Control* layer) {
   auto* centre = new CenterContainer(layer);
   centre->set_rect(QRectF(0, 96, Stage::WIDTH, 560));
   centre->set_mouse_filter(MouseFilter::Ignore);
-  auto* panel = new PanelContainer(centre);
-  panel->set_style_override("panel",
-                            UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
+  PanelContainer* panel = glow_panel(centre, UI::GOLD, 0.2f);
   BoxContainer* body = UI::column(panel, 16);
   body->set_custom_minimum_size(QSizeF(760, 0));
   Label* rules = UI::label(body, ::tr(RULES), 20, UI::TEXT);
@@ -182,9 +180,7 @@ void ExpeditionScreen::_title_view(Control* layer) {
   _new = UI::menu_button(::tr("NUEVA EXPEDICIÓN"), 26, 10);
   connect(_new, &Button::pressed, this, [this] { new_run(); });
   body->add_child(_new);
-  Button* back = UI::menu_button(::tr("VOLVER"), 22, 8);
-  connect(back, &Button::pressed, this, [this] { leave(); });
-  body->add_child(back);
+  add_column_back(body, 22, 8);
   _first = _new;
   Game* g = Game::get();
   placed(layer, g ? g->hint(::tr(TITLE_HINT)) : ::tr(TITLE_HINT), 17, UI::TEXT_DIM,

@@ -93,14 +93,11 @@ void LeagueScreen::ready() {
 void LeagueScreen::build() {
   _quests.clear();
   _search = nullptr;
-  BoxContainer* col =
-      begin_frame(::tr("LIGA") + "  ·  " + trf("Temporada %d", League::season() + 1));
-  BoxContainer* content = UI::row(col, 24);
-  content->set_v_size_flags(SIZE_EXPAND_FILL);
+  BoxContainer* content =
+      begin_panels(::tr("LIGA") + "  ·  " + trf("Temporada %d", League::season() + 1));
   _left(content);
   _right(content);
-  UI::guard_all(content);
-  add_hint_row(::tr(HINT), false);
+  end_panels(content, ::tr(HINT));
   if (_search) _search->grab_focus_deferred();
 }
 
@@ -109,8 +106,7 @@ void LeagueScreen::_left(BoxContainer* content) {
   const int64_t pl = League::pl();
   const int rank = League::rank();
   const Color rc = rank_color(rank);
-  auto* panel = new PanelContainer(content);
-  panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, rc, rc.with_alpha(0.22f)));
+  PanelContainer* panel = glow_panel(content, rc, 0.22f);
   panel->set_custom_minimum_size(QSizeF(450, 0));
   BoxContainer* list = UI::column(panel, 6);
   Label* name =
@@ -148,26 +144,17 @@ void LeagueScreen::_left(BoxContainer* content) {
   int index = 0;
   if (quests.is_array())
     for (const Record& q : quests) _quest_row(list, q, index++);
-  auto* spacer = new Control(list);
-  spacer->set_mouse_filter(MouseFilter::Ignore);
-  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
+  filler(list);
   _search = UI::menu_button(::tr("BUSCAR DUELO"), 24);
   connect(_search, &Button::pressed, this, [this] { search(); });
   list->add_child(_search);
   BoxContainer* pair = UI::row(list, 10);
-  Button* decks = UI::menu_button(::tr("EDITAR MAZOS"), 18);
-  decks->set_h_size_flags(SIZE_EXPAND_FILL);
-  connect(decks, &Button::pressed, this, [] {
-    if (Game* g = Game::get()) g->start(g->goto_scene("deck_builder"));
-  });
-  pair->add_child(decks);
+  add_deck_button(pair, 18, 8)->set_h_size_flags(SIZE_EXPAND_FILL);
   Button* hist = UI::menu_button(::tr("HISTORIAL"), 18);
   hist->set_h_size_flags(SIZE_EXPAND_FILL);
   connect(hist, &Button::pressed, this, [this] { open_history(); });
   pair->add_child(hist);
-  Button* back = UI::menu_button(::tr("VOLVER"), 22);
-  connect(back, &Button::pressed, this, [this] { leave(); });
-  list->add_child(back);
+  add_column_back(list, 22, 8);
 }
 
 void LeagueScreen::_quest_row(BoxContainer* list, const Record& q, int index) {
@@ -195,8 +182,7 @@ void LeagueScreen::_quest_row(BoxContainer* list, const Record& q, int index) {
 void LeagueScreen::_right(BoxContainer* content) {
   _rival = League::next_rival();
   const Color color = _rival.empty() ? UI::GOLD : record_color(_rival, UI::GOLD);
-  auto* panel = new PanelContainer(content);
-  panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, color, color.with_alpha(0.22f)));
+  PanelContainer* panel = glow_panel(content, color, 0.22f);
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   BoxContainer* list = UI::column(panel, 8);
   UI::label(list, ::tr("PRÓXIMO RIVAL"), 22, UI::TEXT_DIM, true);

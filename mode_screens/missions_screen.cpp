@@ -99,9 +99,7 @@ void MissionsScreen::build() {
   _daily_left = time_left_text(seconds_left(_now, _offset, false));
   _weekly_left = time_left_text(seconds_left(_now, _offset, true));
 
-  BoxContainer* col = begin_frame(::tr("MISIONES"));
-  BoxContainer* content = UI::row(col, 24);
-  content->set_v_size_flags(SIZE_EXPAND_FILL);
+  BoxContainer* content = begin_panels(::tr("MISIONES"));
   content->add_child(_panel(false));
   content->add_child(_panel(true));
   UI::guard_all(content);
@@ -128,9 +126,7 @@ Control* MissionsScreen::_panel(bool weekly) {
   if (entries.is_array())
     for (const Record& e : entries) _row(list, e, weekly, index++);
   if (!weekly) _bonus_line(list);
-  auto* spacer = new Control(list);
-  spacer->set_mouse_filter(MouseFilter::Ignore);
-  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
+  filler(list);
   return panel;
 }
 

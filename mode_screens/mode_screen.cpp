@@ -4,11 +4,18 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "engine/base/translation.h"
+#include "engine/base/utf8.h"
+#include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "kit/ui_style.h"
 #include "mode_screens/mode_deck_check.h"
 #include "catalog/cosmetics.h"
+#include "modes/story.h"
 #include "render/menu_background.h"
+#include "render/portrait.h"
 
 int ModeScreen::star_count(double skill) {
   if (!std::isfinite(skill)) return 1;
@@ -47,6 +54,74 @@ std::vector<std::string> ModeScreen::texts_below(const Node* n) {
 }
 
 ModeScreen::ModeScreen(Node* parent) : ScreenShell(parent) {}
+
+std::vector<std::string> ModeScreen::left_texts() const {
+  return texts_below(_left_panel);
+}
+
+std::vector<std::string> ModeScreen::right_texts() const {
+  return texts_below(_right_panel);
+}
+
+PanelContainer* ModeScreen::glow_panel(Node* parent, Color border, float glow) {
+  auto* panel = new PanelContainer(parent);
+  panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, border, border.with_alpha(glow)));
+  return panel;
+}
+
+void ModeScreen::filler(Node* parent) {
+  auto* spacer = new Control(parent);
+  spacer->set_mouse_filter(MouseFilter::Ignore);
+  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
+}
+
+BoxContainer* ModeScreen::rival_card(Node* parent, const Record& rival, Color col,
+                                     const std::string& portrait, double face, int name_size) {
+  BoxContainer* row = UI::row(parent, 16);
+  const std::string name = get_str(rival, "name", "?", 64);
+  auto* pic = new Portrait(col, Utf8::upper(Utf8::cut(name, 1)), portrait, row);
+  pic->set_custom_minimum_size(QSizeF(face, face));
+  pic->set_v_size_flags(SIZE_SHRINK_CENTER);
+  BoxContainer* info = UI::column(row, 4);
+  info->set_h_size_flags(SIZE_EXPAND_FILL);
+  UI::label(info, name, name_size, UI::GOLD_LIGHT, true)->set_clip_text(true);
+  if (rival.contains("title"))
+    UI::label(info, Story::txt(rival["title"]), 18, col.lightened(0.3f))->set_clip_text(true);
+  UI::label(info,
+            ::tr("Dificultad") + ": " + stars(get_num(rival, "skill", 0.5, 0, 1)) +
+                fmt("     LP: %d", get_int(rival, "lp", 8000, 1, 999999)),
+            18, UI::TEXT);
+  return info;
+}
+
+BoxContainer* ModeScreen::begin_panels(const std::string& title) {
+  BoxContainer* content = UI::row(begin_frame(title), 24);
+  content->set_v_size_flags(SIZE_EXPAND_FILL);
+  return content;
+}
+
+void ModeScreen::end_panels(BoxContainer* content, const std::string& hint) {
+  UI::guard_all(content);
+  add_hint_row(hint, false);
+}
+
+Button* ModeScreen::add_deck_button(Node* parent, int font_size, float margin,
+                                    const std::string& sound) {
+  Button* decks = UI::menu_button(::tr("EDITAR MAZOS"), font_size, margin);
+  connect(decks, &Button::pressed, this, [sound] {
+    if (!sound.empty()) sfx(sound);
+    if (Game* g = Game::get()) g->start(g->goto_scene("deck_builder"));
+  });
+  parent->add_child(decks);
+  return decks;
+}
+
+Button* ModeScreen::add_column_back(Node* column, int font_size, float margin) {
+  Button* back = UI::menu_button(::tr("VOLVER"), font_size, margin);
+  connect(back, &Button::pressed, this, [this] { leave(); });
+  column->add_child(back);
+  return back;
+}
 
 Control* ModeScreen::make_backdrop(Node* parent) {
   return new MenuBackground(parent);

@@ -21,7 +21,6 @@
 #include "modes/mode_host.h"
 #include "modes/story.h"
 #include "catalog/cosmetics.h"
-#include "render/portrait.h"
 
 namespace {
 constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
@@ -314,26 +313,12 @@ void StoryScreen::_fill_detail() {
   if (node.empty()) return;
   const Record rival = get_obj(node, "rival");
   const Color col = color_of(rival, StoryDialogue::RIVAL_DEFAULT);
-  auto* panel = new PanelContainer(_detail);
-  panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, col, col.with_alpha(0.25f)));
+  PanelContainer* panel = glow_panel(_detail, col, 0.25f);
   BoxContainer* body = UI::column(panel, 10);
   const int64_t ci = get_int(node, "chapter", 0, 0, 1000);
   if (ci < static_cast<int64_t>(_chapters.size()) && _chapters[ci].contains("place"))
     UI::label(body, Story::txt(_chapters[ci]["place"]), 18, UI::TEXT_DIM);
-  BoxContainer* row = UI::row(body, 16);
-  const std::string name = get_str(rival, "name", "?", 64);
-  auto* face = new Portrait(col, Utf8::upper(Utf8::cut(name, 1)), "portrait_" + _selected, row);
-  face->set_custom_minimum_size(QSizeF(140, 140));
-  face->set_v_size_flags(SIZE_SHRINK_CENTER);
-  BoxContainer* info = UI::column(row, 4);
-  info->set_h_size_flags(SIZE_EXPAND_FILL);
-  UI::label(info, name, 32, UI::GOLD_LIGHT, true)->set_clip_text(true);
-  if (rival.contains("title"))
-    UI::label(info, Story::txt(rival["title"]), 18, col.lightened(0.3f))->set_clip_text(true);
-  UI::label(info,
-            ::tr("Dificultad") + ": " + stars(get_num(rival, "skill", 0.5, 0, 1)) +
-                fmt("     LP: %d", get_int(rival, "lp", 8000, 1, 999999)),
-            18, UI::TEXT);
+  BoxContainer* info = rival_card(body, rival, col, "portrait_" + _selected, 140, 32);
   UI::label(info, fmt("+%d DP", win_dp(node)), 18, UI::GOLD);
   const std::string id = _selected;
   if (!Story::is_done(id)) {

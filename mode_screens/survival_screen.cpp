@@ -4,7 +4,6 @@
 
 #include "core/game.h"
 #include "engine/base/translation.h"
-#include "engine/base/utf8.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -12,9 +11,7 @@
 #include "kit/shell_modal.h"
 #include "kit/ui_style.h"
 #include "modes/mode_host.h"
-#include "modes/story.h"
 #include "modes/survival.h"
-#include "render/portrait.h"
 
 namespace {
 constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";
@@ -52,13 +49,10 @@ void SurvivalScreen::build() {
       g->survival_after = Record::object();
     }
   }
-  BoxContainer* col = begin_frame(::tr("MODO SUPERVIVENCIA"));
-  BoxContainer* content = UI::row(col, 24);
-  content->set_v_size_flags(SIZE_EXPAND_FILL);
+  BoxContainer* content = begin_panels(::tr("MODO SUPERVIVENCIA"));
   _left(content);
   _right(content);
-  UI::guard_all(content);
-  add_hint_row(::tr(HINT), false);
+  end_panels(content, ::tr(HINT));
   _main->grab_focus_deferred();
   if (get_bool(_taken, "over", false)) {
     const Record result = _taken;
@@ -68,9 +62,7 @@ void SurvivalScreen::build() {
 }
 
 void SurvivalScreen::_left(BoxContainer* content) {
-  auto* panel = new PanelContainer(content);
-  panel->set_style_override("panel",
-                            UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
+  PanelContainer* panel = glow_panel(content, UI::GOLD, 0.2f);
   panel->set_custom_minimum_size(QSizeF(450, 0));
   _left_panel = panel;
   BoxContainer* body = UI::column(panel, 10);
@@ -103,9 +95,7 @@ void SurvivalScreen::_left(BoxContainer* content) {
             UI::GOLD, true);
   UI::label(body, ::tr("Rachas jugadas") + fmt(": %d", get_int(s, "runs", 0, 0, INT64_MAX)), 18,
             UI::TEXT_DIM);
-  auto* spacer = new Control(body);
-  spacer->set_mouse_filter(MouseFilter::Ignore);
-  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
+  filler(body);
   _main = UI::menu_button(::tr(active ? "CONTINUAR RACHA" : "NUEVA RACHA"), 22, 10);
   connect(_main, &Button::pressed, this, [this] { press_main(); });
   body->add_child(_main);
@@ -115,22 +105,14 @@ void SurvivalScreen::_left(BoxContainer* content) {
     connect(_abandon, &Button::pressed, this, [this] { ask_abandon(); });
     body->add_child(_abandon);
   }
-  Button* decks = UI::menu_button(::tr("EDITAR MAZOS"), 18, 8);
-  connect(decks, &Button::pressed, this, [] {
-    sfx("accept");
-    if (Game* g = Game::get()) g->start(g->goto_scene("deck_builder"));
-  });
-  body->add_child(decks);
-  Button* back = UI::menu_button(::tr("VOLVER"), 18, 8);
-  connect(back, &Button::pressed, this, [this] { leave(); });
-  body->add_child(back);
+  add_deck_button(body, 18, 8, "accept");
+  add_column_back(body, 18, 8);
 }
 
 void SurvivalScreen::_right(BoxContainer* content) {
   const Record rival = preview_rival();
   const Color col = record_color(rival, UI::GOLD);
-  auto* panel = new PanelContainer(content);
-  panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, col, col.with_alpha(0.25f)));
+  PanelContainer* panel = glow_panel(content, col, 0.25f);
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   _right_panel = panel;
   BoxContainer* body = UI::column(panel, 10);
@@ -152,26 +134,11 @@ void SurvivalScreen::_right(BoxContainer* content) {
   std::string head = ::tr("PRÓXIMO RIVAL");
   if (boss) head += "   ★ " + ::tr("JEFE");
   UI::label(body, head, 22, boss ? UI::GOLD_LIGHT : UI::TEXT_DIM, true);
-  BoxContainer* row = UI::row(body, 16);
-  const std::string name = get_str(rival, "name", "?", 64);
-  auto* face = new Portrait(col, Utf8::upper(Utf8::cut(name, 1)),
-                            "portrait_surv_" + get_str(rival, "theme", "", 32), row);
-  face->set_custom_minimum_size(QSizeF(150, 150));
-  face->set_v_size_flags(SIZE_SHRINK_CENTER);
-  BoxContainer* info = UI::column(row, 4);
-  info->set_h_size_flags(SIZE_EXPAND_FILL);
-  UI::label(info, name, 34, UI::GOLD_LIGHT, true)->set_clip_text(true);
-  if (rival.contains("title"))
-    UI::label(info, Story::txt(rival["title"]), 18, col.lightened(0.3f))->set_clip_text(true);
-  UI::label(info,
-            ::tr("Dificultad") + ": " + stars(get_num(rival, "skill", 0.5, 0, 1)) +
-                fmt("     LP: %d", get_int(rival, "lp", 8000, 1, 999999)),
-            18, UI::TEXT);
+  BoxContainer* info = rival_card(
+      body, rival, col, "portrait_surv_" + get_str(rival, "theme", "", 32), 150, 34);
   UI::label(info, fmt("+%d DP", get_int(rival, "reward_win", 0, 0, 999999)), 24, UI::GOLD);
   if (boss) UI::label(info, ::tr("Premio de jefe: carta nueva y +1 vida"), 18, UI::GOLD_LIGHT);
-  auto* spacer = new Control(body);
-  spacer->set_mouse_filter(MouseFilter::Ignore);
-  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
+  filler(body);
   UI::label(body, trf("Siguientes: ronda %d en adelante son más duras.", round + 1), 18,
             UI::TEXT_DIM);
 }
@@ -232,12 +199,4 @@ void SurvivalScreen::ask_abandon() {
 
 Control* SurvivalScreen::refocus_target() {
   return _main;
-}
-
-std::vector<std::string> SurvivalScreen::left_texts() const {
-  return texts_below(_left_panel);
-}
-
-std::vector<std::string> SurvivalScreen::right_texts() const {
-  return texts_below(_right_panel);
 }

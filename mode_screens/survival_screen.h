@@ -33,8 +33,6 @@ class SurvivalScreen : public ModeScreen {
   Button* main_button() const { return _main; }
   Button* abandon_button() const { return _abandon; }
   /// Label texts of the left and right panels, in tree order.
-  std::vector<std::string> left_texts() const;
-  std::vector<std::string> right_texts() const;
 
  protected:
   void build() override;
@@ -48,8 +46,6 @@ class SurvivalScreen : public ModeScreen {
 
   Record _taken;
   bool _entered = false;
-  Control* _left_panel = nullptr;
-  Control* _right_panel = nullptr;
   Button* _main = nullptr;
   Button* _abandon = nullptr;
 };

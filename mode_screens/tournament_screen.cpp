@@ -185,20 +185,15 @@ void TournamentScreen::build() {
   _play = _abandon = nullptr;
   _bracket = nullptr;
   const Record run = Tournament::run();
-  BoxContainer* col = begin_frame(::tr("MODO TORNEO"));
-  BoxContainer* content = UI::row(col, 24);
-  content->set_v_size_flags(SIZE_EXPAND_FILL);
+  BoxContainer* content = begin_panels(::tr("MODO TORNEO"));
   _left(content, run);
   _right(content, run);
-  UI::guard_all(content);
-  add_hint_row(::tr(HINT), false);
+  end_panels(content, ::tr(HINT));
   if (_play) _play->grab_focus_deferred();
 }
 
 void TournamentScreen::_left(BoxContainer* content, const Record& run) {
-  auto* panel = new PanelContainer(content);
-  panel->set_style_override("panel",
-                            UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.2f)));
+  PanelContainer* panel = glow_panel(content, UI::GOLD, 0.2f);
   panel->set_custom_minimum_size(QSizeF(450, 0));
   BoxContainer* list = UI::column(panel, 10);
   UI::label(list, ::tr("COPAS"), 22, UI::TEXT_DIM, true);
@@ -240,9 +235,7 @@ void TournamentScreen::_left(BoxContainer* content, const Record& run) {
               ::tr("Torneos jugados") + fmt(": %d", get_int(section, "played", 0, 0, 1000000)), 18,
               UI::TEXT_DIM);
   }
-  auto* spacer = new Control(list);
-  spacer->set_mouse_filter(MouseFilter::Ignore);
-  spacer->set_v_size_flags(SIZE_EXPAND_FILL);
+  filler(list);
   _play = UI::menu_button(::tr(running ? "CONTINUAR TORNEO" : "JUGAR TORNEO"), 22);
   _play->set_disabled(!running && !Tournament::unlocked(_selected));
   connect(_play, &Button::pressed, this, [this] { play(); });
@@ -252,21 +245,14 @@ void TournamentScreen::_left(BoxContainer* content, const Record& run) {
     connect(_abandon, &Button::pressed, this, [this] { ask_abandon(); });
     list->add_child(_abandon);
   }
-  Button* decks = UI::menu_button(::tr("EDITAR MAZOS"), 20);
-  connect(decks, &Button::pressed, this, [] {
-    if (Game* g = Game::get()) g->start(g->goto_scene("deck_builder"));
-  });
-  list->add_child(decks);
-  Button* back = UI::menu_button(::tr("VOLVER"), 22);
-  connect(back, &Button::pressed, this, [this] { leave(); });
-  list->add_child(back);
+  add_deck_button(list, 20, 8);
+  add_column_back(list, 22, 8);
 }
 
 void TournamentScreen::_right(BoxContainer* content, const Record& run) {
   const Record& cup = Tournament::cup(_selected);
   const Color color = record_color(cup, UI::GOLD);
-  auto* panel = new PanelContainer(content);
-  panel->set_style_override("panel", UI::glow_box(UI::PANEL_BG, color, color.with_alpha(0.22f)));
+  PanelContainer* panel = glow_panel(content, color, 0.22f);
   panel->set_h_size_flags(SIZE_EXPAND_FILL);
   BoxContainer* list = UI::column(panel, 12);
   UI::label(list, cup_name(_selected), 26, color.lightened(0.3f), true);
