@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <cmath>
 
@@ -18,14 +19,6 @@ bool poolable(QPainter& p) {
          p.compositionMode() == QPainter::CompositionMode_SourceOver && p.worldTransform().isAffine();
 }
 
-// The device pixels that p may touch: the device, or the box of the painter's clip, which
-// stays on while the picture is shown.
-QRect device_bounds(QPainter& p) {
-  QRect bounds(0, 0, p.device()->width(), p.device()->height());
-  if (p.hasClipping()) bounds &= p.worldTransform().mapRect(p.clipBoundingRect()).toAlignedRect();
-  return bounds;
-}
-
 }  // namespace
 
 void PoolLayer::set_declined(bool on) {
@@ -33,11 +26,24 @@ void PoolLayer::set_declined(bool on) {
 }
 
 bool PoolLayer::paint(QPainter& p, const std::function<void(QPainter&)>& draw) {
-  if (!poolable(p)) return false;
-  // Shapes may reach past the node's own box: the picture covers what the painter may touch.
-  const QRect bounds = device_bounds(p);
+  QPaintEngine* engine = p.paintEngine();
+  if (g_declined || !engine || !p.device() || engine->type() != QPaintEngine::Raster) return false;
   _opaque_kept = false;
-  if (!bounds.isEmpty()) _run(p, bounds, true, draw);
+  ++_renders;
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool->contains(QThread::currentThread())) {
+    // Already on a pool thread (inside another layer's drawing): the fills run inline here.
+    draw(p);
+    return true;
+  }
+  // The caller's own painter draws on the pool thread while this thread waits, so the
+  // pixels are those of drawing straight; the raster engine keeps no state per thread.
+  QSemaphore done;
+  pool->start([&] {
+    draw(p);
+    done.release();
+  });
+  done.acquire();
   return true;
 }
 
@@ -88,18 +94,26 @@ void PoolLayer::_run(QPainter& p, QRect bounds, bool clear,
   if (clear) _picture.fill(Qt::transparent);
   ++_renders;
   const QPainter::RenderHints hints = p.renderHints();
-  QSemaphore done;
-  // Queued when the pool's threads are busy: they only run the engine's own short fill
-  // segments, which end within the frame.
-  QThreadPool::globalInstance()->start([&] {
+  auto run = [&] {
     QPainter ip(&_picture);
     ip.setRenderHints(hints);
     ip.setTransform(xf * QTransform::fromTranslate(-bounds.x(), -bounds.y()));
     draw(ip);
     ip.end();
-    done.release();
-  });
-  done.acquire();
+  };
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool->contains(QThread::currentThread())) {
+    run();
+  } else {
+    QSemaphore done;
+    // Queued when the pool's threads are busy: they only run the engine's own short fill
+    // segments, which end within the frame.
+    pool->start([&] {
+      run();
+      done.release();
+    });
+    done.acquire();
+  }
   _show(p, bounds);
 }
 

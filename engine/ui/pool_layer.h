@@ -1,11 +1,11 @@
 #pragma once
-// PoolLayer: draws many small shapes of one node into a picture of the painter's device
-// (or its clip's box) in device pixels on one thread of Qt's global thread pool, then shows the picture at once.
-// Qt's raster engine hands each fill of many spans to that pool unless the painting thread
-// is one of its own; hundreds of small antialiased fills per frame then cost more in
-// hand-offs than in drawing. Where the picture would not look the same as drawing straight
-// (a painter with opacity below 1, a composition mode other than SourceOver, a device
-// that is not raster), `paint` returns false and the caller draws directly.
+// PoolLayer: runs the drawing of many small shapes of one node on one thread of Qt's global
+// thread pool. Qt's raster engine hands each fill of many spans to that pool unless the
+// painting thread is one of its own; hundreds of small antialiased fills per frame then cost
+// more in hand-offs than in drawing. `paint` lends the caller's painter to a pool thread
+// while the caller waits (the pixels are those of drawing straight); `paint_opaque` draws an
+// opaque box into a kept picture of its device pixels there and shows the picture. On a
+// device that is not raster both return false and the caller draws directly.
 #include <QImage>
 #include <functional>
 
@@ -13,8 +13,8 @@ class QPainter;
 
 class PoolLayer {
  public:
-  /// Runs `draw` (on a painter with p's transform and hints) through the picture; false
-  /// when it drew nothing and the caller should draw directly.
+  /// Runs `draw` on p itself from a pool thread (inline when already on one); false when it
+  /// drew nothing and the caller should draw directly.
   bool paint(QPainter& p, const std::function<void(QPainter&)>& draw);
   /// As paint, for a drawing that covers `box` (in p's coordinates) with opaque colour: the
   /// picture is the box's device pixels, never cleared, and is kept. It is drawn again when `changed`

@@ -470,9 +470,9 @@ int max_difference(const QImage& a, const QImage& b) {
 
 }  // namespace
 
-// The layer draws its particles through a picture made on a pool thread: it must look as
-// the particles drawn straight on the painter (within the rounding of one blend), also where
-// they fly past the layer's own box, under a transform and a modulate.
+// The layer draws its particles on a pool thread: it must look exactly as the particles
+// drawn straight on the painter, also where they fly past the layer's own box, under a
+// transform and a modulate.
 TEST_F(DuelFXTest, ParticlesThroughThePoolPictureLookAsDrawnStraight) {
   fx->set_anchors_preset(Control::Preset::TopLeft);
   fx->set_size(QSizeF(120, 120));
@@ -497,7 +497,7 @@ TEST_F(DuelFXTest, ParticlesThroughThePoolPictureLookAsDrawnStraight) {
     return img;
   };
   const QImage pooled = paint(false), straight = paint(true);
-  EXPECT_LE(max_difference(pooled, straight), 2);
+  EXPECT_EQ(max_difference(pooled, straight), 0);
   // Something was drawn outside the layer's box (120 px at 1.25 from 200, 150).
   QImage bare(640, 480, QImage::Format_ARGB32_Premultiplied);
   bare.fill(QColor(12, 10, 26));
