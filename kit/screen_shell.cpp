@@ -79,10 +79,14 @@ void ScreenShell::_drop_frame() {
 }
 
 BoxContainer* ScreenShell::begin_column(int margin, int spacing) {
+  return begin_column(margin, margin, margin, margin, spacing);
+}
+
+BoxContainer* ScreenShell::begin_column(int left, int top, int right, int bottom, int spacing) {
   _drop_frame();
   auto* frame = new MarginContainer(this);
   frame->set_anchors_preset(Preset::FullRect);
-  frame->set_margin_all(margin);
+  frame->set_margins(left, top, right, bottom);
   frame->set_mouse_filter(MouseFilter::Ignore);
   _frame = frame;
   _column = UI::column(frame, spacing);

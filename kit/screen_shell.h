@@ -100,6 +100,8 @@ class ScreenShell : public Control {
   /// Removes the previous frame and makes a new one: `margin` pixels around an empty column
   /// of the given spacing; returns the column.
   BoxContainer* begin_column(int margin = MARGIN, int spacing = SPACING);
+  /// The same with a margin of its own on each side.
+  BoxContainer* begin_column(int left, int top, int right, int bottom, int spacing);
   /// Adds the top bar to the column: a row of the given spacing whose first item, taking the
   /// spare width, is the title (translated by the caller) over its rule; returns the row.
   BoxContainer* top_bar(const std::string& title, int spacing = 12);
@@ -111,6 +113,8 @@ class ScreenShell : public Control {
   Button* add_bar_button(Node* row, const std::string& caption);
   /// Adds the VOLVER button, which leaves, to the row (centred across it) and returns it.
   Button* add_back_button(Node* row, int font_size = 20);
+  /// Makes the screen's own way-back button (one that does more than leave) its back_button().
+  void set_back_button(Button* b) { _back = b; }
   /// Removes the previous frame and makes an empty full-screen layer the new one, for a
   /// screen that places its widgets itself (its controls are parked under a modal alike).
   Control* begin_layer();

@@ -12,7 +12,6 @@
 #include "engine/base/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/input_map.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/margin_container.h"
@@ -69,11 +68,7 @@ Account* account() {
 }
 }  // namespace
 
-OnlineLobby::OnlineLobby(Node* parent) : Control(parent) {
-  set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
-}
+OnlineLobby::OnlineLobby(Node* parent) : ScreenShell(parent) {}
 
 OnlineLobby::~OnlineLobby() {
   // Leaving closes this screen's own connections; one handed to the duel screen is the Game's.
@@ -81,12 +76,14 @@ OnlineLobby::~OnlineLobby() {
   _discard_rank_client();
 }
 
-void OnlineLobby::ready() {
+Control* OnlineLobby::make_backdrop(Node* parent) {
+  return new MenuBackground(parent);
+}
+
+void OnlineLobby::build() {
   Game* g = Game::get();
-  if (g) g->play_music("menu");
   Account* acc = account();
   _required = acc && acc->required();
-  new MenuBackground(this);
   _build();
   _link_focus();
   // The single rating older profiles kept came from the last address searched.
@@ -99,12 +96,7 @@ void OnlineLobby::ready() {
 }
 
 void OnlineLobby::_build() {
-  auto* frame = new MarginContainer(this);
-  frame->set_rect(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT));
-  frame->set_margins(40, 26, 40, 14);
-  frame->set_mouse_filter(MouseFilter::Ignore);
-  auto* column = new BoxContainer(true, frame);
-  column->set_separation(14);
+  BoxContainer* column = begin_column(40, 26, 40, 14, 14);
   column->add_child(
       OnlineUI::banner(::tr("DUELO ONLINE"),
                        ::tr("Sube de rango, desafía a tus amigos y demuestra quién manda."), 46));
@@ -273,12 +265,13 @@ Control* OnlineLobby::_build_bottom_bar() {
     bar->add_child(_account);
     connect(_account, &Button::pressed, this, [this] { sign_out(); });
   }
-  _back = OnlineUI::glass_button(::tr("VOLVER"), 18, VIOLET, 8);
-  _back->set_focus_mode(FocusMode::All);
-  bar->add_child(_back);
+  Button* back = OnlineUI::glass_button(::tr("VOLVER"), 18, VIOLET, 8);
+  back->set_focus_mode(FocusMode::All);
+  bar->add_child(back);
+  set_back_button(back);
   connect(_host, &Button::pressed, this, [this] { toggle_host(); });
   connect(_ranking, &Button::pressed, this, [this] { open_ranking(); });
-  connect(_back, &Button::pressed, this, [this] { go_back(); });
+  connect(back, &Button::pressed, this, [this] { go_back(); });
   return bar;
 }
 
@@ -302,7 +295,7 @@ void OnlineLobby::_link_focus() {
                      static_cast<Control*>(_ranking)})
     c->set_focus_neighbor(TOP, _search);
   if (_account) _account->set_focus_neighbor(TOP, _join);
-  _back->set_focus_neighbor(TOP, _join);
+  back_button()->set_focus_neighbor(TOP, _join);
 }
 
 void OnlineLobby::_check_deck() {
@@ -418,11 +411,7 @@ void OnlineLobby::sign_out() {
   }(acc, g));
 }
 
-bool OnlineLobby::unhandled_input(const InputEvent& ev) {
-  Stage* s = stage();
-  if (s && s->input_map().is_action_pressed(ev, "ui_cancel")) {
-    if (!_going) go_back();
-    return true;
-  }
-  return false;
+bool OnlineLobby::cancel() {
+  if (!_going) go_back();
+  return true;
 }

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/base/record.h"
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 #include "modes/play_modes.h"
 #include "online/net_client.h"
 
@@ -30,7 +30,7 @@ class ProgressBar;
 class RankBadge;
 class Icon;
 
-class OnlineLobby : public Control {
+class OnlineLobby : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "online_lobby";
@@ -78,7 +78,6 @@ class OnlineLobby : public Control {
   Button* ranking_button() const { return _ranking; }
   Button* host_button() const { return _host; }
   Button* account_button() const { return _account; }
-  Button* back_button() const { return _back; }
   LineEdit* code_field() const { return _code; }
   LineEdit* address_field() const { return _address; }
   Control* address_panel() const { return _address_panel; }
@@ -87,8 +86,10 @@ class OnlineLobby : public Control {
   std::string server_url() const;
 
  protected:
-  void ready() override;
-  bool unhandled_input(const InputEvent& ev) override;
+  void build() override;
+  Control* make_backdrop(Node* parent) override;
+  /// The cancel key goes back as VOLVER does (not while a match is handed over).
+  bool cancel() override;
 
  private:
   // building (online_lobby.cpp)
@@ -152,7 +153,6 @@ class OnlineLobby : public Control {
   Control* _host_slot = nullptr;       // keeps the server button's place during a search
   Control* _host_note_slot = nullptr;  // keeps the note's place
   Button* _account = nullptr;
-  Button* _back = nullptr;
   LineEdit* _code = nullptr;
   LineEdit* _address = nullptr;
   Control* _address_panel = nullptr;
