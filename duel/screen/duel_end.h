@@ -20,7 +20,8 @@ class DuelScreen;
 class DuelEnd {
  public:
   static constexpr double TUTORIAL_WAIT = 0.8, SETTLE_WAIT = 0.5;
-  /// The result buttons' codes; each leads to its scene (see `scene_of`).
+  /// The result buttons' codes, offline and online in one table; each offline one leads to its
+  /// scene (see `scene_of`); the online panel's rematch and report act in place.
   enum Code : int {
     REMATCH = 0,
     OTHER_RIVAL = 1,
@@ -34,6 +35,8 @@ class DuelEnd {
     EXPEDITION = 11,
     LEAGUE = 12,
     ONLINE_LOBBY = 13,
+    ONLINE_REMATCH = 14,
+    ONLINE_REPORT = 15,
   };
 
   /// The end of a duel (winner 0, 1 or 2); the screen has set `winner_shown` already.

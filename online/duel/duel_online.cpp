@@ -9,6 +9,7 @@
 #include "cards/media/custom_img.h"
 #include "core/game.h"
 #include "kit/ui_style.h"
+#include "duel/presentation/duel_depth.h"
 #include "duel/presentation/duel_visuals.h"
 #include "duel/screen/duel_emotes.h"
 #include "duel/screen/duel_input.h"
@@ -344,7 +345,7 @@ void DuelOnline::_ensure_hud(DuelScreen& s) {
   StyleBox box = UI::box(Color(0.05f, 0.03f, 0.12f, 0.82f), UI::GOLD_DIM, 1, 10, 4);
   hud_box->set_style_override("panel", box);
   hud_box->set_rect(QRectF(400, 4, 480, 30));
-  hud_box->set_z(90);
+  hud_box->set_z(DuelDepth::ONLINE_HUD);
   hud_box->set_mouse_filter(Control::MouseFilter::Ignore);
   hud = UI::label("", static_cast<int>(HUD_SIZE), Color::hex(0xffe08a));
   hud->set_alignment(Qt::AlignCenter);

@@ -164,7 +164,8 @@ void OnlineEnd::on_button(DuelScreen& s, int code) {
   }
   if (code == OnlineResultPanel::REPORT) return report_menu(s);
   if (o) o->close_kept();
-  g->start(g->goto_scene(DuelEnd::scene_of(code == OnlineResultPanel::ANOTHER ? 13 : 2)));
+  g->start(g->goto_scene(
+      DuelEnd::scene_of(code == OnlineResultPanel::ANOTHER ? DuelEnd::ONLINE_LOBBY : DuelEnd::MENU)));
 }
 
 void OnlineEnd::report_menu(DuelScreen& s) {

@@ -26,7 +26,7 @@ class OnlineEnd {
   static Task<void> over(DuelScreen& s, int winner);
   /// Builds the online result panel.
   static void show_result(DuelScreen& s, int winner);
-  /// A result button's code: 14 rematch, 13 another online duel, 15 report, 2 menu.
+  /// A result button's code (OnlineResultPanel's: rematch, another online duel, report, menu).
   static void on_button(DuelScreen& s, int code);
   /// Opens the report popup (nothing without a kept connection).
   static void report_menu(DuelScreen& s);

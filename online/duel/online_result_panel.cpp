@@ -85,7 +85,7 @@ void OnlineResultPanel::_lift_screen_toast() {
   _toast = ctx->toast.data();
   _toast_rect = QRectF(_toast->position(), _toast->size());
   _toast_z = _toast->z();
-  _toast->set_z(Z_PANEL + 1);
+  _toast->set_z(DuelDepth::RESULT_TOAST);
   _toast->set_rect(notice_rect());
 }
 

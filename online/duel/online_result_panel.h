@@ -20,6 +20,8 @@
 
 #include "engine/base/record.h"
 #include "engine/ui/color.h"
+#include "duel/presentation/duel_depth.h"
+#include "duel/screen/duel_end.h"
 #include "engine/ui/control.h"
 #include "kit/ui_style.h"
 
@@ -31,11 +33,12 @@ class RankBadge;
 class OnlineResultPanel : public Control {
   Q_OBJECT
  public:
-  static constexpr int Z_PANEL = 400;
+  static constexpr int Z_PANEL = DuelDepth::RESULT;
   static constexpr double MIN_WIDTH = 820;
   static constexpr int ROW_GAP = 9;
   static constexpr double REASON_WIDTH = 700;
-  static constexpr int REMATCH = 14, ANOTHER = 13, REPORT = 15, MENU = 2;
+  static constexpr int REMATCH = DuelEnd::ONLINE_REMATCH, ANOTHER = DuelEnd::ONLINE_LOBBY,
+                       REPORT = DuelEnd::ONLINE_REPORT, MENU = DuelEnd::MENU;
   /// Width of each duelist block, and the notice band's height at the screen's bottom.
   static constexpr double BLOCK_W = 330, NOTICE_BAND = 48, BUTTON_W = 370;
   static constexpr Color WIN = Color::hex(0xf1c94a), LOSS = Color::hex(0xe0605a),

@@ -15,7 +15,6 @@
 #include "engine/base/task.h"
 #include "engine/ui/color.h"
 #include "kit/screen_shell.h"
-#include "modes/play_modes.h"
 
 class Button;
 class Label;
@@ -24,7 +23,6 @@ class MailboxScreen : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "buzon";
-  static constexpr const char* MAIN_MENU_SCENE = PlayModes::HUB_SCENE;
   static constexpr double TOAST_HOLD = 2.4, TOAST_FADE = 0.6;
   static constexpr Color PENDING = Color::hex(0x7fe8a0);
   static constexpr const char* HINT = "Flechas: mover     Enter: elegir     Esc: volver";

@@ -19,7 +19,6 @@
 #include "engine/base/record.h"
 #include "engine/base/task.h"
 #include "kit/screen_shell.h"
-#include "modes/play_modes.h"
 #include "online/trade/market_rules.h"
 
 class BoxContainer;
@@ -33,7 +32,6 @@ class MarketScreen : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "mercado";
-  static constexpr const char* MAIN_MENU_SCENE = PlayModes::HUB_SCENE;
   static constexpr double TOAST_HOLD = 2.6, TOAST_FADE = 0.6;
   static constexpr Color WARN = Color::hex(0xffa040);
   /// The orders of the buy tab: wire value and shown text.
