@@ -6,28 +6,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
-#include "engine/ui/step_range.h"
 
 namespace {
 constexpr double GRAB = 16;
 }
 
-Slider::Slider(Node* parent) : Control(parent) { set_focus_mode(FocusMode::All); }
-
-void Slider::set_range(double min, double max, double step) {
-  _min = min;
-  _max = std::max(min, max);
-  _step = step;
-  set_value(_value);
-}
-
-void Slider::set_value(double v) {
-  v = StepRange::snap(v, _min, _max, _step);
-  if (v == _value) return;
-  _value = v;
-  emit value_changed(v);
-  queue_redraw();
-}
+Slider::Slider(Node* parent) : RangeControl(parent) {}
 
 double Slider::ratio() const { return _max > _min ? (_value - _min) / (_max - _min) : 0; }
 

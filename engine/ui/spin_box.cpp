@@ -7,7 +7,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
-#include "engine/ui/step_range.h"
 
 namespace {
 constexpr double ARROW_W = 26;
@@ -20,22 +19,7 @@ std::string number_text(double v, double step) {
 }
 }  // namespace
 
-SpinBox::SpinBox(Node* parent) : Control(parent) { set_focus_mode(FocusMode::All); }
-
-void SpinBox::set_range(double min, double max, double step) {
-  _min = min;
-  _max = std::max(min, max);
-  _step = step;
-  set_value(_value);
-}
-
-void SpinBox::set_value(double v) {
-  v = StepRange::snap(v, _min, _max, _step);
-  if (v == _value) return;
-  _value = v;
-  emit value_changed(v);
-  queue_redraw();
-}
+SpinBox::SpinBox(Node* parent) : RangeControl(parent) {}
 
 void SpinBox::set_prefix(const std::string& p) {
   _prefix = p;

@@ -1,15 +1,12 @@
 #pragma once
 // SpinBox: a whole or stepped number with − and + buttons at its sides, a prefix and a
 // suffix; up/down (or the buttons) change it by one step while focused.
-#include "engine/ui/control.h"
+#include "engine/ui/range_control.h"
 
-class SpinBox : public Control {
+class SpinBox : public RangeControl {
   Q_OBJECT
  public:
   explicit SpinBox(Node* parent = nullptr);
-  void set_range(double min, double max, double step = 1);
-  void set_value(double v);
-  double value() const { return _value; }
   void set_prefix(const std::string& p);
   void set_suffix(const std::string& s);
   /// The text shown ("prefix value suffix").
@@ -19,10 +16,6 @@ class SpinBox : public Control {
   void draw(Canvas& c) override;
   std::string theme_class() const override { return "SpinBox"; }
 
- signals:
-  void value_changed(double v);
-
  private:
-  double _min = 0, _max = 100, _step = 1, _value = 0;
   std::string _prefix, _suffix;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// StepRange: the value rule shared by the stepped number controls (Slider, SpinBox): a
+// StepRange: the value rule of the stepped number controls (RangeControl: Slider, SpinBox): a
 // value is clamped to [min, max] and, with a positive step, snapped to min + k * step.
 class StepRange {
  public:
