@@ -35,21 +35,33 @@ void StarterGlow::_draw_discs(Canvas& c) {
   const Color gold(0.95f, 0.75f, 0.25f);
   // The power moves in steps of its tweens; a picture per 0.05 of power is close enough.
   const double pw = std::round(power * 20) / 20;
-  if (_discs.size() != size().toSize() || pw != _discs_power) {
+  const QSize full = size().toSize().expandedTo(QSize(1, 1));
+  if (_discs_full != full || pw != _discs_power) {
     _discs_power = pw;
-    _discs = QImage(size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    _discs_full = full;
+    // Only the largest disc's square (and a margin for its soft edge) holds anything: the
+    // picture is that square inside the control, shown where the whole picture would be.
+    const double reach = DISC_MAX + 3;
+    _discs_box = QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach))
+                     .toAlignedRect()
+                     .intersected(QRect(QPoint(0, 0), full));
+    if (_discs_box.isEmpty()) _discs_box = QRect(0, 0, 1, 1);
+    _discs = QImage(_discs_box.size(), QImage::Format_ARGB32_Premultiplied);
     _discs.fill(Qt::transparent);
     QPainter dp(&_discs);
     dp.setRenderHint(QPainter::Antialiasing, true);
+    dp.translate(-_discs_box.topLeft());
     Canvas dc(dp);
     for (int i = 0; i < 9; ++i)
-      dc.circle(centre, static_cast<float>(60 + (380 - 60) * i / 8.0),
+      dc.circle(centre, static_cast<float>(60 + (DISC_MAX - 60) * i / 8.0),
                 gold.with_alpha(static_cast<float>(std::min(0.035 * pw * (1 - i / 10.0), 1.0))));
   }
   QPainter& p = c.painter();
   const double opacity = p.opacity();
   p.setOpacity(opacity * pulse);
-  c.texture(_discs, QRectF(QPointF(0, 0), size()));
+  const double kx = size().width() / full.width(), ky = size().height() / full.height();
+  c.texture(_discs, QRectF(_discs_box.x() * kx, _discs_box.y() * ky, _discs_box.width() * kx,
+                           _discs_box.height() * ky));
   p.setOpacity(opacity);
 }
 

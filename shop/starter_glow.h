@@ -25,6 +25,9 @@ class StarterGlow : public Control {
   void _draw_beams(Canvas& c);
   double _t = 0;
   PoolLayer _layer;
-  QImage _discs;
+  static constexpr double DISC_MAX = 380;  // the largest disc's radius
+  QImage _discs;  // the discs' square of a picture the control's size, at:
+  QRect _discs_box;
+  QSize _discs_full;
   double _discs_power = -1;
 };

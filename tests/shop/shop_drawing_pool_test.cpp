@@ -1,10 +1,12 @@
 // The shop's drawings redrawn every frame (the ceremony's rays and torn packs, the starter's
 // light and magic circle) are drawn on a pool thread into a picture: each looks as drawn
-// straight within one blend's rounding, at a window scale, and the torn edge kept between
-// frames follows a new cut.
+// straight within one blend's rounding, at a window scale, the torn edge kept between frames
+// follows a new cut, and the starter's disc picture, kept as the square the discs fill, looks
+// as a picture of the whole control.
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -113,4 +115,41 @@ TEST(ShopDrawingPool, TheTornEdgeFollowsANewCut) {
   const QImage after = draw(*art, false);
   EXPECT_GT(max_channel_difference(before, after), 40);
   EXPECT_LE(max_channel_difference(after, draw(*fresh, false)), 0);
+}
+
+// The starter's discs are kept as the square they fill, not a picture of the whole control:
+// they look as the nine discs drawn into a picture the control's size and shown at the pulse.
+TEST(ShopDrawingPool, TheStarterDiscsLookAsAPictureOfTheWholeControl) {
+  ui_test_app();
+  for (QSize size : {QSize(1000, 780), QSize(901, 655), QSize(500, 400)}) {
+    SCOPED_TRACE(size.width());
+    StarterGlow glow;
+    glow.set_size(QSizeF(size));
+    glow.set_time(0.4);
+    glow.power = 0.8;
+    const QImage drawn = draw(glow, true);
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+      QPainter dp(&whole);
+      dp.setRenderHint(QPainter::Antialiasing, true);
+      Canvas dc(dp);
+      const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+      for (int i = 0; i < 9; ++i)
+        dc.circle(centre, static_cast<float>(60 + (380 - 60) * i / 8.0),
+                  Color(0.95f, 0.75f, 0.25f, static_cast<float>(0.035 * 0.8 * (1 - i / 10.0))));
+    }
+    QImage expected(1400, 1000, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(12, 10, 26));
+    {
+      QPainter p(&expected);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+      p.scale(1.25, 1.25);
+      p.translate(40, 30);
+      Canvas c(p, Color(0.95f, 0.9f, 1.0f));
+      p.setOpacity(0.85 + 0.15 * std::sin(2.2 * 0.4));
+      c.texture(whole, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    EXPECT_LE(max_channel_difference(drawn, expected), 1);
+  }
 }
