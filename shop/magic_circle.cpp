@@ -23,13 +23,7 @@ void MagicCircle::draw(Canvas& c) {
     Canvas pc(on, c.modulate());
     _draw_circle(pc);
   };
-  // The picture covers the circle's box (everything lies 25 px inside it), not the screen.
-  QPainter& p = c.painter();
-  p.save();
-  p.setClipRect(QRectF(QPointF(0, 0), size()), Qt::IntersectClip);
-  const bool pooled = _layer.paint(p, circle);
-  p.restore();
-  if (!pooled) _draw_circle(c);
+  if (!_layer.paint(c.painter(), circle)) _draw_circle(c);
 }
 
 void MagicCircle::_draw_circle(Canvas& c) {

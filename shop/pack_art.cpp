@@ -236,15 +236,7 @@ void PackArt::draw(Canvas& c) {
     Canvas pc(on, c.modulate());
     _draw_frame(pc);
   };
-  // The picture covers the pack's box and what reaches past it (the shadow, the bob, the tilt
-  // and the torn edge stay within BOX_MARGIN), not the screen.
-  QPainter& p = c.painter();
-  p.save();
-  p.setClipRect(QRectF(QPointF(0, 0), sz).adjusted(-BOX_MARGIN, -BOX_MARGIN, BOX_MARGIN, BOX_MARGIN),
-                Qt::IntersectClip);
-  const bool pooled = _layer.paint(p, pack);
-  p.restore();
-  if (!pooled) _draw_frame(c);
+  if (!_layer.paint(c.painter(), pack)) _draw_frame(c);
 }
 
 void PackArt::_draw_frame(Canvas& c) {

@@ -21,8 +21,6 @@ class PackArt : public Control {
   Q_OBJECT
  public:
   static constexpr double W = 220, H = 330, TEAR_CUT = 74, POINTER_REACH = 60;
-  /// How far past its rectangle the pack may draw (shadow, bob, tilt, torn edge).
-  static constexpr double BOX_MARGIN = 40;
 
   explicit PackArt(Node* parent = nullptr);
 

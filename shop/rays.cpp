@@ -21,13 +21,7 @@ void Rays::draw(Canvas& c) {
     Canvas pc(on, c.modulate());
     _draw_wedges(pc);
   };
-  // The picture covers the wedges' reach (and a pixel for their antialiased tips).
-  QPainter& p = c.painter();
-  p.save();
-  p.setClipRect(QRectF(-LENGTH - 2, -LENGTH - 2, 2 * LENGTH + 4, 2 * LENGTH + 4), Qt::IntersectClip);
-  const bool pooled = _layer.paint(p, wedges);
-  p.restore();
-  if (!pooled) _draw_wedges(c);
+  if (!_layer.paint(c.painter(), wedges)) _draw_wedges(c);
 }
 
 void Rays::_draw_wedges(Canvas& c) {

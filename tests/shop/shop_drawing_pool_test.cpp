@@ -1,8 +1,8 @@
 // The shop's drawings redrawn every frame (the ceremony's rays and torn packs, the starter's
-// light and magic circle) are drawn on a pool thread into a picture: each looks as drawn
-// straight within one blend's rounding, at a window scale, the torn edge kept between frames
-// follows a new cut, and the starter's disc picture, kept as the square the discs fill, looks
-// as a picture of the whole control.
+// light and magic circle) are drawn on a pool thread: each looks as drawn straight (within a
+// level) at a window scale, the torn edge kept between frames follows a new cut, and the
+// starter's disc picture, kept as the square the discs fill, looks as a picture of the whole
+// control.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -20,8 +20,8 @@
 #include "tests/engine/ui/ui_test_kit.h"
 
 namespace {
-// The node drawn at (40, 30) at a window scale of 1.25 over a dark ground, through its pool
-// picture or straight.
+// The node drawn at (40, 30) at a window scale of 1.25 over a dark ground, on a pool thread or
+// straight.
 QImage draw(Node& n, bool straight) {
   QImage img(1400, 1000, QImage::Format_ARGB32_Premultiplied);
   img.fill(QColor(12, 10, 26));
@@ -100,9 +100,9 @@ TEST(ShopDrawingPool, EachDrawingThroughItsPictureLooksAsDrawnStraight) {
     std::unique_ptr<Node> n(k.make());
     const QImage straight = draw(*n, true), pooled = draw(*n, false);
     EXPECT_GT(max_channel_difference(straight, bare), 15) << "nothing was drawn";
-    EXPECT_LE(max_channel_difference(pooled, straight), 2);
+    EXPECT_LE(max_channel_difference(pooled, straight), 1);
     // Drawn a second time (kept outlines, kept layers) it looks the same again.
-    EXPECT_LE(max_channel_difference(draw(*n, false), straight), 2);
+    EXPECT_LE(max_channel_difference(draw(*n, false), straight), 1);
   }
 }
 
