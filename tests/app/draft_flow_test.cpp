@@ -88,7 +88,7 @@ TEST(DraftFlow, HubToAWonMatchAndBackToTheDraft) {
     EXPECT_TRUE(run.game->draft_after.empty());
     EXPECT_TRUE(has(screen->left_texts(), "Récord 1 - 0"));
     EXPECT_TRUE(has(screen->right_texts(), "Llevas 1V - 0D"));
-    const Record saved = run.disk_profile()["draft"]["run"];
+    const Record saved = run.profile_on_disk()["draft"]["run"];
     EXPECT_EQ(get_int(saved, "wins", -1, -1, 9), 1);
     EXPECT_EQ(get_int(saved, "losses", -1, -1, 9), 0);
   }

@@ -33,14 +33,9 @@
 
 class DuelFlowTest : public GameTestRoot {
  protected:
-  /// Thursday 1 January 2026, 12:00 UTC.
-  static constexpr int64_t NOON_MS = 1767268800000;
-
   void SetUp() override {
     ui_test_app();
-    setenv("TZ", "UTC", 1);
-    tzset();
-    Clock::set_fake_fixed(clock_ms);
+    fix_clock(clock_ms);
     MainMenu::force_display(false);
     enter_user_root();
     use_packaged_cards();
@@ -57,7 +52,6 @@ class DuelFlowTest : public GameTestRoot {
   }
   void TearDown() override {
     leave();
-    Clock::set_fake(nullptr);
     MainMenu::force_display(std::nullopt);
     Achievements::set_shipped_list(true);
   }
@@ -125,13 +119,6 @@ class DuelFlowTest : public GameTestRoot {
     for (Button* b : p->buttons)
       if (b->text() == caption) return b;
     return nullptr;
-  }
-  /// The profile file on disk, parsed ({} when missing or damaged).
-  Record profile_on_disk() const {
-    std::string text;
-    if (!Files::read(Files::join(user.path().toStdString(), "profile.json"), text).empty())
-      return Record::object();
-    return parse_record(text).value_or(Record::object());
   }
 
   int64_t clock_ms = NOON_MS;  // a test sets it before SetUp

@@ -82,7 +82,7 @@ TEST(ExpeditionFlow, HubToAWonDuelAndBackToTheMap) {
     ASSERT_NE(exp, nullptr);
     run.frames(2);
     EXPECT_EQ(exp->modal_kind(), "cards") << "the reward of the won duel";
-    const Record saved = run.disk_profile()["expedition"]["run"];
+    const Record saved = run.profile_on_disk()["expedition"]["run"];
     EXPECT_EQ(get_str(get_obj(saved, "pending"), "kind"), "cards");
     EXPECT_EQ(get_int(saved, "gold", 0, 0, 9999), Expedition::gold());
     EXPECT_GT(Expedition::gold(), 40);

@@ -61,16 +61,7 @@ struct StartUp : GameWorld {
   Node* screen() const { return stage->current_screen(); }
   /// Enter on the title, then the hub after its transition.
   void to_hub() {
-    stage->feed(InputEvent::key_event(Qt::Key_Return, true));
-    stage->feed(InputEvent::key_event(Qt::Key_Return, false));
-    frames(60);
-  }
-  /// profile.json as it stands on disk (an empty object when missing or unreadable).
-  Record disk_profile() const {
-    std::string text;
-    if (!Files::read(Files::join(user_path(), "profile.json"), text).empty())
-      return Record::object();
-    return parse_record(text).value_or(Record::object());
+    press(*stage, Qt::Key_Return, Qt::NoModifier, false, 60);
   }
   /// The first visible button below `root` showing `text`, or nullptr.
   static Button* button_with(Node* root, const std::string& text) {

@@ -37,20 +37,7 @@ TEST(BossTables, CaptionsAndPhaseLines) {
                      "3.  Ocaso (33% LP) — roba 1"}));
 }
 
-class BossTest : public ModeScreensTest {
- protected:
-  void SetUp() override {
-    Achievements::set_shipped_list(false);
-    ModeScreensTest::SetUp();
-    stage->register_screen(BossScreen::SCENE, [] { return new BossScreen(); });
-  }
-  void TearDown() override {
-    ModeScreensTest::TearDown();
-    Survival::reset();
-    Achievements::set_shipped_list(true);
-  }
-  BossScreen* open_boss() { return open<BossScreen>(BossScreen::SCENE); }
-};
+class BossTest : public OneModeTest<BossScreen> {};
 
 TEST_F(BossTest, SelectionOnEntry) {
   EXPECT_EQ(BossScreen::entry_selection(Record::object()), 0);
@@ -65,7 +52,7 @@ TEST_F(BossTest, SelectionOnEntry) {
 TEST_F(BossTest, AfterAWinTheNextBossAndTheFight) {
   set_kills({{"ignarok", 3}});
   game->bosses_after = {{"id", "ignarok"}, {"won", true}};
-  BossScreen* s = open_boss();
+  BossScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(game->bosses_after.empty());
   EXPECT_EQ(s->selected(), 1);
@@ -89,7 +76,7 @@ TEST_F(BossTest, AfterAWinTheNextBossAndTheFight) {
 }
 
 TEST_F(BossTest, FocusReplacesOnlyTheRightPanel) {
-  BossScreen* s = open_boss();
+  BossScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   Control* before = s->detail();
   Button* first = s->boss_buttons()[0];
@@ -110,7 +97,7 @@ TEST_F(BossTest, FocusReplacesOnlyTheRightPanel) {
 
 TEST_F(BossTest, EmptyRivalPoolRefuses) {
   BareRivalPool bare(db, user.path().toStdString());
-  BossScreen* s = open_boss();
+  BossScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   s->fight();
   EXPECT_EQ(sounds(), Strings{"deny"});
@@ -123,8 +110,8 @@ TEST_F(BossTest, GalleryTouchAndLargeText) {
   touch = true;
   text_scale = 1.2;
   start_game();
-  stage->register_screen(BossScreen::SCENE, [] { return new BossScreen(); });
-  ASSERT_NE(open_boss(), nullptr);
+  add_screen();
+  ASSERT_NE(open_screen(), nullptr);
   grab("boss_touch_scale12.png");
 }
 

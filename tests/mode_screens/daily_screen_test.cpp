@@ -62,17 +62,8 @@ TEST(DailyTables, CalendarGoldInPixels) {
   EXPECT_EQ(today, QColor(0xf3, 0xda, 0x85)) << "today's light border";
 }
 
-class DailyTest : public ModeScreensTest {
+class DailyTest : public OneModeTest<DailyScreen> {
  protected:
-  void SetUp() override {
-    Achievements::set_shipped_list(false);
-    ModeScreensTest::SetUp();
-  }
-  void TearDown() override {
-    ModeScreensTest::TearDown();
-    Achievements::set_shipped_list(true);
-  }
-  DailyScreen* open_daily() { return open<DailyScreen>(DailyScreen::SCENE); }
   void streak_of(int n, bool won_today) {
     Record& d = Daily::data();
     const int64_t today = Daily::today();
@@ -90,7 +81,7 @@ class DailyTest : public ModeScreensTest {
 TEST_F(DailyTest, StreakWarningRewardAndWonDay) {
   streak_of(4, false);
   game->daily_after = {{"won", true}};
-  DailyScreen* s = open_daily();
+  DailyScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(game->daily_after.empty()) << "emptied on entry";
   EXPECT_EQ(stage->focused(), s->challenge_button());
@@ -104,7 +95,7 @@ TEST_F(DailyTest, StreakWarningRewardAndWonDay) {
   EXPECT_EQ(s->challenge_button()->text(), "ACEPTAR EL RETO");
   grab("daily_not_won.png");
   streak_of(5, true);
-  s = open_daily();
+  s = open_screen();
   EXPECT_FALSE(has(s->left_texts(), "¡Gana hoy para mantener la racha!"));
   EXPECT_EQ(s->challenge_button()->text(), "REPETIR (SIN PREMIO)");
   EXPECT_TRUE(has(s->right_texts(), "Intentos hoy: 1"));
@@ -118,7 +109,7 @@ TEST_F(DailyTest, StreakWarningRewardAndWonDay) {
 }
 
 TEST_F(DailyTest, RivalIsBuiltForTheCurrentDay) {
-  DailyScreen* s = open_daily();
+  DailyScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   const Record built_day = Daily::rival(Daily::today());
   Clock::set_fake_fixed(NOON_MS + 86400000);
@@ -131,7 +122,7 @@ TEST_F(DailyTest, RivalIsBuiltForTheCurrentDay) {
 
 TEST_F(DailyTest, UnusableDeckDenies) {
   game->decks.clear();
-  DailyScreen* s = open_daily();
+  DailyScreen* s = open_screen();
   s->press_challenge();
   EXPECT_EQ(sounds(), Strings{"deny"});
   EXPECT_EQ(s->toast()->text(), ::tr("No tienes ningún mazo."));

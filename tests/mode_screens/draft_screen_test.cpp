@@ -55,22 +55,12 @@ TEST(DraftTables, LevelRows) {
             "Premios:  0V: 40 DP   ·   1V: 150 DP   ·   2V: 320 DP   ·   3V: 650 DP");
 }
 
-class DraftTest : public ModeScreensTest {
+class DraftTest : public OneModeTest<DraftScreen> {
  protected:
-  void SetUp() override {
-    Achievements::set_shipped_list(false);
-    ModeScreensTest::SetUp();
-    add_screen();
-  }
   void TearDown() override {
-    ModeScreensTest::TearDown();
+    OneModeTest::TearDown();
     Draft::reset();
-    Achievements::set_shipped_list(true);
   }
-  void add_screen() {
-    stage->register_screen(DraftScreen::SCENE, [] { return new DraftScreen(); });
-  }
-  DraftScreen* open_draft() { return open<DraftScreen>(DraftScreen::SCENE); }
   Record& run() { return ModeHost::get().section(ModeSection::DRAFT)["run"]; }
   Record disk_run() { return profile_on_disk()["draft"]["run"]; }
   void set_dp(int64_t dp) { game->add_dp(dp - game->duel_points); }
@@ -110,7 +100,7 @@ TEST_F(DraftTest, DeckLinesCountCopiesAndSortByName) {
 
 TEST_F(DraftTest, FeeRefusedWithTheMissingDp) {
   set_dp(100);
-  DraftScreen* s = open_draft();
+  DraftScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   ASSERT_NE(s->new_button(), nullptr);
   EXPECT_EQ(s->new_button()->text(), "NUEVO DRAFT (150 DP)");
@@ -130,7 +120,7 @@ TEST_F(DraftTest, FeeRefusedWithTheMissingDp) {
 
 TEST_F(DraftTest, PicksFromARowThatWraps) {
   set_dp(400);
-  DraftScreen* s = open_draft();
+  DraftScreen* s = open_screen();
   key(Qt::Key_Return);
   frames(2);
   EXPECT_EQ(sounds(), Strings{"accept"});
@@ -193,7 +183,7 @@ TEST_F(DraftTest, PicksFromARowThatWraps) {
 TEST_F(DraftTest, RivalViewStartsTheMatchWithoutADeckCheck) {
   to_play_phase();
   game->decks.clear();  // no deck check: the duel plays the draft deck
-  DraftScreen* s = open_draft();
+  DraftScreen* s = open_screen();
   ASSERT_NE(s->play_button(), nullptr);
   EXPECT_EQ(stage->focused(), s->play_button());
   const Record rival = Draft::rival();
@@ -225,7 +215,7 @@ TEST_F(DraftTest, AfterDuelRecordIsClearedAndTheFourthMatchShowsFourStars) {
   Draft::record(false);
   Draft::record(true);
   ASSERT_FALSE(get_bool(game->draft_after, "over", true));
-  DraftScreen* s = open_draft();
+  DraftScreen* s = open_screen();
   EXPECT_TRUE(game->draft_after.empty());
   EXPECT_EQ(s->modal(), nullptr);
   EXPECT_TRUE(has(s->right_texts(), "Dificultad: ★★★★"));
@@ -234,7 +224,7 @@ TEST_F(DraftTest, AfterDuelRecordIsClearedAndTheFourthMatchShowsFourStars) {
   // The series ends: the end dialog once, then the view without a draft.
   game->draft_after = Draft::record(true);
   ASSERT_TRUE(get_bool(game->draft_after, "over", false));
-  s = open_draft();
+  s = open_screen();
   ASSERT_NE(s->modal(), nullptr);
   EXPECT_EQ(s->modal_texts(),
             (Strings{"DRAFT TERMINADO", "Resultado 3 - 1\n+650 DP\n¡Nuevo récord!", "ACEPTAR"}));
@@ -254,7 +244,7 @@ TEST_F(DraftTest, AfterDuelRecordIsClearedAndTheFourthMatchShowsFourStars) {
 TEST_F(DraftTest, DeckDialogAndALevelTenMonster) {
   set_dp(Draft::FEE);
   ASSERT_EQ(Draft::start(), "");
-  DraftScreen* s = open_draft();
+  DraftScreen* s = open_screen();
   s->show_deck();
   frames(2);
   EXPECT_EQ(s->modal_texts(), (Strings{"TU MAZO", "Aún no has elegido ninguna carta.", "CERRAR"}));
@@ -265,7 +255,7 @@ TEST_F(DraftTest, DeckDialogAndALevelTenMonster) {
   const CardData* spell = card_where([](const CardData& c) { return c.is_spell(); });
   ASSERT_TRUE(big && spell);
   run()["main"] = {big->id, big->id, spell->id};
-  s = open_draft();
+  s = open_screen();
   EXPECT_TRUE(has(s->left_texts(), "Monstruos 2  ·  Mágicas 1  ·  Trampas 0"));
   ASSERT_NE(s->bars(), nullptr);
   for (const Bars::Row& r : s->bars()->rows()) EXPECT_EQ(r.value, 0) << r.label;
@@ -280,7 +270,7 @@ TEST_F(DraftTest, DeckDialogAndALevelTenMonster) {
 TEST_F(DraftTest, AbandonDialog) {
   set_dp(Draft::FEE);
   ASSERT_EQ(Draft::start(), "");
-  DraftScreen* s = open_draft();
+  DraftScreen* s = open_screen();
   s->ask_abandon();
   frames(2);
   EXPECT_EQ(s->modal_texts(),
@@ -310,7 +300,7 @@ TEST_F(DraftTest, EmptyRivalPoolStartsNothing) {
   to_play_phase();
   {
     BareRivalPool bare(db, user.path().toStdString());
-    DraftScreen* s = open_draft();
+    DraftScreen* s = open_screen();
     EXPECT_TRUE(has(s->right_texts(), "No hay rivales disponibles."));
     const Record before = game->duel_opponent;
     s->play();
@@ -321,7 +311,7 @@ TEST_F(DraftTest, EmptyRivalPoolStartsNothing) {
     EXPECT_EQ(scene(), DraftScreen::SCENE);
     Draft::abandon();
     set_dp(500);
-    s = open_draft();
+    s = open_screen();
     s->new_draft();
     EXPECT_EQ(sounds(), Strings{"deny"});
     EXPECT_EQ(s->toast()->text(), "No hay rivales disponibles.");
@@ -346,10 +336,10 @@ TEST_F(DraftTest, GalleryTouchAndLargeText) {
   set_dp(Draft::FEE);
   ASSERT_EQ(Draft::start(), "");
   for (int i = 0; i < 12; ++i) ASSERT_EQ(Draft::pick(i % 5), "");
-  ASSERT_NE(open_draft(), nullptr);
+  ASSERT_NE(open_screen(), nullptr);
   grab("draft_pick_touch_scale12.png");
   Draft::abandon();
-  ASSERT_NE(open_draft(), nullptr);
+  ASSERT_NE(open_screen(), nullptr);
   grab("draft_no_draft_touch_scale12.png");
 }
 
@@ -358,7 +348,7 @@ TEST_F(DraftTest, GalleryColourFilter) {
   ASSERT_EQ(Draft::start(), "");
   game->settings.values["colorblind"] = 1;
   static_cast<Access*>(game->access)->apply();
-  ASSERT_NE(open_draft(), nullptr);
+  ASSERT_NE(open_screen(), nullptr);
   grab("draft_pick_filter.png");
 }
 

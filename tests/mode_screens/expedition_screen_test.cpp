@@ -48,21 +48,8 @@ const PanelContainer* panel_in(const Node* n) {
   return nullptr;
 }
 
-class ExpeditionTest : public ModeScreensTest {
+class ExpeditionTest : public OneModeTest<ExpeditionScreen> {
  protected:
-  void SetUp() override {
-    Achievements::set_shipped_list(false);
-    ModeScreensTest::SetUp();
-    add_screen();
-  }
-  void TearDown() override {
-    ModeScreensTest::TearDown();
-    Achievements::set_shipped_list(true);
-  }
-  void add_screen() {
-    stage->register_screen(ExpeditionScreen::SCENE, [] { return new ExpeditionScreen(); });
-  }
-  ExpeditionScreen* open_exp() { return open<ExpeditionScreen>(ExpeditionScreen::SCENE); }
   Record& run() { return ModeHost::get().section(ModeSection::EXPEDITION)["run"]; }
   Record disk_run() { return profile_on_disk()["expedition"]["run"]; }
   /// A run on the narrow map, standing on floor 1 with the node of `type` open.
@@ -84,7 +71,7 @@ class ExpeditionTest : public ModeScreensTest {
 };
 
 TEST_F(ExpeditionTest, NewRunThenADuelNodeStartsItsRival) {
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   ASSERT_NE(s->new_button(), nullptr);
   EXPECT_EQ(stage->focused(), s->new_button());
@@ -145,7 +132,7 @@ TEST_F(ExpeditionTest, WonDuelOpensTheCardRewardAndThePathLeadsOn) {
   ASSERT_TRUE(Expedition::enter(0));
   Expedition::record_duel(true);
   ASSERT_EQ(get_str(get_obj(run(), "pending"), "kind"), "cards");
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   ASSERT_EQ(s->modal_kind(), "cards");
   const Strings texts = s->modal_texts();
   EXPECT_EQ(texts[0], "ELIGE UNA CARTA");
@@ -210,7 +197,7 @@ TEST_F(ExpeditionTest, WonDuelOpensTheCardRewardAndThePathLeadsOn) {
 
 TEST_F(ExpeditionTest, ShopBuysRefusesAndReopensFromItsNode) {
   open_second_floor("shop", 200);
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   ASSERT_EQ(s->modal_kind(), "shop");
   Strings texts = s->modal_texts();
   EXPECT_EQ(texts[0], "TIENDA");
@@ -242,7 +229,7 @@ TEST_F(ExpeditionTest, ShopBuysRefusesAndReopensFromItsNode) {
   EXPECT_EQ(s->info_label()->text(), "Tu mazo + 3 cartas de la run  ·  Piso 2");
   // Too little gold for a relic.
   run()["gold"] = 5;
-  s = open_exp();
+  s = open_screen();
   ASSERT_EQ(s->modal_kind(), "shop");
   const Record now = get_arr(get_obj(run(), "pending"), "stock", 16);
   button_named(s, ExpeditionScreen::stock_line(now[0], Expedition::price(now[0])))->pressed();
@@ -276,7 +263,7 @@ TEST_F(ExpeditionTest, RefusedEventOptionKeepsTheDialog) {
   open_second_floor("event");
   run()["pending"] = {{"kind", "event"}, {"id", "altar"}};
   run()["lives"] = 1;
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   ASSERT_EQ(s->modal_kind(), "event");
   EXPECT_EQ(s->modal_texts()[0], "Altar olvidado");
   EXPECT_EQ(s->modal_texts()[1], "Un altar susurra: «Una vida por un tesoro».");
@@ -299,7 +286,7 @@ TEST_F(ExpeditionTest, RefusedEventOptionKeepsTheDialog) {
 
 TEST_F(ExpeditionTest, RestHealsOrForgesIntoACardReward) {
   open_second_floor("rest");
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   ASSERT_EQ(s->modal_kind(), "rest");
   EXPECT_EQ(s->modal_texts(),
             (Strings{"DESCANSO", "Una fogata tranquila. ¿Qué haces?", "DESCANSAR  (+1 vida)",
@@ -320,7 +307,7 @@ TEST_F(ExpeditionTest, EliteRelicRewardAndRelicChips) {
   open_second_floor("elite");
   Expedition::give_relic("amuleto");
   Expedition::give_relic("filo");
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   ASSERT_EQ(s->modal_kind(), "duel");
   Strings texts = s->modal_texts();
   EXPECT_EQ(texts[0], "DUELO DE ÉLITE");
@@ -331,7 +318,7 @@ TEST_F(ExpeditionTest, EliteRelicRewardAndRelicChips) {
             (Strings{"Empiezas cada duelo con +1500 LP.", "Tus monstruos tienen +200 ATK."}));
   grab("expedition_elite.png");
   Expedition::record_duel(true);
-  s = open_exp();
+  s = open_screen();
   ASSERT_EQ(s->modal_kind(), "relic");
   texts = s->modal_texts();
   EXPECT_EQ(texts[0], "ELIGE UNA RELIQUIA");
@@ -365,7 +352,7 @@ TEST_F(ExpeditionTest, ThreeLivesOfFourAndTheBossDialog) {
   Expedition::give_relic("medallon");
   ASSERT_TRUE(Expedition::enter(0));
   Expedition::record_duel(false);
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   EXPECT_EQ(s->status_label()->text(), "♥♥♥♡    Oro 40");
   EXPECT_EQ(s->modal_kind(), "") << "a lost duel leads back to the map";
   EXPECT_EQ(s->map()->look_of(0, 0), Look::Visited);
@@ -374,19 +361,19 @@ TEST_F(ExpeditionTest, ThreeLivesOfFourAndTheBossDialog) {
   run()["path"] = {0, 0, 0, 0, 0, 0, 0};
   run()["at"] = 0;
   ASSERT_TRUE(Expedition::enter(0));
-  s = open_exp();
+  s = open_screen();
   ASSERT_EQ(s->modal_kind(), "duel");
   EXPECT_EQ(s->modal_texts()[0], "JEFE FINAL");
   EXPECT_TRUE(has_part({s->modal_texts()[1]}, "Se vuelve más peligroso en cada fase."));
   grab("expedition_boss.png");
   // A lost boss duel opens the boss dialog again; losing the last life ends the run.
   Expedition::record_duel(false);
-  s = open_exp();
+  s = open_screen();
   EXPECT_EQ(s->modal_kind(), "duel");
   EXPECT_EQ(s->status_label()->text(), "♥♥♡♡    Oro 40");
   run()["lives"] = 1;
   Expedition::record_duel(false);
-  s = open_exp();
+  s = open_screen();
   EXPECT_EQ(s->modal_kind(), "");
   ASSERT_NE(s->new_button(), nullptr) << "the title view";
   EXPECT_EQ(s->map(), nullptr);
@@ -394,7 +381,7 @@ TEST_F(ExpeditionTest, ThreeLivesOfFourAndTheBossDialog) {
 
 TEST_F(ExpeditionTest, AbandonDialogClosesOnCancelAndEndsTheRun) {
   Expedition::start();
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   s->ask_abandon();
   frames(2);
   EXPECT_EQ(sounds(), Strings{"accept"});
@@ -425,7 +412,7 @@ TEST_F(ExpeditionTest, AbandonDialogClosesOnCancelAndEndsTheRun) {
 
 TEST_F(ExpeditionTest, UnusableDeckStartsNoRun) {
   game->decks.clear();
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   s->new_run();
   EXPECT_EQ(sounds(), Strings{"deny"});
   EXPECT_EQ(s->toast()->text(), "Arregla tu mazo primero: " + ::tr("No tienes ningún mazo."));
@@ -439,7 +426,7 @@ TEST_F(ExpeditionTest, EmptyRivalPoolStartsNothing) {
   const Record before = game->duel_opponent;
   {
     BareRivalPool bare(db, user.path().toStdString());
-    ExpeditionScreen* s = open_exp();
+    ExpeditionScreen* s = open_screen();
     ASSERT_EQ(s->modal_kind(), "duel");
     EXPECT_EQ(s->modal_texts()[1], "?\nVida del rival: 8000 LP");
     key(Qt::Key_Return);
@@ -454,7 +441,7 @@ TEST_F(ExpeditionTest, EmptyRivalPoolStartsNothing) {
     frames(2);
     EXPECT_EQ(s->modal_kind(), "");
     Expedition::abandon();
-    s = open_exp();
+    s = open_screen();
     s->new_run();
     EXPECT_EQ(sounds(), Strings{"deny"});
     EXPECT_EQ(s->toast()->text(), "No hay rivales disponibles.");
@@ -474,7 +461,7 @@ TEST_F(ExpeditionTest, ToastHoldsThenFades) {
   open_second_floor("event");
   run()["pending"] = {{"kind", "event"}, {"id", "altar"}};
   run()["lives"] = 1;
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   key(Qt::Key_Return);  // refused: the reason as a toast over the dialog
   ASSERT_EQ(s->toast()->text(), "No puedes permitirte perder tu última vida.");
   EXPECT_GT(s->toast()->z(), s->modal()->z());
@@ -495,7 +482,7 @@ TEST_F(ExpeditionTest, GalleryTouchAndLargeText) {
   add_screen();
   Expedition::start();
   Expedition::give_relic("brujula");
-  ExpeditionScreen* s = open_exp();
+  ExpeditionScreen* s = open_screen();
   ASSERT_NE(s->map(), nullptr);
   grab("expedition_touch_scale12.png");
   // Larger text widens a node button; it stays centred on its node and holds its caption.
@@ -511,7 +498,7 @@ TEST_F(ExpeditionTest, GalleryTouchAndLargeText) {
       EXPECT_GE(b->size().width(), b->minimum_size().width()) << f << "/" << i;
     }
   Expedition::abandon();
-  ASSERT_NE(open_exp(), nullptr);
+  ASSERT_NE(open_screen(), nullptr);
   grab("expedition_title_touch_scale12.png");
 }
 
@@ -522,7 +509,7 @@ TEST_F(ExpeditionTest, GalleryColourFilter) {
   Expedition::record_duel(false);  // the path leads on with one life fewer
   game->settings.values["colorblind"] = 1;
   static_cast<Access*>(game->access)->apply();
-  ASSERT_NE(open_exp(), nullptr);
+  ASSERT_NE(open_screen(), nullptr);
   grab("expedition_map_filter.png");
 }
 

@@ -40,19 +40,8 @@ TEST(LeagueTables, StakeNextRankAndLines) {
             (Strings{"Temporada 5", League::title_of(760), "760 PL", "9-3", "+500 DP"}));
 }
 
-class LeagueTest : public ModeScreensTest {
+class LeagueTest : public OneModeTest<LeagueScreen> {
  protected:
-  void SetUp() override {
-    Achievements::set_shipped_list(false);
-    ModeScreensTest::SetUp();
-    stage->register_screen(LeagueScreen::SCENE, [] { return new LeagueScreen(); });
-  }
-  void TearDown() override {
-    ModeScreensTest::TearDown();
-    Survival::reset();
-    Achievements::set_shipped_list(true);
-  }
-  LeagueScreen* open_league() { return open<LeagueScreen>(LeagueScreen::SCENE); }
   static std::string modal_title(ModeScreen* s) {
     if (!s->modal()) return "<none>";
     auto* l = dynamic_cast<Label*>(s->modal()->column()->children().at(0));
@@ -62,7 +51,7 @@ class LeagueTest : public ModeScreensTest {
 
 TEST_F(LeagueTest, SearchPlaysTheShownRival) {
   game->league_after = {{"gain", 25}};
-  LeagueScreen* s = open_league();
+  LeagueScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(game->league_after.empty());
   EXPECT_EQ(s->modal(), nullptr) << "no season closed yet";
@@ -96,7 +85,7 @@ TEST_F(LeagueTest, SeasonEndShowsOnceSavedWithWin) {
   key(Qt::Key_Escape);
   frames(90);
   ASSERT_EQ(scene(), Game::MAIN_MENU);
-  s = open_league();
+  s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->modal(), nullptr) << "once per closed season";
   EXPECT_EQ(std::count(sounds().begin(), sounds().end(), "win"), 0);
@@ -117,7 +106,7 @@ TEST_F(LeagueTest, TopRankAndAClaimedMission) {
   League::data()["pl"] = 4000;
   ASSERT_EQ(League::quests().size(), 3u);
   game->save_profile();
-  LeagueScreen* s = open_league();
+  LeagueScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->next_line(), ::tr("¡Rango máximo!"));
   EXPECT_DOUBLE_EQ(s->bar_value(), 1.0);
@@ -131,7 +120,7 @@ TEST_F(LeagueTest, TopRankAndAClaimedMission) {
 
 TEST_F(LeagueTest, EmptyRivalPoolHidesTheRivalAndRefuses) {
   BareRivalPool bare(db, user.path().toStdString());
-  LeagueScreen* s = open_league();
+  LeagueScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->shown_rival().empty());
   EXPECT_EQ(s->stake_line(), "") << "no rival row";
@@ -148,7 +137,7 @@ TEST_F(LeagueTest, ClaimedAndDoneMissions) {
   list[0]["claimed"] = true;
   list[1] = {{"id", "l_streak"}, {"goal", 2}, {"base", 0}, {"prog", 2}, {"claimed", false}};
   game->save_profile();
-  LeagueScreen* s = open_league();
+  LeagueScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(s->quest_buttons().size(), 3u);
   EXPECT_EQ(s->quest_buttons()[0]->text(), "✔");
@@ -166,7 +155,7 @@ TEST_F(LeagueTest, ClaimedAndDoneMissions) {
 }
 
 TEST_F(LeagueTest, EmptyHistory) {
-  LeagueScreen* s = open_league();
+  LeagueScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   s->open_history();
   frames(2);
@@ -184,7 +173,7 @@ TEST_F(LeagueTest, HistoryNewestFirstAndTouch) {
   touch = true;
   text_scale = 1.2;
   start_game();
-  stage->register_screen(LeagueScreen::SCENE, [] { return new LeagueScreen(); });
+  add_screen();
   Record& d = League::data();
   d["history"] = Record::array();
   for (int k = 0; k < 3; ++k)
@@ -196,7 +185,7 @@ TEST_F(LeagueTest, HistoryNewestFirstAndTouch) {
                             {"dp", 100 + 200 * k},
                             {"card", ""}});
   game->save_profile();
-  LeagueScreen* s = open_league();
+  LeagueScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   grab("league_touch_scale12.png");
   s->open_history();

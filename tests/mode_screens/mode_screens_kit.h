@@ -2,7 +2,8 @@
 // The mode screens' test world: the packaged cards and rival data, a real Game on a
 // temporary user root, the fake clock at a chosen moment and TZ=UTC, a raster stage with the
 // mode screens and a stand-in main menu, and helpers that open a screen, step frames on
-// virtual time, press keys, read the sounds and grab pictures into <build>/gallery/modes.
+// virtual time, press keys, read the sounds and grab pictures into <build>/gallery/modes;
+// `OneModeTest` is the fixture of one mode screen's tests.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 
 #include "cards/card_db.h"
 #include "cards/game_access.h"
+#include "core/achievements.h"
 #include "kit/access.h"
 #include "core/game.h"
 #include "kit/mobile.h"
@@ -33,14 +35,9 @@
 
 class ModeScreensTest : public GameTestRoot {
  protected:
-  /// Thursday 1 January 2026, 12:00 UTC.
-  static constexpr int64_t NOON_MS = 1767268800000;
-
   void SetUp() override {
     ui_test_app();
-    setenv("TZ", "UTC", 1);
-    tzset();
-    Clock::set_fake_fixed(NOON_MS);
+    fix_clock(NOON_MS);
     Mobile::force(touch);
     enter_user_root();
     use_packaged_cards(true);
@@ -48,7 +45,6 @@ class ModeScreensTest : public GameTestRoot {
   }
   void TearDown() override {
     leave();
-    Clock::set_fake(nullptr);
     Story::reset();
     Survival::reset();
   }
@@ -72,13 +68,6 @@ class ModeScreensTest : public GameTestRoot {
     sounds();
     return dynamic_cast<T*>(stage->current_screen());
   }
-  /// The profile file on disk, parsed.
-  Record profile_on_disk() const {
-    std::string text;
-    if (!Files::read(Files::join(user.path().toStdString(), "profile.json"), text).empty())
-      return Record::object();
-    return parse_record(text).value_or(Record::object());
-  }
   void grab(const std::string& name) {
     frames(30);
     Control::flush_layout();
@@ -89,4 +78,24 @@ class ModeScreensTest : public GameTestRoot {
   }
 
   double text_scale = 1.0;
+};
+
+// One mode screen's fixture: the shipped achievement list off (so no unlock notice covers the
+// screen), the screen registered (`add_screen` again after `start_game`) and opened.
+template <class S>
+class OneModeTest : public ModeScreensTest {
+ protected:
+  void SetUp() override {
+    Achievements::set_shipped_list(false);
+    ModeScreensTest::SetUp();
+    add_screen();
+  }
+  void TearDown() override {
+    ModeScreensTest::TearDown();
+    Achievements::set_shipped_list(true);
+  }
+  void add_screen() {
+    stage->register_screen(S::SCENE, [] { return new S(); });
+  }
+  S* open_screen() { return open<S>(S::SCENE); }
 };

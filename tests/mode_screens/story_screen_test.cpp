@@ -54,16 +54,8 @@ TEST(StoryTables, Speakers) {
   }
 }
 
-class StoryTest : public ModeScreensTest {
+class StoryTest : public OneModeTest<StoryScreen> {
  protected:
-  void SetUp() override {
-    Achievements::set_shipped_list(false);
-    ModeScreensTest::SetUp();
-  }
-  void TearDown() override {
-    ModeScreensTest::TearDown();
-    Achievements::set_shipped_list(true);
-  }
   StoryScreen* open_story() {
     game->start(game->goto_scene(StoryScreen::SCENE));
     frames(40);

@@ -27,22 +27,13 @@ TEST(SurvivalTables, Hearts) {
   for (const auto& [lives, want] : cases) EXPECT_EQ(SurvivalScreen::hearts(lives), want) << lives;
 }
 
-class SurvivalTest : public ModeScreensTest {
+class SurvivalTest : public OneModeTest<SurvivalScreen> {
  protected:
-  void SetUp() override {
-    Achievements::set_shipped_list(false);
-    ModeScreensTest::SetUp();
-  }
-  void TearDown() override {
-    ModeScreensTest::TearDown();
-    Achievements::set_shipped_list(true);
-  }
-  SurvivalScreen* open_survival() { return open<SurvivalScreen>(SurvivalScreen::SCENE); }
   Record& section() { return ModeHost::get().section(ModeSection::SURVIVAL); }
 };
 
 TEST_F(SurvivalTest, NewRunStartsTheDuelOfThePreviewedRival) {
-  SurvivalScreen* s = open_survival();
+  SurvivalScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->main_button()->text(), "NUEVA RACHA");
   EXPECT_EQ(s->abandon_button(), nullptr);
@@ -62,7 +53,7 @@ TEST_F(SurvivalTest, NewRunStartsTheDuelOfThePreviewedRival) {
   // Back after a won round: round 2, no modal, and the preview is the next duel's rival.
   game->survival_after = Survival::record(true);
   game->save_profile();
-  s = open_survival();
+  s = open_screen();
   EXPECT_TRUE(game->survival_after.empty()) << "emptied on entry";
   EXPECT_EQ(s->modal(), nullptr);
   EXPECT_TRUE(has(s->left_texts(), "RONDA 2"));
@@ -76,11 +67,11 @@ TEST_F(SurvivalTest, NewRunStartsTheDuelOfThePreviewedRival) {
 TEST_F(SurvivalTest, LostRoundShowsOneHeartFewer) {
   Survival::start();
   game->survival_after = Survival::record(false);
-  SurvivalScreen* s = open_survival();
+  SurvivalScreen* s = open_screen();
   EXPECT_EQ(s->modal(), nullptr);
   EXPECT_TRUE(has(s->left_texts(), "♥ ♥ ♡ "));
   section()["run"]["lives"] = 5;
-  s = open_survival();
+  s = open_screen();
   EXPECT_TRUE(has(s->left_texts(), "♥ ♥ ♥ ♥ ♥ "));
   grab("survival_run.png");
 }
@@ -92,7 +83,7 @@ TEST_F(SurvivalTest, RunOverModalShowsTheRunAndEscCloses) {
   section()["run"]["lives"] = 1;
   game->survival_after = Survival::record(false);
   ASSERT_TRUE(get_bool(game->survival_after, "over", false));
-  SurvivalScreen* s = open_survival();
+  SurvivalScreen* s = open_screen();
   ASSERT_NE(s->modal(), nullptr);
   auto* ok = dynamic_cast<Button*>(stage->focused());
   ASSERT_NE(ok, nullptr);
@@ -109,7 +100,7 @@ TEST_F(SurvivalTest, RunOverModalShowsTheRunAndEscCloses) {
 
 TEST_F(SurvivalTest, AbandonAsksThenDropsTheRun) {
   Survival::start();
-  SurvivalScreen* s = open_survival();
+  SurvivalScreen* s = open_screen();
   ASSERT_NE(s->abandon_button(), nullptr);
   s->ask_abandon();
   frames(2);
@@ -135,7 +126,7 @@ TEST_F(SurvivalTest, AbandonAsksThenDropsTheRun) {
 
 TEST_F(SurvivalTest, UnusableDeckStartsNoRun) {
   game->decks.clear();
-  SurvivalScreen* s = open_survival();
+  SurvivalScreen* s = open_screen();
   s->press_main();
   EXPECT_EQ(sounds(), Strings{"deny"});
   EXPECT_EQ(s->toast()->text(), ::tr("No tienes ningún mazo."));
@@ -144,7 +135,7 @@ TEST_F(SurvivalTest, UnusableDeckStartsNoRun) {
 }
 
 TEST_F(SurvivalTest, EmptyRivalPoolRefusesAndStartsNoRun) {
-  SurvivalScreen* s = open_survival();
+  SurvivalScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   // The same cards under a resource root without the pool file.
   const std::string root = Files::join(user.path().toStdString(), "no_pool");
@@ -172,7 +163,7 @@ TEST_F(SurvivalTest, EmptyRivalPoolRefusesAndStartsNoRun) {
 }
 
 TEST_F(SurvivalTest, GalleryNoRun) {
-  ASSERT_NE(open_survival(), nullptr);
+  ASSERT_NE(open_screen(), nullptr);
   grab("survival_no_run.png");
 }
 

@@ -118,19 +118,8 @@ TEST(TournamentTables, ConnectorPixels) {
   EXPECT_EQ(img.pixelColor(660 - 75, 5).alpha(), 0) << "nothing above the champion slot";
 }
 
-class TournamentTest : public ModeScreensTest {
+class TournamentTest : public OneModeTest<TournamentScreen> {
  protected:
-  void SetUp() override {
-    Achievements::set_shipped_list(false);
-    ModeScreensTest::SetUp();
-    stage->register_screen(TournamentScreen::SCENE, [] { return new TournamentScreen(); });
-  }
-  void TearDown() override {
-    ModeScreensTest::TearDown();
-    Survival::reset();
-    Achievements::set_shipped_list(true);
-  }
-  TournamentScreen* open_cup() { return open<TournamentScreen>(TournamentScreen::SCENE); }
   Record& section() { return ModeHost::get().section(ModeSection::TOURNAMENT); }
   static std::string modal_title(ModeScreen* s) {
     if (!s->modal()) return "<none>";
@@ -144,7 +133,7 @@ class TournamentTest : public ModeScreensTest {
 };
 
 TEST_F(TournamentTest, PlayStartsTheRunWithTheRoundsRival) {
-  TournamentScreen* s = open_cup();
+  TournamentScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->selected(), "bronze");
   EXPECT_EQ(s->bracket()->progress(), -1);
@@ -167,7 +156,7 @@ TEST_F(TournamentTest, RunLocksOtherCupsAndShowsTheNextRound) {
   Tournament::start("silver");
   section()["run"]["round"] = 1;
   game->save_profile();
-  TournamentScreen* s = open_cup();
+  TournamentScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->selected(), "silver");
   EXPECT_EQ(s->modal(), nullptr) << "no result, no modal";
@@ -193,7 +182,7 @@ TEST_F(TournamentTest, LossOpensTheEndModalOnceAndCancelClosesOnlyIt) {
   section()["last"] = {{"cup", "bronze"}, {"round", 1}, {"champion", false}};
   section()["played"] = 3;
   game->tournament_after = {{"over", true}, {"champion", false}, {"round", 1}, {"cup", "bronze"}};
-  TournamentScreen* s = open_cup();
+  TournamentScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(game->tournament_after.empty()) << "taken on entry";
   EXPECT_EQ(modal_title(s), ::tr("ELIMINADO"));
@@ -213,7 +202,7 @@ TEST_F(TournamentTest, LossOpensTheEndModalOnceAndCancelClosesOnlyIt) {
 TEST_F(TournamentTest, ChampionModal) {
   game->tournament_after = {{"over", true}, {"champion", true}, {"round", 2}, {"cup", "bronze"}};
   section()["titles"] = {{"bronze", 1}};
-  TournamentScreen* s = open_cup();
+  TournamentScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(modal_title(s), ::tr("¡CAMPEÓN!"));
   EXPECT_EQ(modal_text(s), trf("Ganaste la %s.", ::tr("Copa de Bronce")));
@@ -222,7 +211,7 @@ TEST_F(TournamentTest, ChampionModal) {
 
 TEST_F(TournamentTest, LockedCupsAndALockedLastCup) {
   section()["last"] = {{"cup", "gold"}, {"round", 0}, {"champion", false}};
-  TournamentScreen* s = open_cup();
+  TournamentScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->selected(), "bronze") << "the last cup is locked now";
   const bool glyph = LockMark::has_lock_glyph(UI::title_font());
@@ -245,7 +234,7 @@ TEST_F(TournamentTest, LockedCupsAndALockedLastCup) {
 
 TEST_F(TournamentTest, AbandonDialog) {
   Tournament::start("bronze");
-  TournamentScreen* s = open_cup();
+  TournamentScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   ASSERT_NE(s->abandon_button(), nullptr);
   s->ask_abandon();
@@ -275,7 +264,7 @@ TEST_F(TournamentTest, AbandonDialog) {
 
 TEST_F(TournamentTest, EmptyRivalPoolRefusesAndStartsNothing) {
   BareRivalPool bare(db, user.path().toStdString());
-  TournamentScreen* s = open_cup();
+  TournamentScreen* s = open_screen();
   ASSERT_NE(s, nullptr);
   s->play();
   frames(2);
@@ -289,9 +278,9 @@ TEST_F(TournamentTest, GalleryTouchAndLargeText) {
   touch = true;
   text_scale = 1.2;
   start_game();
-  stage->register_screen(TournamentScreen::SCENE, [] { return new TournamentScreen(); });
+  add_screen();
   Tournament::start("bronze");
-  ASSERT_NE(open_cup(), nullptr);
+  ASSERT_NE(open_screen(), nullptr);
   grab("tournament_touch_scale12.png");
 }
 

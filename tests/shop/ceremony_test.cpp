@@ -35,45 +35,45 @@ TEST_F(CeremonyTest, AClickTearsAndTheEndDeals) {
 
 TEST_F(CeremonyTest, DragsSpringBackBelowHalfAndTearAtHalfOrAtTheEnd) {
   PackCeremony* c = start();
-  drag(AT, 100);
+  drag(AT, QPointF(100, 0));
   EXPECT_EQ(c->state(), 0);
   EXPECT_DOUBLE_EQ(c->peel(), 0);
   seconds(0.4);
   EXPECT_NEAR(c->strip()->rotation_rad(), 0, 1e-3);
-  drag(AT, 115);
+  drag(AT, QPointF(115, 0));
   EXPECT_EQ(c->state(), 1);
 }
 
 TEST_F(CeremonyTest, AFullDragTearsBeforeTheRelease) {
   PackCeremony* c = start();
-  drag(AT, 230, false);
+  drag(AT, QPointF(230, 0), false);
   EXPECT_EQ(c->state(), 1);
   EXPECT_FALSE(c->dragging());
-  release(AT + QPointF(230, 0));
+  mouse_up(AT + QPointF(230, 0));
   EXPECT_EQ(c->state(), 1);
 }
 
 TEST_F(CeremonyTest, ALeftDragNeverPeels) {
   PackCeremony* c = start();
-  drag(AT + QPointF(200, 0), -150, false);
+  drag(AT + QPointF(200, 0), QPointF(-150, 0), false);
   EXPECT_DOUBLE_EQ(c->peel(), 0);
   EXPECT_NEAR(c->strip()->rotation_rad(), 0, 1e-9);
-  release(AT + QPointF(50, 0));
+  mouse_up(AT + QPointF(50, 0));
   EXPECT_EQ(c->state(), 0);  // it moved, so it is no click
 }
 
 TEST_F(CeremonyTest, HoldingTheButtonKeepsTheAutoTearWaiting) {
   PackCeremony* c = start();
-  press(AT);
+  mouse_down(AT);
   seconds(9.0);
   EXPECT_EQ(c->state(), 0);
-  release(AT);
+  mouse_up(AT);
   EXPECT_EQ(c->state(), 1);  // the release of an unmoved press is a click
 }
 
 TEST_F(CeremonyTest, AutoTearStillComesAfterASpringBack) {
   PackCeremony* c = start();
-  drag(AT, 60);
+  drag(AT, QPointF(60, 0));
   EXPECT_EQ(c->state(), 0);
   seconds(7.0);  // 9 s from the start, the entry included
   EXPECT_EQ(c->state(), 0);
@@ -117,7 +117,7 @@ TEST_F(CeremonyTest, AnOlderCeremonysTimerDoesNothing) {
 
 TEST_F(CeremonyTest, AtMostFivePeelSoundsRisingInPitch) {
   PackCeremony* c = start();
-  press(AT);
+  mouse_down(AT);
   for (int x = 1; x <= 229; ++x) {
     stage->feed(InputEvent::mouse_motion(AT + QPointF(x, 0)));
     if (x % 4 == 0) frames();

@@ -2,8 +2,6 @@
 // (partial multi-buys and refusals, the packs counter on disk), the grid rebuilt only on a
 // change, the wheel, the card popup, the order of key routing and the developer key.
 #include <QFile>
-#include <fstream>
-#include <sstream>
 
 #include "kit/ui_style.h"
 #include "engine/base/record.h"
@@ -14,15 +12,6 @@
 #include "engine/ui/scroll_container.h"
 #include "shop/shop_format.h"
 #include "tests/shop/shop_test_kit.h"
-
-namespace {
-Record profile_on_disk(const Game& g) {
-  std::ifstream in(g.profile_path());
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse_record(ss.str()).value_or(Record::object());
-}
-}  // namespace
 
 TEST_F(ShopTest, FirstSelectionIsSilentAndListsTheVisiblePacks) {
   ShopScreen* s = open();
@@ -104,7 +93,7 @@ TEST_F(ShopTest, MultiBuyStopsAtTheFirstRefusalAndKeepsWhatWasBought) {
   const auto played = sounds();
   EXPECT_EQ(count(played, "buy"), 1);
   // The counter is on disk although nothing was unlocked by it.
-  const Record disk = profile_on_disk(*game);
+  const Record disk = profile_on_disk();
   EXPECT_EQ(get_int(get_obj(disk, "stats"), "packs", 0, 0, 1 << 30), packs_before + 2)
       << disk.dump();
   EXPECT_EQ(get_int(disk, "duel_points", -1, -1, 1 << 30), 0);
@@ -209,6 +198,7 @@ TEST_F(ShopTest, CardPopupOpensFromTheGridAndClosesByKeyOrClick) {
   s->show_card_info(holder->name(), "");
   s->show_card_info(holder->name(), "");  // one at a time
   click(QPointF(20, 20), Qt::RightButton);
+  frames();  // the popup goes on the frame after the click
   EXPECT_EQ(s->card_info(), nullptr);
   s->show_card_info("no-such-card", "");
   EXPECT_EQ(s->card_info(), nullptr);

@@ -2,7 +2,7 @@
 // The shop's test world: the packaged cards, a real Game on a temporary user root, a raster
 // stage with the shop registered as "shop" beside stand-ins for the main menu and the
 // customisation screen, a seeded generator for the pack rolls, and helpers that open the
-// screen, step the virtual clock, press keys, click and drag, and read the sounds.
+// screen, grab it and read the sounds (the stage driver presses, clicks and drags).
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -56,29 +56,6 @@ class ShopTest : public GameTestRoot {
     return screen();
   }
   ShopScreen* screen() const { return dynamic_cast<ShopScreen*>(stage->current_screen()); }
-  void press(QPointF p, int button = Qt::LeftButton) {
-    stage->feed(InputEvent::mouse_motion(p));
-    stage->feed(InputEvent::mouse_button(p, button, true));
-    frames();
-  }
-  void release(QPointF p, int button = Qt::LeftButton) {
-    stage->feed(InputEvent::mouse_button(p, button, false));
-    frames();
-  }
-  void click(QPointF p, int button = Qt::LeftButton) {
-    press(p, button);
-    release(p, button);
-  }
-  /// Presses at from, moves right by dx in steps, and (when let_go) releases there.
-  void drag(QPointF from, double dx, bool let_go = true) {
-    press(from);
-    const int steps = 10;
-    for (int i = 1; i <= steps; ++i) {
-      stage->feed(InputEvent::mouse_motion(from + QPointF(dx * i / steps, 0)));
-      frames();
-    }
-    if (let_go) release(from + QPointF(dx, 0));
-  }
   static int count(const std::vector<std::string>& v, const std::string& s) {
     return static_cast<int>(std::count(v.begin(), v.end(), s));
   }

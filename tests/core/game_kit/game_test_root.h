@@ -4,7 +4,8 @@
 // (raster or GL), a real Game added under the stage root, installed and started, with Mobile
 // beside it unless `with_mobile` is cleared (Mobile adds a fallback font, which changes some
 // pictures); stand-in screens; the stage driver (frames, keys, clicks on virtual time), the
-// sounds asked for, and the teardown that uninstalls everything and resets the user root.
+// sounds asked for, the clock fixed at a chosen moment in UTC, profile.json as it stands on
+// disk, and the teardown that uninstalls everything and resets the user root.
 // `GameTestRoot` is its fixture form: folder kits derive from it and keep only their own
 // fixtures and screen helpers. A test that runs the program twice on the same files builds
 // one GameWorld per run over a folder it keeps. Header-only.
@@ -12,6 +13,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +29,7 @@
 #include "core/game.h"
 #include "kit/mobile.h"
 #include "engine/base/atomic_file.h"
+#include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/translation.h"
@@ -36,6 +41,9 @@
 
 class GameWorld : public StageDriver {
  public:
+  /// Thursday 1 January 2026, 12:00 UTC.
+  static constexpr int64_t NOON_MS = 1767268800000;
+
   /// Points ORVANDE_USER_DIR and the user root at the temporary folder, or at `root` when
   /// given (a folder that outlives this world, for the next run on the same files).
   void enter_user_root(const QString& root = {}) {
@@ -115,8 +123,22 @@ class GameWorld : public StageDriver {
       return c;
     });
   }
-  /// Drops the stage and uninstalls the Game, the access, the database and the user root;
-  /// the world's own folders are emptied.
+  /// Fixes the clock at `ms` and the time zone at UTC; leave() lets the clock run again.
+  void fix_clock(int64_t ms) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    Clock::set_fake_fixed(ms);
+    _clock_fixed = true;
+  }
+  /// profile.json as it stands on disk (an empty object when missing or unreadable).
+  Record profile_on_disk() const {
+    std::string text;
+    if (!Files::read(Files::join(user_path(), "profile.json"), text).empty())
+      return Record::object();
+    return parse_record(text).value_or(Record::object());
+  }
+  /// Drops the stage and uninstalls the Game, the access, the database, the user root and a
+  /// fixed clock; the world's own folders are emptied.
   void leave() {
     drop_stage();
     GameAccess::install(nullptr);
@@ -126,6 +148,8 @@ class GameWorld : public StageDriver {
     Mobile::force(std::nullopt);
     if (!_res.empty()) forget_pictures();
     Paths::set_user_root("");
+    if (_clock_fixed) Clock::set_fake(nullptr);
+    _clock_fixed = false;
     // A world entered again starts from empty folders, as a new one would.
     empty_folder(user);
     empty_folder(resources);
@@ -166,6 +190,7 @@ class GameWorld : public StageDriver {
 
   std::string _user;  // the user root entered, "" before
   std::string _res;   // the fixture's resource root, "" for the packaged one
+  bool _clock_fixed = false;
 };
 
 // The fixture form: the world torn down after each test.

@@ -1,7 +1,7 @@
 #pragma once
-// The one stage driver of the screen tests: frame stepping on virtual time, keys, clicks and
-// typed text fed through Stage::feed, and frames beside the real event loop for tests whose
-// screens talk to a server. A fixture derives from it and owns its stage here; a helper that
+// The one stage driver of the screen tests: frame stepping on virtual time, keys, clicks,
+// held buttons and drags, typed text fed through Stage::feed, and frames beside the real
+// event loop for tests whose screens talk to a server. A fixture derives from it and owns its stage here; a helper that
 // drives a stage someone else owns calls the static forms. Header-only.
 #include <gtest/gtest.h>
 
@@ -98,6 +98,28 @@ class StageDriver {
       return;
     }
     click(c->to_stage(c->rect().center()), button);
+  }
+  /// Moves to p and holds a button down there, then steps `settle` frames.
+  void mouse_down(QPointF p, int button = Qt::LeftButton) {
+    stage->feed(InputEvent::mouse_motion(p));
+    stage->feed(InputEvent::mouse_button(p, button, true));
+    frames(settle);
+  }
+  /// Lets the held button go at p, then steps `settle` frames.
+  void mouse_up(QPointF p, int button = Qt::LeftButton) {
+    stage->feed(InputEvent::mouse_button(p, button, false));
+    frames(settle);
+  }
+  /// Holds the left button at `from`, moves by `by` in ten steps of a frame each and, when
+  /// let_go, lets it go there.
+  void drag(QPointF from, QPointF by, bool let_go = true) {
+    mouse_down(from);
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+      stage->feed(InputEvent::mouse_motion(from + by * i / steps));
+      frames();
+    }
+    if (let_go) mouse_up(from + by);
   }
   void move_to(QPointF p) {
     stage->feed(InputEvent::mouse_motion(p));
