@@ -7,31 +7,15 @@
 #include "engine/ui/shader_rect.h"
 #include "menus/album.h"
 #include "render/card_view.h"
+#include "tests/core/game_kit/gl_world.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 #include "tests/menus/collection_test_kit.h"
 
 namespace {
 
-class CollGlTest : public CollTest {
+class CollGlTest : public GlWorld<CollTest> {
  protected:
-  void SetUp() override {
-    GlTestApp::start("menus_gl_test");
-    if (Stage::is_headless()) GTEST_SKIP() << "no display";
-    gl = true;
-    CollTest::SetUp();
-    ASSERT_TRUE(stage->is_gl());
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    stage->show();
-  }
-  void shot(const std::string& name) {
-    frames(30);
-    Control::flush_layout();
-    frames(3);
-    GlTestApp::wait_gl(*stage);
-    const QImage img = stage->grab_viewport();
-    ASSERT_FALSE(img.isNull());
-    EXPECT_TRUE(img.save(QString::fromStdString(gallery_path(name))));
-  }
+  void shot(const std::string& name) { save_settled(gallery_path(name)); }
 };
 
 TEST_F(CollGlTest, ScreensOnTheGlViewport) {

@@ -3,31 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "menus/card_pool_filter.h"
+#include "tests/core/game_kit/gl_world.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 #include "tests/menus/deck_test_kit.h"
 
 namespace {
 
-class DeckGlTest : public DeckTest {
+class DeckGlTest : public GlWorld<DeckTest> {
  protected:
-  void SetUp() override {
-    GlTestApp::start("menus_gl_test");
-    if (Stage::is_headless()) GTEST_SKIP() << "no display";
-    gl = true;
-    DeckTest::SetUp();
-    ASSERT_TRUE(stage->is_gl());
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    stage->show();
-  }
-  void shot(const std::string& name) {
-    frames(30);
-    Control::flush_layout();
-    frames(3);
-    GlTestApp::wait_gl(*stage);
-    const QImage img = stage->grab_viewport();
-    ASSERT_FALSE(img.isNull());
-    EXPECT_TRUE(img.save(QString::fromStdString(gallery_path(name))));
-  }
+  void shot(const std::string& name) { save_settled(gallery_path(name)); }
 };
 
 TEST_F(DeckGlTest, TheScreenAndTheSearchOnTheGlViewport) {

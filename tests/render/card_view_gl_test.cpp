@@ -8,36 +8,22 @@
 #include "engine/ui/shader_rect.h"
 #include "render/card_view.h"
 #include "render/rarity_badge.h"
+#include "tests/core/game_kit/gl_world.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 #include "tests/render/card_game_kit.h"
 #include "tests/render/render_test_kit.h"
 
 namespace {
 
-constexpr char PROGRAM[] = "render_gl_test";
 
-class CardGlTest : public CardGameTest {
+class CardGlTest : public GlWorld<CardGameTest> {
  protected:
-  void SetUp() override {
-    GlTestApp::start(PROGRAM);
-    if (Stage::is_headless()) GTEST_SKIP() << "no display";
-    gl = true;
-    CardGameTest::SetUp();
-    ASSERT_TRUE(stage->is_gl());
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    stage->show();
-  }
   CardView* face(Control* parent, const std::string& id, QRectF r) {
     auto* v = new CardView(parent);
     v->set_custom_minimum_size(QSizeF(10, 10));
     v->set_rect(r);
     v->set_card(card(id));
     return v;
-  }
-  QImage shot() {
-    frames(3);
-    GlTestApp::wait_gl(*stage);
-    return stage->grab_viewport();
   }
 };
 

@@ -4,19 +4,13 @@
 #include "core/achievement_notice.h"
 #include "shop/pack_art.h"
 #include "shop/starter_reveal.h"
+#include "tests/core/game_kit/gl_world.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 #include "tests/shop/shop_test_kit.h"
 
 namespace {
-class ShopGlTest : public ShopTest {
+class ShopGlTest : public GlWorld<ShopTest> {
  protected:
-  void SetUp() override {
-    GlTestApp::start("shop_gl_tests");
-    if (Stage::is_headless()) GTEST_SKIP() << "no display";
-    gl = true;
-    ShopTest::SetUp();
-    ASSERT_TRUE(stage->is_gl());
-  }
   void shot(const std::string& name) {
     frames(3);
     GlTestApp::wait_gl(*stage);

@@ -7,28 +7,14 @@
 #include "duel/presentation/low_vignette.h"
 #include "engine/ui/shader_rect.h"
 #include "tests/duel/presentation/pres_test_kit.h"
+#include "tests/core/game_kit/gl_world.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
 
-constexpr char PROGRAM[] = "duel_presentation_gl_tests";
 
-class PresentationGlTest : public PresTest {
+class PresentationGlTest : public GlWorld<PresTest> {
  protected:
-  void SetUp() override {
-    GlTestApp::start(PROGRAM);
-    if (Stage::is_headless()) GTEST_SKIP() << "no display";
-    gl = true;
-    PresTest::SetUp();
-    ASSERT_TRUE(stage->is_gl());
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    stage->show();
-  }
-  QImage shot() {
-    frames(3);
-    GlTestApp::wait_gl(*stage);
-    return stage->grab_viewport();
-  }
   std::string save(const QImage& img, const std::string& name) {
     const char* b = std::getenv("ORVANDE_BUILD_DIR");
     const std::string dir = std::string(b ? b : "/tmp") + "/gallery/duel_presentation";

@@ -9,28 +9,14 @@
 #include "duel/screen/duel_modal.h"
 #include "engine/ui/panel_container.h"
 #include "tests/duel/screen/screen_test_kit.h"
+#include "tests/core/game_kit/gl_world.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
 
-constexpr char PROGRAM[] = "duel_screen_gl_tests";
 
-class EmoteGlTest : public ScreenTest {
+class EmoteGlTest : public GlWorld<ScreenTest> {
  protected:
-  void SetUp() override {
-    GlTestApp::start(PROGRAM);
-    if (Stage::is_headless()) GTEST_SKIP() << "no display";
-    gl = true;
-    ScreenTest::SetUp();
-    ASSERT_TRUE(stage->is_gl());
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    stage->show();
-  }
-  QImage shot() {
-    frames(3);
-    GlTestApp::wait_gl(*stage);
-    return stage->grab_viewport();
-  }
   void save(const QImage& img, const std::string& name) {
     const char* b = std::getenv("ORVANDE_BUILD_DIR");
     const std::string dir = std::string(b ? b : "/tmp") + "/gallery/duel_screen";

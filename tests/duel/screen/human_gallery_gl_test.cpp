@@ -1,21 +1,13 @@
 // The human's controls, the versus intro at its slam and the result panels on the GL
 // viewport (xvfb-run), written to gallery/duel_screen/gl_*.png beside the raster pictures.
 #include "tests/duel/screen/human_gallery_kit.h"
+#include "tests/core/game_kit/gl_world.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
 
-class HumanGalleryGl : public HumanGalleryKit {
+class HumanGalleryGl : public GlWorld<HumanGalleryKit> {
  protected:
-  void SetUp() override {
-    GlTestApp::start("duel_screen_gl_tests");
-    if (Stage::is_headless()) GTEST_SKIP() << "no display";
-    gl = true;
-    HumanGalleryKit::SetUp();
-    ASSERT_TRUE(stage->is_gl());
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    stage->show();
-  }
   /// Waits for the GL paint and writes the viewport; the picture is not blank.
   void save(const std::string& name) {
     frames(3);

@@ -7,21 +7,16 @@
 #include "kit/ui_style.h"
 #include "duel/screen/tutorial_coach.h"
 #include "tests/duel/screen/screen_test_kit.h"
+#include "tests/core/game_kit/gl_world.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
 
-class TutorialGlTest : public ScreenTest {
+class TutorialGlTest : public GlWorld<ScreenTest> {
  protected:
   void SetUp() override {
-    GlTestApp::start("duel_screen_gl_tests");
-    if (Stage::is_headless()) GTEST_SKIP() << "no display";
-    gl = true;
     use_packaged = true;
-    ScreenTest::SetUp();
-    ASSERT_TRUE(stage->is_gl());
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    stage->show();
+    GlWorld::SetUp();
   }
   TutorialCoach* coach() const {
     for (Node* n : scr->children())

@@ -7,26 +7,19 @@
 
 #include "engine/ui/color_rect.h"
 #include "engine/ui/stage.h"
-#include "tests/engine/ui/gl_kit/gl_test_app.h"
+#include "tests/engine/ui/gl_kit/gl_stage_test.h"
 
 namespace {
 
-TEST(BusyCacheGl, AControlRedrawnEveryFrameKeepsItsPictureOnGl) {
-  GlTestApp::start("orvande_gl_test");
-  if (Stage::is_headless()) GTEST_SKIP() << "no display";
-  Stage stage(true);
-  ASSERT_TRUE(stage.is_gl());
-  stage.show();
-  auto* screen = new Control();
-  screen->set_anchors_preset(Control::Preset::FullRect);
-  stage.set_screen(screen, "gl");
+using BusyCacheGl = GlStageTest;
+
+TEST_F(BusyCacheGl, AControlRedrawnEveryFrameKeepsItsPictureOnGl) {
   auto* rect = new ColorRect(Color(1, 0, 0), screen);
   rect->set_rect(QRectF(100, 100, 200, 100));
   for (int i = 0; i < Node::BUSY_FRAMES + 3; ++i) {
     rect->set_color(Color(1, 0.1f * (i % 3), 0));
     rect->queue_redraw();
-    stage.loop().step(1.0 / 60);
-    GlTestApp::wait_gl(stage);
+    paint();
   }
   EXPECT_FALSE(rect->busy_uncached());
   EXPECT_EQ(rect->cacheMode(), QGraphicsItem::DeviceCoordinateCache);

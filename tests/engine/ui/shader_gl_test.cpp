@@ -6,21 +6,16 @@
 #include "engine/ui/post_process.h"
 #include "engine/ui/shader_rect.h"
 #include "engine/ui/stage.h"
+#include "tests/engine/ui/gl_kit/gl_stage_test.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 
 namespace {
 
 constexpr char PROGRAM[] = "orvande_gl_test";
 
-TEST(ShaderGl, ShaderRectDrawsItsProgramOnTheGlViewport) {
-  GlTestApp::start(PROGRAM);
-  if (Stage::is_headless()) GTEST_SKIP() << "no display";
-  Stage stage(true);
-  ASSERT_TRUE(stage.is_gl());
-  stage.show();
-  auto* screen = new Control();
-  screen->set_anchors_preset(Control::Preset::FullRect);
-  stage.set_screen(screen, "gl");
+using ShaderGl = GlStageTest;
+
+TEST_F(ShaderGl, ShaderRectDrawsItsProgramOnTheGlViewport) {
   auto* under = new ColorRect(Color(0, 0, 1), screen);
   under->set_rect(QRectF(0, 0, 1280, 720));
   auto* shader = new ShaderRect(
@@ -31,13 +26,10 @@ TEST(ShaderGl, ShaderRectDrawsItsProgramOnTheGlViewport) {
   shader->set_rect(QRectF(100, 100, 200, 100));
   auto* broken = new ShaderRect("vec4 shade(vec2 uv) { return nonsense; }", screen);
   broken->set_rect(QRectF(500, 500, 10, 10));
-  stage.loop().step(1.0 / 60);
-  GlTestApp::wait_gl(stage);
-  const QImage img = stage.grab_viewport();
+  paint();
+  const QImage img = stage->grab_viewport();
   ASSERT_FALSE(img.isNull());
-  const double k = stage.fit_scale();
-  const QPointF off = stage.fit_offset();
-  auto at = [&](double x, double y) { return img.pixelColor(static_cast<int>(off.x() + x * k), static_cast<int>(off.y() + y * k)); };
+  auto at = [&](double x, double y) { return shown_at(img, x, y); };
   EXPECT_TRUE(shader->is_live()) << shader->error();
   const QColor left = at(150, 150), right = at(250, 150), outside = at(50, 50);
   EXPECT_GT(left.red(), 240);
@@ -58,30 +50,21 @@ class Invert : public PostProcess {
   std::map<std::string, float> uniforms() const override { return {{"u_k", 1.0f}}; }
 };
 
-TEST(ShaderGl, PostProcessRunsOverTheFinishedGlPicture) {
-  GlTestApp::start(PROGRAM);
-  if (Stage::is_headless()) GTEST_SKIP() << "no display";
-  Stage stage(true);
-  stage.show();
-  auto* screen = new Control();
-  stage.set_screen(screen, "gl");
+TEST_F(ShaderGl, PostProcessRunsOverTheFinishedGlPicture) {
   auto* red = new ColorRect(Color(1, 0, 0), screen);
   red->set_rect(QRectF(0, 0, 640, 720));
   Invert inv;
-  stage.set_post_process(&inv);
-  stage.loop().step(1.0 / 60);
-  GlTestApp::wait_gl(stage);
-  const QImage img = stage.grab_viewport();
-  const double k = stage.fit_scale();
-  const QPointF off = stage.fit_offset();
-  const QColor left = img.pixelColor(static_cast<int>(off.x() + 100 * k), static_cast<int>(off.y() + 100 * k));
-  const QColor right = img.pixelColor(static_cast<int>(off.x() + 1000 * k), static_cast<int>(off.y() + 100 * k));
+  stage->set_post_process(&inv);
+  paint();
+  const QImage img = stage->grab_viewport();
+  const QColor left = shown_at(img, 100, 100);
+  const QColor right = shown_at(img, 1000, 100);
   EXPECT_LT(left.red(), 15);
   EXPECT_GT(left.green(), 240);
   EXPECT_GT(right.red(), 240);  // the black clear colour turned white
 }
 
-TEST(ShaderGl, RasterStageLeavesTheStillDrawing) {
+TEST(ShaderRaster, RasterStageLeavesTheStillDrawing) {
   GlTestApp::start(PROGRAM);
   Stage stage(false);
   auto* screen = new Control();

@@ -9,22 +9,17 @@
 #include "online/net_client.h"
 #include "catalog/cosmetics.h"
 #include "render/mat_live.h"
+#include "tests/core/game_kit/gl_world.h"
 #include "tests/engine/ui/gl_kit/gl_test_app.h"
 #include "tests/online/duel/online_screen_kit.h"
 
 namespace {
 
-class OnlineLookGl : public OnlineScreenTest {
+class OnlineLookGl : public GlWorld<OnlineScreenTest> {
  protected:
   void SetUp() override {
-    GlTestApp::start("online_duel_gl_tests");
-    if (Stage::is_headless()) GTEST_SKIP() << "no display";
-    gl = true;
     use_packaged = true;
-    OnlineScreenTest::SetUp();
-    ASSERT_TRUE(stage->is_gl());
-    stage->resize(Stage::WIDTH, Stage::HEIGHT);
-    stage->show();
+    GlWorld::SetUp();
   }
   static std::string last_id(const char* kind) {
     const Record& l = Cosmetics::list(kind);
