@@ -1,9 +1,8 @@
 #pragma once
-// A temporary resource root (a small card set, packs, starter deck, opponents, id
-// migration) and user data root, with a card database over them installed for the test.
+// The game service's test world (GameFixture) and the access its profile tests run the card
+// model's variant code through.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "engine/base/atomic_file.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
+#include "tests/core/game_kit/game_test_root.h"
 
 // Lets the card model's variant code work on a test's ProfileState.
 class StateAccess : public GameAccess {
@@ -28,43 +28,32 @@ class StateAccess : public GameAccess {
   ProfileState& _p;
 };
 
-class GameFixture : public ::testing::Test {
+// The game service's world: GameWorld's user root and a resource root holding the small card
+// set, its packs, a starter deck, the rivals and an id migration, written before the card
+// database over them starts. The service's own tests make their Game themselves (after the
+// screens they need are registered); the profile, economy and record tests use no Game.
+class GameFixture : public GameTestRoot {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/orvande_game_XXXXXX";
-    root = mkdtemp(tmpl);
-    res = root + "/res";
-    user = root + "/user";
-    Files::make_dirs(res + "/data");
-    Files::make_dirs(user);
-    setenv("ORVANDE_USER_DIR", user.c_str(), 1);
-    Paths::set_user_root(user);
-    write_res("data/cards.json", cards_json());
-    write_res("data/packs.json", R"({"packs": [
-      {"id": "p1", "name": "Uno", "price": 100, "cards": 5, "weights": {"common": 1, "rare": 1}},
-      {"id": "empty", "name": "Vacio", "price": 10, "cards": 5, "weights": {"common": 1}, "pool": {"ids": ["99999999"]}}]})");
+    with_mobile = false;
+    enter_user_root();
     write_res("data/id_migracion.json", R"({"old_01": "10000001"})");
     write_res("data/starter_deck.json",
               R"({"name": "Inicio", "main": {"10000001": 3, "10000003": 2},
       "extra": {"10000012": 1}, "bonus_collection": {"10000002": 2, "55555555": 1}})");
     write_res("data/opponents.json",
               R"({"opponents": [{"id": "kael", "name": "Kael"}, {"id": "sera", "name": "Sera"}]})");
-    start_db();
+    use_fixture_cards(cards_json(), R"({"packs": [
+      {"id": "p1", "name": "Uno", "price": 100, "cards": 5, "weights": {"common": 1, "rare": 1}},
+      {"id": "empty", "name": "Vacio", "price": 10, "cards": 5, "weights": {"common": 1}, "pool": {"ids": ["99999999"]}}]})");
+    res = res_path();
   }
-  void TearDown() override {
-    GameAccess::install(nullptr);
-    CardDB::install(nullptr);
-    Paths::set_user_root("");
-    Files::remove_tree(root);
-  }
+  /// A new card database over the fixture's roots, installed (after a test changed the files).
   void start_db() {
-    db = std::make_shared<CardDB>(res, user);
+    db = std::make_shared<CardDB>(res, user_path());
     db->set_custom_enabled(false);
     db->start();
     CardDB::install(db);
-  }
-  void write_res(const std::string& rel, const std::string& text) {
-    AtomicFile::write(res + "/" + rel, text);
   }
   static std::string cards_json() {
     std::string s = R"({"cards": [)";
@@ -86,6 +75,5 @@ class GameFixture : public ::testing::Test {
     return s + "]}";
   }
 
-  std::string root, res, user;
-  std::shared_ptr<CardDB> db;
+  std::string res;  // the resource root
 };

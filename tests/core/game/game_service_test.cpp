@@ -47,31 +47,24 @@ class GameServiceTest : public GameFixture {
   void SetUp() override {
     app();
     GameFixture::SetUp();
-    stage = std::make_unique<Stage>(false);
+    make_stage();
     for (const char* name : {"main_menu", "a", "b", "story", "duel"})
       stage->register_screen(name, [this] { return new CountingScreen(&backs); });
-    game = new Game(stage.get(), db, res, user);
-    stage->root()->add_child(game);
-    Game::install(game);
-    game->start_up();
+    add_game();
     Log::set_sink([this](const std::string& line) { log.push_back(line); }, true);
   }
   void TearDown() override {
     Log::set_sink(nullptr);
-    Game::install(nullptr);
-    stage.reset();
     GameFixture::TearDown();
   }
   void run(double seconds) { stage->loop().advance(seconds, 1.0 / 60); }
 
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
   int backs = 0;
   std::vector<std::string> log;
 };
 
 TEST_F(GameServiceTest, StartUpMakesAndSavesANewProfile) {
-  EXPECT_TRUE(Files::exists(user + "/profile.json"));
+  EXPECT_TRUE(Files::exists(user_path() + "/profile.json"));
   ASSERT_EQ(game->decks.size(), 1u);
   EXPECT_EQ(game->decks[0].deck_name, "Inicio");
   EXPECT_EQ(&GameAccess::get(), static_cast<GameAccess*>(game));
@@ -83,7 +76,7 @@ int g_started = 0;
 TEST_F(GameServiceTest, StartHooksRunAtTheEndOfTheFirstFrame) {
   run(1.0 / 60);  // the fixture's service has had its first frame
   Game::add_start_hook([](Game&) { ++g_started; });
-  Game second(stage.get(), db, res, user);
+  Game second(stage.get(), db, res, user_path());
   second.start_up();
   EXPECT_EQ(g_started, 0);
   run(1.0 / 60);
@@ -277,29 +270,29 @@ TEST_F(GameServiceTest, F3TogglesTheCounterAndSaves) {
   stage->dispatch(InputEvent::key_event(Qt::Key_F3, true));
   EXPECT_FALSE(game->settings.values["show_fps"].get<bool>());
   Settings stored;
-  stored.load(user);
+  stored.load(user_path());
   EXPECT_FALSE(stored.values["show_fps"].get<bool>());
 }
 
 TEST_F(GameServiceTest, AchievementsUnlockOnceAndSave) {
   game->stat_add("duels");
-  Files::remove(user + "/profile.json");
+  Files::remove(user_path() + "/profile.json");
   const Record fresh = game->check_achievements();
   ASSERT_EQ(fresh.size(), 1u);
   EXPECT_EQ(fresh[0]["id"], "first_duel");
-  EXPECT_TRUE(Files::exists(user + "/profile.json"));
+  EXPECT_TRUE(Files::exists(user_path() + "/profile.json"));
   EXPECT_TRUE(game->notice_queue().empty());  // headless: no notices
-  Files::remove(user + "/profile.json");
+  Files::remove(user_path() + "/profile.json");
   EXPECT_TRUE(game->check_achievements().empty());
-  EXPECT_FALSE(Files::exists(user + "/profile.json"));  // nothing new, nothing saved
+  EXPECT_FALSE(Files::exists(user_path() + "/profile.json"));  // nothing new, nothing saved
 }
 
 TEST_F(GameServiceTest, BadgeIsSavedOnlyWhenItChanges) {
   game->set_my_badge({{"b", " VIP "}, {"bc", "#00FF00"}});
   EXPECT_EQ(game->my_badge(), (Record{{"b", "VIP"}, {"bc", "00ff00"}}));
-  Files::remove(user + "/settings.cfg");
+  Files::remove(user_path() + "/settings.cfg");
   game->set_my_badge({{"b", "VIP"}, {"bc", "00ff00"}});
-  EXPECT_FALSE(Files::exists(user + "/settings.cfg"));
+  EXPECT_FALSE(Files::exists(user_path() + "/settings.cfg"));
 }
 
 TEST_F(GameServiceTest, WipeCoversOutsideTheDiamond) {

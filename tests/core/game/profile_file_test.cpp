@@ -11,7 +11,7 @@ namespace {
 class ProfileFileTest : public GameFixture {
  protected:
   ProfileState load(const std::string& json) { return ProfileFile::read(*parse_object(json), *db); }
-  std::string path() const { return user + "/profile.json"; }
+  std::string path() const { return user_path() + "/profile.json"; }
 };
 
 TEST_F(ProfileFileTest, NewProfileHoldsTheStarterDeckAndItsCards) {

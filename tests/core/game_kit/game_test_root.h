@@ -99,11 +99,13 @@ class GameWorld : public StageDriver {
     }
   }
   /// Adds, installs and starts a Game over db on the stage (its English pass taken), sets
-  /// the text scale and adds Mobile when with_mobile.
-  void add_game(double text_scale = 1.0) {
+  /// the text scale and adds Mobile when with_mobile. A Game not `started` is only added and
+  /// installed: its profile and settings are not read (a test of the service's parts).
+  void add_game(double text_scale = 1.0, bool started = true) {
     game = new Game(stage.get(), db, _res);
     stage->root()->add_child(game);
     Game::install(game);
+    if (!started) return;
     game->start_up();
     EnglishPass::apply(*game);
     Access::set_state(text_scale, false);

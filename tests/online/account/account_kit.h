@@ -1,8 +1,10 @@
 #pragma once
-// The account client's test kit: a real Game on temporary roots (the game tests' fixture),
+// The account client's test kit: the game tests' world (GameFixture) and devices, each a real
+// Game over its own user root beside the others (so not the world's one installed Game) with
 // an Account over it aimed at a server by the resource root's address file, frames stepped
 // by hand beside the Qt event loop, and a scripted WebSocket server on loopback.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <functional>
@@ -132,7 +134,7 @@ class AccountTest : public GameFixture {
     write_res("data/online_server.json", dump_record(Record{{"url", url}, {"required", required}}));
   }
   Device& device(const std::string& name = "a") {
-    const std::string dir = root + "/user_" + name;
+    const std::string dir = Files::join(homes.path().toStdString(), "user_" + name);
     Files::make_dirs(dir);
     devices.push_back(std::make_unique<Device>(res, dir, db));
     return *devices.back();
@@ -142,6 +144,7 @@ class AccountTest : public GameFixture {
       if (l.find(part) != std::string::npos) return true;
     return false;
   }
+  QTemporaryDir homes;  // the devices' user roots
   std::vector<std::unique_ptr<Device>> devices;
   std::vector<std::string> log;
 };

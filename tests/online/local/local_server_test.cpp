@@ -16,6 +16,7 @@
 #include "online/net_client.h"
 #include "server/online_server.h"
 #include "protocol/secure_random.h"
+#include "tests/core/game_kit/game_test_root.h"
 #include "tests/online/mem_relay.h"
 #include "tests/server/server_test_kit.h"
 
@@ -48,21 +49,16 @@ struct Side {
   }
 };
 
-class LocalServerTest : public ::testing::Test {
+// The test world's packaged cards and user root, and a Game that is not started: the server
+// needs only its user root.
+class LocalServerTest : public GameTestRoot {
  protected:
   void SetUp() override {
     gui_app();
-    user = dir.path().toStdString();
-    Paths::set_user_root(user);
-    db = std::make_shared<CardDB>(kit::source_dir(), user);
-    db->start();
-    stage = std::make_unique<Stage>(false);
-    game = new Game(stage.get(), db, kit::source_dir(), user);
-    stage->root()->add_child(game);
-  }
-  void TearDown() override {
-    stage.reset();
-    Paths::set_user_root("");
+    enter_user_root();
+    use_packaged_cards();
+    make_stage();
+    add_game(1.0, false);
   }
   LocalServer* make(int port) {
     auto* s = new LocalServer(*game);
@@ -70,11 +66,6 @@ class LocalServerTest : public ::testing::Test {
     game->add_child(s);
     return s;
   }
-  QTemporaryDir dir;
-  std::string user;
-  std::shared_ptr<CardDB> db;
-  std::unique_ptr<Stage> stage;
-  Game* game = nullptr;
 };
 
 }  // namespace
@@ -104,9 +95,9 @@ TEST_F(LocalServerTest, RankedDuelThroughItWithTheRefereeAndTheRankingAtStop) {
   // Freeing the node (the game ending) stops it and writes its ranking.
   delete s;
   game->local_server = nullptr;
-  EXPECT_TRUE(Files::exists(user + "/ranking_local.json"));
+  EXPECT_TRUE(Files::exists(user_path() + "/ranking_local.json"));
   for (const char* absent : {"estadisticas.json", "ajustes.json", "cuentas", "ranking.json"})
-    EXPECT_FALSE(Files::exists(user + "/" + absent)) << absent;
+    EXPECT_FALSE(Files::exists(user_path() + "/" + absent)) << absent;
 }
 
 TEST_F(LocalServerTest, TakenPortGivesTheNote) {

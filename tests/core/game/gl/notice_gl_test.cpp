@@ -17,7 +17,7 @@ class NoticeTest : public GameFixture {
   /// A started game on the stage, installed as the service, over an empty hub.
   Game* start_game(Stage& stage) {
     stage.register_screen("main_menu", [] { return new Control(); });
-    auto* game = new Game(&stage, db, res, user);
+    auto* game = new Game(&stage, db, res, user_path());
     stage.root()->add_child(game);
     Game::install(game);
     game->start_up();
