@@ -118,6 +118,26 @@ void GameAudio::play_music(const std::string& key, double fade) {
   p->set_volume_db(SILENT_DB);
   p->play();
   p->fade_to(0, fade);
+  _drop_idle_music();
+}
+
+void GameAudio::_drop_idle_music() {
+  // Tracks no music player holds any more (the one fading out still does) leave the
+  // caches, so a session that hears every duel's music keeps only the last ones.
+  const auto held = [this](const std::shared_ptr<AudioClip>& clip) {
+    for (const auto* players : {&_music_players, &_layer_players})
+      for (const auto& p : *players)
+        if (p->clip() == clip) return true;
+    return false;
+  };
+  for (auto it = _streams.begin(); it != _streams.end();) {
+    if (it->second && it->first.rfind("audio/music_", 0) == 0 && !held(it->second)) {
+      AudioEngine::get().forget(it->second);
+      it = _streams.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void GameAudio::play_title_music() {
@@ -154,6 +174,7 @@ void GameAudio::play_music_layers(const std::string& key, int intensity, double 
   }
   AudioPlayer::play_together(stems);
   for (int k = 0; k < LAYERS; ++k) stems[k]->fade_to(LAYER_DB[_level][k], fade);
+  _drop_idle_music();
 }
 
 void GameAudio::set_music_intensity(int level, double fade) {

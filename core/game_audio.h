@@ -68,7 +68,8 @@ class GameAudio {
   int music_level() const { return _level; }
   /// True when a key has all four stems.
   bool has_layers(const std::string& key);
-  /// The loaded stream of a file base (nullptr when missing); cached.
+  /// The loaded stream of a file base (nullptr when missing); cached. A music track stays
+  /// cached while a music player holds it: starting a track drops the ones none holds.
   std::shared_ptr<AudioClip> stream(const std::string& base);
   /// Players, for inspection: music 0-1, layers 0-7, sounds 0-5.
   AudioPlayer* music_player(int i) const { return _music_players[i].get(); }
@@ -86,6 +87,7 @@ class GameAudio {
  private:
   void fade_out_layers(double fade);
   static void fade_out(AudioPlayer* p, double fade);
+  void _drop_idle_music();
 
   std::string _root;
   std::map<std::string, std::shared_ptr<AudioClip>> _streams;

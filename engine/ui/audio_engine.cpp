@@ -107,6 +107,10 @@ double AudioEngine::gain_for(Bus b, double player_db) const {
   return db_to_linear(db);
 }
 
+void AudioEngine::forget(const std::shared_ptr<AudioClip>& clip) {
+  if (clip) std::erase_if(_cache, [&](const auto& entry) { return entry.second == clip; });
+}
+
 std::shared_ptr<AudioClip> AudioEngine::load(const std::string& path) {
   auto it = _cache.find(path);
   if (it != _cache.end()) return it->second;

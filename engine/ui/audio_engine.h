@@ -61,6 +61,8 @@ class AudioEngine {
   bool is_cached(const std::string& path) const { return _cache.count(path) > 0; }
   /// Drops every cached clip.
   void clear_cache() { _cache.clear(); }
+  /// Drops a clip from the cache (the next load of its path decodes it again).
+  void forget(const std::shared_ptr<AudioClip>& clip);
 
   /// Advances players (fades, silent playback, finished signals) by dt; the frame loop
   /// calls it every frame.

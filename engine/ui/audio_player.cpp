@@ -29,6 +29,8 @@ void AudioPlayer::_ensure_source() {
 
 void AudioPlayer::set_clip(std::shared_ptr<AudioClip> clip) {
   stop();
+  // The old clip may go with this: OpenAL frees no buffer a source still holds.
+  if (_source) alSourcei(_source, AL_BUFFER, 0);
   _clip = std::move(clip);
 }
 

@@ -7,6 +7,7 @@
 #include "kit/scene_wipe.h"
 #include "core/window_fit.h"
 #include "engine/base/log.h"
+#include "engine/ui/audio_clip.h"
 #include "engine/ui/audio_player.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/control.h"
@@ -420,6 +421,30 @@ TEST_F(PackagedAudioTest, LayeredTrackStartsItsStemsTogether) {
   EXPECT_EQ(packaged->music_level(), -1);
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(packaged->layer_player(g * 4 + k)->is_fading());
   EXPECT_EQ(GameAudio::volume_db(0.001), -60);
+}
+
+// A track stays decoded while a player holds it (the one fading out included); starting a
+// third drops the first, sounds stay, and the first plays again when asked for.
+TEST_F(PackagedAudioTest, MusicNoPlayerHoldsIsDropped) {
+  const std::string root = Files::env("ORVANDE_SOURCE_DIR", "/work/main");
+  const auto on = [&] { return packaged->music_player(packaged->active_music_player()); };
+  packaged->play_sfx("move");
+  packaged->play_music("title");
+  const std::weak_ptr<AudioClip> title = on()->clip();
+  ASSERT_FALSE(title.expired());
+  packaged->play_music("menu");
+  EXPECT_FALSE(title.expired());  // fading out
+  packaged->play_music_layers("duel", 1);
+  EXPECT_FALSE(title.expired());  // the two plain players still hold title and menu
+  packaged->play_music("shop");
+  EXPECT_TRUE(title.expired());
+  EXPECT_FALSE(AudioEngine::get().is_cached(Files::join(root, "audio/music_title.ogg")));
+  EXPECT_TRUE(AudioEngine::get().is_cached(Files::join(root, "audio/music_duel_l0.ogg")));
+  EXPECT_TRUE(AudioEngine::get().is_cached(Files::join(root, "audio/sfx_move.ogg")));
+  packaged->play_music("title");
+  ASSERT_TRUE(on()->clip());
+  EXPECT_TRUE(on()->is_playing());
+  EXPECT_GT(on()->clip()->duration(), 1.0);
 }
 
 TEST_F(GameAudioTest, MissingFilesPlayNothing) {
