@@ -293,11 +293,5 @@ void LeagueScreen::_season_end() {
   d["seen"] = true;
   ModeHost::get().save_profile();
   sfx("win");
-  auto* m = new ShellModal(::tr("FIN DE TEMPORADA"), ShellModal::Look::Result);
-  Label* l = UI::label(m->column(), text, 22, UI::TEXT);
-  l->set_wrap(true);
-  l->set_alignment(Qt::AlignHCenter);
-  Button* ok = m->add_button(::tr("ACEPTAR"));
-  connect(ok, &Button::pressed, this, [this] { close_modal(false); });
-  open_modal(m);
+  open_result(::tr("FIN DE TEMPORADA"), text);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "kit/shell_modal.h"
 #include "kit/ui_style.h"
 #include "mode_screens/mode_deck_check.h"
 #include "catalog/cosmetics.h"
@@ -114,6 +115,21 @@ Button* ModeScreen::add_deck_button(Node* parent, int font_size, float margin,
   });
   parent->add_child(decks);
   return decks;
+}
+
+ShellModal* ModeScreen::result_modal(const std::string& title, const std::string& text) {
+  auto* m = new ShellModal(title, ShellModal::Look::Result);
+  Label* l = UI::label(m->column(), text, 22, UI::TEXT);
+  l->set_wrap(true);
+  l->set_alignment(Qt::AlignHCenter);
+  return m;
+}
+
+void ModeScreen::open_result(const std::string& title, const std::string& text) {
+  ShellModal* m = result_modal(title, text);
+  Button* ok = m->add_button(::tr("ACEPTAR"));
+  connect(ok, &Button::pressed, this, [this] { close_modal(false); });
+  open_modal(m);
 }
 
 Button* ModeScreen::add_column_back(Node* column, int font_size, float margin) {

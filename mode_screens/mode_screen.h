@@ -5,7 +5,7 @@
 // the screens' text accessors answer), the one way a mode starts its duel (the deck check,
 // the refusal with its toast, the sound, the rival handed to the duel screen), and the
 // pieces their frames are built of: the row of glowing panels under the title closed by the
-// hint row, a filler, the EDITAR MAZOS and VOLVER buttons, a rival's portrait beside its
+// hint row, a filler, the EDITAR MAZOS and VOLVER buttons, the result modal, a rival's portrait beside its
 // name, title, difficulty and LP. A screen of a left and a right panel keeps them in
 // _left_panel and _right_panel; left_texts() and right_texts() read them.
 #include <string>
@@ -57,6 +57,10 @@ class ModeScreen : public ScreenShell {
   /// builder.
   Button* add_deck_button(Node* parent, int font_size, float margin,
                           const std::string& sound = std::string());
+  /// A result modal titled `title` with `text` wrapped and centred in its column.
+  static ShellModal* result_modal(const std::string& title, const std::string& text);
+  /// Opens a result modal whose ACEPTAR closes it.
+  void open_result(const std::string& title, const std::string& text);
   /// Adds the VOLVER button at the foot of a panel's column (its full width), which leaves.
   Button* add_column_back(Node* column, int font_size, float margin);
   Control* make_backdrop(Node* parent) override;

@@ -312,10 +312,8 @@ void TournamentScreen::play() {
 }
 
 void TournamentScreen::ask_abandon() {
-  auto* m = new ShellModal(::tr("¿ABANDONAR EL TORNEO?"), ShellModal::Look::Result);
-  Label* text = UI::label(m->column(), ::tr("Perderás el avance de este torneo."), 22, UI::TEXT);
-  text->set_wrap(true);
-  text->set_alignment(Qt::AlignHCenter);
+  ShellModal* m =
+      result_modal(::tr("¿ABANDONAR EL TORNEO?"), ::tr("Perderás el avance de este torneo."));
   BoxContainer* row = UI::row(m->column(), 14);
   Button* no = m->add_button(::tr("CANCELAR"), row);
   Button* yes = m->add_button(::tr("ABANDONAR"), row);
@@ -331,14 +329,9 @@ void TournamentScreen::ask_abandon() {
 void TournamentScreen::_end_modal(const Record& result) {
   const std::string cup = get_str(result, "cup", _selected, 32);
   const bool champion = get_bool(result, "champion", false);
-  auto* m = new ShellModal(::tr(champion ? "¡CAMPEÓN!" : "ELIMINADO"), ShellModal::Look::Result);
+  const std::string title = ::tr(champion ? "¡CAMPEÓN!" : "ELIMINADO");
   const std::string text =
       champion ? trf("Ganaste la %s.", cup_name(cup))
                : trf("Caíste en: %s", round_name(get_int(result, "round", 0, -100, 100)));
-  Label* l = UI::label(m->column(), text, 22, UI::TEXT);
-  l->set_wrap(true);
-  l->set_alignment(Qt::AlignHCenter);
-  Button* ok = m->add_button(::tr("ACEPTAR"));
-  connect(ok, &Button::pressed, this, [this] { close_modal(false); });
-  open_modal(m);
+  open_result(title, text);
 }
