@@ -11,6 +11,7 @@
 #include "engine/ui/color_rect.h"
 #include "fx_test_kit.h"
 #include "fx/fx_painter.h"
+#include "tests/engine/ui/image_compare.h"
 
 namespace {
 
@@ -453,23 +454,6 @@ TEST_F(DuelFXTest, LocalOfMapsThroughTheWholeTransform) {
 
 }  // namespace
 
-namespace {
-
-// The largest channel difference of two pictures of one size.
-int max_difference(const QImage& a, const QImage& b) {
-  int worst = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    const QRgb* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const QRgb* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    for (int x = 0; x < a.width(); ++x)
-      for (int shift : {0, 8, 16, 24})
-        worst = std::max(worst, std::abs(static_cast<int>((ra[x] >> shift) & 0xff) - static_cast<int>((rb[x] >> shift) & 0xff)));
-  }
-  return worst;
-}
-
-}  // namespace
-
 // The layer draws its particles on a pool thread: it must look exactly as the particles
 // drawn straight on the painter, also where they fly past the layer's own box, under a
 // transform and a modulate.
@@ -497,9 +481,9 @@ TEST_F(DuelFXTest, ParticlesThroughThePoolPictureLookAsDrawnStraight) {
     return img;
   };
   const QImage pooled = paint(false), straight = paint(true);
-  EXPECT_EQ(max_difference(pooled, straight), 0);
+  EXPECT_EQ(max_channel_difference(pooled, straight), 0);
   // Something was drawn outside the layer's box (120 px at 1.25 from 200, 150).
   QImage bare(640, 480, QImage::Format_ARGB32_Premultiplied);
   bare.fill(QColor(12, 10, 26));
-  EXPECT_GT(max_difference(pooled.copy(352, 100, 288, 380), bare.copy(352, 100, 288, 380)), 40);
+  EXPECT_GT(max_channel_difference(pooled.copy(352, 100, 288, 380), bare.copy(352, 100, 288, 380)), 40);
 }

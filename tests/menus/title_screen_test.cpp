@@ -12,6 +12,7 @@
 #include "menus/title_gold.h"
 #include "render/menu_background.h"
 #include "tests/menus/hub_test_kit.h"
+#include "tests/engine/ui/image_compare.h"
 
 namespace {
 
@@ -192,17 +193,6 @@ TEST_F(TitleTest, TheRampIsLighterAtTheTopAndTheBandMoves) {
   b.save(QString::fromStdString(Files::join(dir, "title_gold_t2.png")));
 }
 
-// Largest difference of one channel between two pictures of one size.
-int max_difference(const QImage& a, const QImage& b) {
-  int worst = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                        std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-    }
-  return worst;
-}
 
 // The title's name drawn under a transform and a modulate, through its kept still picture or
 // straight (on a painter a hair short of opaque, which the picture never serves).
@@ -250,7 +240,7 @@ TEST_F(TitleTest, TheKeptNameLooksAsDrawnStraightAndIsRedrawnOnlyForANewKey) {
     const int before = gold.still_renders();
     const QImage kept = draw_gold_at(gold, k.xf, k.mod, false);
     EXPECT_EQ(gold.still_renders(), before + (k.redraws ? 1 : 0));
-    EXPECT_LE(max_difference(kept, draw_gold_at(gold, k.xf, k.mod, true)), 2);
+    EXPECT_LE(max_channel_difference(kept, draw_gold_at(gold, k.xf, k.mod, true)), 2);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "cards/media/custom_img.h"
 #include "tests/render/card_game_kit.h"
 #include "tests/render/render_test_kit.h"
+#include "tests/engine/ui/image_compare.h"
 
 namespace {
 
@@ -196,20 +197,6 @@ TEST_F(MenuBackgroundTest, AThemeChangeShowsAtTheNextRedraw) {
   EXPECT_EQ(stage->grab(gallery_path("render_backdrop_quality0_emerald.png")), "");
 }
 
-// Largest difference of one channel between two pictures of one size.
-int max_difference(const QImage& a, const QImage& b) {
-  const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
-  int worst = 0;
-  for (int r = 0; r < x.height(); ++r) {
-    const QRgb* ra = reinterpret_cast<const QRgb*>(x.constScanLine(r));
-    const QRgb* rb = reinterpret_cast<const QRgb*>(y.constScanLine(r));
-    for (int c = 0; c < x.width(); ++c)
-      for (int shift : {0, 8, 16, 24})
-        worst = std::max(worst, std::abs(static_cast<int>((ra[c] >> shift) & 0xff) -
-                                         static_cast<int>((rb[c] >> shift) & 0xff)));
-  }
-  return worst;
-}
 
 // The backdrop drawn at a window scale, through its kept picture or straight (every pool
 // layer declining, which also shows that a declined painter still gets the backdrop while a
@@ -243,7 +230,7 @@ TEST_F(MenuBackgroundTest, TheKeptStepPictureLooksAsDrawnStraightAndFollowsEvery
       const int before = bg->composes();
       const QImage kept = draw_backdrop(*bg, scale, false);
       EXPECT_EQ(bg->composes(), before + 1);
-      EXPECT_LE(max_difference(kept, draw_backdrop(*bg, scale, true)), 2);
+      EXPECT_LE(max_channel_difference(kept, draw_backdrop(*bg, scale, true)), 2);
       // A frame with no step copies the same picture without composing it.
       const int composed = bg->composes();
       EXPECT_EQ(draw_backdrop(*bg, scale, false), kept);
@@ -252,8 +239,8 @@ TEST_F(MenuBackgroundTest, TheKeptStepPictureLooksAsDrawnStraightAndFollowsEvery
       bg->advance(1.0 / 30);
       const QImage stepped = draw_backdrop(*bg, scale, false);
       EXPECT_EQ(bg->composes(), composed + 1);
-      EXPECT_GT(max_difference(stepped, kept), 8);
-      EXPECT_LE(max_difference(stepped, draw_backdrop(*bg, scale, true)), 2);
+      EXPECT_GT(max_channel_difference(stepped, kept), 8);
+      EXPECT_LE(max_channel_difference(stepped, draw_backdrop(*bg, scale, true)), 2);
     }
   }
 }
