@@ -27,7 +27,7 @@ void focusable_in(Node* n, std::vector<std::pair<QPointer<Control>, Control::Foc
 }  // namespace
 
 std::string ScreenShell::dp_text(int64_t dp) {
-  return fmt("DP  %d", dp);
+  return trf("DP  %d", dp);
 }
 
 ScreenShell::ScreenShell(Node* parent) : Control(parent) {
