@@ -93,13 +93,16 @@ void GameAudio::fade_out_layers(double fade) {
 void GameAudio::hold_music(bool on) {
   _held = on;
   if (on || _held_key.empty()) return;
-  play_music(std::exchange(_held_key, std::string()), _held_fade);
+  const std::string key = std::exchange(_held_key, std::string());
+  if (_held_level >= 0) play_music_layers(key, _held_level, _held_fade);
+  else play_music(key, _held_fade);
 }
 
 void GameAudio::play_music(const std::string& key, double fade) {
   if (_held) {
     _held_key = key;
     _held_fade = fade;
+    _held_level = -1;
     return;
   }
   if (key == _music) return;
@@ -149,6 +152,12 @@ void GameAudio::play_title_music() {
 }
 
 void GameAudio::play_music_layers(const std::string& key, int intensity, double fade) {
+  if (_held) {  // nothing is decoded while held
+    _held_key = key;
+    _held_fade = fade;
+    _held_level = std::clamp(intensity, 0, 3);
+    return;
+  }
   if (!has_layers(key)) {
     play_music(key, fade);
     return;

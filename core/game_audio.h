@@ -42,7 +42,8 @@ class GameAudio {
   /// Cross-fades to a track; the same key again does nothing. While music is held the
   /// request is only remembered (the latest one).
   void play_music(const std::string& key, double fade = 1.5);
-  /// Holds music requests (on) or plays the one remembered meanwhile (off). The program
+  /// Holds music requests, plain or layered (on), or plays the latest one remembered
+  /// meanwhile (off). The program
   /// holds them until its first frame is on screen, so decoding a track never delays it.
   void hold_music(bool on);
   bool music_held() const { return _held; }
@@ -96,6 +97,7 @@ class GameAudio {
   bool _held = false;
   std::string _held_key;
   double _held_fade = 0;
+  int _held_level = -1;  // a layered request's intensity, -1 for a plain track
   std::deque<std::string> _sfx_played;
   std::string _layered_key;
   std::string _title;

@@ -423,6 +423,39 @@ TEST_F(PackagedAudioTest, LayeredTrackStartsItsStemsTogether) {
   EXPECT_EQ(GameAudio::volume_db(0.001), -60);
 }
 
+// Held music starts no stems either (the duel's layered tracks): the latest request, plain
+// or layered, plays when the hold ends.
+TEST_F(PackagedAudioTest, HeldLayeredMusicWaitsForTheRelease) {
+  struct Case {
+    bool layered_last;
+    const char* playing;
+    int level;
+  };
+  for (const Case c : {Case{true, "layers:duel_kael", 1}, Case{false, "shop", -1}}) {
+    packaged = std::make_unique<GameAudio>(Files::env("ORVANDE_SOURCE_DIR", "/work/main"));
+    packaged->play_music("menu");
+    packaged->hold_music(true);
+    packaged->play_music_layers("duel", 2);
+    if (c.layered_last) {
+      packaged->play_music("shop");
+      packaged->play_music_layers("duel_kael", 1);
+    } else {
+      packaged->play_music_layers("duel_kael", 1);
+      packaged->play_music("shop");
+    }
+    EXPECT_EQ(packaged->current_music(), "menu");
+    for (int i = 0; i < 2 * GameAudio::LAYERS; ++i)
+      EXPECT_FALSE(packaged->layer_player(i)->is_playing()) << i;
+    packaged->hold_music(false);
+    EXPECT_EQ(packaged->current_music(), c.playing);
+    EXPECT_EQ(packaged->music_level(), c.level);
+    for (int k = 0; k < GameAudio::LAYERS; ++k)
+      EXPECT_EQ(packaged->layer_player(packaged->layer_group() * GameAudio::LAYERS + k)->is_playing(),
+                c.layered_last)
+          << k;
+  }
+}
+
 // A track stays decoded while a player holds it (the one fading out included); starting a
 // third drops the first, sounds stay, and the first plays again when asked for.
 TEST_F(PackagedAudioTest, MusicNoPlayerHoldsIsDropped) {
