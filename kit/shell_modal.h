@@ -26,6 +26,7 @@ class ShellModal : public Control {
     Result,  // an outcome or a leave question, over everything the screen shows
     Record,  // a long record to read, darkest
     Offer,   // a purchase question over a shop's list, held still, under its reveal
+    Editor,  // an editor's question or tool, held still, its width the dialog's own
   };
   struct Style {
     float dim;       // the dim layer's alpha
@@ -39,7 +40,8 @@ class ShellModal : public Control {
   static constexpr Style STYLES[] = {
       {0.6f, 20, 30, 460, 16, 0.25f, true},   {0.75f, 20, 30, 460, 16, 0.25f, true},
       {0.72f, 100, 30, 460, 16, 0.25f, true}, {0.75f, 200, 30, 460, 16, 0.25f, true},
-      {0.78f, 200, 30, 460, 16, 0.25f, true}, {0.62f, 50, 28, 440, 16, 0.25f, false}};
+      {0.78f, 200, 30, 460, 16, 0.25f, true}, {0.62f, 50, 28, 440, 16, 0.25f, false},
+      {0.62f, 20, 28, 0, 12, 0.35f, false}};
   /// The dim and depth of a look.
   static constexpr Style style(Look look) { return STYLES[static_cast<int>(look)]; }
 
@@ -54,6 +56,7 @@ class ShellModal : public Control {
   Label* title_label() const { return _title; }
   /// The control that takes the focus on opening in place of the first enabled button.
   void set_first(Control* c) { _first = c; }
+  Control* first() const { return _first; }
   /// The sound played when the screen closes the dialog with a sound ("back"; "" for none).
   void set_closing_sound(const std::string& key) { _closing_sound = key; }
   const std::string& closing_sound() const { return _closing_sound; }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
+#include "engine/ui/theme.h"
 #include "kit/ui_style.h"
 
 Toast::Toast(double top_from_bottom, double bottom_from_bottom, int z, Node* parent, Look look)
@@ -36,6 +37,10 @@ void Toast::_fit_box() {
   Control::flush_layout();
   const QSizeF size = _box->minimum_size();
   _box->set_rect(QRectF((Stage::WIDTH - size.width()) / 2, _top, size.width(), size.height()));
+}
+
+void Toast::set_plain_font() {
+  set_font_override(Theme::get().default_font());
 }
 
 void Toast::show_for(const std::string& text, double hold, double fade) {

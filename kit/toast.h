@@ -21,6 +21,8 @@ class Toast : public Label {
   /// bottom edge (a Boxed one only uses the top), drawn at depth `z`.
   Toast(double top_from_bottom, double bottom_from_bottom, int z, Node* parent = nullptr,
         Look look = Look::Line);
+  /// Writes in the theme's body font in place of the title font.
+  void set_plain_font();
   /// Shows the (already translated) text, opaque, for `hold` seconds, then fades over `fade`.
   void show_for(const std::string& text, double hold, double fade);
   /// Seconds since the last show, −1 once faded out (or before the first).

@@ -11,6 +11,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/popup_menu.h"
 #include "engine/ui/stage.h"
+#include "kit/toast.h"
 #include "menus/card_pool_filter.h"
 #include "menus/card_thumbs.h"
 #include "menus/deck_builder_dialog.h"
@@ -21,30 +22,21 @@
 
 namespace {
 
-void sfx(const char* key) {
-  if (Game* g = Game::get()) g->play_sfx(key);
-}
-
 bool ctrl_key(const InputEvent& ev, int key) {
   return ev.is_key() && ev.pressed && !ev.echo && (ev.mods & Qt::ControlModifier) && ev.key == key;
 }
 
 }  // namespace
 
-DeckBuilder::DeckBuilder(Node* parent) : Control(parent) {
+DeckBuilder::DeckBuilder(Node* parent) : ScreenShell(parent) {
   setObjectName(QStringLiteral("DeckBuilder"));
-  set_anchors_preset(Preset::FullRect);
-  set_mouse_filter(MouseFilter::Ignore);
-  set_process_unhandled_input(true);
-  set_process(true);
 }
 
 DeckBuilder::~DeckBuilder() = default;
 
-void DeckBuilder::ready() {
+void DeckBuilder::build() {
   Game* g = Game::get();
   if (!g) return;
-  g->play_music("menu");
   _index = g->active_index;
   if (_index >= 0 && _index < static_cast<int>(g->decks.size()))
     _deck = DeckData::from_dict(g->decks[_index].to_dict());
@@ -56,13 +48,12 @@ void DeckBuilder::ready() {
   _highlight(POOL);
   _lists[POOL]->grab_focus();
   if (!RarityBadge::is_ready()) wait_for_badges();
-  if (Stage* s = stage()) s->push_capture(this, false);
+  capture_input();
   _entry_motion();
 }
 
-void DeckBuilder::exiting() {
-  if (Stage* s = stage()) s->remove_capture(this);
-  Control::exiting();
+DeckBuilderDialog* DeckBuilder::dialog() const {
+  return dynamic_cast<DeckBuilderDialog*>(modal());
 }
 
 int DeckBuilder::focused_list() const {
@@ -85,7 +76,7 @@ void DeckBuilder::add_card(const std::string& id) {
   const std::string refused = _deck.add_card(id, g->collection);
   if (!refused.empty()) {
     sfx("deny");
-    toast(refused);
+    show_toast(refused);
     return;
   }
   sfx("accept");
@@ -118,7 +109,7 @@ bool DeckBuilder::save() {
     const int at = g->add_deck(copy);
     if (at < 0) {
       sfx("deny");
-      toast(trf("Máximo %d mazos", Game::MAX_DECKS));
+      show_toast(trf("Máximo %d mazos", Game::MAX_DECKS));
       return false;
     }
     _index = at;
@@ -127,7 +118,7 @@ bool DeckBuilder::save() {
   _dirty = false;
   _update_title();
   sfx("accept");
-  toast(::tr("Mazo guardado"));
+  show_toast(::tr("Mazo guardado"));
   return true;
 }
 
@@ -140,7 +131,7 @@ void DeckBuilder::revert() {
   _dirty = false;
   refresh_deck();
   sfx("back");
-  toast(::tr("Mazo restablecido al último guardado"));
+  show_toast(::tr("Mazo restablecido al último guardado"));
 }
 
 void DeckBuilder::empty_deck() {
@@ -150,7 +141,7 @@ void DeckBuilder::empty_deck() {
   mark_dirty();
   refresh_deck();
   sfx("back");
-  toast(::tr("Mazo vaciado (RESTABLECER lo recupera)"));
+  show_toast(::tr("Mazo vaciado (RESTABLECER lo recupera)"));
 }
 
 void DeckBuilder::load_deck(int i) {
@@ -171,13 +162,13 @@ void DeckBuilder::_set_name_field(const std::string& name) {
   _naming = false;
 }
 
-void DeckBuilder::_place_toast() {
-  constexpr double H = 35, GAP = 8, EDGE = 4;
-  QRectF band(0, Stage::HEIGHT - 120, Stage::WIDTH, H);
-  if (_modal && _modal->panel()) {
+void DeckBuilder::place_toast(Toast* toast) {
+  constexpr double H = TOAST.top_from_bottom - TOAST.bottom_from_bottom, GAP = 8, EDGE = 4;
+  QRectF band(0, Stage::HEIGHT - TOAST.top_from_bottom, Stage::WIDTH, H);
+  if (modal() && modal()->panel()) {
     Control::flush_layout();
     // The panel with its glow; the toast goes below it, else above it.
-    const QRectF panel = _modal->panel()->stage_rect().adjusted(0, -GAP, 0, GAP);
+    const QRectF panel = modal()->panel()->stage_rect().adjusted(0, -GAP, 0, GAP);
     if (band.intersects(panel)) {
       if (panel.bottom() + H <= Stage::HEIGHT - EDGE) {
         band.moveTop(panel.bottom());
@@ -186,65 +177,40 @@ void DeckBuilder::_place_toast() {
       } else {
         // A panel of the screen's height: the wider side beside it, on up to two lines.
         const bool left = panel.left() >= Stage::WIDTH - panel.right();
-        const double x0 = left ? GAP : panel.right() + GAP, x1 = left ? panel.left() - GAP : Stage::WIDTH - GAP;
+        const double x0 = left ? GAP : panel.right() + GAP,
+                     x1 = left ? panel.left() - GAP : Stage::WIDTH - GAP;
         band = QRectF(x0, band.top() - H / 2, std::max(0.0, x1 - x0), 2 * H);
       }
     }
   }
-  _toast->set_rect(band);
-}
-
-void DeckBuilder::toast(const std::string& text) {
-  _place_toast();
-  _toast->set_text(text);
-  _toast->set_alpha(1);
-  _toast_age = 0;
-}
-
-void DeckBuilder::process(double dt) {
-  if (_toast_age < 0) return;
-  _toast_age += dt;
-  if (_toast_age >= TOAST_HOLD + TOAST_FADE) {
-    _toast->set_alpha(0);
-    _toast_age = -1;
-  } else if (_toast_age > TOAST_HOLD) {
-    _toast->set_alpha(static_cast<float>(1 - (_toast_age - TOAST_HOLD) / TOAST_FADE));
-  }
+  toast->set_rect(band);
 }
 
 bool DeckBuilder::open_dialog(DeckBuilderDialog* d) {
-  if (_modal) {
-    delete d;
-    return false;
-  }
-  _modal = d;
-  d->set_z(20);
-  add_child(d);
+  if (!open_modal(d)) return false;
   Control::flush_layout();
   sfx("accept");
   if (Control* f = d->first()) f->grab_focus();
-  _place_toast();
+  place_toast(toast());
   return true;
 }
 
 void DeckBuilder::close_dialog(bool sound) {
-  if (!_modal) return;
-  DeckBuilderDialog* d = _modal;
-  _modal = nullptr;
-  remove_child(d);
-  d->deleteLater();
-  _place_toast();
-  if (sound) sfx("back");
+  close_modal(sound);
+}
+
+void DeckBuilder::modal_closed() {
+  place_toast(toast());
   _lists[POOL]->grab_focus();
 }
 
 void DeckBuilder::open_manager() {
-  if (_modal) close_dialog();
+  if (modal()) close_dialog();
   DeckManager::open(*this);
 }
 
 void DeckBuilder::open_search() {
-  if (_modal) return;
+  if (modal()) return;
   open_dialog(_filter->make_dialog());
 }
 
@@ -262,7 +228,7 @@ void DeckBuilder::_pulse_summary(bool added) {
 }
 
 void DeckBuilder::_escape() {
-  if (_modal) {
+  if (modal()) {
     close_dialog();
     return;
   }
@@ -304,7 +270,7 @@ bool DeckBuilder::input(const InputEvent& ev) {
     return true;
   }
   const int f = focused_list();
-  if (_modal || f < 0) return false;
+  if (modal() || f < 0) return false;
   if (m.is_action_pressed(ev, "ui_right") || m.is_action_pressed(ev, "ui_left")) {
     focus_list((f + (m.is_action_pressed(ev, "ui_right") ? 1 : 2)) % 3);
     return true;
@@ -314,7 +280,7 @@ bool DeckBuilder::input(const InputEvent& ev) {
 
 bool DeckBuilder::unhandled_input(const InputEvent& ev) {
   if (ctrl_key(ev, Qt::Key_S)) {
-    if (!_modal) save();
+    if (!modal()) save();
     return true;
   }
   if (ctrl_key(ev, Qt::Key_M)) {

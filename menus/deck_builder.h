@@ -9,13 +9,14 @@
 // CardThumbs. Keys: accept adds from the pool and removes from a deck list, a right click
 // (long press) removes a copy from any list, left and right cycle the lists, Ctrl+S saves,
 // Ctrl+M opens the decks, Ctrl+F the advanced search, cancel runs the escape chain (dialog,
-// text field, unsaved changes, leave). One dialog at a time. Always leaves to the main menu.
+// text field, unsaved changes, leave). One dialog at a time, a shell modal. Always leaves to
+// the main menu. It stands on the screen shell (backdrop, frame, toast, capture, modal).
 #include <array>
 #include <string>
 #include <vector>
 
 #include "cards/deck_data.h"
-#include "engine/ui/control.h"
+#include "kit/screen_shell.h"
 
 class BoxContainer;
 class Button;
@@ -29,11 +30,13 @@ class Label;
 class LineEdit;
 class PanelContainer;
 
-class DeckBuilder : public Control {
+class DeckBuilder : public ScreenShell {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "deck_builder";
-  static constexpr double TOAST_HOLD = 2.0, TOAST_FADE = 0.6;
+  /// The toast: the full width 85 to 120 px above the bottom edge, 2 s and a 0.6 s fade, in
+  /// the body font; it moves beside a dialog that would cover it.
+  static constexpr ToastBand TOAST{120, 85, 30, 2.0, 0.6};
   static constexpr int NAME_CHARS = 24;
   enum ListId { POOL = 0, MAIN = 1, EXTRA = 2 };
 
@@ -49,7 +52,7 @@ class DeckBuilder : public Control {
   int focused_list() const;
   /// The card the detail panel shows, or nullptr.
   const CardData* shown() const { return _shown; }
-  DeckBuilderDialog* dialog() const { return _modal; }
+  DeckBuilderDialog* dialog() const;
   CardPoolFilter* filter() const { return _filter; }
   CardThumbs* thumbs() const { return _thumbs; }
 
@@ -71,9 +74,6 @@ class DeckBuilder : public Control {
   void refresh_pool(const std::string& keep = "");
   /// Refills both deck lists and every line that depends on the deck.
   void refresh_deck();
-  /// Shows a toast (2 s, then a 0.6 s fade; a new one starts over). Its band is above the
-  /// bottom bar, or beside an open dialog's panel when that band would cover it.
-  void toast(const std::string& text);
   /// Opens a dialog (refused, deleting it, while another is open); false when refused.
   bool open_dialog(DeckBuilderDialog* d);
   /// Closes the open dialog ("back" when asked) and gives the pool the focus.
@@ -108,22 +108,24 @@ class DeckBuilder : public Control {
   Label* type_label() const { return _type; }
   Label* stats_label() const { return _stats; }
   Label* text_label() const { return _text; }
-  Label* toast_label() const { return _toast; }
   Label* hint_label() const { return _hint; }
   CardView* card_view() const { return _view; }
   Button* command(const std::string& caption) const;
   Button* touch_add() const { return _touch_add; }
   Button* touch_remove() const { return _touch_remove; }
-  /// Seconds the toast has shown (negative: none).
-  double toast_age() const { return _toast_age; }
 
-  void process(double dt) override;
   bool input(const InputEvent& ev) override;
   bool unhandled_input(const InputEvent& ev) override;
 
  protected:
-  void ready() override;
-  void exiting() override;
+  Control* make_backdrop(Node* parent) override;
+  ToastBand toast_band() const override { return TOAST; }
+  void build() override;
+  Control* refocus_target() override { return nullptr; }
+  void modal_closed() override;
+  /// The toast's band is above the bottom bar, or beside an open dialog's panel when that
+  /// band would cover it.
+  void place_toast(Toast* toast) override;
 
  private:
   // layout (deck_builder_layout.cpp)
@@ -153,7 +155,6 @@ class DeckBuilder : public Control {
   void _exit_dialog();
   void _pulse_summary(bool added);
   void _set_name_field(const std::string& name);
-  void _place_toast();
 
   DeckData _deck;
   int _index = 0;
@@ -161,10 +162,8 @@ class DeckBuilder : public Control {
   std::array<DeckBuilderList*, 3> _lists{};
   int _last_list = POOL;
   const CardData* _shown = nullptr;
-  DeckBuilderDialog* _modal = nullptr;
   CardPoolFilter* _filter = nullptr;
   CardThumbs* _thumbs = nullptr;
-  double _toast_age = -1;
   bool _naming = false;  // the name field is being set from a deck
 
   Label* _title = nullptr;
@@ -178,7 +177,6 @@ class DeckBuilder : public Control {
   Label* _type = nullptr;
   Label* _stats = nullptr;
   Label* _text = nullptr;
-  Label* _toast = nullptr;
   Label* _hint = nullptr;
   CardView* _view = nullptr;
   Button* _touch_add = nullptr;

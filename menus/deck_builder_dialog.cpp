@@ -1,36 +1,17 @@
 #include "menus/deck_builder_dialog.h"
 
-#include "kit/ui_style.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel_container.h"
 #include "engine/ui/stage.h"
+#include "kit/ui_style.h"
 
 DeckBuilderDialog::DeckBuilderDialog(const std::string& title, double min_w, Node* parent)
-    : Control(parent) {
+    : ShellModal(title, Look::Editor, parent) {
   setObjectName(QStringLiteral("DeckBuilderDialog"));
   set_process(true);
-  set_anchors_preset(Preset::FullRect);
-  auto* dim = new ColorRect(Color(0, 0, 0, DIM), this);
-  dim->set_anchors_preset(Preset::FullRect);
-  dim->set_mouse_filter(MouseFilter::Stop);
-  auto* centre = new CenterContainer(this);
-  centre->set_anchors_preset(Preset::FullRect);
-  centre->set_mouse_filter(MouseFilter::Ignore);
-  auto* panel = new PanelContainer(centre);
-  panel->set_style_override("panel", UI::glow_box(Color(0.06f, 0.05f, 0.13f, 0.97f), UI::GOLD,
-                                                  UI::GOLD.with_alpha(0.35f)));
-  panel->set_custom_minimum_size(QSizeF(min_w, 0));
-  _panel = panel;
-  auto* column = new BoxContainer(true, panel);
-  column->set_separation(12);
-  _title = UI::label(title, 28, UI::GOLD, true);
-  _title->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  column->add_child(_title);
-  _body = new BoxContainer(true, column);
+  panel()->set_custom_minimum_size(QSizeF(min_w, 0));
+  _body = new BoxContainer(true, column());
   _body->set_separation(8);
 }
 
@@ -50,7 +31,7 @@ Button* DeckBuilderDialog::add_button(const std::string& text, std::function<voi
     if (fn) fn();
   });
   _buttons.push_back(b);
-  if (!_first) _first = b;
+  if (!first()) set_first(b);
   return b;
 }
 

@@ -1,5 +1,5 @@
-// DeckBuilder: building the widgets (top bar, the three columns, bottom bar, toast) and the
-// entry motion.
+// DeckBuilder: building the widgets (top bar, the three columns, bottom bar) on the shell's
+// frame and the entry motion.
 #include "cards/card_data.h"
 #include "cards/deck_name.h"
 #include "core/game.h"
@@ -8,11 +8,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
-#include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
-#include "engine/ui/stage.h"
 #include "kit/juice.h"
 #include "kit/mobile.h"
+#include "kit/toast.h"
 #include "kit/ui_style.h"
 #include "menus/card_pool_filter.h"
 #include "menus/deck_builder.h"
@@ -22,7 +21,7 @@
 
 namespace {
 
-constexpr double MARGIN = 40;
+constexpr int FRAME_MARGIN = 40;
 
 PanelContainer* make_panel(Node* parent) {
   auto* p = new PanelContainer(parent);
@@ -30,7 +29,7 @@ PanelContainer* make_panel(Node* parent) {
   return p;
 }
 
-BoxContainer* column(Node* parent, int sep = 6) {
+BoxContainer* vbox(Node* parent, int sep = 6) {
   auto* c = new BoxContainer(true, parent);
   c->set_separation(sep);
   return c;
@@ -44,13 +43,12 @@ BoxContainer* row(Node* parent, int sep = 8) {
 
 }  // namespace
 
+Control* DeckBuilder::make_backdrop(Node* parent) {
+  return new MenuBackground(parent);
+}
+
 void DeckBuilder::_build() {
-  new MenuBackground(this);
-  auto* margin = new MarginContainer(this);
-  margin->set_anchors_preset(Preset::FullRect);
-  margin->set_margin_all(static_cast<int>(MARGIN));
-  margin->set_mouse_filter(MouseFilter::Ignore);
-  auto* main = column(margin, 10);
+  BoxContainer* main = begin_column(FRAME_MARGIN, 10);
   main->add_child(_build_top());
   auto* middle = row(main, 12);
   middle->set_v_size_flags(SIZE_EXPAND_FILL);
@@ -58,21 +56,14 @@ void DeckBuilder::_build() {
   for (Control* c : _columns) middle->add_child(c);
   main->add_child(_build_bottom());
 
-  _toast = UI::label("", 22, UI::GOLD_LIGHT);
-  _toast->set_outline(6, Color::black());
-  _toast->set_alignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  _toast->set_wrap(true);  // beside a dialog as tall as the screen it has a narrow column
-  _toast->set_mouse_filter(MouseFilter::Ignore);
-  _toast->set_rect(QRectF(0, Stage::HEIGHT - 120, Stage::WIDTH, 35));
-  _toast->set_alpha(0);
-  _toast->set_z(30);
-  add_child(_toast);
+  toast()->set_plain_font();
+  toast()->set_wrap(true);  // beside a dialog as tall as the screen it has a narrow column
   for (int i = 0; i < 3; ++i) _wire_list(i);
 }
 
 Control* DeckBuilder::_build_top() {
   auto* top = row(nullptr, 16);
-  auto* left = column(top, 2);
+  auto* left = vbox(top, 2);
   _title = UI::label(::tr("EDITAR MAZO"), 34, UI::GOLD, true);
   left->add_child(_title);
   _tag = UI::label(left, "", 15, UI::TEXT_DIM);
@@ -103,7 +94,7 @@ Control* DeckBuilder::_build_top() {
 Control* DeckBuilder::_build_pool() {
   _pool_panel = make_panel(nullptr);
   _pool_panel->set_custom_minimum_size(QSizeF(370, 0));
-  auto* c = column(_pool_panel);
+  auto* c = vbox(_pool_panel);
   auto* head = row(c);
   UI::label(head, ::tr("TUS CARTAS"), 20, UI::GOLD);
   auto* fill = new Control(head);
@@ -120,7 +111,7 @@ Control* DeckBuilder::_build_pool() {
 Control* DeckBuilder::_build_deck() {
   _deck_panel = make_panel(nullptr);
   _deck_panel->set_custom_minimum_size(QSizeF(345, 0));
-  auto* c = column(_deck_panel);
+  auto* c = vbox(_deck_panel);
   _main_head = UI::label(c, "", 18, UI::GOLD);
   _lists[MAIN] = new DeckBuilderList(c);
   _lists[MAIN]->set_v_size_flags(SIZE_EXPAND_FILL);
@@ -135,14 +126,14 @@ Control* DeckBuilder::_build_deck() {
 Control* DeckBuilder::_build_detail() {
   auto* p = make_panel(nullptr);
   p->set_h_size_flags(SIZE_EXPAND_FILL);
-  auto* c = column(p, 8);
+  auto* c = vbox(p, 8);
   auto* top = row(c, 10);
   _view = new CardView(top);
   _view->set_variant_auto(true);
   _view->set_custom_minimum_size(QSizeF(205, 298));
   _view->set_h_size_flags(SIZE_SHRINK_BEGIN);
   _view->set_v_size_flags(SIZE_SHRINK_BEGIN);
-  auto* lines = column(top, 6);
+  auto* lines = vbox(top, 6);
   lines->set_h_size_flags(SIZE_EXPAND_FILL);
   _type = UI::label(lines, "", 15, UI::TEXT);
   _type->set_wrap(true);

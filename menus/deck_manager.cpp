@@ -90,14 +90,14 @@ void DeckManager::pick(DeckBuilder& s, int i) {
   }
   _guard(s, [&s, i] {
     s.load_deck(i);
-    s.toast(trf("Editando «%s»", s.deck_label()));
+    s.show_toast(trf("Editando «%s»", s.deck_label()));
   });
 }
 
 bool DeckManager::_full(DeckBuilder& s) {
   if (static_cast<int>(game().decks.size()) < Game::MAX_DECKS) return false;
   game().play_sfx("deny");
-  s.toast(trf("Máximo %d mazos", Game::MAX_DECKS));
+  s.show_toast(trf("Máximo %d mazos", Game::MAX_DECKS));
   return true;
 }
 
@@ -110,7 +110,7 @@ void DeckManager::create(DeckBuilder& s) {
     if (at < 0) return;
     game().save_profile();
     s.load_deck(at);
-    s.toast(tr("Mazo nuevo creado"));
+    s.show_toast(tr("Mazo nuevo creado"));
   });
 }
 
@@ -125,14 +125,14 @@ void DeckManager::duplicate(DeckBuilder& s) {
     if (at < 0) return;
     g.save_profile();
     s.load_deck(at);
-    s.toast(tr("Mazo duplicado"));
+    s.show_toast(tr("Mazo duplicado"));
   });
 }
 
 void DeckManager::ask_delete(DeckBuilder& s) {
   if (game().decks.size() <= 1) {
     game().play_sfx("deny");
-    s.toast(tr("Debes conservar al menos un mazo"));
+    s.show_toast(tr("Debes conservar al menos un mazo"));
     return;
   }
   s.close_dialog(false);
@@ -151,7 +151,7 @@ void DeckManager::delete_edited(DeckBuilder& s) {
   if (!game().delete_deck(at).empty()) return;
   game().save_profile();
   s.load_deck(at);
-  s.toast(trf("«%s» borrado", name));
+  s.show_toast(trf("«%s» borrado", name));
 }
 
 void DeckManager::use_in_duel(DeckBuilder& s) {
@@ -160,5 +160,5 @@ void DeckManager::use_in_duel(DeckBuilder& s) {
   game().set_active_deck(s.index());
   game().save_profile();
   s.refresh_deck();
-  s.toast(trf("«%s» es ahora tu mazo de duelo", s.deck_label()));
+  s.show_toast(trf("«%s» es ahora tu mazo de duelo", s.deck_label()));
 }

@@ -83,7 +83,7 @@ TEST_F(DeckTest, EveryRefusalOfAddCardDeniesWithItsText) {
     sounds();
     s->add_card(c.id);
     EXPECT_EQ(sounds(), Strings{"deny"}) << c.id;
-    EXPECT_EQ(s->toast_label()->text(), expect) << c.id;
+    EXPECT_EQ(s->toast()->text(), expect) << c.id;
     EXPECT_EQ(s->deck().main, before.main) << c.id;
   }
   // A full main deck refuses too.
@@ -94,7 +94,7 @@ TEST_F(DeckTest, EveryRefusalOfAddCardDeniesWithItsText) {
   s->load_deck(0);
   s->add_card("90000007");
   EXPECT_EQ(s->deck().main.size(), 60u);
-  EXPECT_FALSE(s->toast_label()->text().empty());
+  EXPECT_FALSE(s->toast()->text().empty());
 }
 
 TEST_F(DeckTest, AFusionGoesToTheExtraListAndGreyRowsFollowTheCopies) {
@@ -133,10 +133,10 @@ TEST_F(DeckTest, AcceptAddsFromThePoolRemovesFromADeckListAndRightClickRemovesAn
   EXPECT_EQ(scene(), DeckBuilder::SCENE) << "a right click over a list is not the back command";
   // Right click on a card not in the deck: "deny" only.
   sounds();
-  const std::string toast = s->toast_label()->text();
+  const std::string toast = s->toast()->text();
   click(QPointF(r.left() + 60, r.top() + 4 + DeckBuilderList::ROW_H * 3.5), Qt::RightButton);
   EXPECT_EQ(sounds(), Strings{"deny"});
-  EXPECT_EQ(s->toast_label()->text(), toast);
+  EXPECT_EQ(s->toast()->text(), toast);
   // Right moves to the main list; accept there removes.
   key(Qt::Key_Right);
   EXPECT_EQ(s->focused_list(), DeckBuilder::MAIN);
@@ -178,7 +178,7 @@ TEST_F(DeckTest, VaciarAndRestablecer) {
   s->empty_deck();
   EXPECT_EQ(s->deck().total(), 0);
   EXPECT_TRUE(s->dirty());
-  EXPECT_EQ(s->toast_label()->text(), "Mazo vaciado (RESTABLECER lo recupera)");
+  EXPECT_EQ(s->toast()->text(), "Mazo vaciado (RESTABLECER lo recupera)");
   EXPECT_EQ(game->decks[0].total(), 3) << "the stored deck is untouched";
   sounds();
   s->revert();
@@ -186,16 +186,16 @@ TEST_F(DeckTest, VaciarAndRestablecer) {
   EXPECT_EQ(s->deck().main, game->decks[0].main);
   EXPECT_EQ(s->deck().extra, game->decks[0].extra);
   EXPECT_FALSE(s->dirty());
-  EXPECT_EQ(s->toast_label()->text(), "Mazo restablecido al último guardado");
+  EXPECT_EQ(s->toast()->text(), "Mazo restablecido al último guardado");
   // On an empty deck VACIAR does nothing at all.
   game->decks[0] = DeckData();
   s->load_deck(0);
   sounds();
-  s->toast("x");
+  s->show_toast("x");
   s->command("VACIAR")->press();
   frames();
   EXPECT_TRUE(sounds().empty());
-  EXPECT_EQ(s->toast_label()->text(), "x");
+  EXPECT_EQ(s->toast()->text(), "x");
   EXPECT_FALSE(s->dirty());
 }
 
@@ -209,7 +209,7 @@ TEST_F(DeckTest, GuardarStoresEvenAnInvalidDeckAndTheNameField) {
   EXPECT_FALSE(s->dirty());
   EXPECT_EQ(game->decks[0].main, Strings{"90000001"});
   EXPECT_EQ(game->decks[0].deck_name, "Fuego");
-  EXPECT_EQ(s->toast_label()->text(), "Mazo guardado");
+  EXPECT_EQ(s->toast()->text(), "Mazo guardado");
   Game reread(stage.get(), db, "", user.path().toStdString());
   reread.load_profile();
   EXPECT_EQ(reread.decks[0].deck_name, "Fuego");
@@ -234,7 +234,7 @@ TEST_F(DeckTest, SavingADeckOffTheListAppendsItOrRefusesWhenFull) {
   s->add_card("90000001");
   EXPECT_FALSE(s->save());
   EXPECT_EQ(game->decks.size(), 10u);
-  EXPECT_EQ(s->toast_label()->text(), "Máximo 10 mazos");
+  EXPECT_EQ(s->toast()->text(), "Máximo 10 mazos");
   EXPECT_TRUE(s->dirty());
 }
 
@@ -285,15 +285,15 @@ TEST_F(DeckTest, GuardarYSalirSavesThenLeavesAndAPlainCancelLeaves) {
 
 TEST_F(DeckTest, TheToastHoldsTwoSecondsThenFades) {
   DeckBuilder* s = open();
-  s->toast("hola");
+  s->show_toast("hola");
   frames(110);
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 1.0f);
   frames(20);
-  EXPECT_LT(s->toast_label()->alpha(), 1.0f);
-  s->toast("otra");
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 1.0f) << "a new toast starts over";
+  EXPECT_LT(s->toast()->alpha(), 1.0f);
+  s->show_toast("otra");
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 1.0f) << "a new toast starts over";
   frames(160);
-  EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(s->toast()->alpha(), 0.0f);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(DeckManagerTest, SwitchingWithUnsavedChangesSavesDiscardsOrCancels) {
   EXPECT_EQ(s->index(), 1);
   EXPECT_FALSE(s->dirty());
   EXPECT_EQ(game->decks[0].main, Strings{"90000001"});
-  EXPECT_EQ(s->toast_label()->text(), "Editando «Mazo 2»");
+  EXPECT_EQ(s->toast()->text(), "Editando «Mazo 2»");
   // Save: stored, then switched.
   s->add_card("90000007");
   manager(s)->buttons()[2]->press();
@@ -128,7 +128,7 @@ TEST_F(DeckManagerTest, NuevoAndDuplicar) {
   EXPECT_EQ(game->decks[2].deck_name, "Mazo 3 (copia)");
   EXPECT_EQ(game->decks[2].main, Strings{"90000002"});
   EXPECT_EQ(s->index(), 2);
-  EXPECT_EQ(s->toast_label()->text(), "Mazo duplicado");
+  EXPECT_EQ(s->toast()->text(), "Mazo duplicado");
   EXPECT_EQ(stored()->decks.size(), 3u) << "saved at once";
   manager(s)->button("NUEVO")->press();
   frames();
@@ -138,7 +138,7 @@ TEST_F(DeckManagerTest, NuevoAndDuplicar) {
   EXPECT_EQ(s->deck().total(), 0);
   EXPECT_EQ(s->name_field()->text(), "Mazo 4");
   EXPECT_FALSE(s->dirty());
-  EXPECT_EQ(s->toast_label()->text(), "Mazo nuevo creado");
+  EXPECT_EQ(s->toast()->text(), "Mazo nuevo creado");
   EXPECT_EQ(stored()->decks.size(), 4u);
 }
 
@@ -146,7 +146,7 @@ TEST_F(DeckManagerTest, ToastsGoBesideTheManagerAsItGrowsWithRapidNewDecks) {
   decks(1);
   DeckBuilder* s = open();
   auto clear_of_panel = [&](const std::string& when) {
-    const QRectF toast = s->toast_label()->stage_rect();
+    const QRectF toast = s->toast()->stage_rect();
     const QRectF panel = s->dialog()->panel()->stage_rect();
     EXPECT_FALSE(toast.intersects(panel)) << when;
     EXPECT_TRUE(QRectF(0, 0, Stage::WIDTH, Stage::HEIGHT).contains(toast)) << when;
@@ -157,7 +157,7 @@ TEST_F(DeckManagerTest, ToastsGoBesideTheManagerAsItGrowsWithRapidNewDecks) {
     frames();
     ASSERT_EQ(static_cast<int>(game->decks.size()), n);
     ASSERT_NE(manager(s), nullptr);
-    EXPECT_FLOAT_EQ(s->toast_label()->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(s->toast()->alpha(), 1.0f);
     clear_of_panel(std::to_string(n) + " decks");
     if (n == 10) grab("deck_manager_toast.png");
     key(Qt::Key_Escape);
@@ -165,12 +165,12 @@ TEST_F(DeckManagerTest, ToastsGoBesideTheManagerAsItGrowsWithRapidNewDecks) {
   // The refusal at ten decks, shown while the manager stays open.
   manager(s)->button("NUEVO")->press();
   frames();
-  EXPECT_EQ(s->toast_label()->text(), trf("Máximo %d mazos", Game::MAX_DECKS));
+  EXPECT_EQ(s->toast()->text(), trf("Máximo %d mazos", Game::MAX_DECKS));
   clear_of_panel("refused");
   // Without a dialog the toast keeps its band above the bottom bar.
   key(Qt::Key_Escape);
-  s->toast("x");
-  EXPECT_DOUBLE_EQ(s->toast_label()->stage_rect().top(), Stage::HEIGHT - 120);
+  s->show_toast("x");
+  EXPECT_DOUBLE_EQ(s->toast()->stage_rect().top(), Stage::HEIGHT - 120);
 }
 
 TEST_F(DeckManagerTest, TenDecksRefuseNuevoAndDuplicarAndWriteNothing) {
@@ -183,7 +183,7 @@ TEST_F(DeckManagerTest, TenDecksRefuseNuevoAndDuplicarAndWriteNothing) {
     d->button(caption)->press();
     frames();
     EXPECT_EQ(sounds(), Strings{"deny"}) << caption;
-    EXPECT_EQ(s->toast_label()->text(), "Máximo 10 mazos");
+    EXPECT_EQ(s->toast()->text(), "Máximo 10 mazos");
     EXPECT_EQ(s->dialog(), d) << "the dialog stays open";
     EXPECT_EQ(game->decks.size(), 10u);
     key(Qt::Key_Escape);
@@ -196,7 +196,7 @@ TEST_F(DeckManagerTest, BorrarConfirmsWithCancelFocusedAndIsRefusedAtOneDeck) {
   DeckBuilder* s = open();
   manager(s)->button("BORRAR")->press();
   frames();
-  EXPECT_EQ(s->toast_label()->text(), "Debes conservar al menos un mazo");
+  EXPECT_EQ(s->toast()->text(), "Debes conservar al menos un mazo");
   EXPECT_EQ(s->dialog()->title_label()->text().rfind("MIS MAZOS", 0), 0u);
   key(Qt::Key_Escape);
   decks(3);
@@ -220,7 +220,7 @@ TEST_F(DeckManagerTest, BorrarConfirmsWithCancelFocusedAndIsRefusedAtOneDeck) {
   EXPECT_EQ(s->index(), 1) << "the deck that took the place";
   EXPECT_EQ(s->deck().deck_name, "Mazo 3");
   EXPECT_FALSE(s->dirty());
-  EXPECT_EQ(s->toast_label()->text(), "«Mazo 2» borrado");
+  EXPECT_EQ(s->toast()->text(), "«Mazo 2» borrado");
   EXPECT_EQ(stored()->decks.size(), 2u);
   EXPECT_EQ(game->owned_copies("90000007"), 3) << "the owned cards are not touched";
 }
@@ -259,7 +259,7 @@ TEST_F(DeckManagerTest, UsarEsteMazoSavesAndMakesItTheDuelDeck) {
   EXPECT_EQ(game->active_index, 1);
   EXPECT_FALSE(s->dirty());
   EXPECT_EQ(s->tag_label()->text(), "MAZO 2/2  ·  EN USO");
-  EXPECT_EQ(s->toast_label()->text(), "«Mazo 2» es ahora tu mazo de duelo");
+  EXPECT_EQ(s->toast()->text(), "«Mazo 2» es ahora tu mazo de duelo");
   auto g = stored();
   EXPECT_EQ(g->active_index, 1);
   EXPECT_EQ(g->decks[1].main, (Strings{"90000001", "90000001", "90000009"}));

@@ -15,6 +15,7 @@
 #include "cards/game_access.h"
 #include "cards/media/art_store.h"
 #include "kit/access.h"
+#include "kit/toast.h"
 #include "core/game.h"
 #include "kit/mobile.h"
 #include "engine/base/atomic_file.h"
