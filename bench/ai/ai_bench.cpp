@@ -69,7 +69,7 @@ size_t owned_bytes(const DuelState& d) {
   for (const Half& h : d.sides)
     n += (h.deck.size() + h.hand.size() + h.grave.size() + h.extra.size() + h.banished.size()) * sizeof(CardRef);
   n += d.by_net_id.size() * (sizeof(int) + sizeof(CardRef) + 2 * sizeof(void*));
-  for (const auto& [k, v] : d._copy_count) n += k.size() + sizeof(v) + 4 * sizeof(void*);
+  n += d._copy_count.capacity() * sizeof(d._copy_count[0]);
   for (const std::string& l : d.log_lines) n += l.size();
   return n;
 }
