@@ -115,6 +115,8 @@ class ScreenShell : public Control {
   Button* add_back_button(Node* row, int font_size = 20);
   /// Makes the screen's own way-back button (one that does more than leave) its back_button().
   void set_back_button(Button* b) { _back = b; }
+  /// Makes the screen's own balance chip (a text form of its own) its dp_label().
+  void set_dp_label(Label* l) { _dp = l; }
   /// Removes the previous frame and makes an empty full-screen layer the new one, for a
   /// screen that places its widgets itself (its controls are parked under a modal alike).
   Control* begin_layer();

@@ -132,7 +132,7 @@ void MainMenu::show_group(bool play) {
   _build_list();
   _wire_focus();
   select(0);
-  if (!_buttons.empty() && !_modal) _buttons[0]->grab_focus_deferred();
+  if (!_buttons.empty() && !_dialog) _buttons[0]->grab_focus_deferred();
   _play_intro();
 }
 
@@ -149,7 +149,7 @@ void MainMenu::_build_list() {
     const int index = static_cast<int>(i);
     connect(b, &Control::focus_entered, this, [this, index] { select(index); });
     connect(b, &Control::mouse_entered, this, [this, b] {
-      if (!_modal && b->focus_mode() != FocusMode::None) b->grab_focus();
+      if (!_dialog && b->focus_mode() != FocusMode::None) b->grab_focus();
     });
     connect(b, &Button::pressed, this, [this, index] { activate(index); });
     _buttons.push_back(b);

@@ -64,15 +64,18 @@ class MainMenu : public ScreenShell {
   const std::vector<Button*>& buttons() const { return _buttons; }
   const std::vector<MenuIcon*>& icons() const { return _icons; }
 
-  // --- modal frame and toast ---
-  /// Opens the modal frame (ignored while one is open); the focus target gets the focus.
-  void show_modal(const std::string& title, Control* body, Control* focus);
-  /// Closes the open modal: "back", the settings saved, the selection refocused.
-  void close_modal();
-  /// Removes the open modal without a sound (a dialog that reloads the screen).
-  void drop_modal();
+  // --- dialog frame and toast ---
+  // The hub's dialogs stand in their own frame (MenuModal), not the shell's modal, so they
+  // keep names of their own beside the shell's open_modal/close_modal/modal.
+  /// Opens the dialog frame (ignored while one is open); the focus target gets the focus.
+  void show_dialog(const std::string& title, Control* body, Control* focus);
+  /// Closes the open dialog: "back", the settings saved, the selection refocused.
+  void close_dialog();
+  /// Removes the open dialog without a sound (a dialog that reloads the screen).
+  void drop_dialog();
   static Button* make_modal_button(const std::string& text);
-  Control* modal() const { return _modal; }
+  /// The open dialog's layer (nullptr when none).
+  Control* dialog() const { return _dialog; }
   OptionsDialog* options() const { return _options; }
   Label* toast_label() const;
   double toast_age() const;
@@ -96,7 +99,6 @@ class MainMenu : public ScreenShell {
   const std::vector<std::pair<std::string, std::string>>& chip_texts() const { return _chip_texts; }
   const std::string& status_text() const { return _status_text; }
   Button* badge() const { return _badge; }
-  Label* dp_label() const { return _dp; }
   Label* player_line() const { return _player; }
   Label* hint_label() const { return _hint; }
   const std::vector<Button*>& shortcut_buttons() const { return _shortcuts; }
@@ -146,12 +148,11 @@ class MainMenu : public ScreenShell {
   std::string _status_text;
   std::shared_ptr<Tween> _accent_tween;
   Button* _badge = nullptr;
-  Label* _dp = nullptr;
   Label* _player = nullptr;
   Label* _hint = nullptr;
   std::vector<Button*> _shortcuts;
   Button* _missions = nullptr;
   Button* _mail = nullptr;
-  Control* _modal = nullptr;
+  Control* _dialog = nullptr;
   OptionsDialog* _options = nullptr;
 };

@@ -90,7 +90,7 @@ void MainMenu::_build_top(BoxContainer* column) {
   auto* coin = new Coin();
   coin->set_custom_minimum_size(QSizeF(Coin::MIN_SIDE, Coin::MIN_SIDE));
   coin->set_v_size_flags(SIZE_SHRINK_CENTER);
-  _dp = UI::dp_chip(top, std::to_string(g ? g->dp() : 0), 24, coin);
+  set_dp_label(UI::dp_chip(top, std::to_string(g ? g->dp() : 0), 24, coin));
 }
 
 void MainMenu::_build_bottom(BoxContainer* column) {

@@ -71,32 +71,32 @@ void MainMenu::_focus_selected() {
     _buttons[_selected]->grab_focus_deferred();
 }
 
-void MainMenu::show_modal(const std::string& title, Control* body, Control* focus) {
-  if (_modal) {
+void MainMenu::show_dialog(const std::string& title, Control* body, Control* focus) {
+  if (_dialog) {
     body->queue_free();
     return;
   }
   _set_list_focusable(false);
   if (Stage* s = stage())
     if (Control* f = s->focused()) f->release_focus();
-  _modal = MenuModal::open(this, title, body);
+  _dialog = MenuModal::open(this, title, body);
   if (focus) focus->grab_focus_deferred();
 }
 
-void MainMenu::drop_modal() {
-  if (!_modal) return;
+void MainMenu::drop_dialog() {
+  if (!_dialog) return;
   if (_options) _options->stop_capture();
   _options = nullptr;
-  _modal->queue_free();
-  remove_child(_modal);
-  _modal = nullptr;
+  _dialog->queue_free();
+  remove_child(_dialog);
+  _dialog = nullptr;
   _set_list_focusable(true);
   _focus_selected();
 }
 
-void MainMenu::close_modal() {
-  if (!_modal) return;
-  drop_modal();
+void MainMenu::close_dialog() {
+  if (!_dialog) return;
+  drop_dialog();
   if (Game* g = Game::get()) {
     g->play_sfx("back");
     g->save_settings();
@@ -112,9 +112,9 @@ double MainMenu::toast_age() const {
 }
 
 void MainMenu::open_tutorial() {
-  if (_modal) return;
+  if (_dialog) return;
   auto* pages = new HowToPlay();
-  connect(pages, &HowToPlay::close_requested, this, [this] { close_modal(); });
+  connect(pages, &HowToPlay::close_requested, this, [this] { close_dialog(); });
   connect(pages, &HowToPlay::practice_requested, this, [this] {
     Game* g = Game::get();
     if (!g) return;
@@ -127,30 +127,30 @@ void MainMenu::open_tutorial() {
     g->duel_opponent = TutorialCoach::opponent();
     g->start(g->goto_scene(Game::DUEL));
   });
-  show_modal(::tr("CÓMO JUGAR"), pages, pages->next_button());
+  show_dialog(::tr("CÓMO JUGAR"), pages, pages->next_button());
 }
 
 void MainMenu::open_achievements() {
-  if (_modal) return;
+  if (_dialog) return;
   auto* list = new AchievementsList();
-  connect(list, &AchievementsList::close_requested, this, [this] { close_modal(); });
-  show_modal(::tr("LOGROS"), list, list->close_button());
+  connect(list, &AchievementsList::close_requested, this, [this] { close_dialog(); });
+  show_dialog(::tr("LOGROS"), list, list->close_button());
 }
 
 void MainMenu::open_options(int tab) {
-  if (_modal) return;
+  if (_dialog) return;
   auto* dialog = new OptionsDialog(tab);
-  connect(dialog, &OptionsDialog::close_requested, this, [this] { close_modal(); });
-  connect(dialog, &OptionsDialog::dropped, this, [this] { drop_modal(); });
-  show_modal(::tr("OPCIONES"), dialog, dialog->first_focus());
+  connect(dialog, &OptionsDialog::close_requested, this, [this] { close_dialog(); });
+  connect(dialog, &OptionsDialog::dropped, this, [this] { drop_dialog(); });
+  show_dialog(::tr("OPCIONES"), dialog, dialog->first_focus());
   _options = dialog;
 }
 
 void MainMenu::open_quit() {
-  if (_modal) return;
+  if (_dialog) return;
   auto* dialog = new QuitDialog();
-  connect(dialog, &QuitDialog::close_requested, this, [this] { close_modal(); });
-  show_modal(::tr("SALIR"), dialog, dialog->first_focus());
+  connect(dialog, &QuitDialog::close_requested, this, [this] { close_dialog(); });
+  show_dialog(::tr("SALIR"), dialog, dialog->first_focus());
 }
 
 bool MainMenu::capturing() const {
@@ -191,8 +191,8 @@ bool MainMenu::unhandled_input(const InputEvent& ev) {
     Game* g = Game::get();
     if (capturing()) {
       _options->stop_capture();
-    } else if (_modal) {
-      if (!(_options && _options->cancel())) close_modal();
+    } else if (_dialog) {
+      if (!(_options && _options->cancel())) close_dialog();
     } else if (_in_play) {
       if (g) g->play_sfx("back");
       show_group(false);
@@ -202,7 +202,7 @@ bool MainMenu::unhandled_input(const InputEvent& ev) {
     }
     return true;
   }
-  if (ev.is_key() && ev.pressed && !ev.echo && !_modal && !capturing() && ev.mods == Qt::NoModifier)
+  if (ev.is_key() && ev.pressed && !ev.echo && !_dialog && !capturing() && ev.mods == Qt::NoModifier)
     return _shortcut_key(ev.key);
   return false;
 }

@@ -56,9 +56,9 @@ TEST(FrontFlow, TitleHubPagesPlayListAndBackToTheTitle) {
     }
     EXPECT_EQ(run.starter_reveal(), nullptr);
     run.frames(2);
-    ASSERT_NE(m->modal(), nullptr) << "the pages open on the first visit";
+    ASSERT_NE(m->dialog(), nullptr) << "the pages open on the first visit";
     run.key(Qt::Key_Escape);
-    EXPECT_EQ(m->modal(), nullptr);
+    EXPECT_EQ(m->dialog(), nullptr);
     run.frames(2);
     run.key(Qt::Key_Return);  // JUGAR
     EXPECT_TRUE(m->in_play());
@@ -78,7 +78,7 @@ TEST(FrontFlow, TitleHubPagesPlayListAndBackToTheTitle) {
     again.frames(60);
     ASSERT_NE(again.hub(), nullptr);
     again.frames(2);
-    EXPECT_EQ(again.hub()->modal(), nullptr) << "once per settings file";
+    EXPECT_EQ(again.hub()->dialog(), nullptr) << "once per settings file";
   }
   MainMenu::force_display(std::nullopt);
 }

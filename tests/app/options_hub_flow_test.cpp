@@ -53,7 +53,7 @@ TEST(OptionsHubFlow, MusicQualityAndUpKeyChangedInTheHubSurviveTheNextRun) {
     HubRun run(user.path());
     MainMenu* m = run.hub();
     ASSERT_NE(m, nullptr);
-    if (m->modal()) run.key(Qt::Key_Escape);  // the first visit's pages
+    if (m->dialog()) run.key(Qt::Key_Escape);  // the first visit's pages
     run.frames(2);
     const int options = run.index_of("options");
     ASSERT_GE(options, 0);
@@ -83,7 +83,7 @@ TEST(OptionsHubFlow, MusicQualityAndUpKeyChangedInTheHubSurviveTheNextRun) {
     run.key(Qt::Key_Escape);  // closes the dialog, storing the slider too
     run.frames(2);
     EXPECT_EQ(m->options(), nullptr);
-    EXPECT_EQ(m->modal(), nullptr);
+    EXPECT_EQ(m->dialog(), nullptr);
     const int before = m->selected();
     run.key(Qt::Key_I);
     EXPECT_NE(m->selected(), before) << "the rebound key moves the selection";

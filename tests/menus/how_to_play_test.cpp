@@ -18,7 +18,7 @@ class PagesTest : public HubTest {
     m = screen<MainMenu>();
     m->open_tutorial();
     frames(2);
-    return m->modal() ? dynamic_cast<HowToPlay*>(find_pages(m->modal())) : nullptr;
+    return m->dialog() ? dynamic_cast<HowToPlay*>(find_pages(m->dialog())) : nullptr;
   }
   static Node* find_pages(Node* n) {
     if (dynamic_cast<HowToPlay*>(n)) return n;

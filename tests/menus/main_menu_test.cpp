@@ -70,9 +70,9 @@ TEST_F(MainMenuTest, PlayListThenTheCancelChainBackToTheTitle) {
   EXPECT_EQ(count(s, "move"), 0) << "the first selection of a new list is silent";
   // A dialog first: cancel only closes it.
   key(Qt::Key_L);
-  ASSERT_NE(m->modal(), nullptr);
+  ASSERT_NE(m->dialog(), nullptr);
   key(Qt::Key_Escape);
-  EXPECT_EQ(m->modal(), nullptr);
+  EXPECT_EQ(m->dialog(), nullptr);
   EXPECT_TRUE(m->in_play());
   EXPECT_EQ(count(sounds(), "back"), 1);
   frames(2);
@@ -123,10 +123,10 @@ TEST_F(MainMenuTest, ToastHoldsThenFadesAndANewOneRestarts) {
 TEST_F(MainMenuTest, ShortcutKeysAreOffWhileADialogShows) {
   MainMenu* m = hub();
   key(Qt::Key_L);
-  ASSERT_NE(m->modal(), nullptr);
-  Control* list = m->modal();
+  ASSERT_NE(m->dialog(), nullptr);
+  Control* list = m->dialog();
   key(Qt::Key_H);
-  EXPECT_EQ(m->modal(), list) << "H does nothing while the achievements list shows";
+  EXPECT_EQ(m->dialog(), list) << "H does nothing while the achievements list shows";
   key(Qt::Key_M);
   EXPECT_EQ(m->toast_age(), -1) << "nor M";
   // Hover does not move the list focus under a dialog.
@@ -134,7 +134,7 @@ TEST_F(MainMenuTest, ShortcutKeysAreOffWhileADialogShows) {
   stage->feed(InputEvent::mouse_motion(r.center()));
   frames();
   EXPECT_EQ(m->selected(), 0);
-  m->close_modal();
+  m->close_dialog();
   frames(2);
   stage->feed(InputEvent::mouse_motion(r.center() + QPointF(1, 0)));
   frames();
@@ -144,10 +144,10 @@ TEST_F(MainMenuTest, ShortcutKeysAreOffWhileADialogShows) {
 TEST_F(MainMenuTest, ClosingAModalSavesTheSettings) {
   MainMenu* m = hub();
   key(Qt::Key_H);
-  ASSERT_NE(m->modal(), nullptr);
+  ASSERT_NE(m->dialog(), nullptr);
   game->settings.values["shake"] = false;
   key(Qt::Key_Escape);
-  EXPECT_EQ(m->modal(), nullptr);
+  EXPECT_EQ(m->dialog(), nullptr);
   EXPECT_EQ(disk().value("shake", true), false);
 }
 
@@ -186,17 +186,17 @@ TEST_F(MainMenuTest, OptionsOpenFromTheListAndACaptureComesFirstInTheCancelChain
   EXPECT_NE(m->options(), nullptr) << "H does nothing during a capture";
   key(Qt::Key_Escape);
   EXPECT_FALSE(m->capturing()) << "cancel stops the capture first";
-  EXPECT_NE(m->modal(), nullptr);
+  EXPECT_NE(m->dialog(), nullptr);
   key(Qt::Key_Escape);
-  EXPECT_EQ(m->modal(), nullptr);
+  EXPECT_EQ(m->dialog(), nullptr);
   EXPECT_EQ(m->options(), nullptr);
   EXPECT_EQ(m->selected(), 5);
   // The quit entry opens its confirmation, and cancel closes it.
   key(Qt::Key_Down);
   key(Qt::Key_Return);
-  ASSERT_NE(m->modal(), nullptr);
+  ASSERT_NE(m->dialog(), nullptr);
   key(Qt::Key_Escape);
-  EXPECT_EQ(m->modal(), nullptr);
+  EXPECT_EQ(m->dialog(), nullptr);
 }
 
 class MainMenuFirstVisit : public MainMenuTest {
@@ -217,17 +217,17 @@ TEST_F(MainMenuFirstVisit, StarterHookThenThePagesOncePerSettingsFile) {
   });
   MainMenu* m = hub();
   EXPECT_EQ(reveals, 1);
-  EXPECT_EQ(m->modal(), nullptr) << "the pages wait for the reveal";
+  EXPECT_EQ(m->dialog(), nullptr) << "the pages wait for the reveal";
   finish();
   frames(2);
-  ASSERT_NE(m->modal(), nullptr);
+  ASSERT_NE(m->dialog(), nullptr);
   EXPECT_EQ(disk().value("tutorial_seen", false), true);
   key(Qt::Key_Escape);
-  EXPECT_EQ(m->modal(), nullptr);
+  EXPECT_EQ(m->dialog(), nullptr);
   game->profile_ext["starter_seen"] = true;
   m = hub();
   frames(2);
-  EXPECT_EQ(m->modal(), nullptr) << "once per settings file";
+  EXPECT_EQ(m->dialog(), nullptr) << "once per settings file";
 }
 
 class MainMenuTouch : public MainMenuTest {
