@@ -66,14 +66,9 @@ void MainMenu::build() {
   _build_content(column);
   _build_bottom(column);
 
-  if (Stage* s = stage()) s->push_capture(this, false);
+  capture_input();
   show_group(false);
   _first_visit();
-}
-
-void MainMenu::exiting() {
-  if (Stage* s = stage()) s->remove_capture(this);
-  Control::exiting();
 }
 
 void MainMenu::_build_content(BoxContainer* column) {

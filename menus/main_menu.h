@@ -115,7 +115,6 @@ class MainMenu : public ScreenShell {
   Control* make_backdrop(Node* parent) override;
   /// The toast stands 100 to 135 px above the bottom edge for TOAST_HOLD and TOAST_FADE.
   ToastBand toast_band() const override { return {135, 100, 10, TOAST_HOLD, TOAST_FADE}; }
-  void exiting() override;
 
  private:
   void _build_top(BoxContainer* column);

@@ -155,15 +155,10 @@ Control* StatsScreen::make_backdrop(Node* parent) {
 }
 
 void StatsScreen::build() {
-  if (Stage* s = stage()) s->push_capture(this, false);
+  capture_input();
   _tab = 0;
   _deck = 0;
   _build();
-}
-
-void StatsScreen::exiting() {
-  if (Stage* s = stage()) s->remove_capture(this);
-  Control::exiting();
 }
 
 void StatsScreen::show_tab(int i) {

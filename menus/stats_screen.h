@@ -71,7 +71,6 @@ class StatsScreen : public ScreenShell {
  protected:
   void build() override;
   Control* make_backdrop(Node* parent) override;
-  void exiting() override;
 
  private:
   void _build();
