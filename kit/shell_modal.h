@@ -27,6 +27,7 @@ class ShellModal : public Control {
     Record,  // a long record to read, darkest
     Offer,   // a purchase question over a shop's list, held still, under its reveal
     Editor,  // an editor's question or tool, held still, its width the dialog's own
+    Menu,    // a front-end dialog (the hub's and the title's), a larger title and gaps
   };
   struct Style {
     float dim;       // the dim layer's alpha
@@ -41,7 +42,7 @@ class ShellModal : public Control {
       {0.6f, 20, 30, 460, 16, 0.25f, true},   {0.75f, 20, 30, 460, 16, 0.25f, true},
       {0.72f, 100, 30, 460, 16, 0.25f, true}, {0.75f, 200, 30, 460, 16, 0.25f, true},
       {0.78f, 200, 30, 460, 16, 0.25f, true}, {0.62f, 50, 28, 440, 16, 0.25f, false},
-      {0.62f, 20, 28, 0, 12, 0.35f, false}};
+      {0.62f, 20, 28, 0, 12, 0.35f, false},   {0.6f, 20, 32, 420, 18, 0.25f, true}};
   /// The dim and depth of a look.
   static constexpr Style style(Look look) { return STYLES[static_cast<int>(look)]; }
 

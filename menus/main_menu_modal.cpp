@@ -19,6 +19,7 @@
 #include "menus/how_to_play.h"
 #include "menus/key_rebind.h"
 #include "menus/main_menu.h"
+#include "kit/shell_modal.h"
 #include "menus/menu_modal.h"
 #include "menus/options_dialog.h"
 #include "menus/quit_dialog.h"

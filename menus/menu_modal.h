@@ -1,14 +1,17 @@
 #pragma once
-// MenuModal: the frame of the front end's dialogs — a full-screen layer (z 20) with a dim
-// that stops the mouse and, centred, a gold-rimmed glowing panel holding the heading over
-// the dialog's body. It fades in within 0.15 s while the panel pops in. The hub's dialogs
-// and the title's quit question are built in it; the caller owns the returned layer.
+// MenuModal: the front end's dialogs — the hub's and the title's quit question — in the shell's
+// dialog frame (ShellModal, its Menu look: dim 0.6, depth 20, a 32 px title over a 420 px
+// column of spacing 18), the dialog's body under the title; the whole layer fades in within
+// 0.15 s while the panel pops in. The caller owns the returned layer.
 #include <string>
 
-#include "engine/ui/control.h"
+class Control;
+class Node;
+class ShellModal;
 
 class MenuModal {
  public:
+  static constexpr double FADE_IN = 0.15;
   /// The layer under `parent` with `title` over `body` (the body is moved into the panel).
-  static Control* open(Node* parent, const std::string& title, Control* body);
+  static ShellModal* open(Node* parent, const std::string& title, Control* body);
 };

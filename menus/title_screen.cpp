@@ -12,6 +12,7 @@
 #include "engine/ui/stage.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/tween.h"
+#include "kit/shell_modal.h"
 #include "menus/menu_modal.h"
 #include "menus/quit_dialog.h"
 #include "menus/title_dust.h"
