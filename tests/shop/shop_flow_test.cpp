@@ -69,7 +69,7 @@ TEST_F(ShopFlow, NewPlayerBuysTearsTurnsAndBuysAgain) {
   // 1. The starter reveal, then the pages.
   auto* starter_reveal = find_node<StarterReveal>(hub);
   ASSERT_NE(starter_reveal, nullptr);
-  EXPECT_EQ(hub->modal(), nullptr);
+  EXPECT_EQ(hub->dialog(), nullptr);
   key(Qt::Key_Return);  // open
   seconds(0.5);
   key(Qt::Key_Return);                     // straight to the open picture
@@ -77,10 +77,10 @@ TEST_F(ShopFlow, NewPlayerBuysTearsTurnsAndBuysAgain) {
   key(Qt::Key_Return);                     // close
   seconds(1.0);
   EXPECT_EQ(find_node<StarterReveal>(hub), nullptr);
-  ASSERT_NE(hub->modal(), nullptr) << "the how-to-play pages follow";
+  ASSERT_NE(hub->dialog(), nullptr) << "the how-to-play pages follow";
   key(Qt::Key_Escape);
   seconds(0.5);
-  EXPECT_EQ(hub->modal(), nullptr);
+  EXPECT_EQ(hub->dialog(), nullptr);
   // 2. TIENDA.
   Button* shop_entry = find_node<Button>(
       hub, [](Button* b) { return b->text().find("TIENDA") != std::string::npos; });
