@@ -93,13 +93,13 @@ void Game::install(Game* game) {
 
 void Game::set_online(Record session, QObject* client) {
   if (_online_client && _online_client != client) clear_online(true);
-  online = session.is_object() ? std::move(session) : Record::object();
+  _online = session.is_object() ? std::move(session) : Record::object();
   _online_client = client;
   if (client) client->setParent(this);
 }
 
 void Game::clear_online(bool close_connection) {
-  online = Record::object();
+  _online = Record::object();
   QObject* client = _online_client;
   _online_client = nullptr;
   if (!client || !close_connection) return;
@@ -166,42 +166,56 @@ bool Game::scene_exists(const std::string& path) const {
   return _stage && _stage->has_screen(path);
 }
 
-std::string Game::_scene_path(std::string path) const {
-  if (!scene_exists(path)) return "";
-  if (!Achievements::scene_locked(path)) return path;
-  Log::warn("", "Escena bloqueada: " + path);
-  return scene_exists(MAIN_MENU) ? MAIN_MENU : "";
+SceneRequest Game::_scene_path(SceneRequest request) const {
+  if (!scene_exists(request.scene)) return SceneRequest();
+  if (!Achievements::scene_locked(request.scene)) return request;
+  Log::warn("", "Escena bloqueada: " + request.scene);
+  return scene_exists(MAIN_MENU) ? SceneRequest(MAIN_MENU) : SceneRequest();
 }
 
-bool Game::request_scene(const std::string& path, SceneAsk from) {
-  if (!scene_exists(path) || (_changing && from == SceneAsk::PLAYER)) return false;
-  start(goto_scene(path, from));
+bool Game::request_scene(const SceneRequest& request, SceneAsk from) {
+  if (!scene_exists(request.scene) || (_changing && from == SceneAsk::PLAYER)) return false;
+  start(goto_scene(request, from));
   return true;
 }
 
-Task<> Game::goto_scene(std::string path, SceneAsk from) {
+Task<> Game::goto_scene(SceneRequest request, SceneAsk from) {
   if (_changing && from == SceneAsk::PLAYER) co_return;
-  path = _scene_path(std::move(path));
-  if (path.empty()) co_return;
+  request = _scene_path(std::move(request));
+  if (request.scene.empty()) co_return;
   if (_changing) {
-    // The screen still closing is already on its way to this one: nothing more to run.
-    const bool served = path == _scene_target && !_scene_swapped;
-    _scene_next = served ? "" : path;
+    // The screen still closing is already on its way to this one: it takes the newer
+    // payload and nothing more runs.
+    const bool served = request.scene == _scene_target.scene && !_scene_swapped;
+    if (served) {
+      _scene_target = std::move(request);
+      _scene_next = SceneRequest();
+    } else {
+      _scene_next = std::move(request);
+    }
     co_await _scene_done;
     co_return;
   }
   if (_stage && !_stage->current_screen()) {
     // Nothing on screen to cover: the first screen shows in the very first frame, laid out
     // before it is painted (the frame loop's layout pass has not run yet).
-    _stage->change_screen(path);
+    _scene_target = std::move(request);
+    show_scene(_scene_target);
     Control::flush_layout();
     co_return;
   }
   // The change belongs to the service: the screen that asked for it is freed halfway, and
   // its waiting coroutine with it, while the change itself must run to its end.
   _changing = true;
-  start(scene_change(path));
+  start(scene_change(std::move(request)));
   if (_changing) co_await _scene_done;
+}
+
+void Game::show_scene(const SceneRequest& request) {
+  Node* screen = _stage->make_screen(request.scene);
+  if (!screen) return;
+  if (auto* receiver = dynamic_cast<SceneReceiver*>(screen)) receiver->receive(request);
+  _stage->set_screen(screen, request.scene);
 }
 
 Task<> Game::scene_cover(bool wipe, bool close) {
@@ -217,10 +231,10 @@ Task<> Game::scene_cover(bool wipe, bool close) {
   co_await Await::tween(tween);
 }
 
-Task<> Game::scene_change(std::string path) {
+Task<> Game::scene_change(SceneRequest request) {
   _cover->set_mouse_filter(Control::MouseFilter::Stop);
   for (;;) {
-    _scene_target = path;
+    _scene_target = std::move(request);
     _scene_swapped = false;
     const bool wipe = !Access::reduce_motion() && Gfx::ui_anim_ok();
     if (wipe) {
@@ -229,18 +243,17 @@ Task<> Game::scene_change(std::string path) {
     }
     co_await scene_cover(wipe, true);
     _scene_swapped = true;  // from here on a request comes from the new screen
-    _stage->change_screen(path);
+    show_scene(_scene_target);
     co_await Await::next_frame();
     co_await Await::next_frame();
     co_await scene_cover(wipe, false);
     if (wipe) _wipe->set_visible(false);
     // A request the game made meanwhile runs now, under the same cover.
-    if (_scene_next.empty()) break;
-    path = std::exchange(_scene_next, std::string());
+    if (_scene_next.scene.empty()) break;
+    request = std::exchange(_scene_next, SceneRequest());
   }
   _cover->set_mouse_filter(Control::MouseFilter::Ignore);
   _changing = false;
-  _scene_target.clear();
   _scene_done.fire();
 }
 
@@ -523,6 +536,17 @@ void Game::record_duel(const std::string& rival, const std::string& mode, const 
   DuelRecords::record_duel(*this, rival, mode, deck, result, turns, lp);
 }
 
+void Game::count_won_duel() {
+  wins += 1;
+  stat_add("streak");
+  stat_max("best_streak", static_cast<int>(stat("streak")));
+}
+
+void Game::count_lost_duel() {
+  losses += 1;
+  stats["streak"] = 0;
+}
+
 void Game::stat_add(const std::string& name, int amount) {
   DuelRecords::stat_add(*this, name, amount);
 }
@@ -649,6 +673,39 @@ std::string Game::avatar_name(const std::string& id) const {
 }
 std::string Game::avatar_slot(const std::string& id) {
   return PlayerIdentity::avatar_slot(id);
+}
+std::string Game::avatar_id() const {
+  return PlayerIdentity::avatar_id(*this);
+}
+void Game::set_avatar(const std::string& id) {
+  PlayerIdentity::set_avatar(*this, id);
+}
+std::string Game::motto() const {
+  return PlayerIdentity::motto(*this);
+}
+void Game::set_motto(const std::string& text) {
+  PlayerIdentity::set_motto(*this, text);
+}
+void Game::set_title(const std::string& title) {
+  PlayerIdentity::set_title(*this, title);
+}
+std::string Game::fav_card_id() const {
+  return PlayerIdentity::fav_card_id(*this);
+}
+void Game::set_fav_card(const std::string& id) {
+  PlayerIdentity::set_fav_card(*this, id);
+}
+int Game::accent_index() const {
+  return PlayerIdentity::accent_index(*this);
+}
+void Game::set_accent(int index) {
+  PlayerIdentity::set_accent(*this, index);
+}
+bool Game::starter_seen() const {
+  return PlayerIdentity::starter_seen(*this);
+}
+void Game::mark_starter_seen() {
+  PlayerIdentity::mark_starter_seen(*this);
 }
 std::string Game::player_slot() const {
   return PlayerIdentity::player_slot(*this);

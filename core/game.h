@@ -2,9 +2,10 @@
 // Game: the process-wide game service, one node that lives for the whole run and that every
 // screen reads and writes. It is the player's profile (a ProfileState, saved after every
 // change), holds the settings and key bindings, plays music and sounds, changes screens
-// (goto_scene, the only way, with its wipe or fade), runs the economy, records duels and
-// unlocks achievements, answers the identity questions, and carries records between
-// screens (duel_opponent, online; the modes' after-duel results through ModeHost). It
+// (goto_scene, the only way, with its wipe or fade, carrying the typed SceneRequest to the
+// new screen), runs the economy, records duels and unlocks achievements, answers the
+// identity questions, and holds the online session that outlives screens (the modes'
+// after-duel results wait in ModeHost). It
 // implements the card model's GameAccess and the UI kit's KitContext and PlayerLook. Created
 // second of the four services (after CardDB); a test makes its own with a stage, a database
 // and a user data root and installs it.
@@ -22,6 +23,7 @@
 #include "kit/kit_context.h"
 #include "kit/player_look.h"
 #include "core/profile_state.h"
+#include "core/scene_request.h"
 #include "core/settings.h"
 #include "engine/base/event.h"
 #include "engine/base/rng.h"
@@ -49,7 +51,7 @@ class Game : public Node,
  public:
   static constexpr const char* MAIN_MENU = PlayModes::HUB_SCENE;
   static constexpr const char* TITLE = "title";
-  static constexpr const char* DUEL = "duel";
+  static constexpr const char* DUEL = SceneRequest::DUEL;
   static constexpr double WIPE_CLOSE = 0.32, WIPE_OPEN = 0.38, FADE = 0.3;
   /// The mark of controls that take right clicks themselves (a right click over one, or
   /// over a child of one, is not the back command).
@@ -71,19 +73,17 @@ class Game : public Node,
   /// The start-up of the service: audio, settings, profile, window, overlays.
   void start_up();
 
-  // --- records carried between screens ---
-  Record duel_opponent = Record::object();
-  Record online = Record::object();
-  bool cosmetics_shop_mode = false;
   Node* local_server = nullptr;
   Node* access = nullptr;
   std::string active_lang = "es";
 
   // --- the online session (core does not know the connection's class) ---
-  /// Sets `online` and the connection together; the connection is moved under Game, which
-  /// owns it through scene changes.
+  /// Sets the session record and the connection together; the connection is moved under
+  /// Game, which owns it through scene changes.
   void set_online(Record session, QObject* client);
-  /// Empties `online` and forgets the connection; with `close_connection` its signals are
+  /// The session record ({"info": match}; empty without a session).
+  const Record& online() const { return _online; }
+  /// Empties the session record and forgets the connection; with `close_connection` its signals are
   /// cut and it is freed (deferred), else the caller keeps it (still parented here until
   /// the caller moves it).
   void clear_online(bool close_connection);
@@ -94,20 +94,26 @@ class Game : public Node,
   /// Who asks for a scene change: the player (a press) or the game itself (a sign-in that
   /// succeeded, a finished duel, a timer).
   enum class SceneAsk { PLAYER, GAME };
-  /// Changes the screen with the transition. While a change runs, a player's request is
+  /// Changes the screen with the transition; the new screen, when it is a SceneReceiver,
+  /// receives the request after it is made. While a change runs, a player's request is
   /// ignored (a double press starts one change) and the game's own request waits and runs
-  /// when the running change ends, the latest one winning. With no screen shown yet the
+  /// when the running change ends, the latest one winning (a request for the screen the
+  /// running change is about to make only replaces its payload). With no screen shown yet the
   /// screen comes at once, without a transition. No screen of that name: nothing; a locked
-  /// mode screen leads to the main menu. Returns when the change (and any that waited) ended.
-  Task<> goto_scene(std::string path, SceneAsk from = SceneAsk::PLAYER);
+  /// mode screen leads to the main menu, without the payload. Returns when the change (and
+  /// any that waited) ended.
+  Task<> goto_scene(SceneRequest request, SceneAsk from = SceneAsk::PLAYER);
   /// Starts goto_scene under the service (it outlives the asking screen); true when the
   /// change started, came at once or was queued, false when it was ignored or has no screen.
   /// A screen marks itself as leaving only on true.
-  bool request_scene(const std::string& path, SceneAsk from = SceneAsk::PLAYER);
+  bool request_scene(const SceneRequest& request, SceneAsk from = SceneAsk::PLAYER);
   bool scene_exists(const std::string& path) const;
   bool changing_scene() const { return _changing; }
-  /// The request that waits for the running change ("" for none).
-  const std::string& queued_scene() const { return _scene_next; }
+  /// The scene whose request waits for the running change ("" for none).
+  const std::string& queued_scene() const { return _scene_next.scene; }
+  /// The request of the running change, else the one that made the screen shown (a plain
+  /// request before any change).
+  const SceneRequest& scene_request() const { return _scene_target; }
   /// Stores "fullscreen" and switches the window mode (not applied on a headless display).
   void set_fullscreen(bool on);
   void apply_fps_counter();
@@ -194,6 +200,10 @@ class Game : public Node,
   void grant_cosmetic(const std::string& kind_id) override;
 
   // --- records and achievements ---
+  /// Counts a won duel: one more win, the streak up and the best streak raised to it.
+  void count_won_duel();
+  /// Counts a lost duel: one more loss and the streak back to 0.
+  void count_lost_duel();
   void record_duel(const std::string& rival, const std::string& mode, const std::string& deck,
                    int result, int turns, int lp);
   Record& variants() override { return variant_holdings; }
@@ -207,6 +217,17 @@ class Game : public Node,
   const std::deque<Record>& notice_queue() const { return _notices; }
 
   // --- identity ---
+  std::string avatar_id() const;
+  void set_avatar(const std::string& id);
+  std::string motto() const;
+  void set_motto(const std::string& text);
+  void set_title(const std::string& title);
+  std::string fav_card_id() const;
+  void set_fav_card(const std::string& id);
+  int accent_index() const;
+  void set_accent(int index);
+  bool starter_seen() const;
+  void mark_starter_seen();
   std::string display_name() const override;
   std::string set_player_name(const std::string& text);
   Record my_badge() const;
@@ -242,9 +263,12 @@ class Game : public Node,
   void apply_volumes();
   void fit_window();
   Task<> fullscreen_switch();
-  Task<> scene_change(std::string path);
+  Task<> scene_change(SceneRequest request);
+  /// Makes the request's screen, hands it the request and shows it.
+  void show_scene(const SceneRequest& request);
   Task<> scene_cover(bool wipe, bool close);
-  std::string _scene_path(std::string path) const;
+  /// The request as it will run: "" scene for none, the main menu for a locked one.
+  SceneRequest _scene_path(SceneRequest request) const;
   void show_next_notice();
   /// Slides a notice to its resting place, holds it, slides it out to `away_y`.
   Task<> run_notice(Node* panel, QPointF rest, double away_y);
@@ -260,7 +284,7 @@ class Game : public Node,
   Node* _overlay = nullptr;
   bool _changing = false;
   bool _scene_swapped = false;
-  std::string _scene_target, _scene_next;
+  SceneRequest _scene_target, _scene_next;
   bool _fs_running = false;
   bool _fs_wish = false;
   bool _english_built = false;
@@ -269,5 +293,6 @@ class Game : public Node,
   int _observer = -1;
   std::deque<Record> _notices;
   Event _scene_done;
+  Record _online = Record::object();
   QPointer<QObject> _online_client;
 };

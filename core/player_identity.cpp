@@ -98,16 +98,59 @@ std::string PlayerIdentity::avatar_slot(const std::string& id) {
 }
 
 std::string PlayerIdentity::player_slot(const ProfileState& p) {
-  return avatar_slot(get_str(p.profile_ext, "avatar", DEFAULT_AVATAR, 64));
+  return avatar_slot(avatar_id(p));
+}
+
+std::string PlayerIdentity::avatar_id(const ProfileState& p) {
+  return get_str(p.profile_ext, "avatar", DEFAULT_AVATAR, 64);
+}
+
+void PlayerIdentity::set_avatar(ProfileState& p, const std::string& id) {
+  p.profile_ext["avatar"] = id;
+}
+
+std::string PlayerIdentity::motto(const ProfileState& p) {
+  return get_str(p.profile_ext, "motto", "", MOTTO_MAX);
+}
+
+void PlayerIdentity::set_motto(ProfileState& p, const std::string& text) {
+  p.profile_ext["motto"] = Utf8::cut(Utf8::trim(text), MOTTO_MAX);
+}
+
+void PlayerIdentity::set_title(ProfileState& p, const std::string& title) {
+  p.profile_ext["title"] = title;
+}
+
+std::string PlayerIdentity::fav_card_id(const ProfileState& p) {
+  return get_str(p.profile_ext, "fav_card", "", 64);
+}
+
+void PlayerIdentity::set_fav_card(ProfileState& p, const std::string& id) {
+  p.profile_ext["fav_card"] = id;
+}
+
+int PlayerIdentity::accent_index(const ProfileState& p) {
+  return static_cast<int>(
+      get_int(p.profile_ext, "accent", 0, 0, static_cast<int64_t>(ACCENTS().size()) - 1));
+}
+
+void PlayerIdentity::set_accent(ProfileState& p, int index) {
+  p.profile_ext["accent"] = std::clamp(index, 0, static_cast<int>(ACCENTS().size()) - 1);
+}
+
+bool PlayerIdentity::starter_seen(const ProfileState& p) {
+  return get_bool(p.profile_ext, "starter_seen", true);
+}
+
+void PlayerIdentity::mark_starter_seen(ProfileState& p) {
+  p.profile_ext["starter_seen"] = true;
 }
 
 std::vector<std::string> PlayerIdentity::available_titles(const ProfileState& p) {
   std::vector<std::string> out = {DEFAULT_TITLE};
   for (const Record& row : Achievements::active()) {
     const std::string id = row["id"].get<std::string>(), name = row["name"].get<std::string>();
-    const bool unlocked =
-        std::find(p.achievements.begin(), p.achievements.end(), id) != p.achievements.end();
-    if (unlocked && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+    if (p.has_achievement(id) && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
   }
   return out;
 }
@@ -121,12 +164,10 @@ std::string PlayerIdentity::current_title(const ProfileState& p) {
 }
 
 QColor PlayerIdentity::accent_color(const ProfileState& p) {
-  const int64_t i =
-      get_int(p.profile_ext, "accent", 0, 0, static_cast<int64_t>(ACCENTS().size()) - 1);
-  return QColor(QString::fromStdString("#" + ACCENTS()[i]));
+  return QColor(QString::fromStdString("#" + ACCENTS()[static_cast<size_t>(accent_index(p))]));
 }
 
 const CardData* PlayerIdentity::fav_card(const ProfileState& p, const CardDB& db) {
-  const std::string id = get_str(p.profile_ext, "fav_card", "", 64);
+  const std::string id = fav_card_id(p);
   return id.empty() ? nullptr : db.get_card(id);
 }

@@ -27,6 +27,25 @@ class PlayerIdentity {
   /// Built-in avatar ids and their names.
   static const std::vector<std::pair<std::string, std::string>>& AVATARS();
 
+  /// The stored avatar id (DEFAULT_AVATAR when none is stored; "" is no avatar).
+  static std::string avatar_id(const ProfileState& p);
+  static void set_avatar(ProfileState& p, const std::string& id);
+  /// The stored motto, at most MOTTO_MAX characters.
+  static std::string motto(const ProfileState& p);
+  /// Stores the motto trimmed and cut to MOTTO_MAX characters.
+  static void set_motto(ProfileState& p, const std::string& text);
+  /// Stores the chosen title (current_title shows it while it is available).
+  static void set_title(ProfileState& p, const std::string& title);
+  /// The stored favourite card id ("" for none).
+  static std::string fav_card_id(const ProfileState& p);
+  static void set_fav_card(ProfileState& p, const std::string& id);
+  /// The accent colour's index, held within 0..7.
+  static int accent_index(const ProfileState& p);
+  /// Stores an accent index, held within 0..7.
+  static void set_accent(ProfileState& p, int index);
+  /// The starter decks were shown (a profile without the mark counts as shown).
+  static bool starter_seen(const ProfileState& p);
+  static void mark_starter_seen(ProfileState& p);
   /// The player's name translated.
   static std::string display_name(const ProfileState& p);
   /// Trims, cuts to 16 characters, "DUELISTA" when nothing is left; the stored name.

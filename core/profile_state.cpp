@@ -16,6 +16,17 @@ DeckData* ProfileState::active_deck() {
   return &decks[active_index];
 }
 
+const DeckData* ProfileState::deck_at(int index) const {
+  if (index < 0 || index >= deck_count()) return nullptr;
+  return &decks[static_cast<size_t>(index)];
+}
+
+bool ProfileState::set_deck(int index, const DeckData& deck) {
+  if (index < 0 || index >= deck_count()) return false;
+  decks[static_cast<size_t>(index)] = deck;
+  return true;
+}
+
 void ProfileState::replace_active_deck(const DeckData& deck) {
   if (decks.empty()) {
     decks.push_back(deck);
@@ -52,6 +63,34 @@ std::string ProfileState::new_deck_name() const {
                                    [&](const DeckData& d) { return d.deck_name == name; });
     if (!taken) return name;
   }
+}
+
+std::vector<std::string> ProfileState::deck_problems(const DeckData& deck) const {
+  return deck.validate(collection);
+}
+
+std::string ProfileState::active_deck_problem() const {
+  const DeckData* deck = active_deck();
+  if (!deck) return tr("No tienes ningún mazo.");
+  const std::vector<std::string> errors = deck_problems(*deck);
+  return errors.empty() ? std::string() : errors.front();
+}
+
+OwnedCounts ProfileState::owned_counts() const {
+  OwnedCounts out;
+  if (!collection.is_object()) return out;
+  out.reserve(collection.size());
+  for (auto it = collection.begin(); it != collection.end(); ++it)
+    out[it.key()] = as_int(it.value(), 0, 0, INT64_MAX);
+  return out;
+}
+
+int64_t ProfileState::distinct_cards() const {
+  return collection.is_object() ? static_cast<int64_t>(collection.size()) : 0;
+}
+
+bool ProfileState::has_achievement(const std::string& id) const {
+  return std::find(achievements.begin(), achievements.end(), id) != achievements.end();
 }
 
 std::string* ProfileState::equipped_slot(std::string_view kind) {

@@ -59,10 +59,6 @@ Control* CustomizeScreen::make_backdrop(Node* parent) {
 }
 
 void CustomizeScreen::build() {
-  if (Game* game = Game::get()) {
-    _shop_mode = game->cosmetics_shop_mode;
-    game->cosmetics_shop_mode = false;
-  }
   BoxContainer* column = begin_column(40, 16);
   _build_top();
   _build_content(column);

@@ -4,15 +4,16 @@
 // state or price, and a preview panel shows the selected item live (a CosmeticPreview per
 // kind), with its name, description, price line and one action button that buys (then
 // equips) or equips it; a toast reports each result. Everything the player owns or wears goes
-// through Game; the catalogue and its order are Cosmetics. In shop mode (Game's one-shot
-// cosmetics_shop_mode, read and cleared on entry) it is titled as a shop, offers "SOBRES" and
-// leads back to the shop; otherwise it leads back to the main menu. Keys: cancel leaves,
+// through Game; the catalogue and its order are Cosmetics. Made by a scene request for the
+// cosmetics shop (the shop's button) it is titled as a shop, offers "SOBRES" and leads back
+// to the shop; otherwise it leads back to the main menu. Keys: cancel leaves,
 // left and right change the tab from anywhere (taken before focus navigation), up and down
 // wrap through the rows, accept presses the focused row; the pointer focuses the row it enters.
 // The screen stands on the screen shell (backdrop, frame, top bar, toast, capture, cancel).
 #include <string>
 #include <vector>
 
+#include "core/scene_request.h"
 #include "kit/screen_shell.h"
 
 class Button;
@@ -23,7 +24,7 @@ class Label;
 class MenuBackground;
 class ScrollContainer;
 
-class CustomizeScreen : public ScreenShell {
+class CustomizeScreen : public ScreenShell, public SceneReceiver {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "customize";
@@ -36,6 +37,8 @@ class CustomizeScreen : public ScreenShell {
 
   explicit CustomizeScreen(Node* parent = nullptr);
   ~CustomizeScreen() override;
+  /// Opens as the cosmetics shop when the change asks for it.
+  void receive(const SceneRequest& request) override { _shop_mode = request.cosmetics_shop; }
 
   /// Shows a kind: its tab pressed, its rows, its preview, the equipped item selected.
   void show_kind(const std::string& kind);

@@ -13,8 +13,7 @@
 #include "menus/main_menu.h"
 
 std::vector<AchievementsList::Row> AchievementsList::rows(const Game& g) {
-  int64_t owned = 0;
-  if (g.collection.is_object()) owned = static_cast<int64_t>(g.collection.size());
+  const int64_t owned = g.distinct_cards();
   std::vector<Row> out;
   for (const Record& def : Achievements::active()) {
     Row r;
@@ -22,9 +21,8 @@ std::vector<AchievementsList::Row> AchievementsList::rows(const Game& g) {
     r.name = get_str(def, "name");
     r.desc = get_str(def, "desc");
     r.goal = get_int(def, "goal", 1, 0, INT32_MAX);
-    r.value = std::min(Achievements::value_of(def, g.stats, g.wins, owned), r.goal);
-    r.unlocked =
-        std::find(g.achievements.begin(), g.achievements.end(), r.id) != g.achievements.end();
+    r.value = std::min(Achievements::value_of(def, g.stats, g.won_duels(), owned), r.goal);
+    r.unlocked = g.has_achievement(r.id);
     out.push_back(r);
   }
   return out;
@@ -43,7 +41,7 @@ AchievementsList::AchievementsList(Node* parent) : BoxContainer(true, parent) {
   add_child(_count);
   if (g)
     add_child(UI::label(trf("Duelos: %d     Victorias: %d     Mejor racha: %d     Sobres: %d",
-                            g->stat("duels"), g->wins, g->stat("best_streak"), g->stat("packs")),
+                            g->stat("duels"), g->won_duels(), g->stat("best_streak"), g->stat("packs")),
                         17, UI::TEXT_DIM));
   auto* scroll = new ScrollContainer(this);
   scroll->set_custom_minimum_size(QSizeF(640, 330));

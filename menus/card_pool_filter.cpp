@@ -132,7 +132,7 @@ std::vector<const CardData*> CardPoolFilter::pool(const DeckData& deck) {
   const Game* g = Game::get();
   std::vector<const CardData*> out;
   if (!g) return out;
-  const auto owned = DeckBuilderRows::owned_counts(g->collection);
+  const auto owned = g->owned_counts();
   const CardCounts in_deck = deck.counts();
   for (const CardData* c : CardDB::get().all()) {
     auto o = owned.find(c->id);

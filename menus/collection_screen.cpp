@@ -38,15 +38,9 @@ Color hex_color(const std::string& rgb) {
   return Color::hex(static_cast<uint32_t>(std::strtoul(rgb.c_str(), nullptr, 16)));
 }
 
-// Owned copies per card id, read once: a look-up in the stored collection walks it.
-std::unordered_map<std::string, int64_t> owned_counts() {
-  std::unordered_map<std::string, int64_t> out;
-  Game* g = Game::get();
-  if (!g || !g->collection.is_object()) return out;
-  out.reserve(g->collection.size());
-  for (auto it = g->collection.begin(); it != g->collection.end(); ++it)
-    out[it.key()] = as_int(it.value(), 0, 0, INT64_MAX);
-  return out;
+OwnedCounts owned_counts() {
+  const Game* g = Game::get();
+  return g ? g->owned_counts() : OwnedCounts();
 }
 
 int64_t owned_of(const std::string& id) {

@@ -37,9 +37,8 @@ DeckBuilder::~DeckBuilder() = default;
 void DeckBuilder::build() {
   Game* g = Game::get();
   if (!g) return;
-  _index = g->active_index;
-  if (_index >= 0 && _index < static_cast<int>(g->decks.size()))
-    _deck = DeckData::from_dict(g->decks[_index].to_dict());
+  _index = g->active_deck_index();
+  if (const DeckData* stored = g->deck_at(_index)) _deck = DeckData::from_dict(stored->to_dict());
   _thumbs =
       new CardThumbs([this](const std::string& id, const QImage& img) { _on_icon(id, img); }, this);
   _build();
@@ -73,7 +72,7 @@ void DeckBuilder::mark_dirty() {
 
 void DeckBuilder::add_card(const std::string& id) {
   Game* g = Game::get();
-  const std::string refused = _deck.add_card(id, g->collection);
+  const std::string refused = _deck.add_card(id, g->owned_cards());
   if (!refused.empty()) {
     sfx("deny");
     show_toast(refused);
@@ -101,9 +100,7 @@ void DeckBuilder::remove_card(const std::string& id) {
 bool DeckBuilder::save() {
   Game* g = Game::get();
   const DeckData copy = DeckData::from_dict(_deck.to_dict());
-  if (_index >= 0 && _index < static_cast<int>(g->decks.size())) {
-    g->decks[_index] = copy;
-  } else {
+  if (!g->set_deck(_index, copy)) {
     // An edited index off the list (no stored deck to replace): the deck is appended, never
     // written out of range.
     const int at = g->add_deck(copy);
@@ -124,9 +121,8 @@ bool DeckBuilder::save() {
 
 void DeckBuilder::revert() {
   Game* g = Game::get();
-  _deck = (_index >= 0 && _index < static_cast<int>(g->decks.size()))
-              ? DeckData::from_dict(g->decks[_index].to_dict())
-              : DeckData();
+  const DeckData* stored = g->deck_at(_index);
+  _deck = stored ? DeckData::from_dict(stored->to_dict()) : DeckData();
   _set_name_field(_deck.deck_name);
   _dirty = false;
   refresh_deck();
@@ -146,9 +142,9 @@ void DeckBuilder::empty_deck() {
 
 void DeckBuilder::load_deck(int i) {
   Game* g = Game::get();
-  const int n = static_cast<int>(g->decks.size());
+  const int n = g->deck_count();
   _index = n == 0 ? 0 : std::clamp(i, 0, n - 1);
-  _deck = n == 0 ? DeckData() : DeckData::from_dict(g->decks[_index].to_dict());
+  _deck = n == 0 ? DeckData() : DeckData::from_dict(g->deck_at(_index)->to_dict());
   _set_name_field(_deck.deck_name);
   _dirty = false;
   refresh_pool();

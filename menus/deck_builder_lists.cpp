@@ -25,7 +25,7 @@ void DeckBuilder::_fill(int which, const std::vector<const CardData*>& cards, bo
   std::map<std::string_view, int> per_cat;
   for (const CardData* c : cards) ++per_cat[DeckBuilderCats::category(*c)];
   std::string_view last;
-  const auto owned = DeckBuilderRows::owned_counts(Game::get()->collection);
+  const auto owned = Game::get()->owned_counts();
   for (const CardData* c : cards) {
     const std::string_view cat = DeckBuilderCats::category(*c);
     if (headers && cat != last) {
@@ -100,7 +100,7 @@ void DeckBuilder::refresh_deck() {
 
 void DeckBuilder::_relabel_pool() {
   DeckBuilderList* l = _lists[POOL];
-  const auto counts = DeckBuilderRows::owned_counts(Game::get()->collection);
+  const auto counts = Game::get()->owned_counts();
   for (int i = 0; i < l->row_count(); ++i) {
     if (l->is_header(i)) continue;
     const CardData* c = CardDB::get().get_card(l->row(i).id);
@@ -116,7 +116,7 @@ void DeckBuilder::_relabel_pool() {
 
 void DeckBuilder::_update_lines() {
   _summary->set_text(DeckBuilderRows::summary(_deck));
-  const std::vector<std::string> errors = _deck.validate(Game::get()->collection);
+  const std::vector<std::string> errors = Game::get()->deck_problems(_deck);
   const Color c = errors.empty() ? DeckBuilderCats::VALID : DeckBuilderCats::INVALID;
   _problems->set_text(DeckBuilderRows::problems(errors));
   _problems->set_color_override("font_color", c);
@@ -129,8 +129,8 @@ void DeckBuilder::_update_lines() {
 void DeckBuilder::_update_title() {
   const Game* g = Game::get();
   _title->set_text(::tr("EDITAR MAZO") + (_dirty ? "  *" : ""));
-  const bool active = g && g->active_index == _index;
-  const int count = g ? static_cast<int>(g->decks.size()) : 0;
+  const bool active = g && g->active_deck_index() == _index;
+  const int count = g ? g->deck_count() : 0;
   _tag->set_text(fmt("%s %d/%d%s", ::tr("MAZO"), _index + 1, std::max(count, _index + 1),
                      active ? "  ·  " + ::tr("EN USO") : std::string()));
   _tag->set_color_override("font_color", active ? UI::GOLD_LIGHT : UI::TEXT_DIM);

@@ -8,15 +8,6 @@
 #include "engine/base/translation.h"
 #include "menus/deck_builder_cats.h"
 
-std::unordered_map<std::string, int64_t> DeckBuilderRows::owned_counts(const Record& collection) {
-  std::unordered_map<std::string, int64_t> out;
-  if (!collection.is_object()) return out;
-  out.reserve(collection.size());
-  for (auto it = collection.begin(); it != collection.end(); ++it)
-    out[it.key()] = as_int(it.value(), 0, 0, INT64_MAX);
-  return out;
-}
-
 int DeckBuilderRows::nearest(const std::vector<bool>& rows, int r) {
   const int n = static_cast<int>(rows.size());
   if (n == 0) return -1;

@@ -17,8 +17,6 @@ class DeckBuilderRows {
  public:
   static constexpr int SHOWN_ERRORS = 3;
 
-  /// Owned copies per card id, read once (a look-up in the stored collection walks it).
-  static std::unordered_map<std::string, int64_t> owned_counts(const Record& collection);
   /// The nearest card row to r (rows[i] true for a card row), the one below at equal
   /// distance; -1 when there is none.
   static int nearest(const std::vector<bool>& rows, int r);

@@ -25,7 +25,7 @@ DeckData copy_of(const DeckData& d) {
 std::string DeckManager::row_text(const DeckData& deck, bool edited, bool active) {
   const std::string name =
       deck.deck_name.empty() ? tr("(sin nombre)") : DeckName::shown(deck.deck_name);
-  const bool ready = deck.validate(game().collection).empty();
+  const bool ready = game().deck_problems(deck).empty();
   return fmt("%s%s   ·   %s   ·   %s%s", edited ? "► " : "   ", name,
              trf(deck.main.size() == 1 ? "%d carta" : "%d cartas", deck.main.size()),
              tr(ready ? "listo" : "incompleto"), active ? "   " + tr("[EN USO]") : std::string());
@@ -38,13 +38,13 @@ std::string DeckManager::copy_name(const std::string& name) {
 void DeckManager::open(DeckBuilder& s) {
   Game& g = game();
   auto* d = new DeckBuilderDialog(
-      fmt("%s  (%d/%d)", tr("MIS MAZOS"), g.decks.size(), Game::MAX_DECKS), 560);
+      fmt("%s  (%d/%d)", tr("MIS MAZOS"), g.deck_count(), Game::MAX_DECKS), 560);
   Button* edited = nullptr;
-  for (int i = 0; i < static_cast<int>(g.decks.size()); ++i) {
+  for (int i = 0; i < g.deck_count(); ++i) {
     const bool is_edited = i == s.index();
-    const DeckData& deck = is_edited ? s.deck() : g.decks[i];
-    Button* b =
-        d->add_button(row_text(deck, is_edited, i == g.active_index), [&s, i] { pick(s, i); });
+    const DeckData& deck = is_edited ? s.deck() : *g.deck_at(i);
+    Button* b = d->add_button(row_text(deck, is_edited, i == g.active_deck_index()),
+                              [&s, i] { pick(s, i); });
     b->set_text_alignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (is_edited) edited = b;
   }
@@ -95,7 +95,7 @@ void DeckManager::pick(DeckBuilder& s, int i) {
 }
 
 bool DeckManager::_full(DeckBuilder& s) {
-  if (static_cast<int>(game().decks.size()) < Game::MAX_DECKS) return false;
+  if (!game().decks_full()) return false;
   game().play_sfx("deny");
   s.show_toast(trf("Máximo %d mazos", Game::MAX_DECKS));
   return true;
@@ -119,7 +119,8 @@ void DeckManager::duplicate(DeckBuilder& s) {
   _guard(s, [&s] {
     Game& g = game();
     const int from = s.index();
-    DeckData copy = from < static_cast<int>(g.decks.size()) ? copy_of(g.decks[from]) : DeckData();
+    const DeckData* stored = g.deck_at(from);
+    DeckData copy = stored ? copy_of(*stored) : DeckData();
     copy.deck_name = copy_name(copy.deck_name);
     const int at = g.add_deck(copy);
     if (at < 0) return;
@@ -130,7 +131,7 @@ void DeckManager::duplicate(DeckBuilder& s) {
 }
 
 void DeckManager::ask_delete(DeckBuilder& s) {
-  if (game().decks.size() <= 1) {
+  if (game().deck_count() <= 1) {
     game().play_sfx("deny");
     s.show_toast(tr("Debes conservar al menos un mazo"));
     return;

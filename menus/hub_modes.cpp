@@ -27,7 +27,7 @@ std::string of(int64_t a, int64_t b) {
 }
 
 Chips play_chips(Game& g) {
-  Chips c{{{::tr("Victorias"), num(g.wins)}, {::tr("Derrotas"), num(g.losses)}}, ""};
+  Chips c{{{::tr("Victorias"), num(g.won_duels())}, {::tr("Derrotas"), num(g.lost_duels())}}, ""};
   std::vector<std::string> runs;
   if (Survival::active()) runs.push_back(::tr("Supervivencia"));
   if (Draft::active()) runs.push_back("Draft");
@@ -53,7 +53,7 @@ Chips story_chips() {
 Chips survival_chips(Game& g) {
   const int64_t best = Survival::best();
   Chips c{{{::tr("Récord"), best > 0 ? num(best) : "—"},
-           {::tr("Rachas"), num(get_int(g.survival, "runs", 0, 0, 1 << 30))}},
+           {::tr("Rachas"), num(get_int(g.section(ModeSection::SURVIVAL), "runs", 0, 0, 1 << 30))}},
           ""};
   if (Survival::active())
     c.status = trf("Racha en curso: ronda %d", get_int(Survival::run(), "round", 0, 0, 1 << 30));
@@ -79,14 +79,14 @@ Chips daily_chips() {
 Chips boss_chips(Game& g) {
   return Chips{
       {{::tr("Jefes"), of(Bosses::defeated_count(), static_cast<int64_t>(Bosses::all().size()))},
-       {::tr("Intentos"), num(get_int(g.bosses, "tries", 0, 0, 1 << 30))}},
+       {::tr("Intentos"), num(get_int(g.section(ModeSection::BOSSES), "tries", 0, 0, 1 << 30))}},
       ""};
 }
 
 Chips draft_chips(Game& g) {
   const int64_t best = Draft::best();
   Chips c{{{::tr("Mejor"), best > 0 ? trf("%dV", best) : "—"},
-           {::tr("Drafts"), num(get_int(g.draft, "runs", 0, 0, 1 << 30))}},
+           {::tr("Drafts"), num(get_int(g.section(ModeSection::DRAFT), "runs", 0, 0, 1 << 30))}},
           ""};
   if (Draft::active()) c.status = ::tr("Draft en curso");
   return c;
@@ -94,7 +94,7 @@ Chips draft_chips(Game& g) {
 
 Chips expedition_chips(Game& g) {
   Chips c{{{::tr("Mejor piso"), of(Expedition::best(), Expedition::FLOORS)},
-           {::tr("Completadas"), num(get_int(g.expedition, "wins", 0, 0, 1 << 30))}},
+           {::tr("Completadas"), num(get_int(g.section(ModeSection::EXPEDITION), "wins", 0, 0, 1 << 30))}},
           ""};
   if (Expedition::active())
     c.status = trf("Run en curso: piso %d", get_int(Expedition::run(), "floor", 0, 0, 1 << 30) + 1);
@@ -104,7 +104,7 @@ Chips expedition_chips(Game& g) {
 Chips tournament_chips(Game& g) {
   Chips c{{{::tr("Copas"),
             of(Tournament::total_cups_won(), static_cast<int64_t>(Tournament::cups().size()))},
-           {::tr("Torneos"), num(get_int(g.tournament, "played", 0, 0, 1 << 30))}},
+           {::tr("Torneos"), num(get_int(g.section(ModeSection::TOURNAMENT), "played", 0, 0, 1 << 30))}},
           ""};
   if (Tournament::active()) {
     const int64_t round = get_int(Tournament::run(), "round", 0, 0, 2);
@@ -116,8 +116,8 @@ Chips tournament_chips(Game& g) {
 }
 
 Chips duel_chips(Game& g) {
-  Chips c{{{::tr("Victorias"), num(g.wins)},
-           {::tr("Derrotas"), num(g.losses)},
+  Chips c{{{::tr("Victorias"), num(g.won_duels())},
+           {::tr("Derrotas"), num(g.lost_duels())},
            {::tr("Racha"), num(g.stat("streak"))}},
           ""};
   if (const DeckData* d = g.active_deck())
@@ -126,7 +126,7 @@ Chips duel_chips(Game& g) {
 }
 
 Chips deck_chips(Game& g) {
-  Chips c{{{::tr("Mazos"), num(static_cast<int64_t>(g.decks.size()))}}, ""};
+  Chips c{{{::tr("Mazos"), num(g.deck_count())}}, ""};
   if (const DeckData* d = g.active_deck()) {
     c.chips.push_back({::tr("Cartas"), num(static_cast<int64_t>(d->main.size()))});
     c.status = trf("Mazo activo: %s", DeckName::shown(d->deck_name));
@@ -136,9 +136,8 @@ Chips deck_chips(Game& g) {
 
 Chips collection_chips(Game& g) {
   int64_t have = 0;
-  if (g.collection.is_object())
-    for (const auto& [id, n] : g.collection.items())
-      if (n.is_number_integer() && n.get<int64_t>() > 0) ++have;
+  for (const auto& [id, n] : g.owned_counts())
+    if (n > 0) ++have;
   return Chips{{{::tr("Distintas"), of(have, g.db().count())}}, ""};
 }
 
@@ -163,8 +162,8 @@ HubModes::Chips HubModes::chips(const std::string& id, Game& g) {
     return Chips{{{"DP", num(g.dp())}, {::tr("Sobres abiertos"), num(g.stat("packs"))}}, ""};
   if (id == "collection") return collection_chips(g);
   if (id == "customize")
-    return Chips{{{::tr("Funda"), cosmetic_name("sleeve", g.sleeve_id)},
-                  {::tr("Tapete"), cosmetic_name("mat", g.mat_id)}},
+    return Chips{{{::tr("Funda"), cosmetic_name("sleeve", g.equipped_cosmetic("sleeve"))},
+                  {::tr("Tapete"), cosmetic_name("mat", g.equipped_cosmetic("mat"))}},
                  ""};
   if (id == "options") {
     const auto it = Game::LANGS().find(g.active_lang);

@@ -125,8 +125,7 @@ void MainMenu::open_tutorial() {
       return;
     }
     g->play_sfx("accept");
-    g->duel_opponent = TutorialCoach::opponent();
-    g->start(g->goto_scene(Game::DUEL));
+    g->start(g->goto_scene(SceneRequest::duel(TutorialCoach::opponent())));
   });
   show_dialog(::tr("CÓMO JUGAR"), pages, pages->next_button());
 }
@@ -210,7 +209,7 @@ bool MainMenu::unhandled_input(const InputEvent& ev) {
 
 void MainMenu::_first_visit() {
   Game* g = Game::get();
-  const bool starter_seen = g ? get_bool(g->profile_ext, "starter_seen", true) : true;
+  const bool starter_seen = g ? g->starter_seen() : true;
   if (!starter_seen && has_display() && starter_hook()) {
     starter_hook()(*this, [this] { _after_welcome(); });
     return;

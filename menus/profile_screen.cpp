@@ -43,15 +43,9 @@ Color accent() {
   return g ? Color::from_q(g->accent_color()) : UI::GOLD;
 }
 
-// Owned copies per card id, read once: a look-up in the stored collection walks it.
-std::unordered_map<std::string, int64_t> owned_counts() {
-  std::unordered_map<std::string, int64_t> out;
-  Game* g = Game::get();
-  if (!g || !g->collection.is_object()) return out;
-  out.reserve(g->collection.size());
-  for (auto it = g->collection.begin(); it != g->collection.end(); ++it)
-    out[it.key()] = as_int(it.value(), 0, 0, INT64_MAX);
-  return out;
+OwnedCounts owned_counts() {
+  const Game* g = Game::get();
+  return g ? g->owned_counts() : OwnedCounts();
 }
 
 int64_t owned_of(const std::unordered_map<std::string, int64_t>& owned, const std::string& id) {
@@ -112,7 +106,7 @@ std::vector<const CardData*> ProfileScreen::owned_matches(const std::string& que
 std::vector<std::pair<std::string, std::string>> ProfileScreen::stats_list() {
   Game* g = Game::get();
   if (!g) return {};
-  const int64_t duels = g->wins + g->losses;
+  const int64_t duels = g->won_duels() + g->lost_duels();
   const auto owned = owned_counts();
   int64_t distinct = 0, total = 0;
   for (const std::string& id : CardDB::get().ids()) {
@@ -124,13 +118,13 @@ std::vector<std::pair<std::string, std::string>> ProfileScreen::stats_list() {
   int64_t unlocked = 0;
   for (const Record& row : active) {
     const std::string id = get_str(row, "id", "");
-    if (std::find(g->achievements.begin(), g->achievements.end(), id) != g->achievements.end())
-      ++unlocked;
+    if (g->has_achievement(id)) ++unlocked;
   }
   const auto n = [](int64_t v) { return std::to_string(v); };
-  return {{"Victorias", n(g->wins)},
-          {"Derrotas", n(g->losses)},
-          {"% de victorias", duels > 0 ? fmt("%d%%", std::llround(100.0 * g->wins / duels)) : "—"},
+  return {{"Victorias", n(g->won_duels())},
+          {"Derrotas", n(g->lost_duels())},
+          {"% de victorias",
+           duels > 0 ? fmt("%d%%", std::llround(100.0 * g->won_duels() / duels)) : "—"},
           {"Mejor racha", n(g->stat("best_streak"))},
           {"Cartas distintas", fmt("%d / %d", distinct, CardDB::get().count())},
           {"Cartas en total", n(total)},
@@ -176,7 +170,7 @@ void ProfileScreen::build() {
   if (g) {
     _name_field->set_text(g->player_name == ProfileState::DEFAULT_NAME ? "" : g->player_name);
     _name_field->set_placeholder(g->display_name());
-    _motto_field->set_text(get_str(g->profile_ext, "motto", "", MOTTO_CHARS));
+    _motto_field->set_text(g->motto());
   }
   _motto_field->set_placeholder(::tr("Una frase tuya (opcional)"));
   _refresh();
@@ -341,7 +335,7 @@ void ProfileScreen::commit() {
   Game* g = Game::get();
   if (!g || !_name_field || !_motto_field) return;
   g->set_player_name(_name_field->text());
-  g->profile_ext["motto"] = Utf8::cut(Utf8::trim(_motto_field->text()), MOTTO_CHARS);
+  g->set_motto(_motto_field->text());
   g->save_profile();
 }
 
@@ -372,7 +366,7 @@ void ProfileScreen::_refresh() {
   _pv_motto->set_visible(!motto.empty());
 
   _title_button->set_text(::tr(g->current_title()));
-  const std::string avatar = get_str(g->profile_ext, "avatar", PlayerIdentity::DEFAULT_AVATAR, 64);
+  const std::string avatar = g->avatar_id();
   const std::string avatar_name =
       avatar.empty() ? ::tr("Sin avatar") : ::tr(g->avatar_name(avatar));
   _avatar_button->set_text(avatar_name);
@@ -388,8 +382,7 @@ void ProfileScreen::_refresh() {
   _fav_label->set_text(fav ? fav->card_name()
                            : ::tr("Elige una carta de tu colección para lucirla en tu perfil."));
   const auto& accents = PlayerIdentity::ACCENTS();
-  const int64_t chosen =
-      get_int(g->profile_ext, "accent", 0, 0, static_cast<int64_t>(accents.size()) - 1);
+  const int64_t chosen = g->accent_index();
   for (size_t i = 0; i < _swatches.size(); ++i) {
     const Color c = hex_color(accents[i]);
     const StyleBox s = static_cast<int64_t>(i) == chosen ? UI::box(c, Color::white(), 3, 17, 2)
@@ -407,7 +400,7 @@ void ProfileScreen::step_title(int step) {
   const auto titles = g->available_titles();
   const auto at = std::find(titles.begin(), titles.end(), g->current_title()) - titles.begin();
   const int n = static_cast<int>(titles.size());
-  g->profile_ext["title"] = titles[((static_cast<int>(at) + step) % n + n) % n];
+  g->set_title(titles[((static_cast<int>(at) + step) % n + n) % n]);
   g->play_sfx("move");
   g->save_profile();
   _refresh();
@@ -417,11 +410,11 @@ void ProfileScreen::step_avatar(int step) {
   Game* g = Game::get();
   if (!g) return;
   const auto options = g->avatar_options();
-  const std::string cur = get_str(g->profile_ext, "avatar", PlayerIdentity::DEFAULT_AVATAR, 64);
+  const std::string cur = g->avatar_id();
   const auto found = std::find(options.begin(), options.end(), cur);
   const int at = found == options.end() ? -1 : static_cast<int>(found - options.begin());
   const int n = static_cast<int>(options.size());
-  g->profile_ext["avatar"] = options[((at + step) % n + n) % n];
+  g->set_avatar(options[((at + step) % n + n) % n]);
   g->play_sfx("move");
   g->save_profile();
   _refresh();
@@ -430,8 +423,7 @@ void ProfileScreen::step_avatar(int step) {
 void ProfileScreen::choose_accent(int i) {
   Game* g = Game::get();
   if (!g) return;
-  g->profile_ext["accent"] =
-      std::clamp(i, 0, static_cast<int>(PlayerIdentity::ACCENTS().size()) - 1);
+  g->set_accent(i);
   g->play_sfx("accept");
   g->save_profile();
   _refresh();
@@ -440,7 +432,7 @@ void ProfileScreen::choose_accent(int i) {
 void ProfileScreen::clear_favourite() {
   Game* g = Game::get();
   if (!g) return;
-  g->profile_ext["fav_card"] = "";
+  g->set_fav_card("");
   g->play_sfx("back");
   g->save_profile();
   _refresh();

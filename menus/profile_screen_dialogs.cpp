@@ -131,7 +131,7 @@ void ProfileScreen::open_title_dialog() {
     connect(tile, &Button::pressed, this, [this, t] {
       Game* gg = Game::get();
       if (!gg) return;
-      gg->profile_ext["title"] = t;
+      gg->set_title(t);
       gg->save_profile();
       gg->play_sfx("accept");
       close_dialog();
@@ -176,7 +176,7 @@ void ProfileScreen::open_avatar_dialog() {
   std::vector<std::string> ids = {""};
   for (const auto& [id, name] : PlayerIdentity::AVATARS()) ids.push_back(id);
   for (const Record& r : g->rival_avatar_list()) ids.push_back(get_str(r, "id", ""));
-  const std::string current = get_str(g->profile_ext, "avatar", PlayerIdentity::DEFAULT_AVATAR, 64);
+  const std::string current = g->avatar_id();
   for (const std::string& id : ids) {
     const std::string name = id.empty() ? ::tr("Sin avatar") : ::tr(g->avatar_name(id));
     const bool unlocked = g->avatar_unlocked(id);
@@ -208,7 +208,7 @@ void ProfileScreen::_choose_avatar(const std::string& id) {
     g->play_sfx("deny");
     return;
   }
-  g->profile_ext["avatar"] = id;
+  g->set_avatar(id);
   g->save_profile();
   g->play_sfx("accept");
   close_dialog();
@@ -288,7 +288,7 @@ void ProfileScreen::_fill_picker() {
 
 Task<> ProfileScreen::_fill_tiles(int gen, std::vector<const CardData*> cards) {
   Game* g = Game::get();
-  const std::string fav = g ? get_str(g->profile_ext, "fav_card", "", 64) : "";
+  const std::string fav = g ? g->fav_card_id() : "";
   for (size_t i = 0; i < cards.size(); ++i) {
     if (gen != _generation || !_grid) co_return;
     if (i > 0 && i % PICKER_BATCH == 0) {
@@ -307,7 +307,7 @@ Task<> ProfileScreen::_fill_tiles(int gen, std::vector<const CardData*> cards) {
     connect(tile, &Button::pressed, this, [this, id] {
       Game* gg = Game::get();
       if (!gg) return;
-      gg->profile_ext["fav_card"] = id;
+      gg->set_fav_card(id);
       gg->save_profile();
       gg->play_sfx("accept");
       close_dialog();

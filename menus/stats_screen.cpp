@@ -221,7 +221,8 @@ void StatsScreen::_build_history() {
   Game* g = Game::get();
   BoxContainer* chips = UI::stack(false, 12, _body);
   for (const auto& [caption, value] :
-       summary_chips(g ? g->wins : 0, g ? g->losses : 0, g ? g->stat("best_streak") : 0)) {
+       summary_chips(g ? g->won_duels() : 0, g ? g->lost_duels() : 0,
+                     g ? g->stat("best_streak") : 0)) {
     PanelContainer* chip = UI::boxed(UI::box(CHIP_FILL, UI::GOLD_DIM, 1, 4, 8), chips);
     BoxContainer* col = UI::stack(true, 2, chip);
     UI::label(col, ::tr(caption), 14, UI::TEXT_DIM);
@@ -270,10 +271,10 @@ void StatsScreen::_build_decks() {
   BoxContainer* left = UI::stack(true, 8, cols);
   left->set_custom_minimum_size(QSizeF(380, 0));
   UI::label(left, ::tr("TUS MAZOS"), 22, UI::TEXT_DIM, true);
-  const int n = g ? static_cast<int>(g->decks.size()) : 0;
+  const int n = g ? g->deck_count() : 0;
   _deck = std::clamp(_deck, 0, std::max(0, n - 1));
   for (int i = 0; i < n; ++i) {
-    const std::string& name = g->decks[i].deck_name;
+    const std::string& name = g->deck_at(i)->deck_name;
     const Record rec =
         DeckStats::record(g->deck_stats, Utf8::cut(name, DeckStats::TALLY_KEY_CHARS));
     Button* b = UI::menu_button(
@@ -298,7 +299,7 @@ void StatsScreen::_build_decks() {
 
 void StatsScreen::_build_deck_detail(BoxContainer* col) {
   Game* g = Game::get();
-  const DeckData& deck = g->decks[_deck];
+  const DeckData& deck = *g->deck_at(_deck);
   const Record a = DeckStats::analyze(deck);
   const Record rec =
       DeckStats::record(g->deck_stats, Utf8::cut(deck.deck_name, DeckStats::TALLY_KEY_CHARS));

@@ -1,11 +1,12 @@
 #pragma once
-// BossScreen: the scene "jefe", the boss mode's hub. The left panel lists the five bosses
-// (the name or "???", the victory star with ×n, or the lock); the right panel shows the
-// selected boss: portrait, LP and stars, then for an unlocked boss its description, its
-// phases, the prize and the fight button, for a locked one the unlock text. On entry the
-// selection comes from Game::bosses_after (moved on to the next boss after a win), else the
-// last unlocked boss. Focusing another boss selects it, plays "move" and replaces only the
-// right panel. The fight refuses a locked boss, a deck problem and an empty rival record
+// BossScreen: the scene "jefe", the boss mode's hub. The left panel lists the five bosses (the
+// name or "???", the victory star with ×n, or the lock); the right panel shows the selected
+// boss: portrait, LP and stars, then for an unlocked boss its description, its phases, the
+// prize and the fight button, for a locked one the unlock text. On entry the selection comes
+// from the boss mode's after-duel record (ModeHost::bosses_after, which the mode host's
+// after_duel left at the end of the last boss duel; moved on to the next boss after a win),
+// else the last unlocked boss. Focusing another boss selects it, plays "move" and replaces only
+// the right panel. The fight refuses a locked boss, a deck problem and an empty rival record
 // (no rival pool) with "deny" and a toast.
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 // the right panel the date, the twist, the rival, the reward or done line and today's tries,
 // with the challenge button. Entering empties daily_after (the end-of-duel screen already
 // showed it). The challenge button checks the deck, then builds the rival record anew for
-// the current day (an empty one only plays "deny"), writes it into duel_opponent and changes
-// to the duel. Built once on entry.
+// the current day (an empty one only plays "deny") and changes to the duel with it in the
+// scene request. Built once on entry.
 #include <string>
 #include <vector>
 

@@ -1,13 +1,13 @@
 #pragma once
-// DraftScreen: the scene "draft". The left panel holds the draft's record, the deck's size
-// and kind counts and the level chart (Bars over levels 1 to 8), or without a draft the
-// rules, the last and best results and NUEVO DRAFT; then JUGAR PARTIDA (only once the deck
-// is complete), VER MAZO, ABANDONAR DRAFT and VOLVER. The right panel, by phase: the pick
-// view (the offer as a row of card faces that wraps left and right, with the focused or
-// hovered card's details), the rival view, or how the mode works. On entry it takes
-// Game::draft_after and opens the end dialog when that draft is over. A draft duel plays
-// the draft deck, so no deck check is made; an empty rival pool refuses a new draft and the
-// match ("deny" and a toast) and starts nothing.
+// DraftScreen: the scene "draft". The left panel holds the draft's record, the deck's size and
+// kind counts and the level chart (Bars over levels 1 to 8), or without a draft the rules, the
+// last and best results and NUEVO DRAFT; then JUGAR PARTIDA (only once the deck is complete),
+// VER MAZO, ABANDONAR DRAFT and VOLVER. The right panel, by phase: the pick view (the offer as
+// a row of card faces that wraps left and right, with the focused or hovered card's details),
+// the rival view, or how the mode works. On entry it takes the draft's after-duel record
+// (ModeHost::draft_after, left by the mode host's after_duel) and opens the end dialog when
+// that draft is over. A draft duel plays the draft deck, so no deck check is made; an empty
+// rival pool refuses a new draft and the match ("deny" and a toast) and starts nothing.
 #include <string>
 #include <vector>
 

@@ -1,11 +1,12 @@
 #pragma once
-// LeagueScreen: the scene "liga", the ranked league's hub. On entry it closes a finished
-// season (League::sync), clears Game::league_after and, once per closed season, opens the
-// season-end summary (which marks it seen, saves and plays "win"). The left panel holds the
-// rank, PL, progress bar, record, the week's league missions with their claim buttons and
-// the search, deck, history and back buttons; the right panel the next rival with the PL at
-// stake, the rank ladder with its promotion prizes and the season note. The search refuses a
-// deck problem and an empty rival record (no rival pool) with "deny" and a toast.
+// LeagueScreen: the scene "liga", the ranked league's hub. On entry it closes a finished season
+// (League::sync), empties the league's after-duel record (ModeHost::league_after, which the
+// duel's summary already showed) and, once per closed season, opens the season-end summary
+// (which marks it seen, saves and plays "win"). The left panel holds the rank, PL, progress
+// bar, record, the week's league missions with their claim buttons and the search, deck,
+// history and back buttons; the right panel the next rival with the PL at stake, the rank
+// ladder with its promotion prizes and the season note. The search refuses a deck problem and
+// an empty rival record (no rival pool) with "deny" and a toast.
 #include <string>
 #include <vector>
 

@@ -159,6 +159,5 @@ void ModeScreen::start_duel(const Record& rival, const std::string& sound) {
   if (!sound.empty()) sfx(sound);
   Game* g = Game::get();
   if (!g) return;
-  g->duel_opponent = rival;
-  g->start(g->goto_scene("duel"));
+  g->start(g->goto_scene(SceneRequest::duel(rival)));
 }

@@ -7,7 +7,7 @@
 // Focusing a node shows its rival in the detail column. Playing a node checks the deck,
 // plays the chapter intro the first time the chapter's first node is started (saved before
 // it plays, so a skipped intro or a lost duel does not repeat it), then the node's "pre"
-// lines, writes the rival record into duel_opponent and changes to the duel. After a won
+// lines, and changes to the duel with the rival record in the scene request. After a won
 // boss node whose chapter is done come the chapter outro and, once the story is cleared, the
 // ending (every such win). While dialogue plays, cancel skips the current list; while a
 // sequence is busy, cancel is ignored.

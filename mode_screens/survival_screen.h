@@ -4,8 +4,8 @@
 // record and the runs played, with the main button, ABANDONAR RACHA, EDITAR MAZOS and VOLVER;
 // the right panel previews the round's rival — the very record the duel will use. The main
 // button checks the deck and the rival pool (an empty pool starts nothing: "deny" and a
-// toast), starts a run when there is none, writes the rival into duel_opponent and changes
-// to the duel. On return from a duel that ended the run the run-over modal opens; the
+// toast), starts a run when there is none and changes to the duel with the rival in the
+// scene request. On return from a duel that ended the run the run-over modal opens; the
 // abandon modal asks before dropping a run.
 #include <string>
 

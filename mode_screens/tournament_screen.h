@@ -1,11 +1,12 @@
 #pragma once
 // TournamentScreen: the scene "tournament", the cup mode's hub. The left panel holds the cup
 // toggles (lock, star and ×n; every cup but the run's disabled during a run), the cup's
-// description, the round or the last result and the play, abandon, deck and back buttons;
-// the right panel the cup's name, the drawn bracket and, during a run, the next rival, or
-// the rules and prizes without one. On entry it takes Game::tournament_after and opens the
-// end modal once when that run is over. Play refuses a locked cup, a deck problem and an
-// empty rival record (no rival pool) with "deny" and a toast, and starts nothing then.
+// description, the round or the last result and the play, abandon, deck and back buttons; the
+// right panel the cup's name, the drawn bracket and, during a run, the next rival, or the rules
+// and prizes without one. On entry it takes the cup's after-duel record
+// (ModeHost::tournament_after, left by the mode host's after_duel) and opens the end modal once
+// when that run is over. Play refuses a locked cup, a deck problem and an empty rival record
+// (no rival pool) with "deny" and a toast, and starts nothing then.
 #include <string>
 #include <vector>
 

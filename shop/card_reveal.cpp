@@ -179,7 +179,7 @@ PressCatcher* CardReveal::_make_slot(int i, Control* parent) {
   s.back->set_custom_minimum_size(QSizeF(0, 0));
   s.back->set_rect(QRectF(0, 0, _w, _h));
   s.back->set_mouse_filter(MouseFilter::Ignore);
-  if (Game* g = game()) s.back->set_sleeve_id(g->sleeve_id);
+  if (Game* g = game()) s.back->set_sleeve_id(g->equipped_cosmetic("sleeve"));
   s.view = new CardView(face);
   s.view->set_custom_minimum_size(QSizeF(0, 0));  // the face sets the size
   s.view->set_rect(QRectF(0, 0, _w, _h));

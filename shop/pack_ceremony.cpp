@@ -133,7 +133,7 @@ void PackCeremony::_build() {
     back->set_custom_minimum_size(QSizeF(0, 0));
     back->set_rect(QRectF(62 + 1.5 * k, 130 - 2 * k, 176, 256));
     back->set_mouse_filter(MouseFilter::Ignore);
-    if (g) back->set_sleeve_id(g->sleeve_id);
+    if (g) back->set_sleeve_id(g->equipped_cosmetic("sleeve"));
   }
   _seam = new ColorRect(_glow.lightened(0.5f).with_alpha(0), _holder);
   _seam->set_rect(QRectF(26, 72, 0, 5));

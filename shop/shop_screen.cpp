@@ -93,8 +93,7 @@ void ShopScreen::_build_top() {
     Game* g = Game::get();
     if (!g) return;
     g->play_sfx("accept");
-    g->cosmetics_shop_mode = true;
-    g->start(g->goto_scene(CUSTOMIZE));
+    g->start(g->goto_scene(SceneRequest::cosmetics(CUSTOMIZE)));
   });
   add_dp_chip(top, 24);
 }
@@ -225,7 +224,7 @@ void ShopScreen::show_pack(int i) {
     if (g && g->owned_copies(c->id) > 0) ++owned;
   _owned->set_text(trf("Cartas que pueden salir: %d\nYa tienes: %d",
                        static_cast<int64_t>(pool.size()), owned));
-  const std::string key = ShopFormat::grid_key(pack.id, g ? g->collection : Record::object());
+  const std::string key = ShopFormat::grid_key(pack.id, g ? g->owned_cards() : Record::object());
   if (key != _cards_for) {
     _cards_for = key;
     _rebuild_grid(pack);

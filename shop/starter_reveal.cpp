@@ -186,7 +186,7 @@ void StarterReveal::_build() {
     back->set_custom_minimum_size(QSizeF(0, 0));
     back->set_rect(QRectF(8 + (i - 3) * 1.8, 16 - 2.6 * i, 150, 218));
     back->set_mouse_filter(MouseFilter::Ignore);
-    if (g) back->set_sleeve_id(g->sleeve_id);
+    if (g) back->set_sleeve_id(g->equipped_cosmetic("sleeve"));
   }
   auto* shine = new DeckShine(_deck);
   shine->set_rect(QRectF(8 + 3 * 1.8, 16 - 13, 150, 218));
@@ -245,7 +245,7 @@ void StarterReveal::_build_cards(double w, double cx) {
     c.back->set_custom_minimum_size(QSizeF(0, 0));
     c.back->set_rect(QRectF(0, 0, CW, CH));
     c.back->set_mouse_filter(MouseFilter::Ignore);
-    if (g) c.back->set_sleeve_id(g->sleeve_id);
+    if (g) c.back->set_sleeve_id(g->equipped_cosmetic("sleeve"));
     c.face = new CardView(c.flip);
     c.face->set_custom_minimum_size(QSizeF(0, 0));
     c.face->set_card(db.get_card(c.id));
@@ -567,7 +567,7 @@ void StarterReveal::close() {
   _closing = true;
   sfx("accept");
   if (Game* g = Game::get()) {
-    g->profile_ext["starter_seen"] = true;
+    g->mark_starter_seen();
     g->save_profile();
   }
   if (_calm) {

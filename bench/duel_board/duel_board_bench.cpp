@@ -82,8 +82,8 @@ void busiest(benchmark::State& state, bool gl, bool effects = true) {
     if (!auras.empty()) w.game->aura_id = get_str(auras.back(), "id", "classic");
   }
   const Record list = w.rivals();
-  w.game->duel_opponent = list.empty() ? Record::object() : list.front();
   auto* s = new DuelScreen();
+  s->receive(SceneRequest::duel(list.empty() ? Record::object() : list.front()));
   s->turn_limit = 0;
   s->seed = 5;
   w.stage->set_screen(s, DuelScreen::SCENE);
@@ -147,9 +147,9 @@ void seated(benchmark::State& state, bool gl) {
   World w(gl);
   if (w.gl_missing(state)) return;
   const Record list = w.rivals();
-  w.game->duel_opponent = list.empty() ? Record::object() : list.back();
   bool thinking = false;
   auto* s = new DuelScreen();
+  s->receive(SceneRequest::duel(list.empty() ? Record::object() : list.back()));
   s->seed = 21;
   s->seat_hook = [&thinking](DuelScreen& sc, DuelState& d) {
     std::unique_ptr<DuelAI> ai = DuelAISearch::make_for_level(0, 0.7, 0, "equilibrado");
@@ -205,13 +205,14 @@ void intro_slam(benchmark::State& state, bool gl) {
   World w(gl);
   if (w.gl_missing(state)) return;
   const Record list = w.rivals();
-  w.game->duel_opponent = list.empty() ? Record::object() : list.back();
+  const SceneRequest rival = SceneRequest::duel(list.empty() ? Record::object() : list.back());
   constexpr double FROM = DuelVS::SLIDE, TO = DuelVS::SLIDE + DuelVS::VS_IN + DuelVS::SHAKE;
   DuelVS* v = nullptr;
   int intros = 0;
   // A new duel screen whose intro has reached the end of its slide.
   auto next_intro = [&]() {
     auto* s = new DuelScreen();
+    s->receive(rival);
     s->seed = 7 + intros++;
     w.stage->set_screen(s, DuelScreen::SCENE);
     v = nullptr;

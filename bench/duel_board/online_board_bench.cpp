@@ -49,8 +49,9 @@ void online_board(benchmark::State& state, bool gl) {
                      {"opp_look", look},
                      {"rating", 1180},
                      {"opp_rating", 1210}};
-  OnlineSession::begin(*w.game, new NetClient(), match);
+  const SceneRequest request = OnlineSession::begin(*w.game, new NetClient(), match);
   auto* s = new DuelScreen();
+  s->receive(request);
   DuelOnline::install(*s);
   w.stage->set_screen(s, DuelScreen::SCENE);
   // Through the intro and the deal, to the human's turn.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "core/game.h"
 #include "duel/screen/duel_end_state.h"
@@ -82,12 +83,9 @@ int DuelEnd::settle(DuelScreen& s, int winner) {
   if (won) {
     g->stat_add("won");
     for (const std::string& counter : ModeDuels::win_stats(s.opponent)) g->stat_add(counter);
-    g->wins += 1;
-    g->stat_add("streak");
-    g->stat_max("best_streak", static_cast<int>(g->stat("streak")));
+    g->count_won_duel();
   } else if (lost) {
-    g->losses += 1;
-    g->stats["streak"] = 0;
+    g->count_lost_duel();
   }
   es.results = g->after_duel(DuelOutcome{s.opponent, winner});
   g->record_duel(get_str(s.opponent, "name", "Rival"), ModeDuels::history_mode(s.opponent),
@@ -109,8 +107,8 @@ void DuelEnd::show_result(DuelScreen& s, int winner) {
   c.reason = s.state ? title_case(::tr(s.state->win_reason)) : "";
   c.reward = es.reward;
   c.total = g ? g->dp() : 0;
-  c.wins = g ? g->wins : 0;
-  c.losses = g ? g->losses : 0;
+  c.wins = g ? g->won_duels() : 0;
+  c.losses = g ? g->lost_duels() : 0;
   c.mode = line_mode(s.opponent);
   c.line = DuelResultPanel::line_for(c.mode, es.results);
   c.buttons = buttons_for(s.opponent, es.results, winner == 0);
@@ -128,8 +126,9 @@ void DuelEnd::on_result_button(DuelScreen& s, int code) {
   if (!g) return;
   g->play_sfx("accept");
   if (code == 14 || code == 15) return;  // online rematch and report stay on the panel
-  if (code == REMATCH) g->duel_opponent = s.opponent;
-  g->start(g->goto_scene(scene_of(code)));
+  SceneRequest next(scene_of(code));
+  if (code == REMATCH) next.opponent = s.opponent;  // the same rival again
+  g->start(g->goto_scene(std::move(next)));
 }
 
 std::string DuelEnd::scene_of(int code) {

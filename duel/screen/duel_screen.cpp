@@ -57,7 +57,6 @@ DuelScreen::~DuelScreen() {
 
 void DuelScreen::ready() {
   Game* g = Game::get();
-  opponent = g ? g->duel_opponent : Record::object();
   if (!opponent.is_object() || opponent.empty()) {
     opponent = OpponentRecord::first_or_bare(g ? g->resource_root() : std::string());
   }
@@ -174,7 +173,7 @@ Task<void> DuelScreen::start_duel() {
   Game* g = Game::get();
   if (!g) co_return;
   const CardDB& db = g->db();
-  DeckData human = DuelDeckChoice::human(opp, g->active_deck(), g->collection, db);
+  DeckData human = DuelDeckChoice::human(opp, g->active_deck(), g->owned_cards(), db);
   // The tutorial plays the starter deck and the human begins.
   if (opp.tutorial) human = TutorialCoach::deck(db, human);
   used_deck_name = human.deck_name;

@@ -1,7 +1,7 @@
 #pragma once
-// DuelScreen: the scene "duel", on which an offline duel is played. On entering the tree it
-// reads the rival from Game's `duel_opponent` (never clearing it; an empty record becomes
-// the first packaged rival, else the bare one), starts the duel music at intensity 0, builds
+// DuelScreen: the scene "duel", on which an offline duel is played. It is made with the rival
+// record of the scene request (`receive`; kept in `opponent` for the rematch); on entering
+// the tree an empty record becomes the first packaged rival, else the bare one; it starts the duel music at intensity 0, builds
 // its widgets and the effect layer and, at the end of the frame, runs the start step: both
 // decks, `setup`, the presentation callback, side 1's computer player, names, LP, boss
 // phases and bonuses, the board dealt, the first-player banner, `run`, the end. The screen
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_request.h"
 #include "duel/presentation/duel_context.h"
 #include "duel/rules/chooser_request.h"
 #include "duel/rules/duel_state.h"
@@ -36,7 +37,7 @@ class DuelSlot;
 class MatLive;
 class Portrait;
 
-class DuelScreen : public Control, public DuelContext {
+class DuelScreen : public Control, public DuelContext, public SceneReceiver {
   Q_OBJECT
  public:
   static constexpr const char* SCENE = "duel";
@@ -47,6 +48,8 @@ class DuelScreen : public Control, public DuelContext {
 
   explicit DuelScreen(Node* parent = nullptr);
   ~DuelScreen() override;
+  /// Takes the rival record the change carries.
+  void receive(const SceneRequest& request) override { opponent = request.opponent; }
 
   // ---- tests and later features ----
   /// Called after the controllers are installed (tests seat a computer on side 0 here).

@@ -113,13 +113,13 @@ std::string DuelScreen::_sleeve_of(int side) const {
   const Game* g = Game::get();
   if (const std::string theirs = side == 1 ? rival_look(*this, "sleeve") : ""; !theirs.empty())
     return theirs;
-  const std::string id = side == 0 ? (g ? g->sleeve_id : "classic") : opp.sleeve;
+  const std::string id = side == 0 ? (g ? g->equipped_cosmetic("sleeve") : "classic") : opp.sleeve;
   return Cosmetics::exists("sleeve", id) ? id : "classic";
 }
 
 void DuelScreen::_build_ui() {
   Game* g = Game::get();
-  const std::string my_mat = g ? g->mat_id : "classic";
+  const std::string my_mat = g ? g->equipped_cosmetic("mat") : "classic";
   mats[0] = new MatLive(this);
   mats[0]->set_rect(QRectF(268, 292, 744, 428));
   mats[0]->set_mat(my_mat);
@@ -131,7 +131,7 @@ void DuelScreen::_build_ui() {
   aura = new AuraLayer(this);
   aura->set_rect(QRectF(0, 0, 1280, 720));
   aura->set_mouse_filter(MouseFilter::Ignore);
-  aura->set_kind(g ? g->aura_id : "classic");
+  aura->set_kind(g ? g->equipped_cosmetic("aura") : "classic");
   aura->set_rects([this] { return _aura_rects(0); });
   if (const std::string rival_aura = rival_look(*this, "aura"); !rival_aura.empty()) {
     // The rival's own aura over the rival's cards.
@@ -429,7 +429,7 @@ void DuelScreen::_make_fx_layer() {
   f->set_z(DuelDepth::FX);
   f->set_mouse_filter(MouseFilter::Ignore);
   f->enabled = true;
-  const std::string id = g ? g->fx_id : "classic";
+  const std::string id = g ? g->equipped_cosmetic("fx") : "classic";
   f->tint = Color::from_q(Cosmetics::fx_tint(id));
   f->style = Cosmetics::fx_style(id);
   if (const std::string theirs = rival_look(*this, "fx"); !theirs.empty()) {
@@ -441,7 +441,7 @@ void DuelScreen::_make_fx_layer() {
 
 void DuelScreen::draw(Canvas& c) {
   const Game* g = Game::get();
-  const std::string mine = g ? g->mat_id : "classic";
+  const std::string mine = g ? g->equipped_cosmetic("mat") : "classic";
   const std::string rival_mat = rival_look(*this, "mat");
   const std::string theirs = rival_mat.empty() ? "classic" : rival_mat;
   const bool live0 = mats[0] && mats[0]->live_running(), live1 = mats[1] && mats[1]->live_running();

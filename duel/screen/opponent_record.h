@@ -1,6 +1,6 @@
 #pragma once
-// OpponentRecord: the rival of the next duel, read once from the string-keyed record that a
-// screen leaves in Game's `duel_opponent`. `read` supplies every default, clamps the numbers
+// OpponentRecord: the rival of the next duel, read once from the string-keyed record that
+// the scene request to the duel carries. `read` supplies every default, clamps the numbers
 // (LP at least 1, skill 0..1), caps the lists, cleans the badge, drops card ids the database
 // does not know (so `setup` never refuses a deck for them) and works out the mode by its
 // precedence. The source record is never changed or cleared: the rematch replays it.
@@ -51,7 +51,7 @@ struct OpponentRecord {
   static OpponentRecord read(const Record& r, const CardDB* db);
   /// The mode of a record by the markers' precedence.
   static std::string mode_of(const Record& r);
-  /// The record the screen plays when `duel_opponent` is empty: the first entry of the
+  /// The record the screen plays when the request's rival record is empty: the first entry of the
   /// opponents file under the resource root, else the bare rival.
   static Record first_or_bare(const std::string& resource_root);
   /// {"name": "Rival", "main": {}, "skill": 0.5}.

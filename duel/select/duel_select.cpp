@@ -88,10 +88,7 @@ DeckData DuelSelect::opponent_deck(const Record& rec) {
 
 std::string DuelSelect::deck_problem() {
   Game* g = Game::get();
-  const DeckData* deck = g ? g->active_deck() : nullptr;
-  if (!deck) return ::tr("No tienes ningún mazo.");
-  const std::vector<std::string> errors = deck->validate(g->collection);
-  return errors.empty() ? std::string() : errors.front();
+  return g ? g->active_deck_problem() : ::tr("No tienes ningún mazo.");
 }
 
 std::string DuelSelect::style_name(const std::string& key) {
@@ -123,10 +120,10 @@ std::string DuelSelect::deck_list_text() {
   Game* g = Game::get();
   if (!g) return "";
   std::string out;
-  for (size_t i = 0; i < g->decks.size(); ++i) {
-    const DeckData& d = g->decks[i];
-    const bool active = static_cast<int>(i) == g->active_index;
-    const std::string bad = d.validate(g->collection).empty() ? "" : ::tr("  — incompleto");
+  for (int i = 0; i < g->deck_count(); ++i) {
+    const DeckData& d = *g->deck_at(i);
+    const bool active = i == g->active_deck_index();
+    const std::string bad = g->deck_problems(d).empty() ? "" : ::tr("  — incompleto");
     if (!out.empty()) out += "\n";
     out += fmt("%s %s  (%d)%s", active ? "►" : "   ", DeckName::shown(d.deck_name),
                static_cast<int>(d.main.size()), bad);
@@ -193,7 +190,7 @@ void DuelSelect::_build_layout() {
   BoxContainer* bottom = UI::row(column, 24);
   Label* stats = UI::label(bottom,
                            trf("%s     Victorias: %d     Derrotas: %d", g ? g->display_name() : "",
-                               g ? g->wins : 0, g ? g->losses : 0),
+                               g ? g->won_duels() : 0, g ? g->lost_duels() : 0),
                            20, UI::TEXT);
   stats->set_h_size_flags(SIZE_EXPAND_FILL);
   const std::string hint = ::tr("Flechas: mover     Enter: elegir     Esc: volver");
@@ -316,11 +313,9 @@ void DuelSelect::activate(int index) {
       show_toast(::tr("Arregla tu mazo primero: ") + problem);
       return;
     }
-    g->duel_opponent = e.rec;
-    _goto(DuelScreen::SCENE, "start");
+    _goto(SceneRequest::duel(e.rec), "start");
   } else if (e.kind == "switch") {
-    if (!g->decks.empty())
-      g->set_active_deck((g->active_index + 1) % static_cast<int>(g->decks.size()));
+    if (g->deck_count() > 0) g->set_active_deck((g->active_deck_index() + 1) % g->deck_count());
     g->save_profile();
     sfx("accept");
     const int keep = index;
@@ -334,7 +329,7 @@ void DuelSelect::activate(int index) {
   }
 }
 
-void DuelSelect::_goto(const std::string& scene, const std::string& sound) {
+void DuelSelect::_goto(const SceneRequest& scene, const std::string& sound) {
   Game* g = Game::get();
   if (!g) return;
   g->play_sfx(sound);

@@ -3,9 +3,9 @@
 // data/opponents.json (disabled ones left out) followed by three fixed tiles (CAMBIAR MAZO,
 // EDITAR MAZOS, VOLVER), and an information panel for the selected tile that fades in:
 // portrait (only with a picture), name, title, description and play style, rewards, the
-// rival-deck button and the player's deck line. Activating a rival with a usable deck puts
-// its record into Game::duel_opponent and changes to "duel"; a deck problem plays "deny"
-// and toasts instead (the shell's boxed toast, over the content row). The wheel and Page keys scroll the panel; V opens OpponentDeckView, which
+// rival-deck button and the player's deck line. Activating a rival with a usable deck changes
+// to "duel" with its record in the scene request; a deck problem plays "deny" and toasts
+// instead (the shell's boxed toast, over the content row). The wheel and Page keys scroll the panel; V opens OpponentDeckView, which
 // takes every key while it is open (cancel, accept and V close it).
 // The static operations also serve the duel screen, the tutorial and the mode screens.
 #include <QPointer>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cards/deck_data.h"
+#include "core/scene_request.h"
 #include "engine/base/record.h"
 #include "engine/ui/color.h"
 #include "kit/screen_shell.h"
@@ -98,7 +99,7 @@ class DuelSelect : public ScreenShell {
   void _build_info(Control* parent);
   void _build_tiles(Control* grid);
   void _fill_info(const Entry& e);
-  void _goto(const std::string& scene, const std::string& sound);
+  void _goto(const SceneRequest& scene, const std::string& sound);
   bool _deck_button_shown() const;
   bool _view_key(const InputEvent& ev);
   static bool _is_v(const InputEvent& ev);

@@ -115,10 +115,13 @@ Node* Stage::layer(int depth) {
 
 void Stage::register_screen(const std::string& name, Factory f) { _factories[name] = std::move(f); }
 
-bool Stage::change_screen(const std::string& name) {
+Node* Stage::make_screen(const std::string& name) const {
   auto it = _factories.find(name);
-  if (it == _factories.end()) return false;
-  Node* n = it->second();
+  return it == _factories.end() ? nullptr : it->second();
+}
+
+bool Stage::change_screen(const std::string& name) {
+  Node* n = make_screen(name);
   if (!n) return false;
   set_screen(n, name);
   return true;

@@ -70,6 +70,8 @@ class Stage : public QGraphicsView {
   /// Frees the current screen and shows a new one made by the factory; false when the
   /// name is not registered.
   bool change_screen(const std::string& name);
+  /// A new screen made by the factory of that name, not yet shown (nullptr for none).
+  Node* make_screen(const std::string& name) const;
   /// Shows a screen node made elsewhere under the given name (the old one is freed).
   void set_screen(Node* screen, const std::string& name = "");
   Node* current_screen() const;

@@ -259,7 +259,7 @@ void DuelOnline::net_close() {
   } else if (_client) {
     _client->close();
   }
-  if (g) g->online = Record::object();
+  if (g) g->set_online(Record::object(), g->online_client());  // the record only
   _client = nullptr;
 }
 

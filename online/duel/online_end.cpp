@@ -147,9 +147,9 @@ void OnlineEnd::_wire_rematch(DuelScreen& s, OnlineResultPanel* p, NetClient* c)
     if (!k) return;
     o->release_kept();  // handed back: leaving this screen must not close it
     const Record rival = sp->opponent;
-    OnlineSession::begin(*g, k, info);
-    g->duel_opponent = rival;  // the same rival record as this duel
-    g->request_scene(DuelScreen::SCENE, Game::SceneAsk::GAME);
+    SceneRequest next = OnlineSession::begin(*g, k, info);
+    next.opponent = rival;  // the same rival record as this duel
+    g->request_scene(next, Game::SceneAsk::GAME);
   });
 }
 

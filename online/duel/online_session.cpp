@@ -7,14 +7,14 @@
 #include "online/net_client.h"
 #include "catalog/name_tag.h"
 
-void OnlineSession::begin(Game& game, NetClient* client, const Record& match) {
+SceneRequest OnlineSession::begin(Game& game, NetClient* client, const Record& match) {
   Record info = match.is_object() ? match : Record::object();
   Record session = Record::object();
   session["info"] = info;
   game.set_online(std::move(session), client);
   // The rival may move before the screen's link listens: keep those payloads.
   OnlineActBuffer::start(client);
-  game.duel_opponent = opponent_of(info);
+  return SceneRequest::duel(opponent_of(info));
 }
 
 Record OnlineSession::opponent_of(const Record& match) {
@@ -44,13 +44,14 @@ NetClient* OnlineSession::client(Game& game) {
 
 const Record& OnlineSession::info(const Game& game) {
   static const Record empty = Record::object();
-  auto it = game.online.find("info");
-  if (it == game.online.end() || !it->is_object()) return empty;
+  const Record& session = game.online();
+  auto it = session.find("info");
+  if (it == session.end() || !it->is_object()) return empty;
   return *it;
 }
 
 bool OnlineSession::active(const Game& game) {
-  return game.online_client() != nullptr && game.online.contains("info");
+  return game.online_client() != nullptr && game.online().contains("info");
 }
 
 void OnlineSession::clear(Game& game, bool close) {

@@ -1,9 +1,11 @@
 #pragma once
-// OnlineSession: static helpers over Game's online session, the record `online`
+// OnlineSession: static helpers over Game's online session, the record `online()`
 // {"info": MatchInfo} and the connection kept beside it. `begin` is the hand-off into the
 // duel screen (used by the lobby and by the rematch): it moves the connection under Game,
-// writes the session and the online rival record. Everything the rival sent that lands in
-// `duel_opponent` is plain text (the name, capped) or a cleaned badge.
+// writes the session and gives the scene request with the online rival record. Everything
+// the rival sent that lands in that record is plain text (the name, capped) or a cleaned
+// badge.
+#include "core/scene_request.h"
 #include "engine/base/record.h"
 
 class Game;
@@ -13,8 +15,9 @@ class OnlineSession {
  public:
   static constexpr size_t NAME_CAP = 40;
 
-  /// Moves `client` under `game`, writes `online` {"info": match} and `duel_opponent`.
-  static void begin(Game& game, NetClient* client, const Record& match);
+  /// Moves `client` under `game` and writes the session {"info": match}; the request of the
+  /// duel against the match's rival.
+  static SceneRequest begin(Game& game, NetClient* client, const Record& match);
   /// The online OpponentRecord of a match record (online true, name, style, music, badge).
   static Record opponent_of(const Record& match);
   /// The session's connection, or nullptr.

@@ -304,7 +304,7 @@ void OnlineLobby::_check_deck() {
   std::string line;
   if (!deck)
     line = ::tr("Necesitas un mazo activo para jugar online.");
-  else if (!deck->validate(g->collection).empty())
+  else if (!g->deck_problems(*deck).empty())
     line = ::tr("Tu mazo activo no es válido. Arréglalo en EDITAR MAZO.");
   _deck_ok = line.empty();
   _deck_line->set_text(_deck_ok ? trf("Mazo activo: %s", DeckName::shown(deck->deck_name)) : line);

@@ -96,8 +96,9 @@ void OnlineLobby::_prepare_request(NetClient& c) {
     return Variants::count(id, v);
   };
   c.cos = NetClient::cosmetics_of(*deck, look);
-  c.look = NetClient::look_of(g->mat_id, g->sleeve_id, g->frame_id, g->aura_id,
-                              get_str(g->profile_ext, "avatar", "", 64), g->fx_id,
+  c.look = NetClient::look_of(g->equipped_cosmetic("mat"), g->equipped_cosmetic("sleeve"),
+                              g->equipped_cosmetic("frame"), g->equipped_cosmetic("aura"),
+                              get_str(g->profile_ext, "avatar", "", 64), g->equipped_cosmetic("fx"),
                               CustomImg::pack_for_rival(g->player_slot()));
 }
 
@@ -153,14 +154,14 @@ void OnlineLobby::_on_matched(const Record& info) {
   disconnect(c, &NetClient::connected, this, nullptr);
   _handed = c;
   _client = nullptr;
-  OnlineSession::begin(*g, c, info);
+  SceneRequest next = OnlineSession::begin(*g, c, info);
   _cancel->set_disabled(true);
   FrameLoop* loop = FrameLoop::instance();
   if (!loop) return;
   loop->after(
       HAND_OFF,
-      [] {
-        if (Game* game = Game::get()) game->request_scene(DUEL_SCENE, Game::SceneAsk::GAME);
+      [next = std::move(next)] {
+        if (Game* game = Game::get()) game->request_scene(next, Game::SceneAsk::GAME);
       },
       this);
 }

@@ -32,16 +32,15 @@ const std::vector<std::pair<std::string, std::string>>& MarketScreen::SORTS() {
 
 int64_t MarketScreen::free_copies(const std::string& id) {
   Game* g = Game::get();
-  return g ? MarketRules::free_copies(g->owned_copies(id), g->decks, id) : 0;
+  return g ? MarketRules::free_copies(g->owned_copies(id), g->deck_list(), id) : 0;
 }
 
 std::vector<std::string> MarketScreen::sellable(const std::string& q) {
   Game* g = Game::get();
-  if (!g || !g->collection.is_object()) return {};
+  if (!g) return {};
   const std::string needle = Utf8::lower(q);
   std::vector<std::pair<std::string, std::string>> named;
-  for (auto it = g->collection.begin(); it != g->collection.end(); ++it) {
-    const std::string& id = it.key();
+  for (const auto& [id, copies] : g->owned_counts()) {
     if (free_copies(id) < 1) continue;
     std::string name = TradeKit::card_name(id);
     if (!needle.empty() && Utf8::lower(name).find(needle) == std::string::npos) continue;

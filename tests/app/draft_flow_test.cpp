@@ -64,7 +64,7 @@ TEST(DraftFlow, HubToAWonMatchAndBackToTheDraft) {
     run.key(Qt::Key_Return);  // JUGAR PARTIDA
     run.frames(40);
     ASSERT_EQ(run.stage->current_screen_name(), DuelScreen::SCENE);
-    EXPECT_EQ(run.game->duel_opponent, rival);
+    EXPECT_EQ(run.game->scene_request().opponent, rival);
     auto* duel = dynamic_cast<DuelScreen*>(run.screen());
     ASSERT_NE(duel, nullptr);
     for (int i = 0; i < 2000 && !(duel->stage_reached == "running" && duel->my_turn); ++i)

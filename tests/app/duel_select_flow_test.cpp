@@ -59,7 +59,7 @@ TEST(DuelSelectFlow, HubToAFreeDuelThroughTheIntro) {
     run.key(Qt::Key_Return);  // the first rival
     run.frames(40);
     ASSERT_EQ(run.stage->current_screen_name(), DuelScreen::SCENE);
-    EXPECT_EQ(get_str(run.game->duel_opponent, "id", ""), get_str(first, "id", ""));
+    EXPECT_EQ(get_str(run.game->scene_request().opponent, "id", ""), get_str(first, "id", ""));
     auto* duel = dynamic_cast<DuelScreen*>(run.screen());
     ASSERT_NE(duel, nullptr);
     DuelVS* intro = nullptr;

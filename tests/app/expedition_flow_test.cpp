@@ -61,7 +61,7 @@ TEST(ExpeditionFlow, HubToAWonDuelAndBackToTheMap) {
     run.key(Qt::Key_Return);  // ENFRENTAR
     run.frames(40);
     ASSERT_EQ(run.stage->current_screen_name(), DuelScreen::SCENE);
-    EXPECT_EQ(run.game->duel_opponent, rival);
+    EXPECT_EQ(run.game->scene_request().opponent, rival);
     auto* duel = dynamic_cast<DuelScreen*>(run.screen());
     ASSERT_NE(duel, nullptr);
     for (int i = 0; i < 2000 && !(duel->stage_reached == "running" && duel->my_turn); ++i)

@@ -60,7 +60,7 @@ TEST_F(FreeDuelFlow, TitleToTwoDuelsAndBackToTheMenu) {
 
   DuelScreen* one = wait_intro();
   ASSERT_NE(one, nullptr);
-  EXPECT_EQ(get_str(game->duel_opponent, "id"), get_str(first, "id"));
+  EXPECT_EQ(get_str(game->scene_request().opponent, "id"), get_str(first, "id"));
   EXPECT_EQ(one->used_deck_name, deck_name);
   skip_intro(one, InputEvent::key_event(Qt::Key_Space, true),
              InputEvent::key_event(Qt::Key_Space, false));

@@ -314,9 +314,7 @@ TEST_F(CustomizeTest, ASecondToastReplacesTheFirstAndFadesAfterItsOwnTime) {
 }
 
 TEST_F(CustomizeTest, ShopModeTitlesTheScreenAndLeadsBackToTheShop) {
-  game->cosmetics_shop_mode = true;
-  CustomizeScreen* s = open();
-  EXPECT_FALSE(game->cosmetics_shop_mode) << "a one-shot flag";
+  CustomizeScreen* s = open(true);
   EXPECT_TRUE(s->shop_mode());
   EXPECT_EQ(s->title()->text(), "TIENDA: COSMÉTICOS");
   ASSERT_NE(s->shop_button(), nullptr);
@@ -338,8 +336,7 @@ TEST_F(CustomizeTest, ShopModeTitlesTheScreenAndLeadsBackToTheShop) {
   frames(60);
   EXPECT_EQ(scene(), Game::MAIN_MENU);
   // SOBRES goes to the shop.
-  game->cosmetics_shop_mode = true;
-  s = open();
+  s = open(true);
   click(centre(s->shop_button()));
   frames(60);
   EXPECT_EQ(scene(), CustomizeScreen::SHOP);

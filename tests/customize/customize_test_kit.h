@@ -37,9 +37,11 @@ class CustomizeTest : public GameTestRoot {
     for (const char* name : {Game::MAIN_MENU, CustomizeScreen::SHOP}) stand_in(name);
   }
 
-  /// Opens the screen through the scene change and lets it settle.
-  CustomizeScreen* open() {
-    game->start(game->goto_scene(CustomizeScreen::SCENE));
+  /// Opens the screen through the scene change (as the cosmetics shop with `shop`) and lets
+  /// it settle.
+  CustomizeScreen* open(bool shop = false) {
+    game->start(game->goto_scene(shop ? SceneRequest::cosmetics(CustomizeScreen::SCENE)
+                                      : SceneRequest(CustomizeScreen::SCENE)));
     frames(60);
     Control::flush_layout();
     frames(2);

@@ -78,16 +78,16 @@ TEST_F(PagesTest, PracticeWithoutTheDuelScreenAnswersLikeAMissingTarget) {
   EXPECT_EQ(stage->current_screen_name(), "main_menu");
   EXPECT_EQ(sounds(), std::vector<std::string>{"deny"});
   EXPECT_EQ(m->toast_label()->text(), "Practicar: próximamente (aún no existe duel)");
-  // With a duel screen the instructor goes into duel_opponent.
+  // With a duel screen the instructor goes with the request to the duel.
   stage->register_screen(Game::DUEL, [] { return new Control(); });
   p->practice_button()->press();
   frames(60);
   EXPECT_EQ(stage->current_screen_name(), "duel");
-  EXPECT_EQ(get_str(game->duel_opponent, "name"), "Instructor");
-  EXPECT_EQ(get_str(game->duel_opponent, "id"), "r1");
-  EXPECT_TRUE(get_bool(game->duel_opponent, "tutorial", false));
-  EXPECT_FALSE(game->duel_opponent.contains("mirror"));
-  EXPECT_EQ(get_int(game->duel_opponent, "reward_win", -1, -1, 99), 0);
+  EXPECT_EQ(get_str(game->scene_request().opponent, "name"), "Instructor");
+  EXPECT_EQ(get_str(game->scene_request().opponent, "id"), "r1");
+  EXPECT_TRUE(get_bool(game->scene_request().opponent, "tutorial", false));
+  EXPECT_FALSE(game->scene_request().opponent.contains("mirror"));
+  EXPECT_EQ(get_int(game->scene_request().opponent, "reward_win", -1, -1, 99), 0);
 }
 
 class AchievementsTest : public HubTest {

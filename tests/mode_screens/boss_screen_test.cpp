@@ -71,8 +71,8 @@ TEST_F(BossTest, AfterAWinTheNextBossAndTheFight) {
   frames(40);
   EXPECT_EQ(sounds().front(), "accept");
   EXPECT_EQ(scene(), "duel");
-  EXPECT_EQ(game->duel_opponent, Bosses::rival("ignarok"));
-  EXPECT_FALSE(game->duel_opponent.empty());
+  EXPECT_EQ(game->scene_request().opponent, Bosses::rival("ignarok"));
+  EXPECT_FALSE(game->scene_request().opponent.empty());
 }
 
 TEST_F(BossTest, FocusReplacesOnlyTheRightPanel) {
@@ -103,7 +103,7 @@ TEST_F(BossTest, EmptyRivalPoolRefuses) {
   EXPECT_EQ(sounds(), Strings{"deny"});
   EXPECT_EQ(s->toast()->text(), ::tr("No hay rivales disponibles."));
   EXPECT_EQ(scene(), BossScreen::SCENE);
-  EXPECT_TRUE(game->duel_opponent.empty());
+  EXPECT_TRUE(game->scene_request().opponent.empty());
 }
 
 TEST_F(BossTest, GalleryTouchAndLargeText) {

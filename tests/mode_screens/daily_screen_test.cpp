@@ -102,8 +102,8 @@ TEST_F(DailyTest, StreakWarningRewardAndWonDay) {
   grab("daily_won.png");
   s->press_challenge();
   EXPECT_EQ(sounds(), Strings{"accept"});
-  EXPECT_EQ(get_int(game->duel_opponent, "reward_win", -1, -1, 99999), 0);
-  EXPECT_EQ(get_int(game->duel_opponent, "reward_lose", -1, -1, 99999), 15);
+  EXPECT_EQ(get_int(game->scene_request().opponent, "reward_win", -1, -1, 99999), 0);
+  EXPECT_EQ(get_int(game->scene_request().opponent, "reward_lose", -1, -1, 99999), 15);
   frames(60);
   EXPECT_EQ(scene(), "duel");
 }
@@ -115,8 +115,8 @@ TEST_F(DailyTest, RivalIsBuiltForTheCurrentDay) {
   Clock::set_fake_fixed(NOON_MS + 86400000);
   const Record next_day = Daily::rival(Daily::today());
   s->press_challenge();
-  EXPECT_EQ(game->duel_opponent, next_day);
-  EXPECT_GT(get_int(game->duel_opponent, "daily", 0, 0, 1 << 30), 0);
+  EXPECT_EQ(game->scene_request().opponent, next_day);
+  EXPECT_GT(get_int(game->scene_request().opponent, "daily", 0, 0, 1 << 30), 0);
   if (built_day == next_day) GTEST_SKIP() << "two days with the same record";
 }
 

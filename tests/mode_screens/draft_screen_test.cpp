@@ -203,8 +203,8 @@ TEST_F(DraftTest, RivalViewStartsTheMatchWithoutADeckCheck) {
   grab("draft_rival.png");
   key(Qt::Key_Return);
   EXPECT_EQ(sounds(), Strings{"accept"});
-  EXPECT_EQ(game->duel_opponent, rival);
-  EXPECT_TRUE(get_bool(game->duel_opponent, "draft", false));
+  EXPECT_EQ(game->scene_request().opponent, rival);
+  EXPECT_TRUE(get_bool(game->scene_request().opponent, "draft", false));
   frames(60);
   EXPECT_EQ(scene(), "duel");
 }
@@ -302,11 +302,11 @@ TEST_F(DraftTest, EmptyRivalPoolStartsNothing) {
     BareRivalPool bare(db, user.path().toStdString());
     DraftScreen* s = open_screen();
     EXPECT_TRUE(has(s->right_texts(), "No hay rivales disponibles."));
-    const Record before = game->duel_opponent;
+    const Record before = game->scene_request().opponent;
     s->play();
     EXPECT_EQ(sounds(), Strings{"deny"});
     EXPECT_EQ(s->toast()->text(), "No hay rivales disponibles.");
-    EXPECT_EQ(game->duel_opponent, before);
+    EXPECT_EQ(game->scene_request().opponent, before);
     frames(30);
     EXPECT_EQ(scene(), DraftScreen::SCENE);
     Draft::abandon();

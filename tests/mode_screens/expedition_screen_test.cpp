@@ -120,8 +120,8 @@ TEST_F(ExpeditionTest, NewRunThenADuelNodeStartsItsRival) {
 
   key(Qt::Key_Return);
   EXPECT_EQ(sounds(), Strings{"start"});
-  EXPECT_EQ(game->duel_opponent, rival);
-  EXPECT_TRUE(get_bool(game->duel_opponent, "exp", false));
+  EXPECT_EQ(game->scene_request().opponent, rival);
+  EXPECT_TRUE(get_bool(game->scene_request().opponent, "exp", false));
   frames(60);
   EXPECT_EQ(scene(), "duel");
 }
@@ -423,7 +423,7 @@ TEST_F(ExpeditionTest, UnusableDeckStartsNoRun) {
 TEST_F(ExpeditionTest, EmptyRivalPoolStartsNothing) {
   Expedition::start();
   ASSERT_TRUE(Expedition::enter(0));
-  const Record before = game->duel_opponent;
+  const Record before = game->scene_request().opponent;
   {
     BareRivalPool bare(db, user.path().toStdString());
     ExpeditionScreen* s = open_screen();
@@ -432,7 +432,7 @@ TEST_F(ExpeditionTest, EmptyRivalPoolStartsNothing) {
     key(Qt::Key_Return);
     EXPECT_EQ(sounds(), Strings{"deny"});
     EXPECT_EQ(s->toast()->text(), "No hay rivales disponibles.");
-    EXPECT_EQ(game->duel_opponent, before);
+    EXPECT_EQ(game->scene_request().opponent, before);
     frames(30);
     EXPECT_EQ(scene(), ExpeditionScreen::SCENE);
     grab("expedition_no_rivals.png");

@@ -64,7 +64,7 @@ TEST_F(LeagueTest, SearchPlaysTheShownRival) {
   frames(40);
   EXPECT_EQ(sounds().front(), "accept");
   EXPECT_EQ(scene(), "duel");
-  EXPECT_EQ(game->duel_opponent, shown);
+  EXPECT_EQ(game->scene_request().opponent, shown);
 }
 
 TEST_F(LeagueTest, SeasonEndShowsOnceSavedWithWin) {
@@ -128,7 +128,7 @@ TEST_F(LeagueTest, EmptyRivalPoolHidesTheRivalAndRefuses) {
   EXPECT_EQ(sounds(), Strings{"deny"});
   EXPECT_EQ(s->toast()->text(), ::tr("No hay rivales disponibles."));
   EXPECT_EQ(scene(), LeagueScreen::SCENE);
-  EXPECT_TRUE(game->duel_opponent.empty());
+  EXPECT_TRUE(game->scene_request().opponent.empty());
 }
 
 TEST_F(LeagueTest, ClaimedAndDoneMissions) {

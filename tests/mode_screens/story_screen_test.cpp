@@ -184,8 +184,8 @@ TEST_F(StoryTest, IntroOnceEvenSkippedAndLostThenTheDuelRecord) {
   key(Qt::Key_Escape);
   frames(60);
   EXPECT_EQ(scene(), "duel");
-  EXPECT_EQ(get_str(game->duel_opponent, "story_id"), "c1_teo");
-  EXPECT_EQ(game->duel_opponent, Story::rival_dict(Story::node("c1_teo")));
+  EXPECT_EQ(get_str(game->scene_request().opponent, "story_id"), "c1_teo");
+  EXPECT_EQ(game->scene_request().opponent, Story::rival_dict(Story::node("c1_teo")));
   // A lost duel comes back: the lose lines, and the next start has no intro.
   game->story_after = {{"id", "c1_teo"}, {"won", false}};
   s = open_story();

@@ -46,8 +46,8 @@ TEST_F(SurvivalTest, NewRunStartsTheDuelOfThePreviewedRival) {
   ASSERT_FALSE(run.empty());
   EXPECT_EQ(get_int(profile_on_disk()["survival"]["run"], "round", 0, 0, 99), 1);
   const Record rival = Survival::rival(1, get_int(run, "seed", 0, INT64_MIN, INT64_MAX));
-  EXPECT_EQ(game->duel_opponent, rival);
-  EXPECT_GT(get_int(game->duel_opponent, "survival", 0, 0, 99), 0);
+  EXPECT_EQ(game->scene_request().opponent, rival);
+  EXPECT_GT(get_int(game->scene_request().opponent, "survival", 0, 0, 99), 0);
   frames(60);
   EXPECT_EQ(scene(), "duel");
   // Back after a won round: round 2, no modal, and the preview is the next duel's rival.
@@ -61,7 +61,7 @@ TEST_F(SurvivalTest, NewRunStartsTheDuelOfThePreviewedRival) {
   const Record preview = SurvivalScreen::preview_rival();
   EXPECT_TRUE(has(s->right_texts(), get_str(preview, "name")));
   s->press_main();
-  EXPECT_EQ(game->duel_opponent, preview);
+  EXPECT_EQ(game->scene_request().opponent, preview);
 }
 
 TEST_F(SurvivalTest, LostRoundShowsOneHeartFewer) {
@@ -148,14 +148,14 @@ TEST_F(SurvivalTest, EmptyRivalPoolRefusesAndStartsNoRun) {
   bare->load_all();
   CardDB::install(bare);
   Survival::reset();
-  const Record before = game->duel_opponent;
+  const Record before = game->scene_request().opponent;
   s->press_main();
   EXPECT_EQ(sounds(), Strings{"deny"});
   EXPECT_EQ(s->toast()->text(), ::tr("No hay rivales disponibles."));
   EXPECT_FALSE(Survival::active());
   EXPECT_FALSE(profile_on_disk()["survival"].contains("run") &&
                !profile_on_disk()["survival"]["run"].empty());
-  EXPECT_EQ(game->duel_opponent, before);
+  EXPECT_EQ(game->scene_request().opponent, before);
   frames(30);
   EXPECT_EQ(scene(), SurvivalScreen::SCENE);
   grab("survival_no_rivals.png");

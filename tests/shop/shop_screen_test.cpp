@@ -260,7 +260,7 @@ TEST_F(ShopTest, CosmeticsLeadsToTheCustomisationShop) {
   find(screen());
   ASSERT_NE(cosmetics, nullptr);
   click(centre(cosmetics));
-  EXPECT_TRUE(game->cosmetics_shop_mode);
+  EXPECT_TRUE(game->scene_request().cosmetics_shop);
   seconds(1);
   EXPECT_EQ(scene(), ShopScreen::CUSTOMIZE);
 }

@@ -20,7 +20,7 @@ TEST_F(DuelScreenTest, EnteringDealsTheBoardAndKeepsTheRecord) {
   const Record rec = rival();
   enter(rec);
   ASSERT_TRUE(dealt());
-  EXPECT_EQ(dump_record(game->duel_opponent), dump_record(rec));  // never cleared
+  EXPECT_EQ(dump_record(scr->opponent), dump_record(rec));  // kept for the rematch
   EXPECT_EQ(scr->used_deck_name, "Prueba");
   const DuelState& d = *scr->state;
   EXPECT_EQ(scr->name_labels[1]->text(), "KAEL");

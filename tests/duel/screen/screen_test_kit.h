@@ -58,8 +58,8 @@ class ScreenTest : public GameTestRoot {
   }
   /// Puts a duel screen on the stage against a record; `prep` runs before it enters.
   DuelScreen* enter(const Record& record, std::function<void(DuelScreen&)> prep = nullptr) {
-    game->duel_opponent = record;
     auto* s = new DuelScreen();
+    s->receive(SceneRequest::duel(record));
     s->seed = 1234;
     if (prep) prep(*s);
     stage->set_screen(s, DuelScreen::SCENE);

@@ -81,7 +81,7 @@ TEST_F(TutorialFlowTest, FirstVisitToTheLastStepAndBackWithTheReward) {
   const int64_t dp = game->dp();
   TutorialCoach* c = practice();
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(get_str(game->duel_opponent, "name"), "Instructor");
+  EXPECT_EQ(get_str(game->scene_request().opponent, "name"), "Instructor");
   EXPECT_EQ(human.scr->used_deck_name, "Tutorial");
   ASSERT_TRUE(human.take_every_step());
   click(centre(c->next_button()));  // FINALIZAR

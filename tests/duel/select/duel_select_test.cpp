@@ -245,7 +245,7 @@ TEST_F(DuelSelectTest, DeckProblemDeniesTheDuelWithAToast) {
   grab("duel_select_deck_problem.png");
   frames(150);  // 2.2 s hold, then a 0.6 s fade
   EXPECT_LT(s->toast()->box()->alpha(), 0.01f);
-  EXPECT_TRUE(game->duel_opponent.empty() || !game->duel_opponent.contains("main"));
+  EXPECT_TRUE(game->scene_request().opponent.empty() || !game->scene_request().opponent.contains("main"));
 }
 
 TEST_F(DuelSelectTest, ChoosingARivalWritesTheOpponentAndStartsTheDuel) {
@@ -255,7 +255,7 @@ TEST_F(DuelSelectTest, ChoosingARivalWritesTheOpponentAndStartsTheDuel) {
   key(Qt::Key_Return);
   EXPECT_TRUE(played("start"));
   frames(90);
-  EXPECT_EQ(game->duel_opponent, rec);
+  EXPECT_EQ(game->scene_request().opponent, rec);
   EXPECT_EQ(scene(), "duel");
 }
 

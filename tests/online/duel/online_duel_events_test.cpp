@@ -193,7 +193,7 @@ TEST_F(OnlineEvents, ScriptedRivalsEndTheDuelOnceWithANotice) {
     });
     ASSERT_TRUE(pump([&] { return modal_titled(c.title); }, 30000)) << c.title << " " << where();
     EXPECT_TRUE(scr->winner_shown) << c.title;
-    EXPECT_TRUE(game->online.empty()) << c.title;
+    EXPECT_TRUE(game->online().empty()) << c.title;
     EXPECT_EQ(game->online_client(), nullptr) << c.title;
     EXPECT_EQ(panel(), nullptr) << c.title;
     // A late second report changes nothing.

@@ -111,7 +111,7 @@ class OnlineDuelTest : public OnlineScreenTest {
     // the rival are kept for the screen's link).
     QObject::connect(c, &NetClient::matched, c, [this, c](const Record& m) {
       match = m;
-      if (!handed) OnlineSession::begin(*game, c, m);
+      if (!handed) rival_record = OnlineSession::begin(*game, c, m).opponent;
       handed = true;
     });
     c->start_timer(5);
@@ -137,7 +137,7 @@ class OnlineDuelTest : public OnlineScreenTest {
     }
     ASSERT_TRUE(wait_net([&] { return !match.empty() && !rival->info.empty(); })) << server->out;
     prep_again = prep;
-    enter(game->duel_opponent, prep);
+    enter(rival_record, prep);
   }
   const std::string& scene() const { return stage->current_screen_name(); }
   /// The duel screen on the stage now (after a scene change), or nullptr.
@@ -196,6 +196,7 @@ class OnlineDuelTest : public OnlineScreenTest {
   DeckData deck;
   NetClient* mine = nullptr;
   Record match;
+  Record rival_record;  // the rival record the hand-off's scene request carries
   bool handed = false;  // the first match only: a rematch is handed over by the screen
   std::function<void(DuelScreen&)> prep_again;
 };

@@ -33,7 +33,7 @@ TEST_F(OnlineDuel, RankedDuelEndsWithTheRefereesRatingAndCountsIt) {
   EXPECT_EQ(game->stat("online_rating"), v.rating);
   EXPECT_GT(v.rating, 0);
   // The session is over, the connection kept for the panel; nothing offline counted.
-  EXPECT_TRUE(game->online.empty());
+  EXPECT_TRUE(game->online().empty());
   EXPECT_NE(online()->kept(), nullptr);
   EXPECT_EQ(game->wins + game->losses, 0);
   EXPECT_EQ(game->stat("duels"), 0);

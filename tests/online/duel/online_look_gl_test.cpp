@@ -35,14 +35,14 @@ TEST_F(OnlineLookGl, RivalsLiveLookOnTheBoard) {
   const Record d{{"main", deck.main}, {"extra", deck.extra}};
   const Record look = NetClient::look_of("live_nebula", last_id("sleeve"), last_id("frame"),
                                          last_id("aura"), "", last_id("fx"), "");
-  OnlineSession::begin(*game, new NetClient(),
+  const SceneRequest request = OnlineSession::begin(*game, new NetClient(),
                        Record{{"you", 1},
                               {"seed", 3},
                               {"first", 1},
                               {"decks", Record::array({d, d})},
                               {"opp_name", "Rival"},
                               {"opp_look", look}});
-  enter(game->duel_opponent, [](DuelScreen& s) { s.speed = 8; });
+  enter(request.opponent, [](DuelScreen& s) { s.speed = 8; });
   ASSERT_TRUE(until([&] { return scr->my_turn; }, 60));
   ASSERT_NE(DuelOnline::of(*scr), nullptr);
   EXPECT_EQ(DuelOnline::of(*scr)->look_of("mat", "mat"), "live_nebula");

@@ -52,8 +52,7 @@ TEST_F(OnlineResult, NoVerdictInTimeShowsNoRatingAndWritesNone) {
   c->last_delta = 16;
   c->result_ready = false;
   game->stats["online_rating"] = 1100;
-  OnlineSession::begin(*game, c, match());
-  enter(game->duel_opponent, [](DuelScreen& s) {
+  enter(OnlineSession::begin(*game, c, match()).opponent, [](DuelScreen& s) {
     seat_computer(s);
     s.speed = 8;
   });
@@ -66,7 +65,7 @@ TEST_F(OnlineResult, NoVerdictInTimeShowsNoRatingAndWritesNone) {
   EXPECT_EQ(p->change, nullptr);
   EXPECT_EQ(game->stat("online_rating"), 1100);
   EXPECT_EQ(game->stat("online_lost"), 1);
-  EXPECT_TRUE(game->online.empty());
+  EXPECT_TRUE(game->online().empty());
   // Not connected: the rematch is off and there is no report, signed in or not.
   ASSERT_NE(p->rematch, nullptr);
   EXPECT_TRUE(p->rematch->is_disabled());

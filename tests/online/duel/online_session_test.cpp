@@ -28,12 +28,13 @@ TEST_F(OnlineSessionTest, BeginMovesTheConnectionUnderGameAndWritesTheRival) {
       {"seed", 77},
       {"opp_name", "Nerea"},
       {"opp_badge", Record{{"b", " Sabia "}, {"bc", "#12ab34"}, {"x", "<b>no</b>"}}}};
-  OnlineSession::begin(*game, net, match);
+  const SceneRequest request = OnlineSession::begin(*game, net, match);
+  EXPECT_EQ(request.scene, DuelScreen::SCENE);
   EXPECT_EQ(net->parent(), game);
   EXPECT_EQ(OnlineSession::client(*game), net);
   EXPECT_TRUE(OnlineSession::active(*game));
   EXPECT_EQ(OnlineSession::info(*game), match);
-  const OpponentRecord o = OpponentRecord::read(game->duel_opponent, nullptr);
+  const OpponentRecord o = OpponentRecord::read(request.opponent, nullptr);
   EXPECT_TRUE(o.online);
   EXPECT_EQ(o.name, "Nerea");
   EXPECT_EQ(o.short_name, "Nerea");
@@ -74,7 +75,7 @@ TEST_F(OnlineSessionTest, ClearingKeepsOrFreesTheConnection) {
   OnlineSession::clear(*game, false);
   EXPECT_FALSE(OnlineSession::active(*game));
   EXPECT_EQ(OnlineSession::client(*game), nullptr);
-  EXPECT_TRUE(game->online.empty());
+  EXPECT_TRUE(game->online().empty());
   QPointer<NetClient> k(kept);
   flush_deletes();
   ASSERT_TRUE(k);  // the caller keeps it
@@ -83,7 +84,7 @@ TEST_F(OnlineSessionTest, ClearingKeepsOrFreesTheConnection) {
   bool signalled = false;
   QObject::connect(kept, &NetClient::disconnected, game, [&] { signalled = true; });
   OnlineSession::clear(*game, true);
-  EXPECT_TRUE(game->online.empty());
+  EXPECT_TRUE(game->online().empty());
   emit kept->disconnected("x");  // cut at once, freed on the next event round
   EXPECT_FALSE(signalled);
   flush_deletes();

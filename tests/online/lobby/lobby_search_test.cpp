@@ -320,17 +320,12 @@ TEST_F(LobbyTest, MatchHandOffIgnoresCancelAndBackForItsWait) {
   ASSERT_TRUE(live_until([&] { return l->going(); })) << server.out;
   EXPECT_EQ(status(), "¡Rival encontrado: Rivalia!");
   grab("rival_found");
-  // The session and the rival record are written at once.
+  // The session is written at once; the rival record goes with the change to the duel.
   EXPECT_TRUE(OnlineSession::active(*game));
   NetClient* handed = OnlineSession::client(*game);
   ASSERT_TRUE(handed);
   EXPECT_EQ(handed->parent(), game);
   EXPECT_EQ(l->client(), nullptr);
-  EXPECT_EQ(game->duel_opponent["online"], true);
-  EXPECT_EQ(game->duel_opponent["name"], "Rivalia");
-  EXPECT_EQ(game->duel_opponent["short_name"], "Rivalia");
-  EXPECT_EQ(game->duel_opponent["style"], "equilibrado");
-  EXPECT_EQ(game->duel_opponent["music"], "duel");
   // Neither the cancel key nor VOLVER act during the wait.
   key(Qt::Key_Escape);
   l->back_button()->press();
@@ -342,6 +337,12 @@ TEST_F(LobbyTest, MatchHandOffIgnoresCancelAndBackForItsWait) {
   ASSERT_TRUE(live_until([&] { return scene() == OnlineLobby::DUEL_SCENE; }, 3));
   EXPECT_EQ(OnlineSession::client(*game), handed);
   EXPECT_TRUE(handed->is_open);
+  const Record& rival_record = game->scene_request().opponent;
+  EXPECT_EQ(rival_record["online"], true);
+  EXPECT_EQ(rival_record["name"], "Rivalia");
+  EXPECT_EQ(rival_record["short_name"], "Rivalia");
+  EXPECT_EQ(rival_record["style"], "equilibrado");
+  EXPECT_EQ(rival_record["music"], "duel");
 }
 
 }  // namespace
