@@ -150,7 +150,8 @@ std::vector<std::string> PlayerIdentity::available_titles(const ProfileState& p)
   std::vector<std::string> out = {DEFAULT_TITLE};
   for (const Record& row : Achievements::active()) {
     const std::string id = row["id"].get<std::string>(), name = row["name"].get<std::string>();
-    if (p.has_achievement(id) && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+    if (p.has_achievement(id) && std::find(out.begin(), out.end(), name) == out.end())
+      out.push_back(name);
   }
   return out;
 }

@@ -40,9 +40,10 @@ AchievementsList::AchievementsList(Node* parent) : BoxContainer(true, parent) {
   _count = UI::label(unlocked_text(_rows), 20, UI::GOLD_LIGHT);
   add_child(_count);
   if (g)
-    add_child(UI::label(trf("Duelos: %d     Victorias: %d     Mejor racha: %d     Sobres: %d",
-                            g->stat("duels"), g->won_duels(), g->stat("best_streak"), g->stat("packs")),
-                        17, UI::TEXT_DIM));
+    add_child(
+        UI::label(trf("Duelos: %d     Victorias: %d     Mejor racha: %d     Sobres: %d",
+                      g->stat("duels"), g->won_duels(), g->stat("best_streak"), g->stat("packs")),
+                  17, UI::TEXT_DIM));
   auto* scroll = new ScrollContainer(this);
   scroll->set_custom_minimum_size(QSizeF(640, 330));
   scroll->set_horizontal_mode(ScrollContainer::Mode::Disabled);

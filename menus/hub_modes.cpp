@@ -94,7 +94,8 @@ Chips draft_chips(Game& g) {
 
 Chips expedition_chips(Game& g) {
   Chips c{{{::tr("Mejor piso"), of(Expedition::best(), Expedition::FLOORS)},
-           {::tr("Completadas"), num(get_int(g.section(ModeSection::EXPEDITION), "wins", 0, 0, 1 << 30))}},
+           {::tr("Completadas"),
+            num(get_int(g.section(ModeSection::EXPEDITION), "wins", 0, 0, 1 << 30))}},
           ""};
   if (Expedition::active())
     c.status = trf("Run en curso: piso %d", get_int(Expedition::run(), "floor", 0, 0, 1 << 30) + 1);
@@ -104,7 +105,8 @@ Chips expedition_chips(Game& g) {
 Chips tournament_chips(Game& g) {
   Chips c{{{::tr("Copas"),
             of(Tournament::total_cups_won(), static_cast<int64_t>(Tournament::cups().size()))},
-           {::tr("Torneos"), num(get_int(g.section(ModeSection::TOURNAMENT), "played", 0, 0, 1 << 30))}},
+           {::tr("Torneos"),
+            num(get_int(g.section(ModeSection::TOURNAMENT), "played", 0, 0, 1 << 30))}},
           ""};
   if (Tournament::active()) {
     const int64_t round = get_int(Tournament::run(), "round", 0, 0, 2);

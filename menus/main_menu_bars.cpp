@@ -102,9 +102,10 @@ void MainMenu::_build_bottom(BoxContainer* column) {
   rows->set_separation(8);
   auto* first = new BoxContainer(false, rows);
   first->set_separation(24);
-  _player = UI::label(
-      g ? trf("%s     Victorias: %d     Derrotas: %d", g->display_name(), g->won_duels(), g->lost_duels()) : "",
-      20, UI::TEXT);
+  _player = UI::label(g ? trf("%s     Victorias: %d     Derrotas: %d", g->display_name(),
+                              g->won_duels(), g->lost_duels())
+                        : "",
+                      20, UI::TEXT);
   first->add_child(_player);
   _hint = UI::label(g ? g->hint(::tr(HINT)) : ::tr(HINT), 18, UI::TEXT_DIM);
   _hint->set_alignment(Qt::AlignRight | Qt::AlignVCenter);

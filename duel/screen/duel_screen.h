@@ -1,10 +1,10 @@
 #pragma once
 // DuelScreen: the scene "duel", on which an offline duel is played. It is made with the rival
 // record of the scene request (`receive`; kept in `opponent` for the rematch); on entering
-// the tree an empty record becomes the first packaged rival, else the bare one; it starts the duel music at intensity 0, builds
-// its widgets and the effect layer and, at the end of the frame, runs the start step: both
-// decks, `setup`, the presentation callback, side 1's computer player, names, LP, boss
-// phases and bonuses, the board dealt, the first-player banner, `run`, the end. The screen
+// the tree an empty record becomes the first packaged rival, else the bare one; it starts the duel
+// music at intensity 0, builds its widgets and the effect layer and, at the end of the frame, runs
+// the start step: both decks, `setup`, the presentation callback, side 1's computer player, names,
+// LP, boss phases and bonuses, the board dealt, the first-player banner, `run`, the end. The screen
 // is the DuelContext the presentation's static operations take. The board's layout and
 // synchronisation live in duel_screen_board.cpp, the widgets in duel_screen_ui.cpp. The
 // human's controls come later; `_human_turn` and `_run` are built here. A duel with a

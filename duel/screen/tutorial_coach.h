@@ -1,8 +1,8 @@
 #pragma once
 // TutorialCoach: the coached practice duel against the "Instructor". Its static operations
 // serve the duel's start and end: `opponent` (the rival record the hub's practice button
-// sends with its scene request to the duel: the first packaged rival, renamed, weak, no rewards, a main
-// deck of its monsters only at the same size), `deck` (the starter deck the player plays,
+// sends with its scene request to the duel: the first packaged rival, renamed, weak, no rewards, a
+// main deck of its monsters only at the same size), `deck` (the starter deck the player plays,
 // named "Tutorial"), `stack_hand` (TutorialHand) and `grant` (300 DP the first time the
 // tutorial is completed; "tutorial_seen" either way, profile and settings saved).
 // An instance is the coach overlay the duel screen adds once the board is dealt: a full-screen

@@ -146,7 +146,8 @@ TEST_F(TournamentTest, PlayStartsTheRunWithTheRoundsRival) {
   EXPECT_EQ(scene(), "duel");
   const Record run = Tournament::run();
   ASSERT_FALSE(run.empty());
-  EXPECT_EQ(game->scene_request().opponent, Tournament::rival("bronze", run["seed"].get<int64_t>(), 0));
+  EXPECT_EQ(game->scene_request().opponent,
+            Tournament::rival("bronze", run["seed"].get<int64_t>(), 0));
   EXPECT_FALSE(game->scene_request().opponent.empty());
   EXPECT_EQ(profile_on_disk()["tournament"]["run"], run);
 }
@@ -175,7 +176,8 @@ TEST_F(TournamentTest, RunLocksOtherCupsAndShowsTheNextRound) {
   s->play();
   frames(40);
   const Record run = Tournament::run();
-  EXPECT_EQ(game->scene_request().opponent, Tournament::rival("silver", run["seed"].get<int64_t>(), 1));
+  EXPECT_EQ(game->scene_request().opponent,
+            Tournament::rival("silver", run["seed"].get<int64_t>(), 1));
 }
 
 TEST_F(TournamentTest, LossOpensTheEndModalOnceAndCancelClosesOnlyIt) {

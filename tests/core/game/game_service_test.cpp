@@ -43,6 +43,22 @@ class CountingScreen : public Control {
   int* _backs;
 };
 
+// A screen that keeps the requests it was made with, and whether it was already in the tree.
+struct Received {
+  SceneRequest request;
+  bool in_tree = false;
+};
+class ReceivingScreen : public Control, public SceneReceiver {
+ public:
+  explicit ReceivingScreen(std::vector<Received>* log) : _log(log) {}
+  void receive(const SceneRequest& request) override {
+    _log->push_back({request, is_inside_tree()});
+  }
+
+ private:
+  std::vector<Received>* _log;
+};
+
 class GameServiceTest : public GameFixture {
  protected:
   void SetUp() override {
@@ -196,6 +212,53 @@ TEST_F(GameServiceTest, AQueuedChangeKeepsTheCoverUntilItsOwnEnd) {
   EXPECT_TRUE(done);
   EXPECT_EQ(stage->current_screen_name(), "b");
   EXPECT_FALSE(game->request_scene("nowhere"));
+}
+
+TEST_F(GameServiceTest, TheNewScreenIsMadeWithThePayloadOfItsOwnRequest) {
+  std::vector<Received> got;
+  stage->register_screen("duel", [&got] { return new ReceivingScreen(&got); });
+  const Record kael{{"id", "kael"}}, mira{{"id", "mira"}};
+  // The first screen comes at once, with its payload, before it enters the tree.
+  game->start(game->goto_scene(SceneRequest::duel(kael)));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].request.opponent, kael);
+  EXPECT_FALSE(got[0].in_tree);
+  EXPECT_EQ(game->scene_request().opponent, kael);
+  struct Case {
+    const char* what;
+    std::vector<SceneRequest> asks;  // the first by the player, the others by the game at 0.1 s
+    Record received;                 // the opponent the one duel screen made receives
+  };
+  const std::vector<Case> cases = {
+      {"a rival", {SceneRequest::duel(mira)}, mira},
+      {"no payload: nothing left behind", {SceneRequest("duel")}, Record::object()},
+      {"asked again while closing: the newer payload",
+       {SceneRequest::duel(kael), SceneRequest::duel(mira)},
+       mira},
+  };
+  for (const Case& c : cases) {
+    stage->change_screen("main_menu");
+    got.clear();
+    game->start(game->goto_scene(c.asks.front()));
+    run(0.1);
+    for (size_t i = 1; i < c.asks.size(); ++i)
+      EXPECT_TRUE(game->request_scene(c.asks[i], Game::SceneAsk::GAME)) << c.what;
+    run(2.0);
+    EXPECT_EQ(stage->current_screen_name(), "duel") << c.what;
+    ASSERT_EQ(got.size(), 1u) << c.what;
+    EXPECT_EQ(got[0].request.opponent, c.received) << c.what;
+    EXPECT_FALSE(got[0].in_tree) << c.what;
+    EXPECT_FALSE(got[0].request.cosmetics_shop) << c.what;
+  }
+  // A locked screen leads to the main menu without the payload.
+  game->start(game->goto_scene(SceneRequest::duel(kael)));
+  run(2.0);
+  SceneRequest locked = SceneRequest::duel(kael);
+  locked.scene = "story";
+  game->start(game->goto_scene(locked));
+  run(2.0);
+  EXPECT_EQ(stage->current_screen_name(), "main_menu");
+  EXPECT_TRUE(game->scene_request().opponent.empty());
 }
 
 TEST_F(GameServiceTest, LockedSceneLeadsToTheMainMenu) {

@@ -245,7 +245,8 @@ TEST_F(DuelSelectTest, DeckProblemDeniesTheDuelWithAToast) {
   grab("duel_select_deck_problem.png");
   frames(150);  // 2.2 s hold, then a 0.6 s fade
   EXPECT_LT(s->toast()->box()->alpha(), 0.01f);
-  EXPECT_TRUE(game->scene_request().opponent.empty() || !game->scene_request().opponent.contains("main"));
+  const Record& asked = game->scene_request().opponent;
+  EXPECT_TRUE(asked.empty() || !asked.contains("main"));
 }
 
 TEST_F(DuelSelectTest, ChoosingARivalWritesTheOpponentAndStartsTheDuel) {

@@ -36,12 +36,12 @@ TEST_F(OnlineLookGl, RivalsLiveLookOnTheBoard) {
   const Record look = NetClient::look_of("live_nebula", last_id("sleeve"), last_id("frame"),
                                          last_id("aura"), "", last_id("fx"), "");
   const SceneRequest request = OnlineSession::begin(*game, new NetClient(),
-                       Record{{"you", 1},
-                              {"seed", 3},
-                              {"first", 1},
-                              {"decks", Record::array({d, d})},
-                              {"opp_name", "Rival"},
-                              {"opp_look", look}});
+                                                    Record{{"you", 1},
+                                                           {"seed", 3},
+                                                           {"first", 1},
+                                                           {"decks", Record::array({d, d})},
+                                                           {"opp_name", "Rival"},
+                                                           {"opp_look", look}});
   enter(request.opponent, [](DuelScreen& s) { s.speed = 8; });
   ASSERT_TRUE(until([&] { return scr->my_turn; }, 60));
   ASSERT_NE(DuelOnline::of(*scr), nullptr);
