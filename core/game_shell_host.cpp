@@ -28,3 +28,7 @@ int64_t GameShellHost::duel_points() const {
 void GameShellHost::go_main_menu() {
   if (Game* g = Game::get()) g->start(g->goto_scene(Game::MAIN_MENU));
 }
+
+void GameShellHost::go_to(const std::string& scene) {
+  if (Game* g = Game::get()) g->start(g->goto_scene(scene));
+}

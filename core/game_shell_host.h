@@ -1,6 +1,6 @@
 #pragma once
 // GameShellHost: the screen shell's host over the installed `Game` (music, sounds, hints,
-// DP balance, the main menu); each call does nothing, or answers the default, while no game
+// DP balance, the main menu, a scene by name); each call does nothing, or answers the default, while no game
 // is installed. `Game::install` installs the one instance.
 #include "kit/shell_host.h"
 
@@ -14,4 +14,5 @@ class GameShellHost : public ShellHost {
   std::string hint(const std::string& text) const override;
   int64_t duel_points() const override;
   void go_main_menu() override;
+  void go_to(const std::string& scene) override;
 };

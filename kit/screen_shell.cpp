@@ -66,6 +66,10 @@ void ScreenShell::sfx(const std::string& key) {
   if (ShellHost* h = ShellHost::get()) h->play_sound(key);
 }
 
+void ScreenShell::go_to(const std::string& scene) {
+  if (ShellHost* h = ShellHost::get()) h->go_to(scene);
+}
+
 void ScreenShell::_drop_frame() {
   if (_frame) {
     remove_child(_frame);

@@ -125,6 +125,8 @@ class ScreenShell : public Control {
   void add_hint_row(const std::string& hint, bool with_back = true);
   /// Plays a sound through the host, when there is one.
   static void sfx(const std::string& key);
+  /// Changes to the scene of that name through the host, when there is one.
+  static void go_to(const std::string& scene);
 
  private:
   void _drop_frame();

@@ -1,8 +1,8 @@
 #pragma once
 // ShellHost: what the screen shell asks of the game service — the menu music, a sound, a hint
-// in the player's own keys, the DP balance for the top bar's chip and the way back to the
-// main menu. The game installs one when it starts; with none the shell plays nothing, shows a
-// hint as written, a balance of 0 and stays where it is.
+// in the player's own keys, the DP balance for the top bar's chip, the way back to the main
+// menu and a change to another scene by name. The game installs one when it starts; with none
+// the shell plays nothing, shows a hint as written, a balance of 0 and stays where it is.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +19,8 @@ class ShellHost {
   virtual int64_t duel_points() const = 0;
   /// Changes to the main menu.
   virtual void go_main_menu() = 0;
+  /// Changes to the scene of that name (one without a payload).
+  virtual void go_to(const std::string& scene) = 0;
 
   /// Makes h the host the shell asks (nullptr removes it; not owned).
   static void install(ShellHost* h);
