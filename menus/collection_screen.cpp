@@ -149,7 +149,7 @@ Control* CollectionScreen::_build_list(BoxContainer* row) {
     b->set_focus_mode(FocusMode::All);
     b->set_h_size_flags(SIZE_EXPAND_FILL);
     connect(b, &Button::pressed, this, [this, i] {
-      if (Game* g = Game::get()) g->play_sfx("move");
+      sfx("move");
       set_filter(static_cast<int>(i));
     });
     chips->add_child(b);
@@ -172,7 +172,7 @@ Control* CollectionScreen::_build_list(BoxContainer* row) {
   _list->set_focus_mode(FocusMode::All);
   _list->set_v_size_flags(SIZE_EXPAND_FILL);
   connect(_list, &ItemList::item_selected, this, [this](int i) {
-    if (Game* g = Game::get()) g->play_sfx("move");
+    sfx("move");
     show_row(i);
   });
   return panel;
@@ -340,7 +340,7 @@ void CollectionScreen::cycle_variant(int step) {
   Game* g = Game::get();
   if (g) {
     g->save_profile();
-    g->play_sfx("move");
+    sfx("move");
   }
   _view->refresh();
   _update_variant_row();
@@ -348,7 +348,7 @@ void CollectionScreen::cycle_variant(int step) {
 
 void CollectionScreen::open_album() {
   if (_album) return;
-  if (Game* g = Game::get()) g->play_sfx("accept");
+  sfx("accept");
   _album = new Album(this);
   _album->set_z(50);
   connect(_album, &Album::closed, this, [this] { close_album(); });

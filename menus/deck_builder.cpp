@@ -216,7 +216,7 @@ void DeckBuilder::wait_for_badges() {
 
 void DeckBuilder::leave() {
   sfx("back");
-  if (Game* g = Game::get()) g->start(g->goto_scene(Game::MAIN_MENU));
+  go_to(Game::MAIN_MENU);
 }
 
 void DeckBuilder::_pulse_summary(bool added) {

@@ -152,7 +152,7 @@ void DeckBuilder::focus_list(int which, bool sound) {
   DeckBuilderList* l = _lists[which];
   if (l->selected() < 0 && l->row_count() > 0) {
     l->select(l->nearest_card_row(0));
-    if (sound) Game::get()->play_sfx("move");
+    if (sound) sfx("move");
   }
   l->grab_focus();
 }
@@ -187,7 +187,7 @@ void DeckBuilder::_wire_list(int which) {
 }
 
 void DeckBuilder::_on_selected(int which, int row) {
-  Game::get()->play_sfx("move");
+  sfx("move");
   show_card(CardDB::get().get_card(_lists[which]->row(row).id));
 }
 

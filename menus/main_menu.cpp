@@ -167,8 +167,7 @@ void MainMenu::_play_intro() {
 
 void MainMenu::select(int i) {
   if (i < 0 || i >= static_cast<int>(_shown.size()) || i == _selected) return;
-  Game* g = Game::get();
-  if (_selected >= 0 && g) g->play_sfx("move");
+  if (_selected >= 0) sfx("move");
   _selected = i;
   const MenuItem& item = _shown[i];
   for (size_t k = 0; k < _icons.size(); ++k)
@@ -233,16 +232,15 @@ void MainMenu::_fill_extra(const MenuItem& item) {
 void MainMenu::activate(int i) {
   if (i < 0 || i >= static_cast<int>(_shown.size())) return;
   const MenuItem item = _shown[i];
-  Game* g = Game::get();
   if (item.id == "play" || item.id == "options" || item.id == "quit") {
-    if (g) g->play_sfx("accept");
+    sfx("accept");
     if (item.id == "play") show_group(true);
     if (item.id == "options") open_options(0);
     if (item.id == "quit") open_quit();
     return;
   }
   if (item.id == "back") {
-    if (g) g->play_sfx("back");
+    sfx("back");
     show_group(false);
     return;
   }
@@ -253,10 +251,10 @@ void MainMenu::go_or_soon(const std::string& name, const std::string& scene) {
   Game* g = Game::get();
   if (!g) return;
   if (g->scene_exists(scene)) {
-    g->play_sfx("accept");
-    g->start(g->goto_scene(scene));
+    sfx("accept");
+    go_to(scene);
     return;
   }
-  g->play_sfx("deny");
+  sfx("deny");
   show_toast(MenuItems::soon_text(::tr(name), scene));
 }

@@ -99,7 +99,7 @@ void MainMenu::close_dialog() {
   if (!_dialog) return;
   drop_dialog();
   if (Game* g = Game::get()) {
-    g->play_sfx("back");
+    sfx("back");
     g->save_settings();
   }
 }
@@ -120,11 +120,11 @@ void MainMenu::open_tutorial() {
     Game* g = Game::get();
     if (!g) return;
     if (!g->scene_exists(Game::DUEL)) {
-      g->play_sfx("deny");
+      sfx("deny");
       show_toast(MenuItems::soon_text(::tr("PRACTICAR"), Game::DUEL));
       return;
     }
-    g->play_sfx("accept");
+    sfx("accept");
     g->start(g->goto_scene(SceneRequest::duel(TutorialCoach::opponent())));
   });
   show_dialog(::tr("CÓMO JUGAR"), pages, pages->next_button());
@@ -188,17 +188,16 @@ bool MainMenu::unhandled_input(const InputEvent& ev) {
   Stage* s = stage();
   if (!s) return false;
   if (s->input_map().is_action_pressed(ev, "ui_cancel")) {
-    Game* g = Game::get();
     if (capturing()) {
       _options->stop_capture();
     } else if (_dialog) {
       if (!(_options && _options->cancel())) close_dialog();
     } else if (_in_play) {
-      if (g) g->play_sfx("back");
+      sfx("back");
       show_group(false);
-    } else if (g) {
-      g->play_sfx("back");
-      g->start(g->goto_scene(TITLE_SCENE));
+    } else {
+      sfx("back");
+      go_to(TITLE_SCENE);
     }
     return true;
   }

@@ -189,7 +189,7 @@ void ProfileScreen::_build_top() {
   _stats_button->set_v_size_flags(SIZE_SHRINK_CENTER);
   connect(_stats_button, &Button::pressed, this, [this] {
     commit();
-    if (Game* g = Game::get()) g->play_sfx("accept");
+    sfx("accept");
     _leave(StatsScreen::SCENE);
   });
   top->add_child(_stats_button);
@@ -197,7 +197,7 @@ void ProfileScreen::_build_top() {
   back->set_v_size_flags(SIZE_SHRINK_CENTER);
   connect(back, &Button::pressed, this, [this] {
     commit();
-    if (Game* g = Game::get()) g->play_sfx("back");
+    sfx("back");
     _leave(Game::MAIN_MENU);
   });
   top->add_child(back);
@@ -401,7 +401,7 @@ void ProfileScreen::step_title(int step) {
   const auto at = std::find(titles.begin(), titles.end(), g->current_title()) - titles.begin();
   const int n = static_cast<int>(titles.size());
   g->set_title(titles[((static_cast<int>(at) + step) % n + n) % n]);
-  g->play_sfx("move");
+  sfx("move");
   g->save_profile();
   _refresh();
 }
@@ -415,7 +415,7 @@ void ProfileScreen::step_avatar(int step) {
   const int at = found == options.end() ? -1 : static_cast<int>(found - options.begin());
   const int n = static_cast<int>(options.size());
   g->set_avatar(options[((at + step) % n + n) % n]);
-  g->play_sfx("move");
+  sfx("move");
   g->save_profile();
   _refresh();
 }
@@ -424,7 +424,7 @@ void ProfileScreen::choose_accent(int i) {
   Game* g = Game::get();
   if (!g) return;
   g->set_accent(i);
-  g->play_sfx("accept");
+  sfx("accept");
   g->save_profile();
   _refresh();
 }
@@ -433,7 +433,7 @@ void ProfileScreen::clear_favourite() {
   Game* g = Game::get();
   if (!g) return;
   g->set_fav_card("");
-  g->play_sfx("back");
+  sfx("back");
   g->save_profile();
   _refresh();
 }
@@ -447,12 +447,12 @@ void ProfileScreen::_leave(const std::string& scene) {
 
 bool ProfileScreen::cancel() {
   if (!_dialog.empty()) {
-    if (Game* g = Game::get()) g->play_sfx("back");
+    sfx("back");
     close_dialog();
     return true;
   }
   commit();
-  if (Game* g = Game::get()) g->play_sfx("back");
+  sfx("back");
   _leave(Game::MAIN_MENU);
   return true;
 }

@@ -34,7 +34,7 @@ constexpr Color LOCKED_TINT = Color(0.35f, 0.35f, 0.4f);
 BoxContainer* ProfileScreen::_open_layer(const std::string& key, const std::string& title,
                                          QSizeF size) {
   commit();
-  if (Game* g = Game::get()) g->play_sfx("accept");
+  sfx("accept");
   _dialog = key;
   _tiles.clear();
   _picker_chips.clear();
@@ -133,7 +133,7 @@ void ProfileScreen::open_title_dialog() {
       if (!gg) return;
       gg->set_title(t);
       gg->save_profile();
-      gg->play_sfx("accept");
+      sfx("accept");
       close_dialog();
     });
   }
@@ -151,7 +151,7 @@ void ProfileScreen::open_title_dialog() {
   }
   Button* close = UI::menu_button(::tr("CERRAR"), 20, 8);
   connect(close, &Button::pressed, this, [this] {
-    if (Game* gg = Game::get()) gg->play_sfx("back");
+    sfx("back");
     close_dialog();
   });
   col->add_child(close);
@@ -193,7 +193,7 @@ void ProfileScreen::open_avatar_dialog() {
   }
   Button* close = UI::menu_button(::tr("CERRAR"), 20, 8);
   connect(close, &Button::pressed, this, [this] {
-    if (Game* gg = Game::get()) gg->play_sfx("back");
+    sfx("back");
     close_dialog();
   });
   col->add_child(close);
@@ -205,12 +205,12 @@ void ProfileScreen::_choose_avatar(const std::string& id) {
   Game* g = Game::get();
   if (!g) return;
   if (!g->avatar_unlocked(id)) {
-    g->play_sfx("deny");
+    sfx("deny");
     return;
   }
   g->set_avatar(id);
   g->save_profile();
-  g->play_sfx("accept");
+  sfx("accept");
   close_dialog();
 }
 
@@ -230,7 +230,7 @@ void ProfileScreen::open_card_picker() {
     b->set_toggle_mode(true);
     const std::string key = f.key;
     connect(b, &Button::pressed, this, [this, key] {
-      if (Game* gg = Game::get()) gg->play_sfx("move");
+      sfx("move");
       set_picker_filter(key);
     });
     chips->add_child(b);
@@ -240,7 +240,7 @@ void ProfileScreen::open_card_picker() {
   _area = scrolling_area(col, 380);
   Button* close = UI::menu_button(::tr("CERRAR"), 20, 8);
   connect(close, &Button::pressed, this, [this] {
-    if (Game* gg = Game::get()) gg->play_sfx("back");
+    sfx("back");
     close_dialog();
   });
   col->add_child(close);
@@ -309,7 +309,7 @@ Task<> ProfileScreen::_fill_tiles(int gen, std::vector<const CardData*> cards) {
       if (!gg) return;
       gg->set_fav_card(id);
       gg->save_profile();
-      gg->play_sfx("accept");
+      sfx("accept");
       close_dialog();
     });
     _tiles.push_back(tile);

@@ -189,7 +189,7 @@ void StatsScreen::_build() {
     b->set_pressed(static_cast<int>(i) == _tab);
     b->set_v_size_flags(SIZE_SHRINK_CENTER);
     connect(b, &Button::pressed, this, [this, i] {
-      if (Game* g = Game::get()) g->play_sfx("accept");
+      sfx("accept");
       show_tab(static_cast<int>(i));
     });
     top->add_child(b);
@@ -282,7 +282,7 @@ void StatsScreen::_build_decks() {
     b->set_toggle_mode(true);
     b->set_pressed(i == _deck);
     connect(b, &Button::pressed, this, [this, i] {
-      if (Game* gg = Game::get()) gg->play_sfx("accept");
+      sfx("accept");
       select_deck(i);
     });
     left->add_child(b);
@@ -378,7 +378,7 @@ bool StatsScreen::input(const InputEvent& ev) {
   if (step == 0) return false;
   const int to = _tab + step;
   if (to < 0 || to >= static_cast<int>(TABS().size())) return false;
-  if (Game* g = Game::get()) g->play_sfx("accept");
+  sfx("accept");
   show_tab(to);
   return true;
 }
