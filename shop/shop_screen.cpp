@@ -92,7 +92,7 @@ void ShopScreen::_build_top() {
     if (modal() || _reveal) return;
     Game* g = Game::get();
     if (!g) return;
-    g->play_sfx("accept");
+    sfx("accept");
     g->start(g->goto_scene(SceneRequest::cosmetics(CUSTOMIZE)));
   });
   add_dp_chip(top, 24);
@@ -203,8 +203,7 @@ void ShopScreen::_build_bottom(BoxContainer* column) {
 
 void ShopScreen::select(int i) {
   if (i < 0 || i >= static_cast<int>(_packs.size()) || i == _selected) return;
-  Game* g = Game::get();
-  if (_selected >= 0 && g) g->play_sfx("move");
+  if (_selected >= 0) sfx("move");
   _selected = i;
   show_pack(i);
 }
@@ -287,11 +286,11 @@ int ShopScreen::purchase(int i, int count) {
     ++bought;
   }
   if (pulls.empty()) {
-    g->play_sfx("deny");
+    sfx("deny");
     show_toast(::tr("No se pudo comprar el sobre."));
     return 0;
   }
-  g->play_sfx("buy");
+  sfx("buy");
   g->stat_add("packs", bought);
   // buy_pack saved before the counter rose and stat_add does not save: keep the count.
   g->save_profile();

@@ -39,7 +39,7 @@ void ShopScreen::ask_to_buy(int i) {
   if (!g) return;
   const PackData& pack = _packs[i];
   if (g->dp() < pack.price) {
-    g->play_sfx("deny");
+    sfx("deny");
     show_toast(ShopFormat::missing_text(g->dp(), pack.price));
     return;
   }
@@ -82,7 +82,7 @@ void ShopScreen::ask_to_buy(int i) {
   _refresh_dialog();
   m->set_first(_buy);
   open_modal(m);
-  g->play_sfx("accept");
+  sfx("accept");
 }
 
 Label* ShopScreen::modal_title() const {
@@ -110,7 +110,7 @@ void ShopScreen::step_quantity(int step) {
   const int next = std::clamp(_choice + step, 0, static_cast<int>(_options.size()) - 1);
   if (next == _choice) return;
   _choice = next;
-  if (Game* g = Game::get()) g->play_sfx("move");
+  sfx("move");
   _refresh_dialog();
 }
 
@@ -136,7 +136,7 @@ void ShopScreen::show_card_info(const std::string& id, const std::string& varian
   CardDB* db = &CardDB::get();
   const CardData* card = db ? db->get_card(id) : nullptr;
   if (!card) return;
-  if (Game* g = Game::get()) g->play_sfx("move");
+  sfx("move");
   Node* host = parent ? parent : this;
   _card_info = full_layer(host);
   _card_info->set_z(80);
