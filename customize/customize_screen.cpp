@@ -74,10 +74,8 @@ void CustomizeScreen::_build_top() {
   if (_shop_mode) {
     _shop_button = add_bar_button(top, ::tr("SOBRES"));
     connect(_shop_button, &Button::pressed, this, [this] {
-      if (Game* g = Game::get()) {
-        g->play_sfx("accept");
-        g->start(g->goto_scene(SHOP));
-      }
+      sfx("accept");
+      go_to(SHOP);
     });
   }
   add_dp_chip(top, 24);
@@ -105,7 +103,7 @@ void CustomizeScreen::_build_content(BoxContainer* column) {
     tab->set_focus_mode(FocusMode::None);
     const std::string kind = TABS()[i].first;
     connect(tab, &Button::pressed, this, [this, kind] {
-      if (Game* g = Game::get()) g->play_sfx("accept");
+      sfx("accept");
       show_kind(kind);
     });
     tab_grid->add_child(tab);
@@ -263,7 +261,7 @@ void CustomizeScreen::_rebuild_preview() {
 void CustomizeScreen::select(int i) {
   if (i < 0 || i >= static_cast<int>(_ids.size()) || i == _selected) return;
   if (!_first_select)
-    if (Game* g = Game::get()) g->play_sfx("move");
+    sfx("move");
   _first_select = false;
   _selected = i;
   const Record& item = Cosmetics::item(_kind, _ids[i]);
@@ -313,7 +311,7 @@ void CustomizeScreen::act(int i) {
   if (state == "locked") {
     refusal = g->buy_cosmetic(_kind, id);
     if (refusal.empty()) {
-      g->play_sfx("buy");
+      sfx("buy");
       if (_kind == "emoji") {
         g->equip_sticker_pack(id);
         g->emoji_fill_empty(id);
@@ -326,12 +324,12 @@ void CustomizeScreen::act(int i) {
   } else if (state == "owned") {
     refusal = g->equip_cosmetic(_kind, id);
     if (refusal.empty()) {
-      g->play_sfx("accept");
+      sfx("accept");
       show_toast(trf("Equipado: %s", name));
     }
   }
   if (!refusal.empty()) {
-    g->play_sfx("deny");
+    sfx("deny");
     show_toast(refusal);
   }
   if (EmojiEditor* e = editor()) e->refresh();
@@ -360,7 +358,7 @@ void CustomizeScreen::_change_tab(int step) {
   int at = 0;
   for (int i = 0; i < n; ++i)
     if (TABS()[i].first == _kind) at = i;
-  if (Game* g = Game::get()) g->play_sfx("accept");
+  sfx("accept");
   show_kind(TABS()[(at + step + n) % n].first);
 }
 
@@ -387,7 +385,5 @@ bool CustomizeScreen::cancel() {
 }
 
 void CustomizeScreen::_leave() {
-  Game* g = Game::get();
-  if (!g) return;
-  g->start(g->goto_scene(_shop_mode ? SHOP : Game::MAIN_MENU));
+  go_to(_shop_mode ? SHOP : Game::MAIN_MENU);
 }
