@@ -365,7 +365,7 @@ std::string OnlineLobby::server_url() const {
 void OnlineLobby::toggle_host() {
   Game* g = Game::get();
   if (!g || _required) return;
-  g->play_sfx("accept");
+  sfx("accept");
   if (auto* running = dynamic_cast<LocalServer*>(g->local_server)) {
     running->stop();
     g->local_server = nullptr;
@@ -392,17 +392,16 @@ void OnlineLobby::toggle_host() {
 void OnlineLobby::go_back() {
   // A match being handed over keeps its way to the duel screen.
   if (_going) return;
-  Game* g = Game::get();
-  if (g) g->play_sfx("cancel");
+  sfx("cancel");
   _discard_client();
-  if (g) g->start(g->goto_scene(MENU_SCENE));
+  go_to(MENU_SCENE);
 }
 
 void OnlineLobby::sign_out() {
   Account* acc = account();
   Game* g = Game::get();
   if (!acc || !g || _going) return;
-  g->play_sfx("accept");
+  sfx("accept");
   _discard_client();
   _discard_rank_client();
   g->start([](Account* a, Game* game) -> Task<> {

@@ -18,13 +18,13 @@ void OnlineLobby::_on_claimed(int season, int rating) {
   g->add_dp(OnlineRank::reward(rating));
   g->save_profile();
   _status->set_text(LobbyTexts::reward_status(season, rating));
-  g->play_sfx("win");
+  sfx("win");
 }
 
 void OnlineLobby::open_ranking() {
   Game* g = Game::get();
   if (!g || _searching || _going) return;
-  g->play_sfx("accept");
+  sfx("accept");
   if (_rank_client) return;
   _status->set_text(::tr("Conectando…"));
   NetClient* c = _new_client();

@@ -28,7 +28,7 @@ Account* account() {
 void OnlineLobby::search(const std::string& mode) {
   Game* g = Game::get();
   if (!g || _going || _searching || !_deck_ok) return;
-  g->play_sfx("accept");
+  sfx("accept");
   _mode = mode;
   _join_code = LobbyTexts::join_code(_code->text());
   if (mode == "join" && !LobbyTexts::code_ok(_join_code)) {
@@ -197,9 +197,8 @@ void OnlineLobby::_on_notice(const QString& text) {
 }
 
 void OnlineLobby::cancel_search() {
-  Game* g = Game::get();
   if (_going) return;
-  if (g) g->play_sfx("cancel");
+  sfx("cancel");
   if (_client && _client->is_open) _client->cancel();
   _discard_client();
   _set_searching(false);

@@ -262,12 +262,12 @@ void MailboxScreen::_actions(Node* parent, const Record& item) {
 
 void MailboxScreen::select(int index) {
   _sel = index;
-  if (Game* g = Game::get()) g->play_sfx("accept");
+  sfx("accept");
   _build();
 }
 
 void MailboxScreen::_delete(int64_t id) {
-  if (Game* g = Game::get()) g->play_sfx("back");
+  sfx("back");
   // The answer (the new list) rebuilds through mail_changed; the index stays.
   if (Account* acc = TradeKit::account(); acc && acc->logged_in()) start(acc->mail_delete(id));
 }
@@ -284,7 +284,7 @@ Task<> MailboxScreen::_claim(int64_t id) {
   if (Account* acc = TradeKit::account()) r = co_await acc->mail_claim(id);
   _busy = false;
   if (get_bool(r, "ok", false)) {
-    if (Game* g = Game::get()) g->play_sfx("accept");
+    sfx("accept");
     show_toast(get_bool(r, "synced", true) ? ::tr("¡Regalo recibido!") : ::tr(NOT_SYNCED));
   } else {
     show_toast(claim_err_text(get_str(r, "err", "", 64)));
