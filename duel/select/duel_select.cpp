@@ -332,7 +332,7 @@ void DuelSelect::activate(int index) {
 void DuelSelect::_goto(const SceneRequest& scene, const std::string& sound) {
   Game* g = Game::get();
   if (!g) return;
-  g->play_sfx(sound);
+  sfx(sound);
   g->start(g->goto_scene(scene));
 }
 
