@@ -111,7 +111,7 @@ Button* ModeScreen::add_deck_button(Node* parent, int font_size, float margin,
   Button* decks = UI::menu_button(::tr("EDITAR MAZOS"), font_size, margin);
   connect(decks, &Button::pressed, this, [sound] {
     if (!sound.empty()) sfx(sound);
-    if (Game* g = Game::get()) g->start(g->goto_scene("deck_builder"));
+    go_to("deck_builder");
   });
   parent->add_child(decks);
   return decks;

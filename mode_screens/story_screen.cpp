@@ -276,7 +276,7 @@ void StoryScreen::_build_list() {
   connect(decks, &Button::pressed, this, [this] {
     if (_busy) return;
     sfx("accept");
-    if (Game* gg = Game::get()) gg->start(gg->goto_scene("deck_builder"));
+    go_to("deck_builder");
   });
   buttons->add_child(decks);
   _detail = UI::column(content, 12);
