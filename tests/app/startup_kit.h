@@ -63,16 +63,6 @@ struct StartUp : GameWorld {
   void to_hub() {
     press(*stage, Qt::Key_Return, Qt::NoModifier, false, 60);
   }
-  /// The first visible button below `root` showing `text`, or nullptr.
-  static Button* button_with(Node* root, const std::string& text) {
-    if (!root) return nullptr;
-    for (Node* n : root->children()) {
-      if (auto* b = dynamic_cast<Button*>(n))
-        if (b->text() == text && b->is_visible()) return b;
-      if (Button* b = button_with(n, text)) return b;
-    }
-    return nullptr;
-  }
 
   std::string monster, spell;
 };

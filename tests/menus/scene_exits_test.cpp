@@ -35,14 +35,6 @@ class SceneExitsTest : public HubTest {
     ASSERT_EQ(stage->current_screen_name(), to);
     ASSERT_TRUE(game->changing_scene()) << "still opening";
   }
-  static Button* button_with(Node* root, const std::string& text) {
-    if (!root) return nullptr;
-    for (Node* n : root->children()) {
-      if (auto* b = dynamic_cast<Button*>(n); b && b->text() == text && b->is_visible()) return b;
-      if (Button* b = button_with(n, text)) return b;
-    }
-    return nullptr;
-  }
 
  public:
   void press(const std::string& text) {

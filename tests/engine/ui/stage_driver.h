@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/input_event.h"
 #include "engine/ui/stage.h"
@@ -90,6 +91,15 @@ class StageDriver {
   void repeat_key(int k) { press(*stage, k, Qt::NoModifier, true, settle); }
   void click(QPointF p, int button = Qt::LeftButton, bool double_click = false) {
     click_at(*stage, p, button, double_click, settle);
+  }
+  /// The first visible button below `root` showing `text`, or nullptr.
+  static Button* button_with(Node* root, const std::string& text) {
+    if (!root) return nullptr;
+    for (Node* n : root->children()) {
+      if (auto* b = dynamic_cast<Button*>(n); b && b->text() == text && b->is_visible()) return b;
+      if (Button* b = button_with(n, text)) return b;
+    }
+    return nullptr;
   }
   /// Clicks the middle of a control as drawn (through its ancestors' scale).
   void click(const Control* c, int button = Qt::LeftButton) {
