@@ -82,17 +82,9 @@ void CustomizeScreen::_build_top() {
 }
 
 void CustomizeScreen::_build_content(BoxContainer* column) {
-  auto* content = new BoxContainer(false, column);
-  content->set_separation(24);
-  content->set_v_size_flags(SIZE_EXPAND_FILL);
-  content->set_mouse_filter(MouseFilter::Ignore);
-
-  PanelContainer* list_panel =
-      UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
-  list_panel->set_custom_minimum_size(QSizeF(500, 0));
-  content->add_child(list_panel);
-  auto* list_col = new BoxContainer(true, list_panel);
-  list_col->set_separation(8);
+  const ListRow body = add_list_row(column, 500, 8);
+  BoxContainer* content = body.row;
+  BoxContainer* list_col = body.list;
   auto* tab_grid = new GridContainer(4, list_col);
   tab_grid->set_constant_override("h_separation", 4);
   tab_grid->set_constant_override("v_separation", 4);

@@ -114,6 +114,21 @@ BoxContainer* ScreenShell::begin_frame(const std::string& title) {
   return _column;
 }
 
+ScreenShell::ListRow ScreenShell::add_list_row(BoxContainer* column, double list_width,
+                                               int list_spacing) {
+  auto* row = new BoxContainer(false, column);
+  row->set_separation(24);
+  row->set_v_size_flags(SIZE_EXPAND_FILL);
+  row->set_mouse_filter(MouseFilter::Ignore);
+  PanelContainer* panel =
+      UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
+  panel->set_custom_minimum_size(QSizeF(list_width, 0));
+  row->add_child(panel);
+  auto* list = new BoxContainer(true, panel);
+  list->set_separation(list_spacing);
+  return {row, panel, list};
+}
+
 Label* ScreenShell::add_dp_chip(Node* row, int font_size) {
   ShellHost* h = ShellHost::get();
   _dp = UI::dp_chip(row, dp_text(h ? h->duel_points() : 0), font_size);

@@ -107,6 +107,15 @@ class ScreenShell : public Control {
   BoxContainer* top_bar(const std::string& title, int spacing = 12);
   /// begin_column() and top_bar(title) closed by the DP chip; returns the column.
   BoxContainer* begin_frame(const std::string& title);
+  /// The body row of a list screen: a row filling the column's height (spacing 24) whose first
+  /// item is a glowing gold panel at least `list_width` wide holding a column of the given
+  /// spacing. The row, the panel and its list column.
+  struct ListRow {
+    BoxContainer* row = nullptr;
+    PanelContainer* panel = nullptr;
+    BoxContainer* list = nullptr;
+  };
+  static ListRow add_list_row(BoxContainer* column, double list_width, int list_spacing);
   /// Adds the DP chip (the balance now) to the row and returns its label (dp_label()).
   Label* add_dp_chip(Node* row, int font_size = 22);
   /// Adds a bar button that the keys pass by (no focus), centred across the row; returns it.

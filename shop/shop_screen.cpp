@@ -99,17 +99,9 @@ void ShopScreen::_build_top() {
 }
 
 void ShopScreen::_build_content(BoxContainer* column) {
-  auto* content = new BoxContainer(false, column);
-  content->set_separation(24);
-  content->set_v_size_flags(SIZE_EXPAND_FILL);
-  content->set_mouse_filter(MouseFilter::Ignore);
-
-  PanelContainer* list_panel =
-      UI::boxed(UI::glow_box(UI::PANEL_BG, UI::GOLD, UI::GOLD.with_alpha(0.18f)));
-  list_panel->set_custom_minimum_size(QSizeF(540, 0));
-  content->add_child(list_panel);
-  auto* list = new BoxContainer(true, list_panel);
-  list->set_separation(10);
+  const ListRow body = add_list_row(column, 540, 10);
+  BoxContainer* content = body.row;
+  BoxContainer* list = body.list;
   list->add_child(UI::label(::tr("SOBRES A LA VENTA"), 18, UI::TEXT_DIM, true));
   for (size_t i = 0; i < _packs.size(); ++i) {
     Button* b = UI::menu_button(Utf8::upper(::tr(_packs[i].pack_name)), 21, 12);
@@ -173,7 +165,7 @@ void ShopScreen::_build_content(BoxContainer* column) {
   _grid_box->set_separation(14);
 
   UI::guard_all(content);
-  _list_scroll = dynamic_cast<ScrollContainer*>(list_panel->parent_node());
+  _list_scroll = dynamic_cast<ScrollContainer*>(body.panel->parent_node());
   _detail_scroll = dynamic_cast<ScrollContainer*>(detail->parent_node());
   if (_detail_scroll) {
     connect(_detail_scroll, &Control::resized, this, [this] { _place_art(); });
